@@ -1,0 +1,255 @@
+// Start-up, release and reset of the shared data unit.
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "data/enlace.h"
+#include "platform/pantalla.h"
+#include "platform/services.h"
+#include "platform/settingsstore.h"
+#include "platform/timer.h"
+
+namespace {
+
+platform::BloqueBase* const kBloques[] = {
+    &NombresCarreras, &GruposCarreras, &TitulosFP, &OtrosEstudios, &Comunidades, &LineasTrabajo, &LineasLista,
+    &RequisitosFP, &Actividades, &WebUniversidades, &LineasComuint, &NombresUniversidades, &LineasLu1,
+    &LineasLu2, &LineasLu3, &LineasLu4, &LineasFp2, &LineasFpba, &LineasCertifica, &SeccionesFP,
+    &SeccionesFP2, &FamiliasFP, &LineasResultado, &LineasCuestion, &LineasCualidad, &LineasInteres,
+    &LineasConsejo1, &LineasConsejo2, &NombresItinerarios, &LineasGrupoItinerario, &LineasPreguntas,
+    &LineasLu2Basica, &AsignaturasFP, &AsignaturasGM, &AsignaturasBasica, &AsignaturasOtros,
+    &BufferImpresion, &BufferImpresion2, &BufferImpresion3, &ResultadosGM, &PreguntasGM, &LineasCuesgm,
+    &CuestionarioCualidades, &CuestionarioIntereses, &CuestionarioESO, &LineasCertificah,
+    &UniversidadesDeCarrera, &NotasCorteDeCarrera,
+    &TextosInterfaz,  // allocated last, after the settings have been read
+};
+
+platform::BloqueBase* const kImagenes[] = {
+    &ImagenAyuda, &ImagenChica, &ImagenParte, &ImagenHeli, &ImagenMapa, &ImagenMapaC, &ImagenMapaM,
+    &ImagenSuelo, &ImagenMarco, &ImagenMarco2, &ImagenMarcoAr, &ImagenPortada, &ImagenFigura, &ImagenPuerta,
+};
+
+// Loads a picture of the data folder's root when the file exists. False when it is
+// missing or is not a picture.
+bool cargarImagen(Bloque<QImage>& destino, const QString& nombre) {
+  const QString ruta = RutaDatos + nombre;
+  if (!QFileInfo(ruta).isFile()) return false;
+  QImage img;
+  if (!img.load(ruta)) return false;
+  *destino = img;
+  return true;
+}
+
+// Pictures whose absence ends the start-up: the message names the file.
+void imagenNecesaria(Bloque<QImage>& destino, const QString& nombre) {
+  if (cargarImagen(destino, nombre)) return;
+  platform::servicios().mensaje(QStringLiteral("Faltan ficheros (") + RutaDatos + nombre + QStringLiteral(")"));
+  ErrorArranque = 1;
+}
+
+// The maps: one "Faltan ficheros" for each one missing.
+void mapaNecesario(Bloque<QImage>& destino, const QString& nombre) {
+  if (cargarImagen(destino, nombre)) return;
+  platform::servicios().mensaje(QStringLiteral("Faltan ficheros"));
+  ErrorArranque = 1;
+}
+
+void valoresIniciales() {
+  RegionActual = 1;
+  CentrarVentanas = 1;
+  AnchoEtiquetaRegion = 115;
+  PasoAyuda = 0;
+  ConAnimacion = 0;
+  CarreraPendiente = 0;
+  HayCarreraPendiente = false;
+  IndicadorVuelta = 0;
+  CarreraActual = 0;
+  ComunidadSeleccionada = 0;
+  PuertaElegida = 0;
+  ModoAsistente = 0;
+  NombreAlumno.clear();
+}
+
+}  // namespace
+
+int NumBloques() { return static_cast<int>(std::size(kBloques)); }
+
+bool BloquesReservados() {
+  for (auto* b : kBloques)
+    if (!b->reservado()) return false;
+  return true;
+}
+
+QString RutaAjustes() { return RutaDatos + QStringLiteral("ajustes.ini"); }
+
+void FijarColores() {
+  ColorCrema = 0x00CEEFFF;
+  ColorAzulClaro = 0x00F9ECDF;
+  ColorMarino = 0x00800000;
+  ColorGranate = 0x00000080;
+  ColorRotulo = 0x00800000;
+  ColorResaltado = 0x000000FF;
+  ColorEtiqueta = 0x00000080;
+  ColorCabecera = 0x005E5AE7;
+  ColorCabeceraFP = ColorAzulClaro;
+  ColorCuestionario = ColorAzulClaro;
+  ColorVerde = 0x0050C85A;
+  ColorVerdeOscuro = 0x00008000;
+  ColorBlanco = 0x00FFFFFF;
+  ColorAzul = 0x00FF0000;
+}
+
+void IniciarEnlace(const QString& carpetaPrograma) {
+  // 1. The shared blocks, empty; TextosInterfaz waits for the settings.
+  for (auto* b : kBloques)
+    if (b != &TextosInterfaz) b->reservar();
+
+  // 2. Screen and line widths.
+  AltoPantalla = platform::AltoDePantalla();
+  AltoMinimo = 700;
+  AnchoLinea = 60;
+  AnchoCorto = 55;
+  AnchoTitulos = 60;
+  AnchoLargo = 90;
+  PasoAyuda = 0;
+
+  // 3. Data folder.
+  ErrorArranque = 0;
+  QString base = carpetaPrograma;
+  if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+  RutaDatos = base + QStringLiteral("sendara21_22/");
+
+  // 4. Settings: an absent or damaged store gives Castilian and no centre name.
+  platform::SettingsStore ajustes(RutaAjustes());
+  ajustes.leer();
+  IdiomaActual = static_cast<Byte>(ajustes.idioma);
+  CarpetaIdioma = QString::fromLatin1(CarpetasIdioma[IdiomaActual]);
+  NombreCentro = ajustes.centro;
+  AnimacionInicial = ajustes.animacion;
+
+  // 5. Captions file.
+  TextosInterfaz.reservar();
+  LeerTextos(RutaDatos + CarpetaIdioma + QStringLiteral("textos"), *TextosInterfaz);
+  if (ErrorArranque) return;
+
+  // 6. Captions.
+  AsignarTextos();
+
+  // 7. Shared flags.
+  valoresIniciales();
+
+  // 8. Fonts.
+#ifdef Q_OS_WIN
+  FuenteBase = QStringLiteral("Arial");
+#else
+  FuenteBase = QStringLiteral("Sans");
+#endif
+  FuenteTexto = FuenteRotulos = FuenteDibujo = FuenteBase;
+
+  // 9. Colours.
+  FijarColores();
+  AnchoEtiquetaRegion = 115;
+  RegionActual = 1;
+  CarreraPendiente = 0;
+
+  // 10. Empty shared bitmaps.
+  for (auto* b : kImagenes) b->reservar();
+
+  // 11. Pictures of the data folder's root.
+  imagenNecesaria(ImagenChica, QStringLiteral("chica.bmp"));
+  imagenNecesaria(ImagenParte, QStringLiteral("parte"));
+  imagenNecesaria(ImagenHeli, QStringLiteral("heli.bmp"));
+  mapaNecesario(ImagenMapa, QStringLiteral("mapa"));
+  mapaNecesario(ImagenMapaC, QStringLiteral("mapac"));
+  mapaNecesario(ImagenMapaM, QStringLiteral("mapam"));
+  imagenNecesaria(ImagenSuelo, QStringLiteral("suelo"));
+  imagenNecesaria(ImagenMarco, QStringLiteral("marco"));
+  cargarImagen(ImagenMarco2, QStringLiteral("marco"));
+  imagenNecesaria(ImagenMarcoAr, QStringLiteral("marcoar"));
+
+  // 12. Region points.
+  FijarPuntosRegiones();
+
+  // 13. Region masks.
+  const QString rutaPuntos = RutaDatos + QStringLiteral("puntos3");
+  if (!QFileInfo::exists(rutaPuntos)) {
+    platform::servicios().mensaje(QStringLiteral("Faltan ficheros"));
+    ErrorArranque = 1;
+    return;
+  }
+  if (!LeerPuntos(rutaPuntos)) return;
+  PartirMascaras();
+
+  // 14. Explanation lines of the education system.
+  LeerLineasLom(RutaDatos + CarpetaIdioma + QStringLiteral("informa_l"), LineasInforma, NumLineasInforma,
+                AnchoLinea);
+  LeerLineasLom(RutaDatos + CarpetaIdioma + QStringLiteral("materias_l"), LineasMaterias, NumLineasMaterias,
+                AnchoLinea);
+}
+
+void LiberarRecursos() {
+  platform::TimerClock::instancia().pararTodos();
+  TextosInterfaz.liberar();
+  for (auto* b : kBloques) b->liberar();
+  for (auto* b : kImagenes) b->liberar();
+}
+
+void FinalizarEnlace() {
+  RutaDatos.clear();
+  CarpetaIdioma.clear();
+  NombreCentro.clear();
+  NombreAlumno.clear();
+  FuenteBase.clear();
+  FuenteTexto.clear();
+  FuenteRotulos.clear();
+  FuenteDibujo.clear();
+}
+
+void ReiniciarEstadoCompartido() {
+  LiberarRecursos();
+  for (auto* b : kBloques) b->reservar();
+  for (auto* b : kImagenes) b->reservar();
+  ErrorArranque = 0;
+  RutaDatos.clear();
+  CarpetaIdioma = QStringLiteral("cas/");
+  NombreCentro.clear();
+  IdiomaActual = 0;
+  AnimacionInicial = true;
+  AltoPantalla = 768;
+  AltoMinimo = 700;
+  AnchoLinea = 60;
+  AnchoCorto = 55;
+  AnchoTitulos = 60;
+  AnchoLargo = 90;
+  valoresIniciales();
+  LineasInforma.vaciar();
+  LineasMaterias.vaciar();
+  NumLineasInforma = NumLineasMaterias = 0;
+  TitulosUniversitarios.vaciar();
+  NumTitulosUniversitarios = 0;
+  NumCarreras = NumGruposCarreras = NumOtrosEstudios = NumItinerarios = NumTitulosFP = NumSeccionesFP = 0;
+  NumRequisitosFP = NumActividades = NumFamiliasFP = NumComunidades = 0;
+  NumLugares1 = NumLugares2 = NumLugares3 = NumLugares4 = 0;
+  LineaSeccionFP.vaciar();
+  Puntos.vaciar();
+  MascaraMapa.vaciar();
+  MascaraMapaC.vaciar();
+  MascaraMapaM.vaciar();
+  PuntosRegionX.vaciar();
+  PuntosRegionY.vaciar();
+  CodigosFP.vaciar();
+  txt.vaciar();
+  FijarColores();
+  FuenteBase = FuenteTexto = FuenteRotulos = FuenteDibujo = QStringLiteral("Sans");
+}
+
+#include "platform/formbase.h"
+
+void AjustesDeVentana(platform::FormBase* f) {
+  QPalette p = f->cliente()->palette();
+  p.setColor(QPalette::Window, platform::tcolor(ColorCrema));
+  f->cliente()->setPalette(p);
+  f->cliente()->setAutoFillBackground(true);
+  f->usarDesplazamiento(AltoPantalla < AltoMinimo);
+  if (CentrarVentanas) f->centrar();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The application object: forms are created in a fixed order, the first one created is
+// the main form, terminate may come before run, and the program ends only through
+// terminate (closing the main form calls it).
+
+#include <vector>
+
+namespace platform {
+
+class FormBase;
+
+class App {
+ public:
+  static App& instancia();
+
+  // Creates a form: builds it (its components), sets the global, then runs FormCreate.
+  template <class T>
+  T* createForm(T*& global) {
+    T* f = new T();
+    global = f;
+    registrar(f);
+    f->FormCreate();
+    return f;
+  }
+
+  FormBase* mainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+  bool esPrincipal(const FormBase* f) const { return f && f == mainForm(); }
+  const std::vector<FormBase*>& forms() const { return forms_; }
+
+  // Ends the program: stops every timer and leaves the event loop. Before run, run
+  // then returns at once.
+  void terminate();
+  bool terminado() const { return terminado_; }
+
+  // Shows the main form and runs the event loop, unless terminate came first.
+  int run();
+
+  // Shows a form as the navigation does and marks it active.
+  void mostrar(FormBase* f);
+  // The form that was activated last and is still active.
+  FormBase* formActiva() const;
+
+  // Tests: forgets every form (deleting them) and the terminate flag.
+  void reiniciar();
+
+ private:
+  void registrar(FormBase* f);
+  std::vector<FormBase*> forms_;
+  bool terminado_ = false;
+};
+
+}  // namespace platform

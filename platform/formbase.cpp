@@ -1,0 +1,186 @@
+#include "platform/formbase.h"
+
+#include <QAbstractButton>
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "platform/app.h"
+#include "platform/services.h"
+
+namespace platform {
+
+FormBase::FormBase(int ancho, int alto, QWidget* parent) : QWidget(parent, Qt::Window) {
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setWidgetResizable(false);
+  cliente_ = new QWidget;
+  cliente_->setObjectName(QStringLiteral("cliente"));
+  cliente_->setAutoFillBackground(true);
+  scroll_->setWidget(cliente_);
+  setTamanoCliente(ancho, alto);
+  cliente_->installEventFilter(this);
+}
+
+FormBase::~FormBase() = default;
+
+void FormBase::setTamanoCliente(int ancho, int alto) {
+  cliente_->setFixedSize(ancho, alto);
+  if (desplazable_) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    setFixedSize(ancho, alto);
+  }
+  scroll_->setGeometry(0, 0, width(), height());
+}
+
+void FormBase::usarDesplazamiento(bool on) {
+  desplazable_ = on;
+  const QSize c = cliente_->size();
+  if (on) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+      const QRect a = s->availableGeometry();
+      resize(qMin(c.width(), a.width()), qMin(c.height(), a.height()));
+    }
+  } else {
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedSize(c);
+  }
+  scroll_->setGeometry(0, 0, width(), height());
+}
+
+void FormBase::centrar() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect a = s->geometry();
+    move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 2);
+  }
+}
+
+void FormBase::marcarActiva() {
+  if (activa_) return;
+  for (FormBase* otra : App::instancia().forms())
+    if (otra != this) otra->activa_ = false;
+  activa_ = true;
+  FormActivate();
+}
+
+void FormBase::bringToFront() {
+  raise();
+  activateWindow();
+  marcarActiva();
+}
+
+int FormBase::ShowModal() {
+  modalResult_ = 0;
+  setWindowModality(Qt::ApplicationModal);
+  FormBase* anterior = App::instancia().formActiva();
+  show();
+  marcarActiva();
+  QEventLoop bucle;
+  bucleModal_ = &bucle;
+  enModal_ = true;
+  if (modalResult_ == 0 && !App::instancia().terminado()) bucle.exec();
+  enModal_ = false;
+  bucleModal_ = nullptr;
+  hide();
+  setWindowModality(Qt::NonModal);
+  marcarInactiva();
+  if (anterior && anterior != this && anterior->isVisible()) {
+    anterior->marcarInactiva();
+    anterior->marcarActiva();
+  }
+  return modalResult_;
+}
+
+void FormBase::setModalResult(int r) {
+  modalResult_ = r;
+  if (r != 0 && enModal_ && bucleModal_) bucleModal_->quit();
+}
+
+bool FormBase::FormKeyDown(int, Qt::KeyboardModifiers) { return false; }
+
+void FormBase::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void FormBase::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  if (!e->spontaneous()) activa_ = false;
+}
+
+void FormBase::closeEvent(QCloseEvent* e) {
+  if (!FormCloseQuery()) {
+    e->ignore();
+    return;
+  }
+  CloseAction accion = App::instancia().esPrincipal(this) ? CloseAction::caFree : CloseAction::caHide;
+  FormClose(accion);
+  if (accion == CloseAction::caNone) {
+    e->ignore();
+    return;
+  }
+  if (enModal_) {
+    if (modalResult_ == 0) modalResult_ = mrCancel;
+    if (bucleModal_) bucleModal_->quit();
+  }
+  e->accept();
+  if (accion == CloseAction::caFree && App::instancia().esPrincipal(this)) App::instancia().terminate();
+}
+
+bool FormBase::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    marcarActiva();
+  } else if (e->type() == QEvent::WindowDeactivate) {
+    if (activa_) FormDeactivate();
+    activa_ = false;
+  }
+  return QWidget::event(e);
+}
+
+void FormBase::keyPressEvent(QKeyEvent* e) {
+  if (!tecla(e)) QWidget::keyPressEvent(e);
+}
+
+bool FormBase::tecla(QKeyEvent* ke) {
+  const int k = ke->key();
+  if (keyPreview_ && FormKeyDown(k, ke->modifiers())) return true;
+  if (k == Qt::Key_Escape && cancel_ && visibleFlag(cancel_) && cancel_->isEnabled()) {
+    cancel_->click();
+    return true;
+  }
+  if ((k == Qt::Key_Return || k == Qt::Key_Enter) && default_ && visibleFlag(default_) && default_->isEnabled()) {
+    default_->click();
+    return true;
+  }
+  return false;
+}
+
+void FormBase::filtrarHijos(QObject* o) {
+  o->installEventFilter(this);
+  for (QObject* h : o->children()) filtrarHijos(h);
+}
+
+bool FormBase::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::ChildAdded) {
+    auto* ce = static_cast<QChildEvent*>(e);
+    if (ce->child()) filtrarHijos(ce->child());
+  } else if (e->type() == QEvent::KeyPress && o != this) {
+    if (tecla(static_cast<QKeyEvent*>(e))) return true;
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/services.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QThread>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+ServiciosReales& reales() {
+  static ServiciosReales r;
+  return r;
+}
+Services* instalados = nullptr;
+
+QString paraMostrar(QString s) {
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+}  // namespace
+
+Services& servicios() { return instalados ? *instalados : reales(); }
+void instalarServicios(Services* s) { instalados = s; }
+
+void ServiciosReales::mensaje(const QString& texto) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sendara"), paraMostrar(texto), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool ServiciosReales::preguntaSiNo(const QString& texto, const QString& titulo) {
+  QMessageBox box(QMessageBox::Question, titulo, paraMostrar(texto), QMessageBox::Yes | QMessageBox::No);
+  box.setTextFormat(Qt::PlainText);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void ServiciosReales::dormir(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+bool ServiciosReales::abrirUrl(const QString& url) {
+  const QUrl u = QUrl::fromUserInput(url);
+  if (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https")) return false;
+  return QDesktopServices::openUrl(u);
+}
+
+bool ServiciosReales::abrirDocumento(const QString& ruta) {
+  if (!QFileInfo(ruta).isFile()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+}  // namespace platform

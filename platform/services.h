@@ -1,0 +1,84 @@
+#pragma once
+// The one seam between the program and what blocks, leaves the process or needs
+// hardware: message boxes, questions, sleeping, the desktop's browser and viewer.
+// The programs install ServiciosReales; tests install ServiciosFalsos.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace platform {
+
+// Modal results, with the numbers of the original widget library.
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+class Services {
+ public:
+  virtual ~Services() = default;
+  // Information box with an OK button (ShowMessage).
+  virtual void mensaje(const QString& texto) = 0;
+  // Yes/no question; true for yes.
+  virtual bool preguntaSiNo(const QString& texto, const QString& titulo) = 0;
+  // Blocks the only thread for ms milliseconds (the splash pauses).
+  virtual void dormir(int ms) = 0;
+  // Web page in the desktop's browser; false when it could not be handed over.
+  virtual bool abrirUrl(const QString& url) = 0;
+  // Local document in the desktop's viewer; false when it will not open.
+  virtual bool abrirDocumento(const QString& ruta) = 0;
+};
+
+Services& servicios();
+// Installs s (not owned); nullptr goes back to the real services.
+void instalarServicios(Services* s);
+
+class ServiciosReales : public Services {
+ public:
+  void mensaje(const QString& texto) override;
+  bool preguntaSiNo(const QString& texto, const QString& titulo) override;
+  void dormir(int ms) override;
+  bool abrirUrl(const QString& url) override;
+  bool abrirDocumento(const QString& ruta) override;
+};
+
+// Records what the program asked for and answers from a script.
+class ServiciosFalsos : public Services {
+ public:
+  QStringList mensajes;
+  QList<int> pausas;
+  QStringList urls;
+  QStringList documentos;
+  QList<bool> respuestasSiNo;  // taken from the front; "no" when empty
+  QStringList preguntas;
+  bool resultadoAbrir = true;
+  std::function<void(const QString&)> alMensaje;  // optional hook, e.g. to log the moment
+
+  void mensaje(const QString& texto) override {
+    mensajes.append(texto);
+    if (alMensaje) alMensaje(texto);
+  }
+  bool preguntaSiNo(const QString& texto, const QString&) override {
+    preguntas.append(texto);
+    return respuestasSiNo.isEmpty() ? false : respuestasSiNo.takeFirst();
+  }
+  void dormir(int ms) override { pausas.append(ms); }
+  bool abrirUrl(const QString& url) override {
+    urls.append(url);
+    return resultadoAbrir;
+  }
+  bool abrirDocumento(const QString& ruta) override {
+    documentos.append(ruta);
+    return resultadoAbrir;
+  }
+};
+
+// Installs a fake for the life of a scope (tests).
+class ConServicios {
+ public:
+  explicit ConServicios(Services& s) { instalarServicios(&s); }
+  ~ConServicios() { instalarServicios(nullptr); }
+  ConServicios(const ConServicios&) = delete;
+  ConServicios& operator=(const ConServicios&) = delete;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// The program's settings: interface language, the centre's name and locality, and the
+// animated start. A small INI file in the data folder, so the setup tool finds it
+// beside the data it installs.
+
+#include <QString>
+
+namespace platform {
+
+class SettingsStore {
+ public:
+  explicit SettingsStore(QString ruta) : ruta_(std::move(ruta)) {}
+
+  // Reads the file. An absent or damaged file, or a value out of range, leaves the
+  // defaults: language 0, empty centre name, animated start on. False when the file
+  // could not be read.
+  bool leer();
+  // Writes the three values; false when the file could not be written.
+  bool guardar() const;
+
+  int idioma = 0;         // 0..3
+  QString centro;         // one line
+  bool animacion = true;  // animated start (maze edition)
+
+  const QString& ruta() const { return ruta_; }
+
+ private:
+  QString ruta_;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "shell/arranque.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+#include "data/enlace.h"
+#include "degrees/MapaEstrellas.h"
+#include "degrees/est_grados.h"
+#include "degrees/grados.h"
+#include "degrees/pasarelaFP.h"
+#include "platform/app.h"
+#include "platform/services.h"
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/formlomce.h"
+#include "questionnaires/itinerarios.h"
+#include "questionnaires/profeU.h"
+#include "shell/asistente.h"
+#include "shell/aviso.h"
+#include "shell/bienvenidaU.h"
+#include "shell/principal.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/estadistica.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+QStringList RegistroArranque;
+
+namespace {
+
+template <class T>
+void crear(T*& global) {
+  platform::App::instancia().createForm(global);
+  RegistroArranque << QStringLiteral("crear ") + global->objectName();
+}
+
+void progreso(int v) {
+  Bienvenida->ProgressBar1->setValue(v);
+  Bienvenida->ProgressBar1->repaint();
+  RegistroArranque << QStringLiteral("progreso %1").arg(v);
+  QCoreApplication::processEvents();
+}
+
+void pausa() {
+  RegistroArranque << QStringLiteral("pausa 1000");
+  platform::servicios().dormir(1000);
+}
+
+}  // namespace
+
+int ArranquePrograma() {
+  RegistroArranque.clear();
+  platform::App& app = platform::App::instancia();
+  if (ErrorArranque) {
+    app.terminate();
+    return 0;
+  }
+
+  Bienvenida = new TBienvenida;
+  Bienvenida->FormCreate();
+  Bienvenida->setColor(ColorCrema);
+  Bienvenida->show();
+  Bienvenida->repaint();
+  QCoreApplication::processEvents();
+
+  IndicadorVuelta = 0;
+
+  crear(form0);
+  progreso(10);
+  pausa();
+  crear(Form6);
+  crear(Estadisticas);
+  crear(FormEstGra);
+  crear(Form7);
+  progreso(20);
+  crear(Form1);
+  crear(Form8);
+  progreso(30);
+  crear(FormCon);
+  crear(Form2);
+  progreso(40);
+  crear(Form5);
+  progreso(50);
+  crear(Form3);
+  progreso(60);
+  crear(Form4);
+  pausa();
+  progreso(70);
+  crear(FIniPro);
+  progreso(80);
+  crear(Certifica);
+  progreso(90);
+  crear(profe);
+  progreso(100);
+  crear(FormCat);
+  crear(Flomce);
+  pausa();
+
+  return app.run();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The program body: the splash, the creation of every window in its fixed order, the
+// event loop.
+
+#include <QStringList>
+
+// What the start-up did, step by step ("crear form0", "progreso 10", "pausa 1000"):
+// read by the tests, cleared at every start.
+extern QStringList RegistroArranque;
+
+// Runs after IniciarEnlace; returns the program's exit code.
+int ArranquePrograma();

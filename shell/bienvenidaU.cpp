@@ -1,0 +1,86 @@
+#include "shell/bienvenidaU.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "data/enlace.h"
+
+TBienvenida* Bienvenida = nullptr;
+
+namespace {
+QLabel* etiqueta(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
+  auto* l = new QLabel(padre);
+  l->setObjectName(QString::fromLatin1(nombre));
+  l->setGeometry(x, y, w, h);
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return l;
+}
+
+void fuente(QLabel* l, TColor color) {
+  QFont f(FuenteRotulos);
+  f.setPixelSize(21);
+  f.setBold(true);
+  l->setFont(f);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, platform::tcolor(color));
+  l->setPalette(p);
+}
+}  // namespace
+
+TBienvenida::TBienvenida() : FormBase(662, 625) {
+  setObjectName(QStringLiteral("Bienvenida"));
+  setWindowTitle(QStringLiteral("Sendara"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  crearComponentes();
+}
+
+void TBienvenida::crearComponentes() {
+  QWidget* c = cliente();
+  Image1 = new QLabel(c);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(80, 32, 500, 500);
+  Image1->setScaledContents(true);
+  Image1->setAttribute(Qt::WA_TranslucentBackground);
+  Label1 = etiqueta(c, "Label1", 295, 335, 66, 25);
+  Label11 = etiqueta(c, "Label11", 295, 337, 66, 25);
+  Label2 = etiqueta(c, "Label2", 72, 164, 512, 24);
+  Label22 = etiqueta(c, "Label22", 72, 164, 512, 24);
+  ProgressBar1 = new QProgressBar(c);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setGeometry(224, 544, 193, 17);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(5);
+  ProgressBar1->setTextVisible(false);
+}
+
+void TBienvenida::setColor(unsigned int color) {
+  QPalette p = cliente()->palette();
+  p.setColor(QPalette::Window, platform::tcolor(color));
+  cliente()->setPalette(p);
+  cliente()->setAutoFillBackground(true);
+}
+
+void TBienvenida::FormCreate() {
+  const QString ruta = RutaDatos + QStringLiteral("portada");
+  if (QFileInfo(ruta).isFile() && ImagenPortada.reservado() && ImagenPortada->load(ruta))
+    Image1->setPixmap(QPixmap::fromImage(*ImagenPortada));
+
+  setColor(ColorAzulClaro);
+
+  const QString curso = QStringLiteral("2021/22");
+  fuente(Label1, 0x00FFFFFF);
+  Label1->setText(curso);
+  fuente(Label11, ColorRotulo);
+  Label11->setText(curso);
+  Label11->move(Label1->x() + 2, Label1->y() + 2);
+
+  fuente(Label2, 0x00FFFFFF);
+  Label2->setText(NombreCentro);
+  fuente(Label22, ColorRotulo);
+  Label22->setText(NombreCentro);
+  Label22->move(Label2->x() + 2, Label2->y() + 2);
+
+  centrar();
+}

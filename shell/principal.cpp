@@ -1,0 +1,30 @@
+#include "shell/principal.h"
+
+#include <QTimer>
+
+#include "data/enlace.h"
+#include "shell/bienvenidaU.h"
+
+Tform0* form0 = nullptr;
+
+Tform0::Tform0() {
+  setObjectName(QStringLiteral("form0"));
+  crearComponentes();
+}
+
+void Tform0::crearComponentes() {}
+
+void Tform0::FormCreate() { AjustesDeVentana(this); }
+
+void Tform0::FormShow() {
+  const bool primera = !mostrada_;
+  mostrada_ = true;
+  if (!primera) return;
+  // A data file that a window could not read while the splash was up ends the program
+  // here, at the first showing only.
+  if (ErrorArranque) {
+    QTimer::singleShot(0, this, [this] { close(); });
+    return;
+  }
+  if (Bienvenida) Bienvenida->close();
+}

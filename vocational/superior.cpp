@@ -1,0 +1,14 @@
+#include "vocational/superior.h"
+
+#include "data/enlace.h"
+
+TForm8* Form8 = nullptr;
+
+TForm8::TForm8() {
+  setObjectName(QStringLiteral("Form8"));
+  crearComponentes();
+}
+
+void TForm8::crearComponentes() {}
+
+void TForm8::FormCreate() { AjustesDeVentana(this); }
