@@ -241,6 +241,7 @@ void ReiniciarEstadoCompartido() {
   txt.vaciar();
   FijarColores();
   FuenteBase = FuenteTexto = FuenteRotulos = FuenteDibujo = QStringLiteral("Sans");
+  ReiniciarImpresion();
 }
 
 #include "platform/formbase.h"

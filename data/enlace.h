@@ -243,3 +243,6 @@ class FormBase;
 // What every window's creation handler does first: cream background, the small-screen
 // rule (sizeable with scroll bars below AltoMinimo) and centring when CentrarVentanas.
 void AjustesDeVentana(platform::FormBase* f);
+
+#include "data/enlace_impresion.h"
+#include "data/enlace_aspecto.h"

@@ -1,6 +1,11 @@
 #include "platform/services.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
@@ -48,6 +53,24 @@ bool ServiciosReales::abrirUrl(const QString& url) {
 bool ServiciosReales::abrirDocumento(const QString& ruta) {
   if (!QFileInfo(ruta).isFile()) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+bool ServiciosReales::hayImpresora() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+bool ServiciosReales::configurarImpresion(QPrinter& impresora) {
+  QPrintDialog dialogo(&impresora);
+  return dialogo.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> ServiciosReales::guardarPdf(const QString& nombrePropuesto) {
+  QFileDialog dialogo(nullptr, QStringLiteral("Guardar como PDF"));
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+  dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+  dialogo.setDirectory(QDir::homePath());
+  dialogo.selectFile(nombrePropuesto);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+  return dialogo.selectedFiles().first();
 }
 
 }  // namespace platform

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+class QPrinter;
 
 namespace platform {
 
@@ -26,6 +29,19 @@ class Services {
   virtual bool abrirUrl(const QString& url) = 0;
   // Local document in the desktop's viewer; false when it will not open.
   virtual bool abrirDocumento(const QString& ruta) = 0;
+
+  // Printing. Whether the system has a printer at all; the print dialog over the
+  // program's printer (true when the user confirms); the save dialog that names a PDF
+  // copy of a printout (the chosen path, nothing when cancelled).
+  virtual bool hayImpresora() { return false; }
+  virtual bool configurarImpresion(QPrinter& impresora) {
+    (void)impresora;
+    return false;
+  }
+  virtual std::optional<QString> guardarPdf(const QString& nombrePropuesto) {
+    (void)nombrePropuesto;
+    return std::nullopt;
+  }
 };
 
 Services& servicios();
@@ -39,6 +55,9 @@ class ServiciosReales : public Services {
   void dormir(int ms) override;
   bool abrirUrl(const QString& url) override;
   bool abrirDocumento(const QString& ruta) override;
+  bool hayImpresora() override;
+  bool configurarImpresion(QPrinter& impresora) override;
+  std::optional<QString> guardarPdf(const QString& nombrePropuesto) override;
 };
 
 // Records what the program asked for and answers from a script.
@@ -69,6 +88,23 @@ class ServiciosFalsos : public Services {
   bool abrirDocumento(const QString& ruta) override {
     documentos.append(ruta);
     return resultadoAbrir;
+  }
+
+  // Printing: a printer is installed and the print dialog is confirmed unless a test
+  // says otherwise; the PDF save dialog answers rutaPdf.
+  bool impresoraInstalada = true;
+  bool confirmarImpresion = true;
+  std::optional<QString> rutaPdf;
+  int dialogosImpresion = 0;
+  QStringList dialogosPdf;  // the proposed names
+  bool hayImpresora() override { return impresoraInstalada; }
+  bool configurarImpresion(QPrinter&) override {
+    ++dialogosImpresion;
+    return confirmarImpresion;
+  }
+  std::optional<QString> guardarPdf(const QString& nombrePropuesto) override {
+    dialogosPdf.append(nombrePropuesto);
+    return rutaPdf;
   }
 };
 

@@ -1,0 +1,43 @@
+// Drawing routines of the shared look and the windows' hooks.
+
+#include "data/enlace_aspecto.h"
+
+#include "platform/canvas.h"
+#include "platform/picturebox.h"
+#include "platform/texto.h"
+
+void RellenarMosaico(platform::PictureBox* control, const QImage& imagen) {
+  if (!control || imagen.isNull() || imagen.width() <= 0 || imagen.height() <= 0) return;
+  platform::Canvas& lienzo = control->canvas();
+  const int ancho = control->width(), alto = control->height();
+  for (int y = 0; y < alto; y += imagen.height())
+    for (int x = 0; x < ancho; x += imagen.width()) lienzo.draw(x, y, imagen);
+}
+
+void DegradadoVertical(platform::Canvas& lienzo, const QRect& rectangulo, TColor desde, TColor hasta) {
+  const int izquierda = rectangulo.left();
+  const int derecha = rectangulo.left() + rectangulo.width();
+  const int arriba = rectangulo.top();
+  const int alto = rectangulo.height();  // bottom - top
+  if (alto <= 0) return;
+  const int r0 = int(desde & 0xFF), g0 = int((desde >> 8) & 0xFF), b0 = int((desde >> 16) & 0xFF);
+  const int r1 = int(hasta & 0xFF), g1 = int((hasta >> 8) & 0xFF), b1 = int((hasta >> 16) & 0xFF);
+  const double pasoR = double(r1 - r0) / alto;
+  const double pasoG = double(g1 - g0) / alto;
+  const double pasoB = double(b1 - b0) / alto;
+  for (int i = 0; i < alto; ++i) {
+    const int y = arriba + i;
+    lienzo.setPenColor(QColor(r0 + platform::Redondear(i * pasoR), g0 + platform::Redondear(i * pasoG),
+                              b0 + platform::Redondear(i * pasoB)));
+    lienzo.moveTo(izquierda, y);
+    lienzo.lineTo(derecha, y);
+  }
+}
+
+void ComprobarModoPantalla(int) {}
+
+void NoHacerNada(bool) {}
+
+void ReproducirSonido(bool) {}
+
+bool SonidoEnMemoria(bool activar) { return activar; }

@@ -1,0 +1,283 @@
+// The print routines, their page headers and the print dialog.
+
+#include "data/enlace_impresion.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <algorithm>
+
+#include "data/HardCopy.h"
+#include "platform/canvas.h"
+#include "platform/printtarget.h"
+#include "platform/services.h"
+
+int LineasImpresion = 0;
+int LineaActualImpresion = 0;
+Byte ModoImpresion = 0;
+Tabla<int, 1, kMaxLineasNegrita> LineasNegrita;
+int NumLineasNegrita = 0;
+
+namespace {
+
+const QString kTituloDocumento = QStringLiteral("el Sendara");
+const QString kCurso = QStringLiteral("2021/22");
+const QString kCourier = QStringLiteral("Courier New");
+const QString kArial = QStringLiteral("Arial");
+
+platform::PrintTarget* destinoInstalado = nullptr;
+bool impresoraEnPdf = false;  // the print dialog turned the printer into a PDF file
+
+platform::PrintTarget& destinoImpresora() {
+  static platform::PrinterTarget t(platform::impresora());
+  return t;
+}
+
+void avisarNoImpreso() {
+  platform::servicios().mensaje(
+      QStringLiteral("No se ha podido imprimir: no hay ninguna impresora disponible."));
+}
+
+bool enNegrita(int linea) {
+  const int marcas = std::clamp(NumLineasNegrita, 0, kMaxLineasNegrita);
+  for (int k = 1; k <= marcas; ++k)
+    if (LineasNegrita[k] == linea) return true;
+  return false;
+}
+
+void estilo(platform::Canvas& c, bool negrita) {
+  QFont& f = c.font();
+  f.setBold(negrita);
+  f.setItalic(false);
+  f.setUnderline(false);
+  f.setStrikeOut(false);
+}
+
+// Empties the buffer's lines after the document.
+void vaciarDesde(tipoarrayI& buffer, int n) {
+  for (int i = n + 1; i <= kMaxLineasImpresion; ++i) buffer[i].vaciar();
+}
+
+const QImage& imagenCabecera() {
+  static const QImage vacia;
+  return ImagenChica.reservado() ? *ImagenChica : vacia;
+}
+
+QString caption175() { return txt[175]; }
+
+// The header band of the one-column printout: frame, picture, caption, course, centre
+// name and the document title.
+void ImprimirCabecera(platform::Canvas& c, const QString& titulo, double L, double T, double R, double h) {
+  using namespace HardCopy;
+  estilo(c, true);
+  DrawRectangle(L, T, R, T + h);
+  DrawPicture(imagenCabecera(), L + 0.3, T - 0.1, L + 0.14 + 0.35, T + 0.01 + 0.55);
+  c.setBrushColor(Qt::white);
+  c.setFontSize(10);
+  MoveToPoint(R - 0.05, T + 0.1);
+  PrintRight(caption175());
+  MoveToPoint(R - 0.05, T + 0.4);
+  PrintRight(kCurso);
+  c.setFontSize(12);
+  MoveToPoint((L + R) / 2, T + 0.1);
+  PrintCentered(NombreCentro);
+  c.setFontSize(12);
+  MoveToPoint(L + 0.5, T + 0.4);
+  PrintText(platform::TrimPas(titulo));
+}
+
+// The header band of the column printout, with the page number in a circle at its right
+// (empty on a single page).
+void ImprimirCabeceraColumnas(platform::Canvas& c, const QString& titulo, int pagina, double L, double T,
+                              double R, double h) {
+  using namespace HardCopy;
+  estilo(c, true);
+  DrawRectangle(L, T, R, T + h);
+  DrawPicture(imagenCabecera(), L + 0.1, T + 0.03, L + 0.1 + 0.35, T + 0.03 + 0.55);
+  c.setBrushColor(Qt::white);
+  c.setFontSize(10);
+  MoveToPoint(R - 0.05, T + 0.1);
+  PrintRight(caption175());
+  MoveToPoint(R - 0.05, T + 0.4);
+  PrintRight(kCurso);
+  DrawEllipse(R + 0.2, T, R + 0.2 + h, T + h);
+  c.setFontSize(16);
+  MoveToPoint(R + 0.3 + 0.2, T + 0.2);
+  PrintText(pagina == 0 ? QString() : QString::number(pagina));
+  c.setFontSize(12);
+  MoveToPoint((L + R) / 2, T + 0.1);
+  PrintCentered(NombreCentro);
+  c.setFontSize(11);
+  MoveToPoint(L + 0.5, T + 0.4);
+  PrintText(titulo);
+}
+
+int techo(int a, int b) { return (a + b - 1) / b; }
+
+}  // namespace
+
+bool AnadirLineaImpresion(tipoarrayI& buffer, int& ultima, const QString& texto) {
+  if (ultima < 0) ultima = 0;
+  if (ultima >= kMaxLineasImpresion) return false;
+  ++ultima;
+  buffer[ultima] = texto;
+  return true;
+}
+
+bool MarcarNegrita(int linea) {
+  if (NumLineasNegrita < 0) NumLineasNegrita = 0;
+  if (NumLineasNegrita >= kMaxLineasNegrita) return false;
+  ++NumLineasNegrita;
+  LineasNegrita[NumLineasNegrita] = linea;
+  return true;
+}
+
+bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size) {
+  n = std::clamp(n, 0, kMaxLineasImpresion);
+  vaciarDesde(buffer, n);
+  const int porPagina = size == 12 ? 50 : 70;
+
+  platform::PrintTarget& t = DestinoImpresion();
+  if (!t.begin(kTituloDocumento, false)) {
+    NumLineasNegrita = 0;
+    avisarNoImpreso();
+    return false;
+  }
+  platform::Canvas& c = t.canvas();
+  c.setFontName(monospaced ? kCourier : kArial);
+  HardCopy::SetupPage(t, 50, porPagina + 8, 1.0);
+  ImprimirCabecera(c, buffer[0], 0.5, 0.1, 7.3, 0.7);
+
+  // A page holds porPagina + 1 lines; the next page starts only when a line follows,
+  // so a document that fills its last page exactly ends without a blank page.
+  int k = 0;
+  bool paginaPendiente = false;
+  for (int i = 1; i <= n; ++i) {
+    if (paginaPendiente) {
+      t.newPage();
+      paginaPendiente = false;
+    }
+    ++k;
+    c.setFontSize(size);
+    estilo(c, enNegrita(i));
+    HardCopy::MoveToCell(5, k + 5);
+    HardCopy::PrintText(buffer[i]);
+    if (k > porPagina) {
+      k = 0;
+      paginaPendiente = true;
+    }
+  }
+  const bool ok = t.end();
+  NumLineasNegrita = 0;
+  if (!ok) avisarNoImpreso();
+  return ok;
+}
+
+bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced) {
+  if (n < 75) return ImprimirTexto(buffer, n, true, 10);
+  n = std::min(n, kMaxLineasImpresion);
+  vaciarDesde(buffer, n);
+
+  int filas, paginas, columnas, ancho, inicio;
+  if (monospaced) {
+    columnas = 150;
+    ancho = 50;
+    inicio = 0;
+    if (n <= 150) {
+      filas = techo(n, 3);
+      paginas = 1;
+    } else {
+      filas = 50;
+      paginas = techo(n, 150);
+    }
+  } else {
+    columnas = 130;
+    ancho = 40;
+    inicio = 2;
+    if (n <= 150) {
+      filas = techo(n, 3);
+      paginas = 1;
+    } else {
+      const int bloques = techo(n, 50);
+      filas = techo(n, bloques);
+      paginas = techo(bloques, 3);
+    }
+  }
+
+  platform::PrintTarget& t = DestinoImpresion();
+  if (!t.begin(kTituloDocumento, true)) {
+    NumLineasNegrita = 0;
+    avisarNoImpreso();
+    return false;
+  }
+  platform::Canvas& c = t.canvas();
+  c.setFontName(monospaced ? kCourier : kArial);
+  HardCopy::SetupPage(t, columnas, filas + 8, 1.0);
+  int p = paginas == 1 ? 0 : 1;
+  ImprimirCabeceraColumnas(c, buffer[0], p, 0.5, 0.1, 10.2, 0.7);
+
+  // One cell of a column: a line past the buffer's end prints as an empty line.
+  auto linea = [&](int j, int columna, int fila) {
+    estilo(c, enNegrita(j));
+    HardCopy::MoveToCell(columna, fila);
+    HardCopy::PrintText(j <= kMaxLineasImpresion ? platform::TrimRightPas(buffer[j]) : QString());
+  };
+  const int S = inicio, W = ancho, Q = filas;
+  int j = 1;
+  for (;;) {
+    for (int r = 1; r <= Q; ++r) {
+      c.setFontSize(8);
+      linea(j, S + 2, r + 5);
+      linea(j + Q, 2 * S + W, r + 5);
+      linea(j + 2 * Q, 3 * S + 2 * W, r + 5);
+      ++j;
+    }
+    if (paginas == 1 || p >= paginas) break;
+    j = p * Q * 3 + 1;
+    ++p;
+    t.newPage();
+    ImprimirCabeceraColumnas(c, buffer[0], p, 0.5, 0.1, 10.2, 0.7);
+  }
+  const bool ok = t.end();
+  NumLineasNegrita = 0;
+  if (!ok) avisarNoImpreso();
+  return ok;
+}
+
+bool EjecutarDialogoImpresion() {
+  platform::Services& s = platform::servicios();
+  QPrinter& impresora = platform::impresora();
+  if (s.hayImpresora()) {
+    impresora.setOutputFileName(QString());
+    impresora.setOutputFormat(QPrinter::NativeFormat);
+    return s.configurarImpresion(impresora);
+  }
+  if (!s.preguntaSiNo(QStringLiteral("No hay ninguna impresora instalada.\r"
+                                     "¿Quiere guardar el documento como PDF?"),
+                      QString()))
+    return false;
+  const std::optional<QString> ruta = s.guardarPdf(QStringLiteral("Sendara.pdf"));
+  if (!ruta || ruta->isEmpty()) return false;
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(*ruta);
+  impresora.setPageSize(QPageSize(QPageSize::A4));
+  impresoraEnPdf = true;
+  return true;
+}
+
+void FijarDestinoImpresion(platform::PrintTarget* destino) { destinoInstalado = destino; }
+
+platform::PrintTarget& DestinoImpresion() { return destinoInstalado ? *destinoInstalado : destinoImpresora(); }
+
+void ReiniciarImpresion() {
+  LineasImpresion = 0;
+  LineaActualImpresion = 0;
+  ModoImpresion = 0;
+  LineasNegrita.vaciar();
+  NumLineasNegrita = 0;
+  destinoInstalado = nullptr;
+  HardCopy::Reiniciar();
+  if (impresoraEnPdf) {
+    platform::impresora().setOutputFileName(QString());
+    impresoraEnPdf = false;
+  }
+}

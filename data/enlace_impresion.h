@@ -1,0 +1,60 @@
+#pragma once
+// Printouts: the print buffers' companions (line counters, bold lines, the print flag),
+// the two print routines over the page model of HardCopy, and the print dialog.
+//
+// A window writes the document title into line 0 of a print buffer and its lines into
+// 1..n (AnadirLineaImpresion keeps within the buffer), marks bold lines (MarcarNegrita),
+// asks EjecutarDialogoImpresion and, when it says yes, calls ImprimirTexto (one portrait
+// column) or ImprimirColumnas (three landscape columns for long lists).
+
+#include <QString>
+
+#include "data/enlace.h"
+
+namespace platform {
+class PrintTarget;
+}
+
+constexpr int kMaxLineasImpresion = 1500;
+constexpr int kMaxLineasNegrita = 200;
+
+// Lines a window has put into BufferImpresion while building a printout.
+extern int LineasImpresion;
+// Last line written by the windows that fill BufferImpresion, BufferImpresion2 and
+// BufferImpresion3 line by line.
+extern int LineaActualImpresion;
+// While 1, the degrees window's page builders build printout lines instead of screens.
+extern Byte ModoImpresion;
+// Buffer line numbers to print in bold: entries 1..NumLineasNegrita. Every print routine
+// sets NumLineasNegrita to 0 when it is done.
+extern Tabla<int, 1, kMaxLineasNegrita> LineasNegrita;
+extern int NumLineasNegrita;
+
+// Writes texto at line ultima + 1 and advances ultima, while the buffer has room; false,
+// and nothing written, once line 1500 is taken.
+bool AnadirLineaImpresion(tipoarrayI& buffer, int& ultima, const QString& texto);
+// Records a line to print bold; false, and nothing recorded, once 200 are recorded.
+bool MarcarNegrita(int linea);
+
+// Lines 1..n of the buffer in one column on portrait pages, font size `size` (50 + 1
+// lines a page at size 12, 70 + 1 otherwise), with the page header on the first page.
+// True when the document was printed; otherwise the user has been told why.
+bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size);
+// Lines 1..n in three columns on landscape pages with a numbered header on every page;
+// under 75 lines, one monospaced portrait column at size 10 (ImprimirTexto).
+bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced);
+
+// The print dialog of the windows. With a printer installed: the system's print dialog
+// over the program's printer. With none: says so and offers to save the printout as a
+// PDF document, asking for its name. True when the next printout has somewhere to go.
+bool EjecutarDialogoImpresion();
+
+// Where the print routines draw: the program's printer unless another target has been
+// installed (tests install a recording target or a PDF file). Not owned; nullptr goes
+// back to the printer.
+void FijarDestinoImpresion(platform::PrintTarget* destino);
+platform::PrintTarget& DestinoImpresion();
+
+// Counters, bold lines, print flag, destination and the printer's output back to their
+// start-up values.
+void ReiniciarImpresion();

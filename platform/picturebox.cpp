@@ -1,0 +1,135 @@
+#include "platform/picturebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+  canvas_ = std::make_unique<ImageCanvas>(&imagen_, [this] { cambiado(); });
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::setPicture(const QImage& imagen) {
+  imagen_ = imagen;
+  ajustarTamano();
+  cambiado();
+}
+
+bool PictureBox::loadPicture(const QString& ruta) {
+  QImage img;
+  if (!img.load(ruta)) return false;
+  setPicture(img);
+  return true;
+}
+
+void PictureBox::clear() { setPicture(QImage()); }
+
+Canvas& PictureBox::canvas() {
+  if (imagen_.isNull() && width() > 0 && height() > 0) {
+    imagen_ = QImage(width(), height(), QImage::Format_RGB32);
+    imagen_.fill(Qt::white);
+    transparenteValida_ = false;
+  }
+  return *canvas_;
+}
+
+void PictureBox::setStretch(bool on) {
+  stretch_ = on;
+  update();
+}
+
+void PictureBox::setCenter(bool on) {
+  center_ = on;
+  update();
+}
+
+void PictureBox::setTransparent(bool on) {
+  transparent_ = on;
+  cambiado();
+}
+
+void PictureBox::setAutoSize(bool on) {
+  autoSize_ = on;
+  ajustarTamano();
+}
+
+void PictureBox::ajustarTamano() {
+  if (autoSize_ && !imagen_.isNull()) resize(imagen_.size());
+}
+
+void PictureBox::cambiado() {
+  transparenteValida_ = false;
+  update();
+}
+
+void PictureBox::pintar(QPainter& p) const {
+  if (imagen_.isNull()) return;
+  const QImage* fuente = &imagen_;
+  if (transparent_) {
+    if (!transparenteValida_) {
+      transparente_ = imagen_.convertToFormat(QImage::Format_ARGB32);
+      const QRgb clave = transparente_.pixel(0, transparente_.height() - 1);
+      for (int y = 0; y < transparente_.height(); ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(transparente_.scanLine(y));
+        for (int x = 0; x < transparente_.width(); ++x)
+          if (fila[x] == clave) fila[x] = 0;
+      }
+      transparenteValida_ = true;
+    }
+    fuente = &transparente_;
+  }
+  if (stretch_) {
+    p.drawImage(QRect(0, 0, width(), height()), *fuente);
+  } else if (center_) {
+    p.drawImage(QPoint((width() - fuente->width()) / 2, (height() - fuente->height()) / 2), *fuente);
+  } else {
+    p.drawImage(QPoint(0, 0), *fuente);
+  }
+}
+
+QImage PictureBox::rendered() const {
+  QImage r(size(), QImage::Format_ARGB32);
+  r.fill(Qt::transparent);
+  QPainter p(&r);
+  pintar(p);
+  return r;
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  pintar(p);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  emit mousePressed(e->button(), e->modifiers(), e->position().toPoint());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  const QPoint pos = e->position().toPoint();
+  emit mouseReleased(e->button(), e->modifiers(), pos);
+  // A click is a release over the control, except the release that ends a double click.
+  if (trasDobleClic_) {
+    trasDobleClic_ = false;
+    return;
+  }
+  if (e->button() == Qt::LeftButton && rect().contains(pos)) emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  e->accept();
+  trasDobleClic_ = true;
+  emit doubleClicked();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  emit mouseMoved(e->modifiers(), e->position().toPoint());
+}
+
+}  // namespace platform

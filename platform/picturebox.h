@@ -1,0 +1,77 @@
+#pragma once
+// An image control that keeps its picture: drawings made through canvas() persist in
+// the picture (tiling, gradients, marks drawn over each other from click and timer
+// handlers) and the control repaints after each one.
+//
+// Display options as the original control had them: stretch to the control, centre,
+// transparent (the key colour is the picture's bottom-left pixel) and auto-size (the
+// control takes the picture's size). Mouse coordinates are control pixels.
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+  ~PictureBox() override;
+
+  // The picture. Assigning or loading one replaces what was drawn.
+  const QImage& picture() const { return imagen_; }
+  void setPicture(const QImage& imagen);
+  // Loads a picture file (a name without extension is identified by its content);
+  // false, and the picture left as it was, when it cannot be read.
+  bool loadPicture(const QString& ruta);
+  void clear();
+
+  // Drawing into the picture. With no picture yet, a white picture of the control's
+  // size is created first.
+  Canvas& canvas();
+
+  bool stretch() const { return stretch_; }
+  void setStretch(bool on);
+  bool center() const { return center_; }
+  void setCenter(bool on);
+  bool transparent() const { return transparent_; }
+  void setTransparent(bool on);
+  bool autoSize() const { return autoSize_; }
+  void setAutoSize(bool on);
+
+  // What the control shows, as a picture of its own size (tests check pixels here).
+  QImage rendered() const;
+
+ signals:
+  void clicked();
+  void doubleClicked();
+  void mousePressed(Qt::MouseButton boton, Qt::KeyboardModifiers mods, QPoint pos);
+  void mouseReleased(Qt::MouseButton boton, Qt::KeyboardModifiers mods, QPoint pos);
+  void mouseMoved(Qt::KeyboardModifiers mods, QPoint pos);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  void cambiado();
+  void pintar(QPainter& p) const;
+  void ajustarTamano();
+  QImage imagen_;
+  mutable QImage transparente_;  // the picture with its key colour cleared; cached
+  mutable bool transparenteValida_ = false;
+  std::unique_ptr<ImageCanvas> canvas_;
+  bool stretch_ = false;
+  bool center_ = false;
+  bool transparent_ = false;
+  bool autoSize_ = false;
+  bool trasDobleClic_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+// The shared look: colour table, tiling and gradient.
+
+#include <gtest/gtest.h>
+
+#include "data/enlace.h"
+#include "platform/canvas.h"
+#include "platform/picturebox.h"
+
+TEST(Aspecto, TablaDeColores) {
+  ReiniciarEstadoCompartido();
+  struct Caso {
+    const char* nombre;
+    TColor valor;
+    QColor rgb;
+  };
+  const Caso casos[] = {
+      {"ColorCrema", ColorCrema, QColor(255, 239, 206)},    {"ColorAzulClaro", ColorAzulClaro, QColor(223, 236, 249)},
+      {"ColorMarino", ColorMarino, QColor(0, 0, 128)},      {"ColorGranate", ColorGranate, QColor(128, 0, 0)},
+      {"ColorRotulo", ColorRotulo, QColor(0, 0, 128)},      {"ColorResaltado", ColorResaltado, QColor(255, 0, 0)},
+      {"ColorEtiqueta", ColorEtiqueta, QColor(128, 0, 0)},  {"ColorCabecera", ColorCabecera, QColor(231, 90, 94)},
+      {"ColorCabeceraFP", ColorCabeceraFP, QColor(223, 236, 249)},
+      {"ColorCuestionario", ColorCuestionario, QColor(223, 236, 249)},
+      {"ColorVerde", ColorVerde, QColor(90, 200, 80)},      {"ColorVerdeOscuro", ColorVerdeOscuro, QColor(0, 128, 0)},
+      {"ColorBlanco", ColorBlanco, QColor(255, 255, 255)},  {"ColorAzul", ColorAzul, QColor(0, 0, 255)},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(platform::tcolor(c.valor), c.rgb) << c.nombre;
+}
+
+TEST(Aspecto, MosaicoDe100x80Sobre1024x768) {
+  QImage tesela(100, 80, QImage::Format_RGB32);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 100; ++x) tesela.setPixelColor(x, y, QColor(x * 2, y * 3, 7));
+  platform::PictureBox caja;
+  caja.resize(1024, 768);
+  RellenarMosaico(&caja, tesela);
+
+  // 11 columns x 10 rows of copies, the last ones clipped by the control.
+  const QImage& r = caja.picture();
+  ASSERT_EQ(r.size(), QSize(1024, 768));
+  int distintos = 0;
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x)
+      if (r.pixel(x, y) != tesela.pixel(x % 100, y % 80)) ++distintos;
+  EXPECT_EQ(distintos, 0);
+  EXPECT_EQ(r.pixelColor(1000, 720), QColor(0, 0, 7));   // origin of the 11th column, 10th row
+  EXPECT_EQ(r.pixelColor(1023, 767), QColor(46, 141, 7));  // clipped at tile pixel (23, 47)
+
+  // An empty tile draws nothing (and never loops).
+  platform::PictureBox vacia;
+  vacia.resize(10, 10);
+  RellenarMosaico(&vacia, QImage());
+  EXPECT_TRUE(vacia.picture().isNull());
+}
+
+TEST(Aspecto, DegradadoVerticalPorFilas) {
+  QImage img(12, 60, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  platform::ImageCanvas lienzo(&img);
+  // 50 rows starting at row 5: the step comes from the rectangle's own height.
+  DegradadoVertical(lienzo, QRect(1, 5, 10, 50), 0x00000000, 0x00FFFFFF);
+  EXPECT_EQ(img.pixelColor(1, 5), QColor(0, 0, 0));
+  EXPECT_EQ(img.pixelColor(10, 54), QColor(250, 250, 250));  // 255 x 49 / 50 -> 250
+  EXPECT_EQ(img.pixelColor(5, 15), QColor(51, 51, 51));
+  EXPECT_EQ(img.pixelColor(5, 4), QColor(Qt::red));
+  EXPECT_EQ(img.pixelColor(5, 55), QColor(Qt::red));
+  EXPECT_EQ(img.pixelColor(0, 20), QColor(Qt::red));   // left of the rectangle
+  EXPECT_EQ(img.pixelColor(11, 20), QColor(Qt::red));  // right edge left out
+
+  // Channels move independently (low byte red).
+  DegradadoVertical(lienzo, QRect(0, 0, 2, 4), 0x000000FF, 0x00FF0000);
+  EXPECT_EQ(img.pixelColor(0, 0), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(0, 3), QColor(64, 0, 191));  // 255 - nearest(191.25), nearest(191.25)
+
+  const QImage antes = img;
+  DegradadoVertical(lienzo, QRect(0, 10, 5, 0), 0, 0x00FFFFFF);
+  EXPECT_EQ(img, antes);
+}
+
+TEST(Aspecto, GanchosSinEfecto) {
+  ComprobarModoPantalla(0);
+  NoHacerNada(true);
+  ReproducirSonido(true);
+  EXPECT_TRUE(SonidoEnMemoria(true));
+  EXPECT_FALSE(SonidoEnMemoria(false));
+}

@@ -1,0 +1,432 @@
+// Printouts on the recording target: pages, columns, headers, bold lines, the page
+// model's rectangles and the paths without a printer.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "data/HardCopy.h"
+#include "data/enlace.h"
+#include "platform/printtarget.h"
+#include "platform/services.h"
+
+using platform::Operacion;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("  Título del documento  ");
+
+QString linea(int i) { return QStringLiteral("Linea %1").arg(i); }
+
+QStringList lineas(int desde, int hasta) {
+  QStringList r;
+  for (int i = desde; i <= hasta; ++i) r.append(linea(i));
+  return r;
+}
+
+int numero(const QString& texto) { return texto.mid(6).toInt(); }
+
+class Impresion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciarEstadoCompartido();
+    FijarDestinoImpresion(&destino);
+    NombreCentro = QStringLiteral("IES Prueba (Soria)");
+    txt[175] = QStringLiteral("Orientación académica");
+    QImage chica(30, 50, QImage::Format_RGB32);
+    chica.fill(Qt::magenta);
+    *ImagenChica = chica;
+  }
+  void TearDown() override { ReiniciarEstadoCompartido(); }
+
+  void llenar(int n) {
+    BufferImpresion[0] = kTitulo;
+    for (int i = 1; i <= n; ++i) BufferImpresion[i] = linea(i) + QStringLiteral("   ");
+  }
+  // The document's own lines written on a page (0: all), in drawing order.
+  QList<Operacion> cuerpo(int pagina = 0) const {
+    QList<Operacion> r;
+    for (const Operacion& o : destino.operaciones(Operacion::TextOut, pagina))
+      if (o.texto.startsWith(QStringLiteral("Linea "))) r.append(o);
+    return r;
+  }
+  QStringList textosCuerpo(int pagina, bool ordenados = false) const {
+    QList<Operacion> ops = cuerpo(pagina);
+    if (ordenados)
+      std::sort(ops.begin(), ops.end(), [](const Operacion& a, const Operacion& b) {
+        return numero(a.texto) < numero(b.texto);
+      });
+    QStringList r;
+    for (const Operacion& o : ops) r.append(o.texto.trimmed());
+    return r;
+  }
+  Operacion texto(const QString& t, int pagina = 0) const {
+    for (const Operacion& o : destino.operaciones(Operacion::TextOut, pagina))
+      if (o.texto == t) return o;
+    ADD_FAILURE() << "no text " << t.toStdString();
+    return {};
+  }
+  // The text's width as the target measured it (600 dpi).
+  static int ancho(const Operacion& o) {
+    platform::RecordingCanvas m(600);
+    m.setFont(o.fuente);
+    return m.textWidth(o.texto);
+  }
+
+  platform::ServiciosFalsos falsos;
+  platform::ConServicios con{falsos};
+  platform::RecordingTarget destino{QSize(4800, 6600), 600};
+};
+
+}  // namespace
+
+TEST_F(Impresion, TextoSinLineasImprimeLaCabecera) {
+  llenar(0);
+  BufferImpresion[7] = QStringLiteral("resto de otra impresión");
+  ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 0, false, 10));
+  EXPECT_TRUE(BufferImpresion[7].isEmpty());  // lines after the document are emptied
+  EXPECT_EQ(destino.documentos(), 1);
+  EXPECT_EQ(destino.paginas(), 1);
+  EXPECT_FALSE(destino.apaisado());
+  EXPECT_EQ(destino.titulo(), QStringLiteral("el Sendara"));
+
+  const auto rects = destino.operaciones(Operacion::Rectangle);
+  ASSERT_EQ(rects.size(), 1);
+  EXPECT_EQ(QRect(QPoint(rects[0].x1, rects[0].y1), QPoint(rects[0].x2, rects[0].y2)),
+            QRect(QPoint(300, 60), QPoint(4380, 480)));  // 0.5, 0.1 to 7.3, 0.8 inches
+
+  EXPECT_EQ(destino.textos(), QStringList({QStringLiteral("Orientación académica"), QStringLiteral("2021/22"),
+                                           QStringLiteral("IES Prueba (Soria)"),
+                                           QStringLiteral("Título del documento")}));
+  const Operacion caption = texto(QStringLiteral("Orientación académica"));
+  const Operacion curso = texto(QStringLiteral("2021/22"));
+  const Operacion centro = texto(QStringLiteral("IES Prueba (Soria)"));
+  const Operacion titulo = texto(QStringLiteral("Título del documento"));
+  // Right-aligned at 7.25 inches, centred at 3.9, the title at 1.0.
+  EXPECT_EQ(caption.x1 + ancho(caption), 4350);
+  EXPECT_EQ(caption.y1, 120);
+  EXPECT_EQ(curso.x1 + ancho(curso), 4350);
+  EXPECT_EQ(curso.y1, 300);
+  EXPECT_EQ(centro.x1, 2340 - ancho(centro) / 2);
+  EXPECT_EQ(centro.y1, 120);
+  EXPECT_EQ(titulo.x1, 600);
+  EXPECT_EQ(titulo.y1, 300);
+  for (const Operacion& o : {caption, curso, centro, titulo}) {
+    EXPECT_TRUE(o.fuente.bold());
+    EXPECT_EQ(o.fuente.family(), QStringLiteral("Arial"));
+    EXPECT_EQ(o.colorBrocha, QColor(Qt::white));
+  }
+  EXPECT_EQ(caption.fuente.pointSize(), 10);
+  EXPECT_EQ(centro.fuente.pointSize(), 12);
+  EXPECT_EQ(titulo.fuente.pointSize(), 12);
+}
+
+TEST_F(Impresion, Tamano12Con52LineasPasaUnaLineaALaSegundaPagina) {
+  llenar(52);
+  ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 52, true, 12));
+  ASSERT_EQ(destino.paginas(), 2);
+  EXPECT_EQ(textosCuerpo(1), lineas(1, 51));
+  EXPECT_EQ(textosCuerpo(2), QStringList{linea(52)});
+  EXPECT_EQ(destino.textos(2).size(), 1);  // no header on the second page
+  EXPECT_TRUE(destino.operaciones(Operacion::Rectangle, 2).isEmpty());
+  EXPECT_TRUE(destino.operaciones(Operacion::StretchDraw, 2).isEmpty());
+
+  // Cell 5 of 50 across, rows 6 onward of 58.
+  const auto p1 = cuerpo(1);
+  EXPECT_EQ(QPoint(p1.first().x1, p1.first().y1), QPoint(480, 683));
+  EXPECT_EQ(QPoint(p1.last().x1, p1.last().y1), QPoint(480, 6372));
+  const Operacion ultima = cuerpo(2).first();
+  EXPECT_EQ(QPoint(ultima.x1, ultima.y1), QPoint(480, 683));
+  EXPECT_EQ(ultima.fuente.family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(ultima.fuente.pointSize(), 12);
+  EXPECT_FALSE(ultima.fuente.bold());
+  EXPECT_EQ(ultima.texto, linea(52) + QStringLiteral("   "));  // one-column lines keep their blanks
+}
+
+TEST_F(Impresion, PaginasDe51Y71LineasSinPaginaEnBlancoAlFinal) {
+  struct Caso {
+    int n, tam, paginas;
+  };
+  for (const Caso c : {Caso{51, 12, 1}, Caso{52, 12, 2}, Caso{71, 10, 1}, Caso{72, 10, 2}, Caso{142, 10, 2},
+                       Caso{143, 10, 3}, Caso{100, 11, 2}}) {
+    destino.limpiar();
+    llenar(c.n);
+    ASSERT_TRUE(ImprimirTexto(*BufferImpresion, c.n, false, c.tam));
+    EXPECT_EQ(destino.paginas(), c.paginas) << c.n << " lines at size " << c.tam;
+    EXPECT_EQ(cuerpo(destino.paginas()).isEmpty(), false) << c.n;
+  }
+}
+
+TEST_F(Impresion, ColumnasConMenosDe75LineasEsUnaColumnaCourier10) {
+  llenar(74);
+  ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 74, false));
+  EXPECT_FALSE(destino.apaisado());
+  EXPECT_EQ(destino.paginas(), 2);  // 71 + 3
+  const auto ops = cuerpo();
+  ASSERT_EQ(ops.size(), 74);
+  for (const Operacion& o : ops) {
+    EXPECT_EQ(o.fuente.family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(o.fuente.pointSize(), 10);
+    EXPECT_EQ(o.x1, 480);
+  }
+}
+
+TEST_F(Impresion, ColumnasCon75LineasUnaPaginaApaisadaDeTresColumnas) {
+  struct Caso {
+    bool mono;
+    QString fuente;
+    int x[3];
+  };
+  // Cells 2, 50 and 100 of 150, or 4, 44 and 86 of 130, across 6600 landscape pixels.
+  for (const Caso& c : {Caso{true, QStringLiteral("Courier New"), {88, 2200, 4400}},
+                        Caso{false, QStringLiteral("Arial"), {203, 2234, 4366}}}) {
+    destino.limpiar();
+    llenar(75);
+    ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 75, c.mono));
+    EXPECT_TRUE(destino.apaisado());
+    EXPECT_EQ(destino.paginas(), 1);
+    EXPECT_EQ(textosCuerpo(1, true), lineas(1, 75));
+    // Rows 6 to 30 of 33: 25 rows a column.
+    for (int k = 0; k < 3; ++k) {
+      const Operacion primera = texto(linea(1 + 25 * k));
+      const Operacion ultima = texto(linea(25 + 25 * k));
+      EXPECT_EQ(QPoint(primera.x1, primera.y1), QPoint(c.x[k], 873)) << c.fuente.toStdString() << k;
+      EXPECT_EQ(QPoint(ultima.x1, ultima.y1), QPoint(c.x[k], 4364)) << c.fuente.toStdString() << k;
+      EXPECT_EQ(primera.texto, linea(1 + 25 * k));  // trailing blanks removed
+      EXPECT_EQ(primera.fuente.family(), c.fuente);
+      EXPECT_EQ(primera.fuente.pointSize(), 8);
+    }
+    // The page-number circle right of the band stays empty on a single page.
+    const auto elipses = destino.operaciones(Operacion::Ellipse);
+    ASSERT_EQ(elipses.size(), 1);
+    EXPECT_EQ(QRect(QPoint(elipses[0].x1, elipses[0].y1), QPoint(elipses[0].x2, elipses[0].y2)),
+              QRect(QPoint(6240, 60), QPoint(6660, 480)));
+    bool numeroVacio = false;
+    for (const Operacion& o : destino.operaciones(Operacion::TextOut))
+      if (o.x1 == 6420 && o.y1 == 180) numeroVacio = o.texto.isEmpty() && o.fuente.pointSize() == 16;
+    EXPECT_TRUE(numeroVacio);
+    const Operacion titulo = texto(kTitulo);  // the column header keeps the title as it stands
+    EXPECT_EQ(titulo.fuente.pointSize(), 11);
+  }
+}
+
+TEST_F(Impresion, Columnas151MonoespaciadasEnDosPaginasNumeradas) {
+  llenar(151);
+  ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 151, true));
+  ASSERT_EQ(destino.paginas(), 2);
+  EXPECT_EQ(textosCuerpo(1, true), lineas(1, 150));
+  EXPECT_EQ(textosCuerpo(2), QStringList{linea(151)});
+  EXPECT_EQ(destino.operaciones(Operacion::Rectangle, 2).size(), 1);  // the header again
+  EXPECT_EQ(texto(QStringLiteral("1"), 1).y1, 180);
+  EXPECT_EQ(texto(QStringLiteral("2"), 2).x1, 6420);  // 10.7 inches
+}
+
+TEST_F(Impresion, Columnas151ProporcionalesEnBloquesDe38) {
+  llenar(151);
+  ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 151, false));
+  ASSERT_EQ(destino.paginas(), 2);
+  EXPECT_EQ(textosCuerpo(1, true), lineas(1, 114));
+  EXPECT_EQ(textosCuerpo(2, true), lineas(115, 151));
+  EXPECT_EQ(texto(linea(115), 2).y1, 626);  // row 6 of 46
+}
+
+TEST_F(Impresion, NegritaEnCualquierColumnaYLuegoSeBorra) {
+  llenar(75);
+  for (int l : {3, 40, 70}) ASSERT_TRUE(MarcarNegrita(l));
+  ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 75, true));
+  for (const Operacion& o : cuerpo()) {
+    const int n = numero(o.texto);
+    EXPECT_EQ(o.fuente.bold(), n == 3 || n == 40 || n == 70) << n;
+  }
+  EXPECT_EQ(NumLineasNegrita, 0);
+
+  destino.limpiar();
+  llenar(5);
+  ASSERT_TRUE(MarcarNegrita(2));
+  ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 5, false, 10));
+  for (const Operacion& o : cuerpo()) EXPECT_EQ(o.fuente.bold(), numero(o.texto) == 2) << o.texto.toStdString();
+  EXPECT_EQ(NumLineasNegrita, 0);
+
+  destino.limpiar();  // the next printout has no bold lines
+  ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 5, false, 10));
+  for (const Operacion& o : cuerpo()) EXPECT_FALSE(o.fuente.bold());
+}
+
+TEST_F(Impresion, RectanguloDeLaImagenTalComoSeCalcula) {
+  llenar(1);
+  ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 1, false, 10));
+  auto imgs = destino.operaciones(Operacion::StretchDraw);
+  ASSERT_EQ(imgs.size(), 1);
+  // 4800 x 0.8 / 14, 6600 x 0 / 8, 4800 x 0.99 / 23, 6600 x 0.66 / 9: right before left.
+  EXPECT_EQ(QList<int>({imgs[0].x1, imgs[0].y1, imgs[0].x2, imgs[0].y2}), QList<int>({274, 0, 207, 484}));
+  EXPECT_EQ(imgs[0].tamImagen, QSize(30, 50));
+
+  destino.limpiar();
+  llenar(80);
+  ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 80, true));
+  imgs = destino.operaciones(Operacion::StretchDraw);
+  ASSERT_EQ(imgs.size(), 1);
+  EXPECT_EQ(QList<int>({imgs[0].x1, imgs[0].y1, imgs[0].x2, imgs[0].y2}), QList<int>({283, 78, 273, 363}));
+
+  // The page model on its own.
+  HardCopy::SetupPage(destino, 10, 10, 2.0);
+  EXPECT_EQ(HardCopy::PixelsPerUnitX, 300.0);
+  EXPECT_EQ(HardCopy::ToDevice(1.0, 0.5), (HardCopy::Punto{300, 150}));
+  HardCopy::MoveToCell(3, 7);
+  EXPECT_EQ(QPoint(HardCopy::PenX, HardCopy::PenY), QPoint(1980, 3360));  // 3 x 6600 / 10, 7 x 4800 / 10
+}
+
+TEST_F(Impresion, LosConstructoresParanEn1500LineasY200Negritas) {
+  int ultima = 1498;
+  EXPECT_TRUE(AnadirLineaImpresion(*BufferImpresion, ultima, QStringLiteral("a")));
+  EXPECT_TRUE(AnadirLineaImpresion(*BufferImpresion, ultima, QStringLiteral("b")));
+  EXPECT_FALSE(AnadirLineaImpresion(*BufferImpresion, ultima, QStringLiteral("c")));
+  EXPECT_EQ(ultima, 1500);
+  EXPECT_EQ(BufferImpresion[1500], QStringLiteral("b"));
+
+  for (int i = 1; i <= 200; ++i) ASSERT_TRUE(MarcarNegrita(i));
+  EXPECT_FALSE(MarcarNegrita(201));
+  EXPECT_EQ(NumLineasNegrita, 200);
+
+  // A count past the buffer prints what the buffer holds.
+  llenar(1500);
+  ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 5000, false));
+  EXPECT_EQ(destino.paginas(), 10);
+  EXPECT_EQ(cuerpo().size(), 1500);
+  EXPECT_EQ(NumLineasNegrita, 0);
+}
+
+TEST_F(Impresion, UnDocumentoRechazadoAvisaYNoCuentaComoImpreso) {
+  destino.aceptarInicio = false;
+  llenar(80);
+  MarcarNegrita(1);
+  EXPECT_FALSE(ImprimirTexto(*BufferImpresion, 3, false, 10));
+  EXPECT_FALSE(ImprimirColumnas(*BufferImpresion, 80, true));
+  EXPECT_EQ(falsos.mensajes.size(), 2);
+  EXPECT_EQ(NumLineasNegrita, 0);
+  EXPECT_EQ(destino.documentos(), 0);
+}
+
+TEST_F(Impresion, DialogoDeImpresion) {
+  // With a printer: the print dialog decides.
+  falsos.confirmarImpresion = false;
+  EXPECT_FALSE(EjecutarDialogoImpresion());
+  falsos.confirmarImpresion = true;
+  EXPECT_TRUE(EjecutarDialogoImpresion());
+  EXPECT_EQ(falsos.dialogosImpresion, 2);
+
+  // Without one: the pupil is told and may save a PDF instead.
+  falsos.impresoraInstalada = false;
+  falsos.respuestasSiNo = {false};
+  EXPECT_FALSE(EjecutarDialogoImpresion());
+  EXPECT_EQ(falsos.preguntas.size(), 1);
+  EXPECT_TRUE(falsos.preguntas[0].contains(QStringLiteral("No hay ninguna impresora")));
+  EXPECT_TRUE(falsos.dialogosPdf.isEmpty());
+  falsos.respuestasSiNo = {true};
+  EXPECT_FALSE(EjecutarDialogoImpresion());  // save dialog cancelled
+  EXPECT_EQ(falsos.dialogosPdf.size(), 1);
+
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("impresion.pdf"));
+  falsos.respuestasSiNo = {true};
+  falsos.rutaPdf = ruta;
+  FijarDestinoImpresion(nullptr);
+  ASSERT_TRUE(EjecutarDialogoImpresion());
+  llenar(10);
+  ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 10, false, 12));
+  QFile pdf(ruta);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+}
+
+TEST_F(Impresion, SinColaDeImpresionLaImpresoraDelSistemaAvisa) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a print queue exists here";
+  FijarDestinoImpresion(nullptr);
+  llenar(3);
+  EXPECT_FALSE(ImprimirTexto(*BufferImpresion, 3, false, 10));
+  ASSERT_EQ(falsos.mensajes.size(), 1);
+  EXPECT_TRUE(falsos.mensajes[0].contains(QStringLiteral("impresora")));
+}
+
+// ---------------------------------------------------------------------------
+// End to end: PDF files read back with poppler.
+
+namespace {
+
+std::optional<QString> poppler(const QString& programa, const QStringList& args) {
+  const QString ruta = QStandardPaths::findExecutable(programa);
+  if (ruta.isEmpty()) return std::nullopt;
+  QProcess p;
+  p.start(ruta, args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString campo(const QString& info, const QString& nombre) {
+  const QRegularExpression re(QStringLiteral("^%1:\\s+(.*)$").arg(nombre), QRegularExpression::MultilineOption);
+  return re.match(info).captured(1).trimmed();
+}
+
+bool tieneLinea(const QString& pagina, int i) {
+  return pagina.contains(QRegularExpression(QStringLiteral("\\bLinea %1\\b").arg(i)));
+}
+
+}  // namespace
+
+TEST_F(Impresion, PdfDeColumnasYDeTexto) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "poppler-utils missing";
+  QTemporaryDir dir;
+
+  const QString columnas = dir.filePath(QStringLiteral("columnas.pdf"));
+  {
+    platform::PdfTarget pdf(columnas);
+    FijarDestinoImpresion(&pdf);
+    llenar(151);
+    ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 151, true));
+  }
+  const QString info = *poppler(QStringLiteral("pdfinfo"), {columnas});
+  EXPECT_EQ(campo(info, QStringLiteral("Pages")), QStringLiteral("2"));
+  EXPECT_EQ(campo(info, QStringLiteral("Title")), QStringLiteral("el Sendara"));
+  EXPECT_TRUE(campo(info, QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595")))
+      << campo(info, QStringLiteral("Page size")).toStdString();
+  const QStringList paginas =
+      poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), columnas, QStringLiteral("-")})->split('\f');
+  ASSERT_GE(paginas.size(), 2);
+  for (int i : {1, 50, 51, 100, 101, 150}) EXPECT_TRUE(tieneLinea(paginas[0], i)) << i;
+  EXPECT_FALSE(tieneLinea(paginas[0], 151));
+  EXPECT_TRUE(tieneLinea(paginas[1], 151));
+  EXPECT_TRUE(paginas[0].contains(QStringLiteral("Título del documento")));
+  EXPECT_TRUE(paginas[0].contains(QStringLiteral("2021/22")));
+  EXPECT_TRUE(paginas[0].contains(QStringLiteral("IES Prueba (Soria)")));
+  // Three columns side by side: lines 1, 51 and 101 share a text line.
+  const QStringList filas = paginas[0].split('\n');
+  EXPECT_TRUE(std::any_of(filas.begin(), filas.end(), [](const QString& f) {
+    return tieneLinea(f, 1) && tieneLinea(f, 51) && tieneLinea(f, 101);
+  }));
+
+  const QString texto = dir.filePath(QStringLiteral("texto.pdf"));
+  {
+    platform::PdfTarget pdf(texto);
+    FijarDestinoImpresion(&pdf);
+    llenar(52);
+    ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 52, false, 12));
+  }
+  const QString info2 = *poppler(QStringLiteral("pdfinfo"), {texto});
+  EXPECT_EQ(campo(info2, QStringLiteral("Pages")), QStringLiteral("2"));
+  EXPECT_TRUE(campo(info2, QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842")));
+  const QStringList paginas2 =
+      poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), texto, QStringLiteral("-")})->split('\f');
+  ASSERT_GE(paginas2.size(), 2);
+  EXPECT_TRUE(tieneLinea(paginas2[0], 51));
+  EXPECT_FALSE(tieneLinea(paginas2[0], 52));
+  EXPECT_TRUE(tieneLinea(paginas2[1], 52));
+  EXPECT_FALSE(paginas2[1].contains(QStringLiteral("2021/22")));
+}
