@@ -242,6 +242,7 @@ void ReiniciarEstadoCompartido() {
   FijarColores();
   FuenteBase = FuenteTexto = FuenteRotulos = FuenteDibujo = QStringLiteral("Sans");
   ReiniciarImpresion();
+  IconoActual = 0;
 }
 
 #include "platform/formbase.h"

@@ -246,3 +246,5 @@ void AjustesDeVentana(platform::FormBase* f);
 
 #include "data/enlace_impresion.h"
 #include "data/enlace_aspecto.h"
+
+#include "data/enlace_iconos.h"

@@ -13,6 +13,8 @@ class QPrinter;
 
 namespace platform {
 
+class FormBase;
+
 // Modal results, with the numbers of the original widget library.
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
 
@@ -41,6 +43,20 @@ class Services {
   virtual std::optional<QString> guardarPdf(const QString& nombrePropuesto) {
     (void)nombrePropuesto;
     return std::nullopt;
+  }
+
+  // The shared dialog shown modally: the modal result to take without running its modal
+  // loop, or -1 to run the loop. The real services always run it.
+  virtual int respuestaModal(FormBase* f) {
+    (void)f;
+    return -1;
+  }
+  // For an answer given through respuestaModal: the text typed into the dialog's entry
+  // field, when the field is shown. False leaves the field as it is.
+  virtual bool textoModal(FormBase* f, QString& texto) {
+    (void)f;
+    (void)texto;
+    return false;
   }
 };
 
@@ -105,6 +121,26 @@ class ServiciosFalsos : public Services {
   std::optional<QString> guardarPdf(const QString& nombrePropuesto) override {
     dialogosPdf.append(nombrePropuesto);
     return rutaPdf;
+  }
+
+  // Modal showings of the shared dialog: answers taken from the front (no, 2, when
+  // empty; -1 in the script runs the real modal loop), and the texts typed into its name
+  // field, one for each answer given while the field is shown (left as it is when empty).
+  // alModal, when set, answers instead of the script (it may fill the dialog's fields).
+  QList<int> respuestasModales;
+  QStringList textosModales;
+  int modalesMostrados = 0;
+  std::function<int(FormBase*)> alModal;
+
+  int respuestaModal(FormBase* f) override {
+    ++modalesMostrados;
+    if (alModal) return alModal(f);
+    return respuestasModales.isEmpty() ? mrCancel : respuestasModales.takeFirst();
+  }
+  bool textoModal(FormBase*, QString& texto) override {
+    if (textosModales.isEmpty()) return false;
+    texto = textosModales.takeFirst();
+    return true;
   }
 };
 

@@ -50,11 +50,15 @@ void pausa() {
 }  // namespace
 
 int ArranquePrograma() {
+  if (!CrearVentanas()) return 0;
+  return platform::App::instancia().run();
+}
+
+bool CrearVentanas() {
   RegistroArranque.clear();
-  platform::App& app = platform::App::instancia();
   if (ErrorArranque) {
-    app.terminate();
-    return 0;
+    platform::App::instancia().terminate();
+    return false;
   }
 
   Bienvenida = new TBienvenida;
@@ -96,6 +100,29 @@ int ArranquePrograma() {
   crear(FormCat);
   crear(Flomce);
   pausa();
+  return true;
+}
 
-  return app.run();
+void DestruirVentanas() {
+  platform::App::instancia().reiniciar();
+  delete Bienvenida;
+  Bienvenida = nullptr;
+  form0 = nullptr;
+  Form1 = nullptr;
+  Form2 = nullptr;
+  Form3 = nullptr;
+  Form4 = nullptr;
+  Form5 = nullptr;
+  Form6 = nullptr;
+  Form7 = nullptr;
+  Form8 = nullptr;
+  FIniPro = nullptr;
+  Certifica = nullptr;
+  profe = nullptr;
+  FormCat = nullptr;
+  Estadisticas = nullptr;
+  FormCon = nullptr;
+  Flomce = nullptr;
+  FormEstGra = nullptr;
+  QCoreApplication::processEvents();
 }

@@ -10,3 +10,10 @@ extern QStringList RegistroArranque;
 
 // Runs after IniciarEnlace; returns the program's exit code.
 int ArranquePrograma();
+
+// The splash and the seventeen windows in their fixed order; false (and the program
+// terminated) when start-up already failed.
+bool CrearVentanas();
+
+// Tests and benchmarks: deletes every window and the splash, globals back to null.
+void DestruirVentanas();

@@ -1,14 +1,188 @@
 #include "shell/aviso.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "data/enlace.h"
+#include "platform/app.h"
+#include "platform/services.h"
 
 TForm4* Form4 = nullptr;
+QString NombreConsejo;
 
-TForm4::TForm4() {
-  setObjectName(QStringLiteral("Form4"));
-  crearComponentes();
+namespace {
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
+  auto* l = new QLabel(padre);
+  l->setObjectName(QString::fromLatin1(nombre));
+  l->setGeometry(x, y, w, h);
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
 }
 
-void TForm4::crearComponentes() {}
+QPushButton* boton(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
+  auto* b = new QPushButton(padre);
+  b->setObjectName(QString::fromLatin1(nombre));
+  b->setGeometry(x, y, w, h);
+  return b;
+}
 
-void TForm4::FormCreate() { AjustesDeVentana(this); }
+void familia(QWidget* w, const QString& nombre) {
+  QFont f = w->font();
+  f.setFamily(nombre);
+  w->setFont(f);
+}
+
+// Buttons take "&" as a mnemonic; the captions show it as written.
+QString textoBoton(QString s) { return s.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+}  // namespace
+
+TForm4::TForm4() : FormBase(382, 144) {
+  setObjectName(QStringLiteral("Form4"));
+  // Dialog border with only the system menu (and its close box).
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  crearComponentes();
+  conectar();
+}
+
+void TForm4::crearComponentes() {
+  QWidget* c = cliente();
+  // The labels size themselves to their text in the original layout; here they reach the
+  // right edge of the window, which clips a longer text the same way.
+  LabelNombre = etiqueta(c, "LabelNombre", 40, 24, 342, 25);
+  {
+    QFont f = LabelNombre->font();
+    f.setPixelSize(15);
+    f.setBold(true);
+    LabelNombre->setFont(f);
+    QPalette p = LabelNombre->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    LabelNombre->setPalette(p);
+  }
+  LabelNombre2 = etiqueta(c, "LabelNombre2", 40, 56, 342, 25);
+  LabelNombre2->hide();
+
+  EditNombre = new QLineEdit(c);
+  EditNombre->setObjectName(QStringLiteral("EditNombre"));
+  EditNombre->setGeometry(40, 56, 213, 25);
+  EditNombre->hide();
+
+  ShadowSi = boton(c, "ShadowSi", 40, 100, 89, 33);
+  ShadowSi->setDefault(true);
+  ShadowNo = boton(c, "ShadowNo", 168, 100, 89, 33);
+
+  setDefaultButton(ShadowSi);
+  setCancelButton(ShadowNo);
+}
+
+void TForm4::conectar() {
+  connect(ShadowSi, &QPushButton::clicked, this, [this] { ShadowSiClick(ShadowSi); });
+  connect(ShadowNo, &QPushButton::clicked, this, [this] { ShadowNoClick(ShadowNo); });
+}
+
+void TForm4::FormCreate() {
+  QPalette p = cliente()->palette();
+  p.setColor(QPalette::Window, platform::tcolor(ColorCrema));
+  cliente()->setPalette(p);
+  cliente()->setAutoFillBackground(true);
+
+  for (QWidget* w : {static_cast<QWidget*>(ShadowSi), static_cast<QWidget*>(ShadowNo),
+                     static_cast<QWidget*>(LabelNombre), static_cast<QWidget*>(LabelNombre2),
+                     static_cast<QWidget*>(EditNombre)})
+    familia(w, FuenteRotulos);
+
+  setWindowTitle(NombreCentro);
+  ShadowSi->setText(textoBoton(txt[141]));
+  ShadowNo->setText(textoBoton(txt[140]));
+  centrar();
+}
+
+void TForm4::ShadowSiClick(QObject*) { setModalResult(platform::mrYes); }
+
+void TForm4::ShadowNoClick(QObject*) { setModalResult(platform::mrCancel); }
+
+void TForm4::FormClose(platform::CloseAction&) {
+  EditNombre->hide();
+  LabelNombre2->hide();
+  ShadowNo->show();
+}
+
+int TForm4::ShowModal() {
+  platform::Services& s = platform::servicios();
+  int r = s.respuestaModal(this);
+  if (r < 0) {
+    centrar();
+    if (visibleFlag(EditNombre))
+      EditNombre->setFocus();
+    else
+      ShadowSi->setFocus();
+    r = FormBase::ShowModal();
+  } else {
+    QString texto;
+    if (visibleFlag(EditNombre) && s.textoModal(this, texto)) EditNombre->setText(texto);
+    setModalResult(r);
+  }
+  // The plain layout after every closing, whatever the answer and however it came.
+  platform::CloseAction accion = platform::CloseAction::caHide;
+  FormClose(accion);
+  return r;
+}
+
+int PreguntaSalir() {
+  Form4->LabelNombre->setText(txt[49]);
+  Form4->EditNombre->hide();
+  return Form4->ShowModal();
+}
+
+bool ConfirmarSalida() {
+  // Before the dialog exists (start-up is still creating windows) nobody can say yes.
+  if (!Form4) return false;
+  if (PreguntaSalir() != platform::mrYes) return false;
+  ErrorArranque = 1;
+  LiberarRecursos();
+  platform::App::instancia().terminate();
+  return true;
+}
+
+int PreguntaSiNo(const QString& pregunta, const QString& segundaLinea) {
+  Form4->LabelNombre->setText(pregunta);
+  Form4->EditNombre->hide();
+  if (!segundaLinea.isEmpty()) {
+    Form4->LabelNombre2->setText(segundaLinea);
+    Form4->LabelNombre2->show();
+  }
+  return Form4->ShowModal();
+}
+
+namespace {
+
+// The name prompt's loop: the field shown before every showing (a closing hides it),
+// the name stored after every yes, until a yes comes with a name.
+bool BucleNombre(QString& destino, int capacidadBytes) {
+  do {
+    Form4->EditNombre->show();
+    if (Form4->ShowModal() != platform::mrYes) return false;
+    const QString texto = Form4->EditNombre->text();
+    destino = capacidadBytes > 0 ? platform::CortarBytes(texto, capacidadBytes) : texto;
+  } while (destino.isEmpty());
+  return true;
+}
+
+}  // namespace
+
+bool PedirNombreAlumno(bool siempre) {
+  if (!siempre && !NombreAlumno.isEmpty()) return true;
+  Form4->LabelNombre->setText(txt[339]);
+  Form4->EditNombre->clear();
+  return BucleNombre(NombreAlumno, kBytesNombreAlumno);
+}
+
+bool PedirNombreConsejo() {
+  Form4->LabelNombre->setText(txt[339]);
+  Form4->EditNombre->setText(NombreConsejo);
+  return BucleNombre(NombreConsejo, 0);
+}

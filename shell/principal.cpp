@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "data/enlace.h"
+#include "shell/aviso.h"
 #include "shell/bienvenidaU.h"
 
 Tform0* form0 = nullptr;
@@ -10,6 +11,8 @@ Tform0* form0 = nullptr;
 Tform0::Tform0() {
   setObjectName(QStringLiteral("form0"));
   crearComponentes();
+  // The window sees Esc before its controls.
+  setKeyPreview(true);
 }
 
 void Tform0::crearComponentes() {}
@@ -28,3 +31,13 @@ void Tform0::FormShow() {
   }
   if (Bienvenida) Bienvenida->close();
 }
+
+// Esc closes the window, which asks the quit question.
+bool Tform0::FormKeyDown(int key, Qt::KeyboardModifiers) {
+  if (key != Qt::Key_Escape) return false;
+  close();
+  return true;
+}
+
+// Closing the main menu ends the program only when the quit question is answered yes.
+bool Tform0::FormCloseQuery() { return ConfirmarSalida(); }

@@ -11,6 +11,8 @@ class Tform0 : public platform::FormBase {
 
  protected:
   void FormShow() override;
+  bool FormCloseQuery() override;
+  bool FormKeyDown(int key, Qt::KeyboardModifiers mods) override;
 
  private:
   void crearComponentes();

@@ -1,0 +1,58 @@
+// Start-up on the shipped data folder: the data unit's initialisation and the creation
+// of every window (without the splash's three one-second pauses).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "data/enlace.h"
+#include "platform/services.h"
+#include "shell/arranque.h"
+
+namespace {
+
+// The shipped folder lies in the source tree; IniciarEnlace wants the program folder.
+const QString kPrograma = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2);
+
+void BM_IniciarEnlace(benchmark::State& state) {
+  platform::ServiciosFalsos falsos;
+  platform::ConServicios con(falsos);
+  for (auto _ : state) {
+    IniciarEnlace(kPrograma);
+    benchmark::DoNotOptimize(ErrorArranque);
+    state.PauseTiming();
+    LiberarRecursos();
+    state.ResumeTiming();
+  }
+  if (!falsos.mensajes.isEmpty()) state.SkipWithError(falsos.mensajes.first().toUtf8().constData());
+}
+BENCHMARK(BM_IniciarEnlace)->Unit(benchmark::kMillisecond);
+
+void BM_IniciarYCrearVentanas(benchmark::State& state) {
+  platform::ServiciosFalsos falsos;  // the pauses are recorded, not slept
+  platform::ConServicios con(falsos);
+  for (auto _ : state) {
+    IniciarEnlace(kPrograma);
+    const bool ok = CrearVentanas();
+    benchmark::DoNotOptimize(ok);
+    state.PauseTiming();
+    DestruirVentanas();
+    LiberarRecursos();
+    state.ResumeTiming();
+  }
+  if (!falsos.mensajes.isEmpty()) state.SkipWithError(falsos.mensajes.first().toUtf8().constData());
+}
+BENCHMARK(BM_IniciarYCrearVentanas)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/tabla.h"
+#include "platform/texto.h"
+
+using namespace platform;
+
+TEST(Texto, CortarBytesNuncaParteUnCaracter) {
+  struct Caso {
+    const char* texto;
+    int bytes;
+    const char* esperado;
+  } casos[] = {
+      {"Sí", 2, "S"},            // the accented letter would need bytes 2 and 3
+      {"Sí", 3, "Sí"},
+      {"abc", 0, ""},
+      {"abc", 10, "abc"},
+      {"ñññ", 5, "ññ"},
+      {"a€b", 3, "a"},           // three-byte character
+      {"a€b", 4, "a€"},
+      {"x😀", 4, "x"},           // a surrogate pair is one character of four bytes
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(CortarBytes(QString::fromUtf8(c.texto), c.bytes), QString::fromUtf8(c.esperado))
+        << c.texto << " / " << c.bytes;
+  EXPECT_EQ(BytesUtf8(QString::fromUtf8("añ€😀")), 1 + 2 + 3 + 4);
+}
+
+TEST(Texto, TextoConCapacidadGuardaLoQueCabe) {
+  Texto<5> t;
+  t = QString::fromUtf8("abcdé");  // 6 bytes
+  EXPECT_EQ(t.str(), QStringLiteral("abcd"));
+  t = QStringLiteral("ab");
+  EXPECT_EQ(t.str(), QStringLiteral("ab"));
+}
+
+TEST(Texto, RecortesDePascalQuitanTodoControlYBlanco) {
+  const QString s = QStringLiteral("\t\x01 hola \r\n");
+  EXPECT_EQ(TrimPas(s), QStringLiteral("hola"));
+  EXPECT_EQ(TrimLeftPas(s), QStringLiteral("hola \r\n"));
+  EXPECT_EQ(TrimRightPas(s), QStringLiteral("\t\x01 hola"));
+  // A no-break space is not a blank for Pascal.
+  EXPECT_EQ(TrimPas(QString(QChar(0xA0)) + QStringLiteral("x")), QString(QChar(0xA0)) + QStringLiteral("x"));
+  EXPECT_EQ(CopyPas(QStringLiteral("abcdef"), 3, 2), QStringLiteral("cd"));
+  EXPECT_EQ(CopyPas(QStringLiteral("abc"), 5, 2), QString());
+  EXPECT_EQ(CopyPas(QStringLiteral("abc"), 2, 99), QStringLiteral("bc"));
+}
+
+TEST(Texto, NumerosEnLocaleC) {
+  EXPECT_EQ(EnteroC(QStringLiteral(" 42 ")), 42);
+  EXPECT_EQ(EnteroC(QStringLiteral("-7")), -7);
+  EXPECT_FALSE(EnteroC(QStringLiteral("4a")).has_value());
+  EXPECT_FALSE(EnteroC(QString()).has_value());
+  EXPECT_DOUBLE_EQ(*RealC(QStringLiteral("6.5")), 6.5);
+  EXPECT_FALSE(RealC(QStringLiteral("6,5")).has_value());
+}
+
+TEST(Texto, RedondeoALaParEnLasMitades) {
+  EXPECT_EQ(Redondear(46.5), 46);
+  EXPECT_EQ(Redondear(47.5), 48);
+  EXPECT_EQ(Redondear(-0.5), 0);
+  EXPECT_EQ(Redondear(249.9), 250);
+}
+
+TEST(Texto, LineasCrudasConTodosLosFinalesDeLinea) {
+  QTemporaryDir dir;
+  struct Caso {
+    QByteArray bytes;
+    QList<QByteArray> lineas;
+  } casos[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},               // no final line end
+      {"a\rb\r\nc", {"a", "b", "c"}},     // a lone CR ends a line
+      {"a\r\n\r\nb", {"a", "", "b"}},      // an empty line in the middle stays
+      {"", {}},
+      {"\r\n", {""}},
+      {"\xe1\xf1\r\n", {"\xe1\xf1"}},     // bytes as they stand
+  };
+  for (const Caso& c : casos) {
+    QFile f(dir.filePath("x"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.bytes);
+    f.close();
+    const auto r = LeerLineasCrudas(f.fileName(), 100);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(*r, c.lineas) << c.bytes.toStdString();
+  }
+  EXPECT_FALSE(LeerLineasCrudas(dir.filePath("no-existe"), 10).has_value());
+}
+
+TEST(Texto, LineasCrudasSeParanEnElLimite) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath("x"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  for (int i = 0; i < 2000; ++i) f.write("linea\r\n");
+  f.close();
+  const auto r = LeerLineasCrudas(f.fileName(), 1100);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->size(), 1100);
+}
+
+TEST(TablaDeathTest, IndiceFueraDeLimitesTerminaNombrandoLaTabla) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Tabla<int, 1, 3> t;
+  t.nombrar("Prueba");
+  t[3] = 5;
+  EXPECT_EQ(t[3], 5);
+  EXPECT_DEATH(t[4] = 1, "Prueba\\[4\\]");
+  EXPECT_DEATH((void)t[0], "Prueba\\[0\\]");
+}

@@ -1,0 +1,77 @@
+// Timers with Enabled/Interval semantics on the manual clock.
+
+#include <gtest/gtest.h>
+
+#include "platform/timer.h"
+
+using platform::Timer;
+using platform::TimerClock;
+
+namespace {
+class Temporizadores : public ::testing::Test {
+ protected:
+  void SetUp() override { TimerClock::instancia().usarManual(true); }
+  void TearDown() override { TimerClock::instancia().usarManual(false); }
+  TimerClock& reloj = TimerClock::instancia();
+};
+}  // namespace
+
+TEST_F(Temporizadores, DisparaCadaIntervaloYSeApagaASiMismo) {
+  Timer t;
+  t.setInterval(100);
+  int ticks = 0;
+  t.OnTimer = [&] {
+    if (++ticks == 3) t.setEnabled(false);
+  };
+  reloj.avanzar(99);
+  EXPECT_EQ(ticks, 0);
+  reloj.avanzar(1);
+  EXPECT_EQ(ticks, 1);
+  reloj.avanzar(1000);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Temporizadores, EncenderUnoEncendidoNoLoReinicia) {
+  Timer t;
+  t.setInterval(100);
+  int ticks = 0;
+  t.OnTimer = [&] { ++ticks; };
+  reloj.avanzar(60);
+  t.setEnabled(true);  // already on: keeps its count
+  reloj.avanzar(40);
+  EXPECT_EQ(ticks, 1);
+  t.setInterval(50);  // a new interval restarts the count
+  reloj.avanzar(49);
+  EXPECT_EQ(ticks, 1);
+  reloj.avanzar(1);
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(Temporizadores, IntervaloCeroNoDispara) {
+  Timer t;
+  t.setInterval(0);
+  int ticks = 0;
+  t.OnTimer = [&] { ++ticks; };
+  reloj.avanzar(10000);
+  EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(Temporizadores, VariosEnOrdenDeTiempoYUnoQueEnciendeOtro) {
+  Timer a, b;
+  a.setInterval(200);
+  b.setEnabled(false);
+  b.setInterval(100);
+  QStringList orden;
+  const qint64 inicio = reloj.ahora();
+  a.OnTimer = [&] {
+    orden << QStringLiteral("a%1").arg(reloj.ahora() - inicio);
+    a.setEnabled(false);
+    b.setEnabled(true);
+  };
+  b.OnTimer = [&] { orden << QStringLiteral("b%1").arg(reloj.ahora() - inicio); };
+  reloj.avanzar(450);
+  EXPECT_EQ(orden, QStringList({"a200", "b300", "b400"}));
+  reloj.pararTodos();
+  reloj.avanzar(1000);
+  EXPECT_EQ(orden.size(), 3);
+}

@@ -1,0 +1,197 @@
+// Start-up: the data unit's initialisation, its failure table, the splash and the
+// creation of every window in its fixed order.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "data/enlace.h"
+#include "platform/app.h"
+#include "platform/services.h"
+#include "shell/arranque.h"
+#include "shell/bienvenidaU.h"
+#include "shell/principal.h"
+#include "support/datos_prueba.h"
+#include "support/ventanas.h"
+
+namespace {
+
+class Arranque : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciarEstadoCompartido();
+    LimpiarVentanas();
+  }
+  void TearDown() override {
+    LimpiarVentanas();
+    ReiniciarEstadoCompartido();
+  }
+  // Runs the whole start-up; the main form is closed as soon as the event loop runs.
+  int arrancar() {
+    IniciarEnlace(datos.programa());
+    QTimer::singleShot(0, [] {
+      if (form0) form0->close();
+    });
+    return ArranquePrograma();
+  }
+  platform::ServiciosFalsos falsos;
+  platform::ConServicios con{falsos};
+  DatosPrueba datos;
+};
+
+}  // namespace
+
+TEST_F(Arranque, ConLaCarpetaCompletaCreaLasVentanasEnOrdenYTermina) {
+  EXPECT_EQ(arrancar(), 0);
+  EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
+  const QStringList esperado = {
+      "crear form0",   "progreso 10",        "pausa 1000",     "crear Form6",  "crear Estadisticas",
+      "crear FormEstGra", "crear Form7",     "progreso 20",    "crear Form1",  "crear Form8",
+      "progreso 30",   "crear FormCon",      "crear Form2",    "progreso 40",  "crear Form5",
+      "progreso 50",   "crear Form3",        "progreso 60",    "crear Form4",  "pausa 1000",
+      "progreso 70",   "crear FIniPro",      "progreso 80",    "crear Certifica", "progreso 90",
+      "crear profe",   "progreso 100",       "crear FormCat",  "crear Flomce", "pausa 1000"};
+  EXPECT_EQ(RegistroArranque, esperado);
+  EXPECT_EQ(falsos.pausas, QList<int>({1000, 1000, 1000}));
+  auto& app = platform::App::instancia();
+  ASSERT_EQ(app.forms().size(), 17u);
+  EXPECT_EQ(app.mainForm(), form0);
+  EXPECT_TRUE(app.terminado());
+  // The splash was shown and is closed by the main menu's first showing.
+  ASSERT_NE(Bienvenida, nullptr);
+  EXPECT_TRUE(Bienvenida->isHidden());
+  EXPECT_EQ(Bienvenida->ProgressBar1->value(), 100);
+  EXPECT_EQ(Bienvenida->Label1->text(), QStringLiteral("2021/22"));
+  for (auto* f : app.forms()) EXPECT_EQ(f->cliente()->size(), QSize(1024, 768)) << f->objectName().toStdString();
+}
+
+TEST_F(Arranque, ElSplashMuestraElCentroYElCursoEnRelieve) {
+  datos.escribir("ajustes.ini", "[Sendara]\nIdioma=0\nCentro=IES Prueba - Murcia\n");
+  IniciarEnlace(datos.programa());
+  EXPECT_EQ(NombreCentro, QStringLiteral("IES Prueba - Murcia"));
+  TBienvenida b;
+  b.FormCreate();
+  EXPECT_EQ(b.Label2->text(), NombreCentro);
+  EXPECT_EQ(b.Label22->text(), NombreCentro);
+  EXPECT_EQ(b.Label11->pos(), b.Label1->pos() + QPoint(2, 2));
+  EXPECT_EQ(b.Label22->pos(), b.Label2->pos() + QPoint(2, 2));
+  EXPECT_FALSE(b.Image1->pixmap().isNull());
+  EXPECT_EQ(b.ProgressBar1->value(), 5);
+}
+
+TEST_F(Arranque, SinPortadaElSplashNoTieneDibujoYSeArrancaIgual) {
+  datos.borrar("portada");
+  EXPECT_EQ(arrancar(), 0);
+  EXPECT_TRUE(falsos.mensajes.isEmpty());
+  EXPECT_EQ(platform::App::instancia().forms().size(), 17u);
+  EXPECT_TRUE(Bienvenida->Image1->pixmap().isNull());
+}
+
+// One row of the start-up failure table: which file is missing, which messages appear.
+struct Falta {
+  const char* ficheros;  // space-separated, relative to the data folder
+  const char* mensajes;  // "|"-separated; "{}" stands for the data folder
+};
+
+class FallosDeArranque : public Arranque, public ::testing::WithParamInterface<Falta> {};
+
+TEST_P(FallosDeArranque, NingunaVentanaSeAbreYLosMensajesSonLosDeLaTabla) {
+  for (const QString& f : QString::fromLatin1(GetParam().ficheros).split(' ')) datos.borrar(f);
+  IniciarEnlace(datos.programa());
+  EXPECT_EQ(ErrorArranque, 1);
+  EXPECT_EQ(ArranquePrograma(), 0);
+  EXPECT_TRUE(platform::App::instancia().forms().empty());
+  EXPECT_EQ(Bienvenida, nullptr);
+  QStringList esperados;
+  for (const QString& m : QString::fromUtf8(GetParam().mensajes).split('|'))
+    esperados << QString(m).replace(QStringLiteral("{}"), datos.datos());
+  EXPECT_EQ(falsos.mensajes, esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, FallosDeArranque,
+    ::testing::Values(
+        Falta{"cas/textos", "Faltan ficheros ({}cas/textos). Vuelva a instalar el programa"},
+        Falta{"heli.bmp", "Faltan ficheros ({}heli.bmp)"},
+        Falta{"chica.bmp parte", "Faltan ficheros ({}chica.bmp)|Faltan ficheros ({}parte)"},
+        Falta{"suelo", "Faltan ficheros ({}suelo)"},
+        Falta{"marco", "Faltan ficheros ({}marco)"},
+        Falta{"marcoar", "Faltan ficheros ({}marcoar)"},
+        Falta{"mapa mapam", "Faltan ficheros|Faltan ficheros"},
+        Falta{"puntos3", "Faltan ficheros"},
+        Falta{"cas/informa_l", "Faltan ficheros ({}cas/informa_l). Vuelva a instalar el programa"},
+        Falta{"cas/materias_l", "Faltan ficheros ({}cas/materias_l). Vuelva a instalar el programa"}));
+
+TEST_F(Arranque, SinTextosNoSeSigueConLaIniciacion) {
+  datos.borrar("cas/textos");
+  datos.borrar("mapa");
+  IniciarEnlace(datos.programa());
+  // Only the captions message: the pictures were never looked at.
+  EXPECT_EQ(falsos.mensajes.size(), 1);
+  EXPECT_FALSE(ImagenSuelo.reservado() && !ImagenSuelo->isNull());
+}
+
+TEST_F(Arranque, SinPuntos3NoSeLeenLasExplicaciones) {
+  datos.borrar("puntos3");
+  datos.borrar("cas/informa_l");
+  IniciarEnlace(datos.programa());
+  EXPECT_EQ(falsos.mensajes, QStringList({"Faltan ficheros"}));
+}
+
+TEST_F(Arranque, LosAjustesDanIdiomaYCentro) {
+  struct Caso {
+    QByteArray ini;  // empty: no settings file
+    int idioma;
+    const char* carpeta;
+    const char* centro;
+  } casos[] = {
+      {"", 0, "cas/", ""},
+      {"[Sendara]\nIdioma=2\nCentro=IES Rosalía de Castro - Santiago\n", 2, "galego/", "IES Rosalía de Castro - Santiago"},
+      {"[Sendara]\nIdioma=7\n", 0, "cas/", ""},
+      {"[Sendara]\nIdioma=-1\n", 0, "cas/", ""},
+      {"[Sendara]\nIdioma=uno\n", 0, "cas/", ""},
+      {"\x01\x02garbage without sections", 0, "cas/", ""},
+      {"[Sendara]\nIdioma=3\nCentro=\"Primera\\nSegunda\"\n", 3, "euskera/", "Primera"},
+  };
+  for (const Caso& c : casos) {
+    ReiniciarEstadoCompartido();
+    falsos.mensajes.clear();
+    datos.borrar("ajustes.ini");
+    if (!c.ini.isEmpty()) datos.escribir("ajustes.ini", c.ini);
+    IniciarEnlace(datos.programa());
+    EXPECT_EQ(IdiomaActual, c.idioma) << c.ini.toStdString();
+    EXPECT_EQ(CarpetaIdioma, QString::fromLatin1(c.carpeta)) << c.ini.toStdString();
+    EXPECT_EQ(NombreCentro, QString::fromUtf8(c.centro)) << c.ini.toStdString();
+  }
+}
+
+TEST_F(Arranque, LosBloquesSeReservanVaciosYSeLiberanUnaVez) {
+  LiberarRecursos();
+  EXPECT_FALSE(BloquesReservados());
+  IniciarEnlace(datos.programa());
+  EXPECT_TRUE(BloquesReservados());
+  EXPECT_EQ(NumBloques(), 49);
+  EXPECT_TRUE(NombresCarreras[1100].isEmpty());
+  EXPECT_EQ((*UniversidadesDeCarrera)[350][125], 0);
+  EXPECT_EQ((*CuestionarioESO)[20][0], 0);
+  EXPECT_FALSE(ImagenParte->isNull());
+  EXPECT_EQ(NumLineasInforma, 3);
+  EXPECT_EQ(NumLineasMaterias, 2);
+  LiberarRecursos();
+  EXPECT_FALSE(BloquesReservados());
+  EXPECT_FALSE(ImagenParte.reservado());
+  LiberarRecursos();  // a second release does nothing
+}
+
+TEST_F(Arranque, CerrarLaVentanaPrincipalTerminaElPrograma) {
+  IniciarEnlace(datos.programa());
+  auto& app = platform::App::instancia();
+  app.createForm(form0);
+  app.mostrar(form0);
+  EXPECT_FALSE(app.terminado());
+  form0->close();
+  EXPECT_TRUE(app.terminado());
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A small data folder for tests: the hand-made Latin-1 files of tests/fixtures/arranque,
+// tiny pictures and a synthetic mask file, in a temporary program folder.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class DatosPrueba {
+ public:
+  DatosPrueba();
+  // The program folder (holding sendara21_22/).
+  QString programa() const { return dir_.path(); }
+  // The data folder, with its trailing slash.
+  QString datos() const { return dir_.path() + QStringLiteral("/sendara21_22/"); }
+  QString ruta(const QString& relativa) const { return datos() + relativa; }
+
+  void escribir(const QString& relativa, const QByteArray& bytes) const;
+  void borrar(const QString& relativa) const;
+
+  // The mask file: value of (x, y) = v(x, y) for the three maps.
+  static QByteArray puntos3(int (*valor)(int x, int y));
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Latin-1 bytes of a UTF-8 literal.
+QByteArray L1(const char* utf8);

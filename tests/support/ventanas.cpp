@@ -1,0 +1,5 @@
+#include "support/ventanas.h"
+
+#include "shell/arranque.h"
+
+void LimpiarVentanas() { DestruirVentanas(); }

@@ -1,0 +1,4 @@
+#pragma once
+// Brings the program back to "no window created" between tests.
+
+void LimpiarVentanas();
