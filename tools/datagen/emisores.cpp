@@ -1,0 +1,17 @@
+// The list of emitters, in emission order. A new output family adds its row here.
+
+#include "tools/datagen/emisores.h"
+
+namespace datagen {
+
+namespace {
+const Registro kEmisores[] = {
+    {"textos", emitirTextos},
+    {"informa_l y materias_l", emitirLineasLom},
+    {"raiz", emitirRaiz},
+};
+}  // namespace
+
+std::span<const Registro> Emisores() { return kEmisores; }
+
+}  // namespace datagen

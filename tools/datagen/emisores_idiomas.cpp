@@ -1,0 +1,132 @@
+// Language-folder files written from one table with a column per language: the
+// captions file and the keyed explanation lines.
+
+#include <QRegularExpression>
+
+#include "tools/datagen/emisores.h"
+
+namespace datagen {
+
+namespace {
+
+// Caption lines: line N = caption N; the captions file is read into 75-byte elements.
+constexpr int kLineasTextos = 749;
+constexpr int kBytesTextos = 75;
+constexpr int kAnchoMaximo = 80;
+
+// Keyed explanation files: at most 600 lines of 60 bytes; informa_l starts with 54 fixed
+// lines whose key nobody asks for.
+constexpr int kLineasLom = 600;
+constexpr int kBytesLom = 60;
+constexpr int kFijasInforma = 54;
+const QString kClaveFija = QStringLiteral("00");
+
+int entero(const TablaFuente& t, const Fila& f, int col, int desde, int hasta) {
+  bool ok = false;
+  const int v = f[col].trimmed().toInt(&ok);
+  if (!ok || v < desde || v > hasta)
+    throw ErrorDatos(t.origen(f), QStringLiteral("column %1: \"%2\" is not a number from %3 to %4")
+                                      .arg(t.cabecera.at(col), f[col])
+                                      .arg(desde)
+                                      .arg(hasta));
+  return v;
+}
+
+// The texts of a row, one per language, in kIdiomas order (columns 1.. after `primera`).
+// A line is empty in every language or in none: the folders keep the same structure.
+QStringList textos(const TablaFuente& t, const Fila& f, int primera) {
+  QStringList r;
+  for (int i = 0; i < kIdiomas.size(); ++i) r.append(f[primera + i]);
+  for (int i = 0; i < r.size(); ++i) {
+    if (r.at(i).isEmpty() != r.at(0).isEmpty())
+      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text is %2 while the %3 text is not")
+                                        .arg(kIdiomas.at(i), r.at(i).isEmpty() ? QStringLiteral("empty")
+                                                                               : QStringLiteral("given"),
+                                             kIdiomas.at(0)));
+    if (r.at(i).endsWith(QLatin1Char(' ')))
+      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text ends with blanks").arg(kIdiomas.at(i)));
+  }
+  return r;
+}
+
+QStringList columnasIdiomas(const QStringList& primeras) { return primeras + kIdiomas; }
+
+}  // namespace
+
+void emitirTextos(const Fuentes& fuentes, Salidas& salidas) {
+  const QString nombre = QStringLiteral("textos.tsv");
+  const TablaFuente t =
+      fuentes.tabla(nombre, columnasIdiomas({QStringLiteral("n"), QStringLiteral("ancho")}));
+  QList<Fichero*> ficheros;
+  for (const QString& idioma : kIdiomas) {
+    ficheros.append(&salidas.nuevo(idioma + QStringLiteral("/textos"), kBytesTextos));
+    ficheros.last()->permitirUltimaVacia();  // the file has exactly 749 lines
+  }
+  int esperada = 1;
+  for (const Fila& f : t.filas) {
+    const int n = entero(t, f, 0, 1, kLineasTextos);
+    if (n != esperada)
+      throw ErrorDatos(t.origen(f), QStringLiteral("caption line %1 expected here, %2 found").arg(esperada).arg(n));
+    ++esperada;
+    const int ancho = entero(t, f, 1, 0, kAnchoMaximo);
+    const QStringList tx = textos(t, f, 2);
+    for (int i = 0; i < tx.size(); ++i) {
+      if (ancho == 0 && !tx.at(i).isEmpty())
+        throw ErrorDatos(t.origen(f), QStringLiteral("line %1 has no caption (width 0) but a %2 text")
+                                          .arg(n)
+                                          .arg(kIdiomas.at(i)));
+      const int bytes = BytesUtf8(tx.at(i));
+      if (bytes > qMin(ancho, kBytesTextos))
+        throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text \"%2\" takes %3 bytes in UTF-8, its width is %4")
+                                          .arg(kIdiomas.at(i), tx.at(i))
+                                          .arg(bytes)
+                                          .arg(qMin(ancho, kBytesTextos)));
+      ficheros.at(i)->linea(tx.at(i), t.origen(f));
+    }
+  }
+  if (esperada != kLineasTextos + 1)
+    throw ErrorDatos({nombre, t.filas.isEmpty() ? 0 : t.filas.last().linea},
+                     QStringLiteral("%1 caption lines needed, %2 given").arg(kLineasTextos).arg(esperada - 1));
+}
+
+namespace {
+
+void emitirLom(const Fuentes& fuentes, Salidas& salidas, const QString& salida, int fijas) {
+  const QString nombre = salida + QStringLiteral(".tsv");
+  const TablaFuente t = fuentes.tabla(nombre, columnasIdiomas({QStringLiteral("clave")}));
+  static const QRegularExpression kClave(QStringLiteral("^[0-9]{1,2}$"));
+  QList<Fichero*> ficheros;
+  for (const QString& idioma : kIdiomas) ficheros.append(&salidas.nuevo(idioma + QLatin1Char('/') + salida, kBytesLom));
+  int linea = 0;
+  for (const Fila& f : t.filas) {
+    ++linea;
+    if (linea > kLineasLom)
+      throw ErrorDatos(t.origen(f), QStringLiteral("more than %1 lines").arg(kLineasLom));
+    if (!kClave.match(f[0]).hasMatch())
+      throw ErrorDatos(t.origen(f), QStringLiteral("the key \"%1\" is not one or two digits").arg(f[0]));
+    // Keys sit right-aligned in columns 1-2; the fixed lines carry "00".
+    const QString clave = Derecha(f[0], 2);
+    if ((linea <= fijas) != (clave == kClaveFija))
+      throw ErrorDatos(t.origen(f), linea <= fijas
+                                        ? QStringLiteral("line %1 is a fixed line: its key must be 00").arg(linea)
+                                        : QStringLiteral("only the first %1 lines carry the key 00").arg(fijas));
+    const QStringList tx = textos(t, f, 1);
+    for (int i = 0; i < tx.size(); ++i) {
+      if (clave == kClaveFija && !tx.at(i).isEmpty() && !tx.at(i).startsWith(QLatin1Char(' ')))
+        throw ErrorDatos(t.origen(f), QStringLiteral("a fixed line's text starts in column 4: begin it with a blank"));
+      ficheros.at(i)->linea(clave + tx.at(i), t.origen(f));
+    }
+  }
+  for (Fichero* fi : ficheros) fi->cerrar({nombre, t.filas.isEmpty() ? 0 : t.filas.last().linea});
+  if (linea < fijas)
+    throw ErrorDatos({nombre, 0}, QStringLiteral("the %1 fixed lines are missing").arg(fijas));
+}
+
+}  // namespace
+
+void emitirLineasLom(const Fuentes& fuentes, Salidas& salidas) {
+  emitirLom(fuentes, salidas, QStringLiteral("informa_l"), kFijasInforma);
+  emitirLom(fuentes, salidas, QStringLiteral("materias_l"), 0);
+}
+
+}  // namespace datagen
