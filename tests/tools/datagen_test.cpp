@@ -1,0 +1,169 @@
+// The data generator: the committed data folder is what the sources generate, damaged
+// sources stop it with the file and line and leave the output folder untouched, and it
+// replaces only its own files.
+
+#ifdef SENDARA_CON_DATAGEN
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "data/enlace.h"
+#include "tools/datagen/datagen.h"
+
+namespace {
+
+const QString kFuentes = QStringLiteral(SENDARA_DATAGEN_FUENTES);
+const QString kDatos = QStringLiteral(SENDARA_DATA_DIR);
+
+QByteArray leer(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void escribir(const QString& ruta, const QByteArray& b) {
+  QDir().mkpath(QFileInfo(ruta).absolutePath());
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(b);
+}
+
+// Every file below a folder, as relative paths.
+QStringList ficheros(const QString& carpeta) {
+  QStringList r;
+  QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) r << QDir(carpeta).relativeFilePath(it.next());
+  r.sort();
+  return r;
+}
+
+int ejecutar(const QString& fuentes, const QString& salida, QString* err = nullptr) {
+  QString texto;
+  QTextStream s(&texto);
+  const int rc = datagen::Ejecutar({fuentes, salida}, s);
+  s.flush();
+  if (err) *err = texto;
+  return rc;
+}
+
+TEST(Datagen, LaCarpetaEnviadaEsLaQueGeneranLasFuentes) {
+  const QMap<QString, QByteArray> generados = datagen::Generar(kFuentes);
+  ASSERT_FALSE(generados.isEmpty());
+  for (auto it = generados.cbegin(); it != generados.cend(); ++it)
+    EXPECT_TRUE(leer(kDatos + QLatin1Char('/') + it.key()) == it.value())
+        << it.key().toStdString() << " differs from what the generator writes: run sendara_datagen "
+        << kFuentes.toStdString() << " " << kDatos.toStdString();
+  for (const QString& idioma : datagen::kIdiomas)
+    for (const char* f : {"textos", "informa_l", "materias_l"})
+      EXPECT_TRUE(generados.contains(idioma + QLatin1Char('/') + QLatin1String(f))) << f;
+}
+
+TEST(Datagen, EscribeSoloSusFicherosYDejaLosDemas) {
+  QTemporaryDir out;
+  escribir(out.filePath(QStringLiteral("mapa")), "BM otro fichero");
+  escribir(out.filePath(QStringLiteral("cas/fp")), "titulos");
+  escribir(out.filePath(QStringLiteral("cas/textos")), "viejo");
+  QString err;
+  ASSERT_EQ(ejecutar(kFuentes, out.path(), &err), 0) << err.toStdString();
+  EXPECT_EQ(leer(out.filePath(QStringLiteral("mapa"))), QByteArray("BM otro fichero"));
+  EXPECT_EQ(leer(out.filePath(QStringLiteral("cas/fp"))), QByteArray("titulos"));
+  EXPECT_EQ(leer(out.filePath(QStringLiteral("cas/textos"))), leer(kDatos + QStringLiteral("/cas/textos")));
+  // Nothing else is left behind (no temporary folder).
+  QStringList esperados = datagen::Generar(kFuentes).keys();
+  esperados << QStringLiteral("mapa") << QStringLiteral("cas/fp");
+  esperados.sort();
+  EXPECT_EQ(ficheros(out.path()), esperados);
+  // A second run with nothing changed leaves every file as it is.
+  ASSERT_EQ(ejecutar(kFuentes, out.path()), 0);
+  EXPECT_EQ(ficheros(out.path()), esperados);
+}
+
+TEST(Datagen, AnchosDeLaTablaDeTextosSonLosDeLasCaptions) {
+  const datagen::TablaFuente t = datagen::Fuentes(kFuentes).tabla(
+      QStringLiteral("textos.tsv"), QStringList{QStringLiteral("n"), QStringLiteral("ancho")} + datagen::kIdiomas);
+  ASSERT_EQ(t.filas.size(), 749);
+  for (const datagen::Fila& f : t.filas)
+    EXPECT_EQ(f[1].toInt(), AnchoCaption(f[0].toInt())) << "textos.tsv:" << f.linea;
+}
+
+// A damaged copy of the sources: the run fails, names the file and line, and writes
+// nothing.
+struct Dano {
+  const char* fichero;
+  const char* fila;                             // the row damaged: first line starting with this
+  std::function<QString(const QString&)> cambio;  // new text of that line; "" with borrar removes the file
+  const char* motivo;                           // part of the message
+  bool borrar = false;
+};
+
+class DatagenFuenteDanada : public ::testing::TestWithParam<Dano> {};
+
+TEST_P(DatagenFuenteDanada, FallaConFicheroYLineaSinEscribirNada) {
+  const Dano& d = GetParam();
+  QTemporaryDir fuentes, out;
+  for (const QString& f : QDir(kFuentes).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(QDir(kFuentes).filePath(f), fuentes.filePath(f)));
+  const QString ruta = fuentes.filePath(QString::fromLatin1(d.fichero));
+  int linea = 0;
+  if (d.borrar) {
+    ASSERT_TRUE(QFile::remove(ruta));
+  } else {
+    QStringList lineas = QString::fromUtf8(leer(ruta)).split(QLatin1Char('\n'));
+    for (int i = 0; i < lineas.size() && linea == 0; ++i)
+      if (lineas[i].startsWith(QString::fromUtf8(d.fila))) {
+        lineas[i] = d.cambio(lineas[i]);
+        linea = i + 1;
+      }
+    ASSERT_GT(linea, 0) << d.fila;
+    escribir(ruta, lineas.join(QLatin1Char('\n')).toUtf8());
+  }
+  escribir(out.filePath(QStringLiteral("mapa")), "ajeno");
+  QString err;
+  EXPECT_NE(ejecutar(fuentes.path(), out.path(), &err), 0);
+  const QString donde = QString::fromLatin1(d.fichero) + (linea > 0 ? QLatin1Char(':') + QString::number(linea) : QString());
+  EXPECT_TRUE(err.contains(donde)) << err.toStdString() << " does not name " << donde.toStdString();
+  EXPECT_TRUE(err.contains(QString::fromUtf8(d.motivo))) << err.toStdString();
+  EXPECT_EQ(ficheros(out.path()), QStringList{QStringLiteral("mapa")});
+}
+
+QString reemplazar(const QString& linea, const char* de, const char* a) {
+  QString s = linea;
+  return s.replace(QString::fromUtf8(de), QString::fromUtf8(a));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DatagenFuenteDanada,
+    ::testing::Values(
+        Dano{"textos.tsv", "13\t", [](const QString& l) { return reemplazar(l, "13\t11\t", "13\t3\t"); },
+             "its width is 3"},
+        Dano{"textos.tsv", "13\t", [](const QString& l) { return reemplazar(l, "Tancar", "Tancar \xe2\x82\xac"); },
+             "not Latin-1"},
+        Dano{"textos.tsv", "200\t", [](const QString& l) { return l.section(QLatin1Char('\t'), 0, 4); },
+             "6 columns expected, 5 found"},
+        Dano{"textos.tsv", "400\t", [](const QString& l) { return reemplazar(l, "400\t", "401\t"); },
+             "caption line 400 expected"},
+        Dano{"textos.tsv", "172\t", [](const QString&) { return QStringLiteral("172\t0\tx\tx\tx\tx"); },
+             "has no caption"},
+        Dano{"informa_l.tsv", "13\t", [](const QString& l) { return l.section(QLatin1Char('\t'), 0, 3); },
+             "5 columns expected, 4 found"},
+        Dano{"informa_l.tsv", "13\t", [](const QString& l) { return reemplazar(l, "13\t", "1A\t"); },
+             "is not one or two digits"},
+        Dano{"informa_l.tsv", "70\t", [](const QString& l) { return reemplazar(l, "70\t", "00\t"); },
+             "only the first 54 lines"},
+        Dano{"informa_l.tsv", "13\t", [](const QString& l) { return l + QString(40, QLatin1Char('x')); },
+             "the table holds 60"},
+        Dano{"materias_l.tsv", "24\t", [](const QString& l) { return l.section(QLatin1Char('\t'), 0, 3) + QLatin1Char('\t'); },
+             "is empty while the cas text is not"},
+        Dano{"LEEME.txt", "SENDARA", [](const QString& l) { return l + QStringLiteral(" \u2013 muestra"); },
+             "not Latin-1"},
+        Dano{"ajustes.ini", "Centro=", [](const QString&) { return QStringLiteral("Centro=IES Ribera - Alcal\u00e1"); },
+             "only ASCII"},
+        Dano{"materias_l.tsv", "", nullptr, "cannot read the source file", true}));
+
+}  // namespace
+
+#endif  // SENDARA_CON_DATAGEN
