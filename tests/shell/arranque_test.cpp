@@ -19,6 +19,17 @@
 
 namespace {
 
+// Closes the main menu once the event loop shows it (the splash's own event processing
+// may run timers earlier).
+void cerrarCuandoSeVea() {
+  QTimer::singleShot(10, [] {
+    if (form0 && form0->isVisible())
+      form0->close();
+    else if (!platform::App::instancia().terminado())
+      cerrarCuandoSeVea();
+  });
+}
+
 class Arranque : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -32,9 +43,8 @@ class Arranque : public ::testing::Test {
   // Runs the whole start-up; the main form is closed as soon as the event loop runs.
   int arrancar() {
     IniciarEnlace(datos.programa());
-    QTimer::singleShot(0, [] {
-      if (form0) form0->close();
-    });
+    falsos.respuestasModales << platform::mrYes;  // the quit question
+    cerrarCuandoSeVea();
     return ArranquePrograma();
   }
   platform::ServiciosFalsos falsos;
@@ -65,7 +75,9 @@ TEST_F(Arranque, ConLaCarpetaCompletaCreaLasVentanasEnOrdenYTermina) {
   EXPECT_TRUE(Bienvenida->isHidden());
   EXPECT_EQ(Bienvenida->ProgressBar1->value(), 100);
   EXPECT_EQ(Bienvenida->Label1->text(), QStringLiteral("2021/22"));
-  for (auto* f : app.forms()) EXPECT_EQ(f->cliente()->size(), QSize(1024, 768)) << f->objectName().toStdString();
+  for (auto* f : app.forms())
+    if (f->objectName() != QLatin1String("Form4"))  // the shared dialog is a small window
+      EXPECT_EQ(f->cliente()->size(), QSize(1024, 768)) << f->objectName().toStdString();
 }
 
 TEST_F(Arranque, ElSplashMuestraElCentroYElCursoEnRelieve) {
@@ -186,12 +198,18 @@ TEST_F(Arranque, LosBloquesSeReservanVaciosYSeLiberanUnaVez) {
   LiberarRecursos();  // a second release does nothing
 }
 
-TEST_F(Arranque, CerrarLaVentanaPrincipalTerminaElPrograma) {
+TEST_F(Arranque, CerrarLaVentanaPrincipalTerminaElProgramaSoloConUnSi) {
   IniciarEnlace(datos.programa());
+  ASSERT_TRUE(CrearVentanas());
   auto& app = platform::App::instancia();
-  app.createForm(form0);
   app.mostrar(form0);
+  falsos.respuestasModales << platform::mrNo;
+  form0->close();
   EXPECT_FALSE(app.terminado());
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_TRUE(BloquesReservados());
+  falsos.respuestasModales << platform::mrYes;
   form0->close();
   EXPECT_TRUE(app.terminado());
+  EXPECT_FALSE(BloquesReservados());
 }
