@@ -25,10 +25,7 @@ void Tform0::FormShow() {
   if (!primera) return;
   // A data file that a window could not read while the splash was up ends the program
   // here, at the first showing only.
-  if (ErrorArranque) {
-    QTimer::singleShot(0, this, [this] { close(); });
-    return;
-  }
+  if (ErrorArranque) QTimer::singleShot(0, this, [this] { close(); });
   if (Bienvenida) Bienvenida->close();
 }
 

@@ -75,9 +75,10 @@ TEST_F(Arranque, ConLaCarpetaCompletaCreaLasVentanasEnOrdenYTermina) {
   EXPECT_TRUE(Bienvenida->isHidden());
   EXPECT_EQ(Bienvenida->ProgressBar1->value(), 100);
   EXPECT_EQ(Bienvenida->Label1->text(), QStringLiteral("2021/22"));
-  for (auto* f : app.forms())
-    if (f->objectName() != QLatin1String("Form4"))  // the shared dialog is a small window
-      EXPECT_EQ(f->cliente()->size(), QSize(1024, 768)) << f->objectName().toStdString();
+  for (auto* f : app.forms()) {
+    if (f->objectName() == QLatin1String("Form4")) continue;  // the shared dialog is a small window
+    EXPECT_EQ(f->cliente()->size(), QSize(1024, 768)) << f->objectName().toStdString();
+  }
 }
 
 TEST_F(Arranque, ElSplashMuestraElCentroYElCursoEnRelieve) {
