@@ -231,6 +231,7 @@ void ReiniciarEstadoCompartido() {
   NumRequisitosFP = NumActividades = NumFamiliasFP = NumComunidades = 0;
   NumLugares1 = NumLugares2 = NumLugares3 = NumLugares4 = 0;
   LineaSeccionFP.vaciar();
+  ReiniciarNumeros();
   Puntos.vaciar();
   MascaraMapa.vaciar();
   MascaraMapaC.vaciar();

@@ -248,3 +248,5 @@ void AjustesDeVentana(platform::FormBase* f);
 #include "data/enlace_aspecto.h"
 
 #include "data/enlace_iconos.h"
+
+#include "data/enlace_numeros.h"
