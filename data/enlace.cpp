@@ -67,6 +67,10 @@ void valoresIniciales() {
   ComunidadSeleccionada = 0;
   PuertaElegida = 0;
   ModoAsistente = 0;
+  DesdeAsistenteGM = 0;
+  ModoPorTitulo = 0;
+  ModoPorLugar = 0;
+  AjusteFuente = 0;
   NombreAlumno.clear();
 }
 

@@ -84,6 +84,11 @@ extern int CarreraActual;
 extern int ComunidadSeleccionada;
 extern int PuertaElegida;
 extern Byte ModoAsistente;
+// Entry modes a window's opener sets right before showing it.
+extern Byte DesdeAsistenteGM;  // the intermediate-level window is opened from the wizard
+extern Byte ModoPorTitulo, ModoPorLugar;
+// Font-size correction on screens above 100 pixels per inch (0 or -2), set by the menu.
+extern int AjusteFuente;
 extern QString NombreAlumno;  // at most 45 bytes
 
 // Folder names of the four interface languages, in index order.

@@ -33,6 +33,10 @@ int CarreraActual = 0;
 int ComunidadSeleccionada = 0;
 int PuertaElegida = 0;
 Byte ModoAsistente = 0;
+Byte DesdeAsistenteGM = 0;
+Byte ModoPorTitulo = 0;
+Byte ModoPorLugar = 0;
+int AjusteFuente = 0;
 QString NombreAlumno;
 
 const char* const CarpetasIdioma[4] = {"cas/", "catVal/", "galego/", "euskera/"};
