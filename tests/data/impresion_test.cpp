@@ -41,6 +41,8 @@ class Impresion : public ::testing::Test {
     txt[175] = QStringLiteral("Orientación académica");
     QImage chica(30, 50, QImage::Format_RGB32);
     chica.fill(Qt::magenta);
+    for (int y = 0; y < 50; ++y)
+      for (int x = 15; x < 30; ++x) chica.setPixelColor(x, y, QColor(Qt::cyan));
     *ImagenChica = chica;
   }
   void TearDown() override { ReiniciarEstadoCompartido(); }
@@ -290,6 +292,11 @@ TEST_F(Impresion, LosConstructoresParanEn1500LineasY200Negritas) {
   EXPECT_EQ(ultima, 1500);
   EXPECT_EQ(BufferImpresion[1500], QStringLiteral("b"));
 
+  // Lines keep at most 65 bytes, cut between whole characters.
+  int otra = 0;
+  ASSERT_TRUE(AnadirLineaImpresion(*BufferImpresion2, otra, QString(64, QLatin1Char('a')) + QStringLiteral("ñb")));
+  EXPECT_EQ(BufferImpresion2[1], QString(64, QLatin1Char('a')));
+
   for (int i = 1; i <= 200; ++i) ASSERT_TRUE(MarcarNegrita(i));
   EXPECT_FALSE(MarcarNegrita(201));
   EXPECT_EQ(NumLineasNegrita, 200);
@@ -419,6 +426,26 @@ TEST_F(Impresion, PdfDeColumnasYDeTexto) {
     llenar(52);
     ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 52, false, 12));
   }
+  // The header picture (left half magenta, right half cyan) comes out mirrored.
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+    poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                         QStringLiteral("-png"), texto, dir.filePath(QStringLiteral("p"))});
+    QImage pagina(dir.filePath(QStringLiteral("p-1.png")));
+    ASSERT_FALSE(pagina.isNull());
+    double xMagenta = 0, xCian = 0;
+    int nMagenta = 0, nCian = 0;
+    for (int y = 0; y < pagina.height() / 8; ++y)
+      for (int x = 0; x < pagina.width() / 4; ++x) {
+        const QColor c = pagina.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 60 && c.blue() > 200) xMagenta += x, ++nMagenta;
+        if (c.red() < 60 && c.green() > 200 && c.blue() > 200) xCian += x, ++nCian;
+      }
+    ASSERT_GT(nMagenta, 10);
+    ASSERT_GT(nCian, 10);
+    EXPECT_GT(xMagenta / nMagenta, xCian / nCian);
+  }
+
   const QString info2 = *poppler(QStringLiteral("pdfinfo"), {texto});
   EXPECT_EQ(campo(info2, QStringLiteral("Pages")), QStringLiteral("2"));
   EXPECT_TRUE(campo(info2, QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842")));
