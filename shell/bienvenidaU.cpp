@@ -70,10 +70,16 @@ void TBienvenida::FormCreate() {
   setColor(ColorAzulClaro);
 
   const QString curso = QStringLiteral("2021/22");
+  // The course labels size themselves to their text around their designed centre, so
+  // the course stays on the cover's sign whatever the font.
   fuente(Label1, 0x00FFFFFF);
   Label1->setText(curso);
+  const int centro = Label1->x() + Label1->width() / 2;
+  Label1->adjustSize();
+  Label1->move(centro - Label1->width() / 2, Label1->y());
   fuente(Label11, ColorRotulo);
   Label11->setText(curso);
+  Label11->adjustSize();
   Label11->move(Label1->x() + 2, Label1->y() + 2);
 
   fuente(Label2, 0x00FFFFFF);

@@ -109,6 +109,8 @@ struct Falta {
   const char* mensajes;  // "|"-separated; "{}" stands for the data folder
 };
 
+void PrintTo(const Falta& f, std::ostream* os) { *os << f.ficheros; }
+
 class FallosDeArranque : public Arranque, public ::testing::WithParamInterface<Falta> {};
 
 TEST_P(FallosDeArranque, NingunaVentanaSeAbreYLosMensajesSonLosDeLaTabla) {
@@ -213,4 +215,17 @@ TEST_F(Arranque, CerrarLaVentanaPrincipalTerminaElProgramaSoloConUnSi) {
   form0->close();
   EXPECT_TRUE(app.terminado());
   EXPECT_FALSE(BloquesReservados());
+}
+
+// The shipped data folder and the windows fit together: no file is missing.
+TEST_F(Arranque, LaCarpetaDistribuidaArrancaSinAvisos) {
+  const QString programa = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2);
+  IniciarEnlace(programa);
+  EXPECT_EQ(ErrorArranque, 0);
+  EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
+  ASSERT_TRUE(CrearVentanas());
+  EXPECT_EQ(platform::App::instancia().forms().size(), 17u);
+  EXPECT_FALSE(txt[49].isEmpty());
+  EXPECT_GT(NumLineasInforma, 0);
+  EXPECT_GT(NumLineasMaterias, 0);
 }
