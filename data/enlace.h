@@ -158,6 +158,12 @@ void PartirMascaras();
 void FijarPuntosRegiones();
 void CargarCodigosFP();
 
+// Hit test over a map picture at pixel (X, Y) of the picture: the area number under the
+// pointer, or -1 when the point lies outside the mask (no value is read).
+int AreaEnMapa(int X, int Y);    // region map, 281 x 196
+int AreaEnMapaC(int X, int Y);   // district map, 281 x 220
+int AreaEnMapaM(int X, int Y);   // zone map, 281 x 220
+
 // ---------------------------------------------------------------------------
 // Interface captions
 // ---------------------------------------------------------------------------

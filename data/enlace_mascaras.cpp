@@ -58,3 +58,7 @@ void CargarCodigosFP() {
   for (int k = 1; k <= 64; ++k) CodigosFP[k] = l.at(k - 1);
   CodigosFP[65] = QString();
 }
+
+int AreaEnMapa(int X, int Y) { return (X >= 1 && X <= 281 && Y >= 1 && Y <= 196) ? MascaraMapa[X][Y] : -1; }
+int AreaEnMapaC(int X, int Y) { return (X >= 1 && X <= 281 && Y >= 1 && Y <= 220) ? MascaraMapaC[X][Y] : -1; }
+int AreaEnMapaM(int X, int Y) { return (X >= 1 && X <= 281 && Y >= 1 && Y <= 220) ? MascaraMapaM[X][Y] : -1; }

@@ -42,6 +42,21 @@ TEST_F(Mascaras, LasTresMascarasSalenDeSusFilas) {
   EXPECT_EQ(MascaraMapaM[1][220], (1 + 3 * 636) % 256);
 }
 
+TEST_F(Mascaras, ElPunteroFueraDelMapaNoLeeLaMascara) {
+  datos.escribir("puntos3", DatosPrueba::puntos3([](int, int) { return 7; }));
+  ASSERT_TRUE(LeerPuntos(datos.ruta("puntos3")));
+  PartirMascaras();
+  struct {
+    int x, y, mapa, mapac;
+  } casos[] = {{1, 1, 7, 7}, {281, 196, 7, 7}, {282, 10, -1, -1}, {10, 0, -1, -1}, {0, 10, -1, -1},
+               {10, 197, -1, 7}, {10, 220, -1, 7}, {10, 221, -1, -1}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(AreaEnMapa(c.x, c.y), c.mapa) << c.x << "," << c.y;
+    EXPECT_EQ(AreaEnMapaC(c.x, c.y), c.mapac) << c.x << "," << c.y;
+    EXPECT_EQ(AreaEnMapaM(c.x, c.y), c.mapac) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(Mascaras, ValoresFueraDeUnByteQuedanFueraDeTodaArea) {
   datos.escribir("puntos3", DatosPrueba::puntos3(conFueraDeRango));
   ASSERT_TRUE(LeerPuntos(datos.ruta("puntos3")));
