@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLado = 500;
 const QRectF kBandaCentro(0, 124, kLado, 40);       // centre's name
-const QRectF kPlacaCurso(200, 296, 96, 40);         // course
+const QRectF kPlacaCurso(190, 296, 116, 40);        // course (its text is wider than the label)
 
 QPainterPath Colina(double y0, std::initializer_list<QPointF> puntos) {
   QPainterPath c;

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "mapas.h"
@@ -39,6 +40,8 @@ bool GuardarBmp(const QImage& img, const QString& ruta) {
   if (colores.size() > 256) return false;
   const QList<QRgb> tabla(colores.begin(), colores.end());
   QImage salida(rgb.size(), QImage::Format_Indexed8);
+  // The writer copies whole scan lines: zero their padding too, or it is left to chance.
+  std::memset(salida.bits(), 0, std::size_t(salida.sizeInBytes()));
   salida.setColorTable(tabla);
   for (int y = 0; y < rgb.height(); ++y)
     for (int x = 0; x < rgb.width(); ++x) salida.setPixel(x, y, uint(tabla.indexOf(rgb.pixel(x, y))));
