@@ -30,7 +30,7 @@ const ZonaCapital kZonasCapital[] = {
     {2, 72, "Salamanca - Chamartín - Chamberí"},
     {3, 128, "Tetuán - Fuencarral - Moncloa"},
     {4, 215, "Latina - Carabanchel - Usera"},
-    {5, 285, "Vallecas - Villaverde"},
+    {5, 285, "Puente de Vallecas - Villa de Vallecas - Villaverde"},
     {6, 345, "Moratalaz - Vicálvaro - San Blas"},
     {7, 28, "Ciudad Lineal - Hortaleza - Barajas"},
 };
