@@ -67,7 +67,7 @@ TEST_F(Lectores, FicheroQueFaltaAvisaYDejaLaTabla) {
 
 TEST_F(Lectores, TitulosUniversitariosQueFaltanTambienAvisan) {
   int n = 0;
-  LeerTitulosUniversitarios(datos.ruta("cas/carrenue"), TitulosUniversitarios, n);
+  LeerTitulosUniversitarios(datos.ruta("cas/sin-carrenue"), TitulosUniversitarios, n);
   EXPECT_EQ(ErrorArranque, 1);
   EXPECT_EQ(falsos.mensajes.size(), 1);
 }
