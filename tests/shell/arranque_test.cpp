@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -228,4 +232,35 @@ TEST_F(Arranque, LaCarpetaDistribuidaArrancaSinAvisos) {
   EXPECT_FALSE(txt[49].isEmpty());
   EXPECT_GT(NumLineasInforma, 0);
   EXPECT_GT(NumLineasMaterias, 0);
+}
+
+// Each interface language of the shipped folder starts with its own captions.
+TEST_F(Arranque, CadaIdiomaDeLaCarpetaDistribuidaArrancaConSusTextos) {
+  QTemporaryDir programa;
+  const QString destino = programa.path() + QStringLiteral("/sendara21_22");
+  const QString origen = QString::fromUtf8(SENDARA_DATA_DIR);
+  QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString f = it.next();
+    const QString rel = QDir(origen).relativeFilePath(f);
+    QDir().mkpath(QFileInfo(destino + "/" + rel).path());
+    ASSERT_TRUE(QFile::copy(f, destino + "/" + rel)) << rel.toStdString();
+  }
+  const char* carpetas[] = {"cas", "catVal", "galego", "euskera"};
+  for (int idioma = 0; idioma < 4; ++idioma) {
+    ReiniciarEstadoCompartido();
+    falsos.mensajes.clear();
+    QFile ajustes(destino + QStringLiteral("/ajustes.ini"));
+    ASSERT_TRUE(ajustes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ajustes.write("[Sendara]\nIdioma=" + QByteArray::number(idioma) + "\nCentro=IES Prueba\n");
+    ajustes.close();
+    IniciarEnlace(programa.path());
+    EXPECT_EQ(ErrorArranque, 0) << idioma;
+    EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
+    EXPECT_EQ(CarpetaIdioma, QString::fromLatin1(carpetas[idioma]) + "/");
+    const auto lineas = platform::LeerLineasCrudas(destino + "/" + carpetas[idioma] + "/textos", 100);
+    ASSERT_TRUE(lineas.has_value());
+    EXPECT_EQ(txt[49], QuitarBlancosFinales(Latin1AUtf8(lineas->at(48)))) << idioma;
+    EXPECT_FALSE(txt[49].isEmpty());
+  }
 }
