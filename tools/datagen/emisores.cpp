@@ -1,6 +1,7 @@
 // The list of emitters, in emission order. A new output family adds its row here.
 
 #include "tools/datagen/emisores.h"
+#include "tools/datagen/emisores_grados.h"
 
 namespace datagen {
 
@@ -9,6 +10,7 @@ const Registro kEmisores[] = {
     {"textos", emitirTextos},
     {"informa_l y materias_l", emitirLineasLom},
     {"raiz", emitirRaiz},
+    {"grados y universidades", emitirGrados},
 };
 }  // namespace
 

@@ -1,0 +1,537 @@
+// The degrees and universities: subjects, itineraries, groups, specific titles, degree
+// names and profiles (language folders), and the number and fixed-column files that
+// tie them to the universities (root).
+//
+// Sources: materiasp.tsv, itinerar.tsv, grados_grupos.tsv, grados_titulos.tsv,
+// grados.tsv, grados_perfiles.tsv, universidades.tsv, universidades_conjuntos.tsv,
+// dobles.tsv. Degree d of every file is the d-th degree in Castilian alphabetical order.
+
+#include "tools/datagen/emisores_grados.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+namespace datagen {
+
+namespace {
+
+// Bounds of the program's tables and of the readers.
+constexpr int kMaxMaterias = 30;       // materiasp lines the degrees may use
+constexpr int kBytesMaterias = 70;
+constexpr int kItinerarMin = 52, kItinerarMax = 59;
+constexpr int kAnchoItinerar = 54;     // characters (the ESO test reads 54)
+constexpr int kBytesLinea = 60;
+constexpr int kMaxGrupos = 100;
+constexpr int kMaxTitulos = 255;       // carrenue lines a byte can point at
+constexpr int kCharsTitulo = 60;
+constexpr int kBytesTitulo = 120;
+constexpr int kMaxCarreras = 350;
+constexpr int kMaxUniversidades = 200;  // dobles keeps 200 universities
+constexpr int kMaxPorRegion = 40;
+constexpr int kMaxPorCarrera = 125;
+constexpr int kMaxTitulosDistintos = 15;
+constexpr int kMaxCarrerasUniversidad = 300;
+constexpr int kMaxDobles = 50;
+constexpr int kCharsNombreUniv = 35;
+constexpr int kBytesWeb = 60;
+constexpr int kSinNota = 10;
+constexpr int kNotaMin = 50, kNotaMax = 139;
+constexpr int kMaxProfesion = 250;
+constexpr int kItinerarios = 12;
+constexpr int kFamilias = 26;
+
+QStringList columnasIdiomas(const QStringList& primeras) { return primeras + kIdiomas; }
+
+int entero(const TablaFuente& t, const Fila& f, int col, int desde, int hasta) {
+  bool ok = false;
+  const int v = f[col].trimmed().toInt(&ok);
+  if (!ok || v < desde || v > hasta)
+    throw ErrorDatos(t.origen(f), QStringLiteral("column %1: \"%2\" is not a number from %3 to %4")
+                                      .arg(t.cabecera.at(col), f[col])
+                                      .arg(desde)
+                                      .arg(hasta));
+  return v;
+}
+
+// The four texts of a row from column `primera`; "=" repeats the Castilian text (proper
+// names). Empty in every language or in none.
+QStringList textos(const TablaFuente& t, const Fila& f, int primera) {
+  QStringList r;
+  for (int i = 0; i < kIdiomas.size(); ++i) {
+    const QString s = f[primera + i];
+    r.append(i > 0 && s == QStringLiteral("=") ? r.at(0) : s);
+  }
+  for (int i = 0; i < r.size(); ++i) {
+    if (r.at(i).isEmpty() != r.at(0).isEmpty())
+      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text is empty and the %2 text is not")
+                                        .arg(r.at(i).isEmpty() ? kIdiomas.at(i) : kIdiomas.at(0),
+                                             r.at(i).isEmpty() ? kIdiomas.at(0) : kIdiomas.at(i)));
+    if (r.at(i) != r.at(i).trimmed())
+      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text has blanks at an end").arg(kIdiomas.at(i)));
+  }
+  return r;
+}
+
+void limiteChars(const TablaFuente& t, const Fila& f, const QStringList& tx, int chars, const QString& que) {
+  for (int i = 0; i < tx.size(); ++i)
+    if (tx.at(i).size() > chars)
+      throw ErrorDatos(t.origen(f), QStringLiteral("%1: the %2 text \"%3\" has %4 characters, at most %5")
+                                        .arg(que, kIdiomas.at(i), tx.at(i))
+                                        .arg(tx.at(i).size())
+                                        .arg(chars));
+}
+
+QList<Fichero*> enIdiomas(Salidas& s, const QString& nombre, int capacidad) {
+  QList<Fichero*> r;
+  for (const QString& idioma : kIdiomas) r.append(&s.nuevo(idioma + QLatin1Char('/') + nombre, capacidad));
+  return r;
+}
+
+// Castilian alphabetical key: accents folded, case ignored, "ñ" after "n".
+QString claveOrden(const QString& s) {
+  QString r;
+  for (QChar c : s.toLower()) {
+    if (c == QChar(0xF1)) {
+      r += QStringLiteral("n~");
+      continue;
+    }
+    const QString d = QString(c).normalized(QString::NormalizationForm_D);
+    r += d.at(0);
+  }
+  return r;
+}
+
+// A comma-separated list of numbers within desde..hasta, at most `maximo` of them.
+QList<int> listaNumeros(const TablaFuente& t, const Fila& f, int col, int desde, int hasta, int maximo) {
+  QList<int> r;
+  if (f[col].trimmed().isEmpty()) return r;
+  for (const QString& p : f[col].split(QLatin1Char(','))) {
+    bool ok = false;
+    const int v = p.trimmed().toInt(&ok);
+    if (!ok || v < desde || v > hasta)
+      throw ErrorDatos(t.origen(f), QStringLiteral("column %1: \"%2\" is not a number from %3 to %4")
+                                        .arg(t.cabecera.at(col), p)
+                                        .arg(desde)
+                                        .arg(hasta));
+    r.append(v);
+  }
+  if (r.size() > maximo)
+    throw ErrorDatos(t.origen(f), QStringLiteral("column %1: at most %2 numbers").arg(t.cabecera.at(col)).arg(maximo));
+  return r;
+}
+
+struct Universidad {
+  QString clave;
+  int region = 0;
+  QString nombre;
+  QString web;
+  bool sinNota = false;
+  int ajuste = 0;
+};
+
+struct Grupo {
+  QString clave;
+  int rama = 0, it1 = 0, it2 = 0, familia = 0;
+  QList<int> materias;
+};
+
+struct Oferta {
+  int universidad = 0;  // lugar line
+  int titulo = 0;       // carrenue line, 0 = generic name
+};
+
+struct Grado {
+  Origen origen;
+  int codigo = 0, grupo = 0, nota = 0, anios = 0, it1 = 0, it2 = 0, familia = 0;
+  QList<int> materias, profesiones;
+  QList<Oferta> ofertas;
+  QStringList nombres;
+  QString clave;
+};
+
+// ---------------------------------------------------------------------------
+
+void emitirMaterias(const Fuentes& fuentes, Salidas& salidas, QStringList* nombresCas,
+                    QList<QStringList>* nombres) {
+  const TablaFuente t = fuentes.tabla(QStringLiteral("materiasp.tsv"), columnasIdiomas({QStringLiteral("n")}));
+  const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("materiasp"), kBytesMaterias);
+  int n = 0;
+  for (const Fila& f : t.filas) {
+    if (entero(t, f, 0, 1, kMaxMaterias) != ++n)
+      throw ErrorDatos(t.origen(f), QStringLiteral("subject %1 expected here").arg(n));
+    const QStringList tx = textos(t, f, 1);
+    if (tx.at(0).isEmpty()) throw ErrorDatos(t.origen(f), QStringLiteral("a subject needs its name"));
+    for (int i = 0; i < 4; ++i) fs.at(i)->linea(tx.at(i), t.origen(f));
+    nombresCas->append(tx.at(0));
+    nombres->append(tx);
+  }
+  for (Fichero* fi : fs) fi->cerrar({t.fichero, 0});
+}
+
+void emitirItinerar(const Fuentes& fuentes, Salidas& salidas) {
+  const TablaFuente t = fuentes.tabla(QStringLiteral("itinerar.tsv"), columnasIdiomas({QStringLiteral("n")}));
+  const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("itinerar"), kBytesLinea);
+  int n = 0;
+  for (const Fila& f : t.filas) {
+    if (entero(t, f, 0, 1, kItinerarMax) != ++n)
+      throw ErrorDatos(t.origen(f), QStringLiteral("line %1 expected here").arg(n));
+    const QStringList tx = textos(t, f, 1);
+    limiteChars(t, f, tx, kAnchoItinerar, QStringLiteral("itinerar"));
+    if (n <= 13 && tx.at(0).isEmpty()) throw ErrorDatos(t.origen(f), QStringLiteral("lines 1-13 name the itinerary groups"));
+    for (int i = 0; i < 4; ++i) fs.at(i)->linea(tx.at(i), t.origen(f));
+  }
+  if (n < kItinerarMin)
+    throw ErrorDatos({t.fichero, 0}, QStringLiteral("itinerar needs %1 to %2 lines, %3 given").arg(kItinerarMin).arg(kItinerarMax).arg(n));
+  for (Fichero* fi : fs) fi->cerrar({t.fichero, 0});
+}
+
+QList<Universidad> leerUniversidades(const Fuentes& fuentes, QHash<QString, int>* indice) {
+  const TablaFuente t = fuentes.tabla(QStringLiteral("universidades.tsv"),
+                                      {QStringLiteral("clave"), QStringLiteral("region"), QStringLiteral("nombre"),
+                                       QStringLiteral("web"), QStringLiteral("ajuste")});
+  static const QRegularExpression kWeb(QStringLiteral("^[a-z0-9.-]+(/[A-Za-z0-9._/-]*)?$"));
+  QList<Universidad> r;
+  QHash<int, int> porRegion;
+  for (const Fila& f : t.filas) {
+    Universidad u;
+    u.clave = f[0];
+    if (indice->contains(u.clave)) throw ErrorDatos(t.origen(f), QStringLiteral("the key %1 is repeated").arg(u.clave));
+    u.region = entero(t, f, 1, 1, 19);
+    u.nombre = f[2];
+    if (u.nombre.isEmpty() || u.nombre.size() > kCharsNombreUniv)
+      throw ErrorDatos(t.origen(f), QStringLiteral("the name \"%1\" must have 1 to %2 characters").arg(u.nombre).arg(kCharsNombreUniv));
+    u.web = f[3];
+    if (!kWeb.match(u.web).hasMatch() || u.web.size() > kBytesWeb)
+      throw ErrorDatos(t.origen(f), QStringLiteral("the web host \"%1\" must be ASCII, without http://www., at most %2 bytes").arg(u.web).arg(kBytesWeb));
+    if (f[4] == QStringLiteral("sin"))
+      u.sinNota = true;
+    else
+      u.ajuste = entero(t, f, 4, -300, 30);
+    if (++porRegion[u.region] > kMaxPorRegion)
+      throw ErrorDatos(t.origen(f), QStringLiteral("more than %1 universities in region %2").arg(kMaxPorRegion).arg(u.region));
+    r.append(u);
+    indice->insert(u.clave, r.size());
+    if (r.size() > kMaxUniversidades)
+      throw ErrorDatos(t.origen(f), QStringLiteral("more than %1 universities").arg(kMaxUniversidades));
+  }
+  return r;
+}
+
+// Set name -> lugar lines, in the order written.
+QHash<QString, QList<int>> leerConjuntos(const Fuentes& fuentes, const QHash<QString, int>& univ) {
+  const TablaFuente t = fuentes.tabla(QStringLiteral("universidades_conjuntos.tsv"),
+                                      {QStringLiteral("nombre"), QStringLiteral("universidades")});
+  QHash<QString, QList<int>> r;
+  for (const Fila& f : t.filas) {
+    QList<int> lista;
+    for (const QString& k : f[1].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (k.startsWith(QLatin1Char('@'))) {
+        if (!r.contains(k.mid(1))) throw ErrorDatos(t.origen(f), QStringLiteral("unknown set %1 (define it above)").arg(k));
+        for (int u : r.value(k.mid(1)))
+          if (!lista.contains(u)) lista.append(u);
+        continue;
+      }
+      if (!univ.contains(k)) throw ErrorDatos(t.origen(f), QStringLiteral("unknown university %1").arg(k));
+      if (!lista.contains(univ.value(k))) lista.append(univ.value(k));
+    }
+    r.insert(f[0], lista);
+  }
+  return r;
+}
+
+// Illustrative cut-off mark of degree `codigo` at university u (lugar line).
+int notaDe(const Grado& g, const Universidad& u, int linea) {
+  if (u.sinNota) return kSinNota;
+  const int variacion = (g.codigo * 31 + linea * 17) % 9 - 4;
+  return std::clamp(g.nota + u.ajuste + variacion, kNotaMin, kNotaMax);
+}
+
+}  // namespace
+
+void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
+  QStringList materiasCas;
+  QList<QStringList> materias;
+  emitirMaterias(fuentes, salidas, &materiasCas, &materias);
+  emitirItinerar(fuentes, salidas);
+
+  // Groups: carreranb.
+  const TablaFuente tg = fuentes.tabla(
+      QStringLiteral("grados_grupos.tsv"),
+      columnasIdiomas({QStringLiteral("clave"), QStringLiteral("rama"), QStringLiteral("it1"), QStringLiteral("it2"),
+                       QStringLiteral("familia"), QStringLiteral("materias")}));
+  QHash<QString, int> indiceGrupo;
+  QList<Grupo> grupos;
+  {
+    const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("carreranb"), kBytesLinea);
+    for (const Fila& f : tg.filas) {
+      Grupo g;
+      g.clave = f[0];
+      if (indiceGrupo.contains(g.clave)) throw ErrorDatos(tg.origen(f), QStringLiteral("the group %1 is repeated").arg(g.clave));
+      g.rama = entero(tg, f, 1, 1, 5);
+      g.it1 = entero(tg, f, 2, 1, kItinerarios);
+      g.it2 = entero(tg, f, 3, 0, kItinerarios);
+      g.familia = entero(tg, f, 4, 1, kFamilias);
+      g.materias = listaNumeros(tg, f, 5, 1, materiasCas.size(), 4);
+      const QStringList tx = textos(tg, f, 6);
+      limiteChars(tg, f, tx, kBytesLinea, QStringLiteral("carreranb"));
+      for (int i = 0; i < 4; ++i) fs.at(i)->linea(tx.at(i), tg.origen(f));
+      grupos.append(g);
+      indiceGrupo.insert(g.clave, grupos.size());
+      if (grupos.size() > kMaxGrupos) throw ErrorDatos(tg.origen(f), QStringLiteral("more than %1 groups").arg(kMaxGrupos));
+    }
+    for (Fichero* fi : fs) fi->cerrar({tg.fichero, 0});
+  }
+
+  // Specific titles: carrenue.
+  const TablaFuente tt = fuentes.tabla(QStringLiteral("grados_titulos.tsv"), columnasIdiomas({QStringLiteral("clave")}));
+  QHash<QString, int> indiceTitulo;
+  {
+    const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("carrenue"), kBytesTitulo);
+    for (const Fila& f : tt.filas) {
+      if (indiceTitulo.contains(f[0])) throw ErrorDatos(tt.origen(f), QStringLiteral("the title %1 is repeated").arg(f[0]));
+      const QStringList tx = textos(tt, f, 1);
+      limiteChars(tt, f, tx, kCharsTitulo, QStringLiteral("carrenue"));
+      for (int i = 0; i < 4; ++i) fs.at(i)->linea(tx.at(i), tt.origen(f));
+      indiceTitulo.insert(f[0], indiceTitulo.size() + 1);
+      if (indiceTitulo.size() > kMaxTitulos) throw ErrorDatos(tt.origen(f), QStringLiteral("more than %1 titles").arg(kMaxTitulos));
+    }
+    for (Fichero* fi : fs) fi->cerrar({tt.fichero, 0});
+  }
+
+  // Universities and their sets.
+  QHash<QString, int> indiceUniv;
+  const QList<Universidad> univ = leerUniversidades(fuentes, &indiceUniv);
+  const QHash<QString, QList<int>> conjuntos = leerConjuntos(fuentes, indiceUniv);
+
+  // Degrees.
+  const TablaFuente td = fuentes.tabla(
+      QStringLiteral("grados.tsv"),
+      columnasIdiomas({QStringLiteral("codigo"), QStringLiteral("grupo"), QStringLiteral("nota"), QStringLiteral("anios"),
+                       QStringLiteral("it1"), QStringLiteral("it2"), QStringLiteral("familia"),
+                       QStringLiteral("materias"), QStringLiteral("profesiones"), QStringLiteral("ofertas")}));
+  QList<Grado> grados;
+  QSet<int> codigos;
+  QSet<QString> nombresVistos;
+  for (const Fila& f : td.filas) {
+    Grado g;
+    g.origen = td.origen(f);
+    g.codigo = entero(td, f, 0, 100, 999);
+    if (codigos.contains(g.codigo)) throw ErrorDatos(g.origen, QStringLiteral("the code %1 is repeated").arg(g.codigo));
+    codigos.insert(g.codigo);
+    if (!indiceGrupo.contains(f[1])) throw ErrorDatos(g.origen, QStringLiteral("unknown group %1").arg(f[1]));
+    g.grupo = indiceGrupo.value(f[1]);
+    const Grupo& gr = grupos.at(g.grupo - 1);
+    g.nota = entero(td, f, 2, kNotaMin, kNotaMax);
+    g.anios = entero(td, f, 3, 3, 6);
+    g.it1 = f[4].isEmpty() ? gr.it1 : entero(td, f, 4, 1, kItinerarios);
+    g.it2 = f[5].isEmpty() ? gr.it2 : entero(td, f, 5, 0, kItinerarios);
+    g.familia = f[6].isEmpty() ? gr.familia : entero(td, f, 6, 1, kFamilias);
+    g.materias = f[7].isEmpty() ? gr.materias : listaNumeros(td, f, 7, 1, materiasCas.size(), 4);
+    g.profesiones = listaNumeros(td, f, 8, 1, kMaxProfesion, 4);
+    // Offers: sets, removals and specific titles, in the order written.
+    for (const QString& k : f[9].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (k.startsWith(QLatin1Char('@'))) {
+        if (!conjuntos.contains(k.mid(1))) throw ErrorDatos(g.origen, QStringLiteral("unknown set %1").arg(k));
+        for (int u : conjuntos.value(k.mid(1))) {
+          const bool ya = std::any_of(g.ofertas.begin(), g.ofertas.end(), [u](const Oferta& o) { return o.universidad == u; });
+          if (!ya) g.ofertas.append({u, 0});
+        }
+        continue;
+      }
+      const bool quitar = k.startsWith(QLatin1Char('-'));
+      const QString cuerpo = quitar ? k.mid(1) : k;
+      const QString clave = cuerpo.section(QLatin1Char('/'), 0, 0);
+      const QString titulo = cuerpo.section(QLatin1Char('/'), 1);
+      if (!indiceUniv.contains(clave)) throw ErrorDatos(g.origen, QStringLiteral("unknown university %1").arg(clave));
+      const int u = indiceUniv.value(clave);
+      auto it = std::find_if(g.ofertas.begin(), g.ofertas.end(), [u](const Oferta& o) { return o.universidad == u; });
+      if (quitar) {
+        if (it == g.ofertas.end()) throw ErrorDatos(g.origen, QStringLiteral("%1 is not in the offer it is removed from").arg(clave));
+        g.ofertas.erase(it);
+        continue;
+      }
+      int t = 0;
+      if (!titulo.isEmpty()) {
+        if (!indiceTitulo.contains(titulo)) throw ErrorDatos(g.origen, QStringLiteral("unknown title %1").arg(titulo));
+        t = indiceTitulo.value(titulo);
+      }
+      if (it == g.ofertas.end())
+        g.ofertas.append({u, t});
+      else if (t != 0)
+        it->titulo = t;
+      else
+        throw ErrorDatos(g.origen, QStringLiteral("%1 is listed twice").arg(clave));
+    }
+    if (g.ofertas.isEmpty()) throw ErrorDatos(g.origen, QStringLiteral("the degree is taught at no university"));
+    if (g.ofertas.size() > kMaxPorCarrera)
+      throw ErrorDatos(g.origen, QStringLiteral("more than %1 universities").arg(kMaxPorCarrera));
+    QSet<int> distintos;
+    bool conNota = false;
+    for (const Oferta& o : g.ofertas) {
+      if (o.titulo) distintos.insert(o.titulo);
+      if (!univ.at(o.universidad - 1).sinNota) conNota = true;
+    }
+    if (distintos.size() > kMaxTitulosDistintos)
+      throw ErrorDatos(g.origen, QStringLiteral("more than %1 distinct titles").arg(kMaxTitulosDistintos));
+    if (!conNota) throw ErrorDatos(g.origen, QStringLiteral("no university of the degree has a cut-off mark"));
+    g.nombres = textos(td, f, 10);
+    limiteChars(td, f, g.nombres, kBytesLinea, QStringLiteral("carreran"));
+    if (g.nombres.at(0).isEmpty()) throw ErrorDatos(g.origen, QStringLiteral("the degree needs a name"));
+    if (nombresVistos.contains(g.nombres.at(0))) throw ErrorDatos(g.origen, QStringLiteral("the name %1 is repeated").arg(g.nombres.at(0)));
+    nombresVistos.insert(g.nombres.at(0));
+    g.clave = claveOrden(g.nombres.at(0));
+    grados.append(g);
+  }
+  if (grados.size() > kMaxCarreras) throw ErrorDatos({td.fichero, 0}, QStringLiteral("more than %1 degrees").arg(kMaxCarreras));
+  std::stable_sort(grados.begin(), grados.end(), [](const Grado& a, const Grado& b) { return a.clave < b.clave; });
+
+  // Every university teaches something, and no more than its table holds.
+  {
+    QList<int> carreras(univ.size() + 1, 0);
+    for (const Grado& g : grados)
+      for (const Oferta& o : g.ofertas) ++carreras[o.universidad];
+    for (int u = 1; u <= univ.size(); ++u) {
+      if (carreras[u] == 0)
+        throw ErrorDatos({QStringLiteral("universidades.tsv"), 0}, QStringLiteral("%1 teaches no degree of grados.tsv").arg(univ.at(u - 1).clave));
+      if (carreras[u] > kMaxCarrerasUniversidad)
+        throw ErrorDatos({QStringLiteral("universidades.tsv"), 0}, QStringLiteral("%1 teaches more than %2 degrees").arg(univ.at(u - 1).clave).arg(kMaxCarrerasUniversidad));
+    }
+  }
+
+  // carreran, datgradosphp, datcarnphp.
+  {
+    const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("carreran"), kBytesLinea);
+    Fichero& dat = salidas.nuevo(QStringLiteral("datgradosphp"), 0);
+    for (const Grado& g : grados) {
+      for (int i = 0; i < 4; ++i) fs.at(i)->linea(g.nombres.at(i), g.origen);
+      QStringList campos;
+      campos << QString::number(grupos.at(g.grupo - 1).rama) << QString::number(g.grupo) << QString::number(g.it1)
+             << QString::number(g.it2);
+      for (int k = 0; k < 4; ++k) campos << QString::number(k < g.profesiones.size() ? g.profesiones.at(k) : 0);
+      campos << QString::number(g.familia) << QString::number(g.codigo);
+      for (int k = 0; k < 4; ++k) campos << QString::number(k < g.materias.size() ? g.materias.at(k) : 0);
+      dat.linea(campos.join(QLatin1Char(';')), g.origen);
+    }
+    for (Fichero* fi : fs) fi->cerrar({td.fichero, 0});
+    dat.cerrar({td.fichero, 0});
+
+    Fichero& carn = salidas.nuevo(QStringLiteral("datcarnphp"), 0);
+    for (int bloque = 0; bloque < 3; ++bloque)
+      for (const Grado& g : grados) {
+        QStringList v{QString::number(g.ofertas.size())};
+        for (const Oferta& o : g.ofertas) {
+          const int valor = bloque == 0   ? o.universidad
+                            : bloque == 1 ? notaDe(g, univ.at(o.universidad - 1), o.universidad)
+                                          : o.titulo;
+          v << QString::number(valor);
+        }
+        carn.linea(v.join(QLatin1Char(';')), g.origen);
+      }
+    carn.cerrar({td.fichero, 0});
+  }
+
+  // lugar.
+  {
+    Fichero& lugar = salidas.nuevo(QStringLiteral("lugar"), 0);
+    for (const Universidad& u : univ)
+      lugar.linea(QStringLiteral("%1").arg(u.region, 2, 10, QLatin1Char('0')) + Columna(u.nombre, kCharsNombreUniv) + u.web,
+                  {QStringLiteral("universidades.tsv"), 0});
+    lugar.cerrar({QStringLiteral("universidades.tsv"), 0});
+  }
+
+  // dobles: every university of lugar in its order, its pairs under it.
+  {
+    const TablaFuente t = fuentes.tabla(QStringLiteral("dobles.tsv"), {QStringLiteral("universidad"), QStringLiteral("a"),
+                                                                       QStringLiteral("b"), QStringLiteral("nota")});
+    QList<QList<QString>> pares(univ.size() + 1);
+    static const QRegularExpression kNota(QStringLiteral("^([0-9]{1,2},[0-9])?$"));
+    for (const Fila& f : t.filas) {
+      if (!indiceUniv.contains(f[0])) throw ErrorDatos(t.origen(f), QStringLiteral("unknown university %1").arg(f[0]));
+      const int u = indiceUniv.value(f[0]);
+      const int a = entero(t, f, 1, 100, 999), b = entero(t, f, 2, 100, 999);
+      for (int c : {a, b})
+        if (!codigos.contains(c)) throw ErrorDatos(t.origen(f), QStringLiteral("no degree has the code %1").arg(c));
+      if (!kNota.match(f[3]).hasMatch()) throw ErrorDatos(t.origen(f), QStringLiteral("the note \"%1\" is not like 12,8").arg(f[3]));
+      for (int c : {a, b}) {
+        const Grado& g = *std::find_if(grados.begin(), grados.end(), [c](const Grado& x) { return x.codigo == c; });
+        if (!std::any_of(g.ofertas.begin(), g.ofertas.end(), [u](const Oferta& o) { return o.universidad == u; }))
+          throw ErrorDatos(t.origen(f), QStringLiteral("%1 does not teach the degree %2").arg(f[0]).arg(c));
+      }
+      if (pares[u].size() == kMaxDobles) throw ErrorDatos(t.origen(f), QStringLiteral("more than %1 pairs at %2").arg(kMaxDobles).arg(f[0]));
+      pares[u].append(QStringLiteral("    %1%2%3").arg(a).arg(b).arg(f[3].isEmpty() ? QString() : Derecha(f[3], 4)));
+    }
+    Fichero& dobles = salidas.nuevo(QStringLiteral("dobles"), 0);
+    for (int u = 1; u <= univ.size(); ++u) {
+      const Universidad& un = univ.at(u - 1);
+      dobles.linea(QStringLiteral("%1").arg(un.region, 2, 10, QLatin1Char('0')) + un.nombre, {t.fichero, 0});
+      for (const QString& p : pares[u]) dobles.linea(p, {t.fichero, 0});
+    }
+    dobles.cerrar({t.fichero, 0});
+  }
+
+  // grados.txt: one section per degree, in degree order, then the closing marker.
+  {
+    const TablaFuente tp = fuentes.tabla(QStringLiteral("grados_perfiles.tsv"),
+                                         columnasIdiomas({QStringLiteral("clave"), QStringLiteral("tipo")}));
+    QHash<QString, QStringList> p;
+    QHash<QString, Origen> origenes;
+    for (const Fila& f : tp.filas) {
+      const QString k = f[0] + QLatin1Char('/') + f[1];
+      if (p.contains(k)) throw ErrorDatos(tp.origen(f), QStringLiteral("%1 is given twice").arg(k));
+      p.insert(k, textos(tp, f, 2));
+      origenes.insert(k, tp.origen(f));
+    }
+    auto texto = [&](const QString& k) -> const QStringList& {
+      if (!p.contains(k)) throw ErrorDatos({tp.fichero, 0}, QStringLiteral("%1 is missing").arg(k));
+      return p[k];
+    };
+    for (const QString& k : p.keys()) {
+      const QString clave = k.section(QLatin1Char('/'), 0, 0);
+      if (clave != QStringLiteral("plantilla") && !clave.startsWith(QStringLiteral("rama")) && !indiceGrupo.contains(clave))
+        throw ErrorDatos(origenes.value(k), QStringLiteral("unknown group %1").arg(clave));
+    }
+    const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("grados.txt"), 0);
+    for (const Grado& g : grados) {
+      const QString grupo = grupos.at(g.grupo - 1).clave;
+      const int rama = grupos.at(g.grupo - 1).rama;
+      for (int i = 0; i < 4; ++i) {
+        Fichero* fi = fs.at(i);
+        QStringList ponderan;
+        for (int m : g.materias) ponderan << materias.at(m - 1).at(i);
+        const QStringList lineas = {
+            QStringLiteral("<<%1").arg(g.codigo, 3, 10, QLatin1Char('0')),
+            g.nombres.at(i),
+            g.nombres.at(i),
+            texto(QStringLiteral("plantilla/rama")).at(i).arg(texto(QStringLiteral("rama%1/nombre").arg(rama)).at(i)),
+            QString(),
+            texto(QStringLiteral("plantilla/que")).at(i),
+            texto(grupo + QStringLiteral("/que")).at(i),
+            QString(),
+            texto(QStringLiteral("plantilla/plan")).at(i),
+            texto(QStringLiteral("plantilla/plantexto")).at(i).arg(g.anios * 60).arg(g.anios),
+            QString(),
+            texto(QStringLiteral("plantilla/acceso")).at(i),
+            texto(QStringLiteral("plantilla/accesotexto")).at(i).arg(ponderan.join(QStringLiteral(", "))),
+            texto(QStringLiteral("plantilla/nota")).at(i),
+            QString(),
+            texto(QStringLiteral("plantilla/salidas")).at(i),
+            texto(grupo + QStringLiteral("/salidas")).at(i),
+            QString(),
+        };
+        for (const QString& l : lineas) {
+          if (l.contains(QStringLiteral("<<")) && !l.startsWith(QStringLiteral("<<")))
+            throw ErrorDatos(g.origen, QStringLiteral("a profile line may not contain <<"));
+          fi->linea(l, g.origen);
+        }
+      }
+    }
+    for (int i = 0; i < 4; ++i) {
+      fs.at(i)->linea(texto(QStringLiteral("plantilla/fin")).at(i), {tp.fichero, 0});
+      fs.at(i)->cerrar({tp.fichero, 0});
+    }
+  }
+}
+
+}  // namespace datagen
