@@ -2,6 +2,7 @@
 
 #include "tools/datagen/emisores.h"
 #include "tools/datagen/emisores_grados.h"
+#include "tools/datagen/emisores_cuestionarios.h"
 
 namespace datagen {
 
@@ -11,6 +12,8 @@ const Registro kEmisores[] = {
     {"informa_l y materias_l", emitirLineasLom},
     {"raiz", emitirRaiz},
     {"grados y universidades", emitirGrados},
+    {"profesiones", emitirProfesiones},
+    {"cuestionarios", emitirCuestionarios},
 };
 }  // namespace
 
