@@ -1,25 +1,470 @@
 #include "shell/principal.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include "data/enlace.h"
+#include "degrees/grados.h"
+#include "platform/app.h"
+#include "platform/enlaceweb.h"
+#include "platform/gradientbutton.h"
+#include "platform/imagestrip.h"
+#include "platform/label.h"
+#include "platform/pantalla.h"
+#include "platform/picturebox.h"
+#include "platform/services.h"
+#include "platform/settingsstore.h"
+#include "platform/shadowlabel.h"
+#include "platform/stringgrid.h"
+#include "platform/texto.h"
+#include "platform/timer.h"
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/itinerarios.h"
+#include "questionnaires/profeU.h"
+#include "shell/asistente.h"
 #include "shell/aviso.h"
 #include "shell/bienvenidaU.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+using platform::tcolor;
 
 Tform0* form0 = nullptr;
 
+int PasoPuerta = 0;
+int FotogramaMenu = 0;
+int PuertaX = 0, PuertaY = 0;
+int AlturaFigura = 0;
+int AltoParte = 0, AnchoParte = 0;
+
+int LineaCorteCursos = 0;
+TablaLineasCursos LineasCursos, LineasCursos2;
+int NumLineasCursos = 0;
+TablaCursos CursosEspe, CursosEspe2;
+int NumCursosEspe = 0, NumCursosEspe2 = 0;
+platform::Tabla<int, 1, kMaxCursos> FamiliaCursos, FamiliaCursos2;
+
+static void iniciarRecursosMenu() { Q_INIT_RESOURCE(menu); }
+
+namespace {
+
+const QString kReiniciar = QStringLiteral("Recuerda que hay que reiniciar el Sendara");
+const QString kHintReja = QStringLiteral("Internet... Clic/Clic! y luego espera...");
+
+platform::Label* etiqueta(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
+  auto* l = new platform::Label(padre);
+  l->setObjectName(QLatin1String(nombre));
+  l->setGeometry(x, y, w, h);
+  return l;
+}
+
+platform::PictureBox* imagen(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
+  auto* i = new platform::PictureBox(padre);
+  i->setObjectName(QLatin1String(nombre));
+  i->setGeometry(x, y, w, h);
+  return i;
+}
+
+QFrame* panel(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
+  auto* p = new QFrame(padre);
+  p->setObjectName(QLatin1String(nombre));
+  p->setGeometry(x, y, w, h);
+  p->setFrameShape(QFrame::Panel);
+  p->setFrameShadow(QFrame::Raised);
+  p->setAutoFillBackground(true);
+  return p;
+}
+
+void colorDeFondo(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Button, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+platform::Timer* temporizador(QObject* padre, const char* nombre, int intervalo) {
+  auto* t = new platform::Timer(padre);
+  t->setObjectName(QLatin1String(nombre));
+  t->setInterval(intervalo);
+  t->setEnabled(false);
+  return t;
+}
+
+QFont fuente(const QString& nombre, int puntos, bool negrita) {
+  QFont f(nombre);
+  f.setPointSize(puntos);
+  f.setBold(negrita);
+  return f;
+}
+
+// A component of another window, when that window has it.
+void verComponente(QWidget* ventana, const char* nombre, bool visible) {
+  if (!ventana) return;
+  if (auto* w = ventana->findChild<QWidget*>(QLatin1String(nombre))) w->setVisible(visible);
+}
+
+void ajustarAlCliente(QWidget* ventana, const char* nombre) {
+  if (!ventana) return;
+  if (auto* w = ventana->findChild<QWidget*>(QLatin1String(nombre))) {
+    if (auto* padre = w->parentWidget()) w->setGeometry(padre->rect());
+  }
+}
+
+void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
+
+// Entry handlers of the two modules that prepare themselves before they are shown: the
+// degrees window opens on its information page and the professions questionnaire starts
+// afresh. These are the places where the menu calls them.
+void EntrarEnGrados() {}
+void EntrarEnProfesiones() {}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------
+
 Tform0::Tform0() {
+  iniciarRecursosMenu();
   setObjectName(QStringLiteral("form0"));
+  setWindowTitle(QStringLiteral("Quimbay"));
   crearComponentes();
+  conectar();
   // The window sees Esc before its controls.
   setKeyPreview(true);
 }
 
-void Tform0::crearComponentes() {}
+Tform0::~Tform0() = default;
 
-void Tform0::FormCreate() { AjustesDeVentana(this); }
+void Tform0::crearComponentes() {
+  QWidget* c = cliente();
+  mosaico = imagen(c, "mosaico", 0, 0, 1024, 768);
+  ImageTodo = imagen(c, "ImageTodo", 0, 352, 105, 57);
+
+  struct Puerta {
+    platform::Label** campo;
+    const char* nombre;
+    int x, y;
+  };
+  const Puerta puertas[] = {
+      {&LabelCarreras, "LabelCarreras", 48, 100}, {&LabelCat, "LabelCat", 218, 90},
+      {&LabelFpS, "LabelFpS", 395, 100},          {&LabelIti, "LabelIti", 568, 100},
+      {&LabelFPM, "LabelFPM", 744, 100},          {&LabelFPip, "LabelFPip", 920, 100},
+      {&LabelProfe, "LabelProfe", 218, 500},      {&LabelCuesB, "LabelCuesB", 395, 480},
+      {&LabelCuesE, "LabelCuesE", 568, 480},      {&LabelAsistente, "LabelAsistente", 920, 500},
+      {&LabelConfig, "LabelConfig", 744, 490},    {&LabelCurEsp, "LabelCurEsp", 33, 500},
+  };
+  for (const Puerta& p : puertas) {
+    platform::Label* l = etiqueta(c, p.nombre, p.x, p.y, p.campo == &LabelCurEsp ? 113 : 83, 20);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setTransparent(false);
+    l->setAutoSize(true);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setShowHint(p.campo != &LabelAsistente && p.campo != &LabelConfig && p.campo != &LabelCurEsp);
+    *p.campo = l;
+  }
+  LabelDejar = etiqueta(c, "LabelDejar", 910, 316, 73, 34);
+  LabelDejar->setAlignment(Qt::AlignCenter);
+  LabelDejar->setWordWrap(true);
+  LabelDejar->setCursor(Qt::PointingHandCursor);
+  ImageDejar = imagen(c, "ImageDejar", 894, 312, 105, 45);
+  ImageDejar->setAutoSize(true);
+  ImageDejar->setTransparent(true);
+  ImageDejar->setCursor(Qt::PointingHandCursor);
+  LabelDejar->raise();  // the sign's text lies over its picture
+
+  anda = imagen(c, "anda", 8, 240, 56, 168);
+  Bocadillo1 = imagen(c, "Bocadillo1", 240, 176, 195, 140);
+  Bocadillo1->setStretch(true);
+  Bocadillo1->setTransparent(true);
+  Bocadillo1->hide();
+  LabelBocadillo1 = etiqueta(c, "LabelBocadillo1", 248, 200, 177, 65);
+  labelBocadillo2 = etiqueta(c, "labelBocadillo2", 248, 200, 177, 75);
+  for (platform::Label* l : {LabelBocadillo1, labelBocadillo2}) {
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->hide();
+  }
+  LabelCentro = etiqueta(c, "LabelCentro", 110, 640, 800, 40);
+  LabelCentro1 = etiqueta(c, "LabelCentro1", 110, 640, 800, 40);
+  for (platform::Label* l : {LabelCentro, LabelCentro1}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LabelCentro1->stackUnder(LabelCentro);  // the white copy lies under the navy text
+
+  BotRetroce = new platform::GradientButton(c);
+  BotRetroce->setObjectName(QStringLiteral("BotRetroce"));
+  BotRetroce->setGeometry(544, 312, 145, 33);
+  BotRetroce->hide();
+
+  PanelAyuda = panel(c, "PanelAyuda", 296, 248, 300, 190);
+  PanelAyuda->hide();
+  chica = imagen(PanelAyuda, "chica", 8, 10, 56, 168);
+  platform::Label** ayudas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4, &LabelAyu5};
+  const char* nombresAyuda[] = {"LabelAyu1", "LabelAyu2", "LabelAyu3", "LabelAyu4", "LabelAyu5"};
+  for (int k = 0; k < 5; ++k) *ayudas[k] = etiqueta(PanelAyuda, nombresAyuda[k], 72, 14 + 32 * k, 220, 28);
+
+  ImageList1 = new platform::ImageStrip(56, 168, this);
+  ImageList1->setObjectName(QStringLiteral("ImageList1"));
+  ImageList1->cargarTira(QStringLiteral(":/menu/figura.png"));
+  ImageListPuerta = new platform::ImageStrip(56, 168, this);
+  ImageListPuerta->setObjectName(QStringLiteral("ImageListPuerta"));
+  ImageListPuerta->cargarTira(QStringLiteral(":/menu/puerta.png"));
+  piloto = temporizador(this, "piloto", 200);
+  TimerTexto = temporizador(this, "TimerTexto", 3000);
+  TimerPuerta = temporizador(this, "TimerPuerta", 200);
+  TimerZoom = temporizador(this, "TimerZoom", 100);
+  TimerAyuda = temporizador(this, "TimerAyuda", 200);
+
+  // Settings panel.
+  PanelConfig = panel(c, "PanelConfig", 448, 184, 344, 296);
+  PanelConfig->hide();
+  PanelCofiIdioma = panel(PanelConfig, "PanelCofiIdioma", 16, 16, 162, 145);
+  colorDeFondo(PanelCofiIdioma, Qt::white);
+  Label11 = etiqueta(PanelCofiIdioma, "Label11", 10, 8, 140, 20);
+  Label11->setCaption(QStringLiteral("Idioma"));
+  QRadioButton** radios[] = {&cas, &cat, &gal, &eus};
+  const char* nombresRadio[] = {"cas", "cat", "gal", "eus"};
+  const char* textosRadio[] = {"Castellano", "Catal./Valenc.", "Galego", "Euskera"};
+  for (int k = 0; k < 4; ++k) {
+    auto* r = new QRadioButton(QString::fromUtf8(textosRadio[k]), PanelCofiIdioma);
+    r->setObjectName(QLatin1String(nombresRadio[k]));
+    r->setGeometry(16, 34 + 26 * k, 140, 22);
+    *radios[k] = r;
+  }
+  cas->setChecked(true);
+  ButtonGrabar = new QPushButton(QStringLiteral("Grabar cambios"), PanelConfig);
+  ButtonGrabar->setObjectName(QStringLiteral("ButtonGrabar"));
+  ButtonGrabar->setGeometry(192, 40, 136, 33);
+  ButtonRetroConf = new QPushButton(QStringLiteral("Retroceder"), PanelConfig);
+  ButtonRetroConf->setObjectName(QStringLiteral("ButtonRetroConf"));
+  ButtonRetroConf->setGeometry(192, 96, 136, 33);
+  for (QPushButton* b : {ButtonGrabar, ButtonRetroConf}) b->setCursor(Qt::PointingHandCursor);
+  Label12 = etiqueta(PanelConfig, "Label12", 16, 178, 312, 100);
+  Label12->setWordWrap(true);
+  Label12->setCaption(QString::fromUtf8("Habrá que reinciar el programa para que los cambios...."));
+
+  // Specialisation courses panel.
+  PanelEspeG = panel(c, "PanelEspeG", 0, 0, 1024, 768);
+  PanelEspeG->setFrameShape(QFrame::NoFrame);
+  PanelEspeG->hide();
+  degradeini = imagen(PanelEspeG, "degradeini", 0, 0, 1024, 768);
+  TilArr = imagen(PanelEspeG, "TilArr", 0, 0, 1024, 50);
+  TilIzq = imagen(PanelEspeG, "TilIzq", 0, 50, 23, 718);
+  TilDer = imagen(PanelEspeG, "TilDer", 1001, 50, 23, 718);
+  Panelsel = panel(PanelEspeG, "Panelsel", 190, 88, 790, 510);
+  reja = new platform::StringGrid(Panelsel);
+  reja->setObjectName(QStringLiteral("reja"));
+  reja->setGeometry(8, 0, 750, 311);
+  reja2 = new platform::StringGrid(Panelsel);
+  reja2->setObjectName(QStringLiteral("reja2"));
+  reja2->setGeometry(8, 328, 750, 160);
+  ButtonRetroEspe = new QPushButton(PanelEspeG);
+  ButtonRetroEspe->setObjectName(QStringLiteral("ButtonRetroEspe"));
+  ButtonRetroEspe->setGeometry(56, 104, 105, 33);
+  ButtonRetroEspe->setCursor(Qt::PointingHandCursor);
+  colorDeFondo(ButtonRetroEspe, tcolor(0x00F0CAA6));  // sky blue
+  RxLabelEspe = new platform::ShadowLabel(PanelEspeG);
+  RxLabelEspe->setObjectName(QStringLiteral("RxLabelEspe"));
+  RxLabelEspe->setGeometry(160, 64, 800, 24);
+  RxLabelAno = new platform::ShadowLabel(PanelEspeG);
+  RxLabelAno->setObjectName(QStringLiteral("RxLabelAno"));
+  RxLabelAno->setGeometry(190, 648, 800, 40);
+  for (platform::ShadowLabel* l : {RxLabelEspe, RxLabelAno}) {
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setTransparent(true);
+    l->setShadowSize(2);
+  }
+  ImageListIconos = new platform::ImageStrip(30, 30, this);
+  ImageListIconos->setObjectName(QStringLiteral("ImageListIconos"));
+  ImageListIconos->setBkColor(Qt::white);
+  ImageListIconos->cargarTira(QStringLiteral(":/menu/iconos.png"));
+
+  // The zoom towards a door is drawn over everything, then wiped at the next showing.
+  lienzoZoom_ = imagen(c, "lienzoZoom", 0, 0, 1024, 768);
+  lienzoZoom_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lienzoZoom_->hide();
+}
+
+void Tform0::conectar() {
+  using platform::Label;
+  piloto->OnTimer = [this] { pilotoTimer(piloto); };
+  TimerTexto->OnTimer = [this] { TimerTextoTimer(TimerTexto); };
+  TimerPuerta->OnTimer = [this] { TimerPuertaTimer(TimerPuerta); };
+  TimerZoom->OnTimer = [this] { TimerZoomTimer(TimerZoom); };
+  TimerAyuda->OnTimer = [this] { TimerAyudaTimer(TimerAyuda); };
+
+  const std::pair<Label*, void (Tform0::*)(QObject*)> clics[] = {
+      {LabelCarreras, &Tform0::LabelCarrerasClick}, {LabelCat, &Tform0::LabelCatClick},
+      {LabelFpS, &Tform0::LabelFpSClick},           {LabelIti, &Tform0::LabelItiClick},
+      {LabelFPM, &Tform0::LabelFPMClick},           {LabelFPip, &Tform0::LabelFPipClick},
+      {LabelProfe, &Tform0::LabelProfeClick},       {LabelCuesB, &Tform0::LabelCuesBClick},
+      {LabelCuesE, &Tform0::LabelCuesEClick},       {LabelAsistente, &Tform0::LabelAsistenteClick},
+      {LabelDejar, &Tform0::LabelDejarClick},       {LabelConfig, &Tform0::LabelConfigClick},
+      {LabelCurEsp, &Tform0::LabelCurEspClick},
+  };
+  for (const auto& [l, h] : clics) {
+    connect(l, &Label::clicked, this, [this, l = l, h = h] { (this->*h)(l); });
+    connect(l, &Label::mouseMoved, this, [this, l = l] { EtiquetaMouseMove(l); });
+  }
+  connect(ImageDejar, &platform::PictureBox::mouseReleased, this, [this] { ImageDejarMouseUp(ImageDejar); });
+  connect(mosaico, &platform::PictureBox::mouseMoved, this, [this] { mosaicoMouseMove(mosaico); });
+  connect(ImageTodo, &platform::PictureBox::mouseMoved, this, [this] { ImageTodoMouseMove(ImageTodo); });
+  connect(BotRetroce, &QAbstractButton::clicked, this, [this] { BotRetroceClick(BotRetroce); });
+  connect(ButtonGrabar, &QPushButton::clicked, this, [this] { ButtonGrabarClick(ButtonGrabar); });
+  connect(ButtonRetroConf, &QPushButton::clicked, this, [this] { ButtonRetroConfClick(ButtonRetroConf); });
+  connect(ButtonRetroEspe, &QPushButton::clicked, this, [this] { ButtonRetroEspeClick(ButtonRetroEspe); });
+  reja->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) { rejaDrawCell(c, r, rc, e); };
+  reja2->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) { reja2DrawCell(c, r, rc, e); };
+  connect(reja, &platform::StringGrid::mouseReleased, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) {
+    rejaMouseUp(p);
+  });
+  connect(reja2, &platform::StringGrid::mouseReleased, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) {
+    reja2MouseUp(p);
+  });
+  connect(reja, &platform::StringGrid::mouseMoved, this, [this](Qt::KeyboardModifiers, QPoint p) { rejaMouseMove(p); });
+  connect(reja2, &platform::StringGrid::mouseMoved, this, [this](Qt::KeyboardModifiers, QPoint p) { reja2MouseMove(p); });
+}
+
+void Tform0::FormCreate() {
+  // Small screens, centring.
+  AjustesDeVentana(this);
+  ErrorArranque = 0;
+  move(0, 0);
+  setTamanoCliente(1024, 768);
+  if (AltoPantalla < AltoMinimo) usarDesplazamiento(true);
+  mosaico->setGeometry(0, 0, 1024, 768);
+  colorDeFondo(cliente(), Qt::black);
+  if (CentrarVentanas) centrar();
+
+  // The sign board.
+  const QString rotulo = RutaDatos + QStringLiteral("rotulon.bmp");
+  if (!QFileInfo::exists(rotulo) || !ImageDejar->loadPicture(rotulo)) ErrorArranque = 1;
+
+  *ImagenPuerta = QImage(ImageListPuerta->width(), ImageListPuerta->height(), QImage::Format_ARGB32);
+  ImagenPuerta->fill(Qt::transparent);
+  *ImagenFigura = QImage(ImageList1->width(), ImageList1->height(), QImage::Format_ARGB32);
+  ImagenFigura->fill(Qt::transparent);
+  AltoParte = ImagenParte->height();
+  AnchoParte = ImagenParte->width();
+
+  if (ErrorArranque) {
+    platform::App::instancia().terminate();
+    return;
+  }
+
+  PasoPuerta = 0;
+  FotogramaMenu = 0;
+  ComprobarModoPantalla(0);
+  if (CentrarVentanas) centrar();
+
+  ImageTodo->hide();
+  mosaico->show();
+  mosaico->setGeometry(cliente()->rect());
+  RellenarMosaico(mosaico, *ImagenParte);
+
+  // Captions and hints.
+  const QString nl = QStringLiteral("\n");
+  LabelCarreras->setCaption(txt[84]);
+  LabelCarreras->setHint(txt[306] + nl + txt[551] + nl);
+  LabelCat->setCaption(txt[103]);
+  LabelCat->setHint(txt[224]);
+  LabelFpS->setCaption(txt[513]);
+  LabelFpS->setHint(txt[318] + nl + txt[316] + nl + txt[317]);
+  LabelIti->setCaption(txt[21]);
+  LabelIti->setHint(txt[179] + nl + txt[180]);
+  LabelFPM->setCaption(txt[512]);
+  LabelFPM->setHint(txt[113] + nl + txt[154] + nl + txt[155] + nl + txt[156] + nl + txt[157] + nl + txt[158] + nl +
+                    txt[159]);
+  LabelFPip->setCaption(txt[263]);
+  LabelFPip->setHint(txt[263] + nl + txt[584]);
+  LabelProfe->setCaption(txt[622] + QStringLiteral(" ") + txt[623]);
+  LabelProfe->setHint(txt[641]);
+  LabelCuesB->setCaption(txt[8] + nl + txt[9] + nl + txt[10] + nl + txt[11]);
+  LabelCuesB->setHint(txt[305] + nl + txt[301] + nl + txt[302]);
+  LabelCuesE->setCaption(txt[8] + nl + txt[9] + nl + txt[10] + nl + txt[12]);
+  LabelCuesE->setHint(txt[305] + nl + txt[509] + QStringLiteral(" ") + txt[510]);
+  LabelAsistente->setCaption(txt[6]);
+  BotRetroce->setCaption(txt[222]);
+  LabelDejar->setCaption(txt[587] + nl + txt[588]);
+  LabelDejar->setHint(txt[580]);
+  ImageDejar->setToolTip(platform::HtmlDeHint(txt[580]));
+  LabelConfig->setCaption(txt[121] + nl + txt[396]);
+  LabelCurEsp->setCaption(txt[514] + QStringLiteral(" - ") + txt[572]);
+  const QString centro = NombreCentro + QStringLiteral("  ") + QStringLiteral("2021/22");
+  LabelCentro->setCaption(centro);
+  LabelCentro1->setCaption(centro);
+  LabelBocadillo1->setCaption(txt[264] + nl + QStringLiteral("Sendara.") + nl + txt[175] + QStringLiteral(" ") +
+                              QStringLiteral("2021/22") + QStringLiteral("."));
+  labelBocadillo2->setCaption(txt[16] + nl + txt[265] + nl + txt[266] + nl + txt[267]);
+
+  // Fonts and colours.
+  LabelDejar->setFontColor(tcolor(0x00FF0000));
+  LabelCentro->setFontColor(tcolor(ColorMarino));
+  LabelCentro1->setFontColor(Qt::white);
+  for (platform::Label* l : {LabelCarreras, LabelCat, LabelFpS, LabelIti, LabelFPM, LabelFPip, LabelCuesE, LabelCuesB,
+                             LabelProfe, LabelAsistente, LabelConfig, LabelCurEsp}) {
+    l->setColor(Qt::white);
+    l->setFontColor(tcolor(ColorMarino));
+  }
+  for (platform::Label* l : findChildren<platform::Label*>()) l->setFont(fuente(FuenteRotulos, 10, true));
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setFont(QFont(FuenteRotulos));
+  for (platform::GradientButton* b : findChildren<platform::GradientButton*>()) {
+    b->pressed.gradiente1 = {tcolor(0x00EFE6D2), tcolor(0x00F1B061)};
+    b->pressed.finGradiente1 = 100;
+    b->hover.gradiente2 = {tcolor(0x00C87511), tcolor(0x00EFE6D2)};
+    b->hover.finGradiente1 = 0;
+    b->normal.gradiente2 = {tcolor(0x00F1B061), tcolor(0x00EFE6D2)};
+    b->normal.finGradiente1 = 0;
+    b->redondeoX = b->redondeoY = 4;
+    b->resize(b->width(), 30);
+    b->colorSombraTexto = tcolor(0x00C8C8C8);
+    b->desplazamientoSombra = {1, 1};
+    b->radioSombra = 1;
+    b->normal.fuente = fuente(FuenteRotulos, 8, false);
+    b->setCursor(Qt::PointingHandCursor);
+  }
+  LabelProfe->setFont(fuente(FuenteRotulos, 9, true));
+  {
+    QFont f = BotRetroce->font();
+    f.setBold(true);
+    BotRetroce->setFont(f);
+    BotRetroce->normal.fuente->setBold(true);
+  }
+  for (platform::Label* l : {LabelBocadillo1, labelBocadillo2}) {
+    QFont f = l->font();
+    f.setPointSize(9);
+    l->setFont(f);
+  }
+  for (platform::Label* l : {LabelCentro, LabelCentro1}) l->setFont(fuente(FuenteRotulos, 15, true));
+  LabelCentro1->move(LabelCentro->x() - 2, LabelCentro->y() - 2);
+
+  BotRetroce->show();
+  BotRetroce->setCaption(txt[222]);
+  if (IndicadorVuelta) BotRetroce->setCaption(txt[82]);
+
+  DesdeAsistenteGM = 1;
+  colorDeFondo(PanelAyuda, tcolor(ColorAzulClaro));
+  colorDeFondo(PanelConfig, tcolor(ColorAzulClaro));
+
+  AjusteFuente = platform::PuntosPorPulgada() > 100 ? -2 : 0;
+  ModoAsistente = 0;
+
+  anda->setGeometry(50, 235, ImageList1->width(), ImageList1->height());
+  if (!ConAnimacion) piloto->setEnabled(true);
+}
 
 void Tform0::FormShow() {
+  lienzoZoom_->hide();
   const bool primera = !mostrada_;
   mostrada_ = true;
   if (!primera) return;
@@ -27,7 +472,273 @@ void Tform0::FormShow() {
   // here, at the first showing only.
   if (ErrorArranque) QTimer::singleShot(0, this, [this] { close(); });
   if (Bienvenida) Bienvenida->close();
+  raise();
+  if (ConAnimacion) TimerAyuda->setEnabled(true);
 }
+
+// ---------------------------------------------------------------------------
+// The guide, the bubble and the doors
+// ---------------------------------------------------------------------------
+
+void Tform0::pilotoTimer(QObject*) {
+  anda->setPicture(ImageList1->frame(FotogramaMenu));
+  anda->move(anda->x() + 8, anda->y());
+  const int anterior = FotogramaMenu;
+  FotogramaMenu += 1;
+  if (anterior == 5 && anda->x() < 120) FotogramaMenu = 0;
+  if (FotogramaMenu == 8) {
+    piloto->setEnabled(false);
+    TimerTexto->setEnabled(true);
+    LabelCarreras->setShowHint(true);
+    LabelCat->setShowHint(true);
+    Bocadillo1->setPicture(QImage(QStringLiteral(":/menu/bocadillo.png")));
+    Bocadillo1->show();
+    LabelBocadillo1->show();
+    LabelBocadillo1->raise();
+    labelBocadillo2->hide();
+  }
+}
+
+void Tform0::TimerTextoTimer(QObject*) {
+  labelBocadillo2->show();
+  labelBocadillo2->raise();
+  LabelBocadillo1->hide();
+  TimerTexto->setEnabled(false);
+}
+
+void Tform0::AbrirPuerta(platform::Label* l) {
+  piloto->setEnabled(false);
+  l->setColor(tcolor(ColorAzulClaro));
+  TimerTexto->setEnabled(false);
+  Bocadillo1->hide();
+  LabelBocadillo1->hide();
+  labelBocadillo2->hide();
+  l->setShowHint(false);
+  PuertaX = l->x() + 4;
+  PuertaY = PuertaElegida > 6 ? 510 : 170;
+  TimerPuerta->setEnabled(true);
+  PasoPuerta = 0;
+  FotogramaMenu = 0;
+}
+
+void Tform0::LabelCarrerasClick(QObject*) {
+  LabelCarreras->setShowHint(true);
+  LabelCat->setShowHint(true);
+  PuertaElegida = 1;
+  AbrirPuerta(LabelCarreras);
+}
+void Tform0::LabelCatClick(QObject*) {
+  LabelCarreras->setShowHint(true);
+  LabelCat->setShowHint(true);
+  PuertaElegida = 2;
+  AbrirPuerta(LabelCat);
+}
+void Tform0::LabelFpSClick(QObject*) {
+  PuertaElegida = 3;
+  AbrirPuerta(LabelFpS);
+}
+void Tform0::LabelItiClick(QObject*) {
+  PuertaElegida = 4;
+  AbrirPuerta(LabelIti);
+}
+void Tform0::LabelFPMClick(QObject*) {
+  PuertaElegida = 5;
+  AbrirPuerta(LabelFPM);
+}
+void Tform0::LabelFPipClick(QObject*) {
+  PuertaElegida = 6;
+  AbrirPuerta(LabelFPip);
+}
+void Tform0::LabelProfeClick(QObject*) {
+  PuertaElegida = 7;
+  AbrirPuerta(LabelProfe);
+}
+void Tform0::LabelCuesBClick(QObject*) {
+  PuertaElegida = 8;
+  AbrirPuerta(LabelCuesB);
+}
+void Tform0::LabelCuesEClick(QObject*) {
+  PuertaElegida = 9;
+  AbrirPuerta(LabelCuesE);
+}
+void Tform0::LabelAsistenteClick(QObject*) {
+  PuertaElegida = 11;
+  AbrirPuerta(LabelAsistente);
+}
+
+void Tform0::TimerPuertaTimer(QObject*) {
+  LabelBocadillo1->hide();
+  labelBocadillo2->hide();
+  anda->show();
+  anda->move(PuertaX, PuertaY - 10 * PasoPuerta);
+  anda->setPicture(ImageListPuerta->frame(FotogramaMenu));
+  if (FotogramaMenu >= 0 && FotogramaMenu < ImageListPuerta->count()) *ImagenPuerta = ImageListPuerta->frame(FotogramaMenu);
+  AlturaFigura = anda->y();
+  PasoPuerta += 1;
+  FotogramaMenu += 1;
+  if (FotogramaMenu == 5) {
+    TimerPuerta->setEnabled(false);
+    TimerZoom->setEnabled(true);
+    anda->hide();
+  }
+}
+
+void Tform0::TimerZoomTimer(QObject*) {
+  if (PasoPuerta < 100) {
+    PasoPuerta += 10;
+    const bool abajo = PuertaElegida > 6;
+    const int col = abajo ? PuertaElegida - 5 : PuertaElegida;
+    const int y0 = abajo ? 305 : 0;
+    const int p = PasoPuerta;
+    ultimoZoom_ = QRect(QPoint((col - 1) * AnchoParte - p / 2, y0), QPoint(col * AnchoParte + p / 2, y0 + AltoParte + p));
+    ++pasosZoom_;
+    if (lienzoZoom_->picture().isNull() || lienzoZoom_->isHidden()) {
+      QImage vacia(1024, 768, QImage::Format_ARGB32);
+      vacia.fill(Qt::transparent);
+      lienzoZoom_->setPicture(vacia);
+    }
+    lienzoZoom_->show();
+    lienzoZoom_->raise();
+    platform::Canvas& lienzo = lienzoZoom_->canvas();
+    lienzo.stretchDraw(ultimoZoom_.left(), ultimoZoom_.top(), ultimoZoom_.right(), ultimoZoom_.bottom(), *ImagenParte);
+    ImageListPuerta->draw(lienzo, PuertaX, AlturaFigura, 4);
+  } else {
+    TimerZoom->setEnabled(false);
+    abrirModulo(PuertaElegida);
+  }
+}
+
+platform::Label* Tform0::etiquetaDePuerta(int puerta) const {
+  switch (puerta) {
+    case 1: return LabelCarreras;
+    case 2: return LabelCat;
+    case 3: return LabelFpS;
+    case 4: return LabelIti;
+    case 5: return LabelFPM;
+    case 6: return LabelFPip;
+    case 7: return LabelProfe;
+    case 8: return LabelCuesB;
+    case 9: return LabelCuesE;
+    case 11: return LabelAsistente;
+    default: return nullptr;
+  }
+}
+
+// Opens the module behind a door: the door's hint comes back, the module's modes are set,
+// the module is shown and the menu hidden.
+void Tform0::abrirModulo(int puerta) {
+  if (platform::Label* l = etiquetaDePuerta(puerta)) l->setShowHint(true);
+  switch (puerta) {
+    case 1:
+      EntrarEnGrados();
+      mostrar(Form1);
+      hide();
+      break;
+    case 2:
+      mostrar(FormCat);
+      hide();
+      break;
+    case 3:
+      verComponente(Form8, "LabelFP1", true);
+      verComponente(Form8, "PanelFP", true);
+      mostrar(Form8);
+      hide();
+      break;
+    case 4:
+      hide();
+      mostrar(Form2);
+      verComponente(Form2, "BotLOMCE", true);
+      verComponente(Form2, "botCuestio", false);
+      break;
+    case 5:
+      hide();
+      DesdeAsistenteGM = 0;
+      if (Form3) {
+        if (auto* heli = Form3->findChild<platform::Timer*>(QStringLiteral("heli"))) heli->setEnabled(false);
+      }
+      mostrar(Form3);
+      break;
+    case 6:
+      ModoPorTitulo = 1;
+      ModoPorLugar = 0;
+      PasoAyuda = 0;
+      verComponente(FIniPro, "ListSelFp", true);
+      verComponente(FIniPro, "BotLug", true);
+      verComponente(FIniPro, "BotRetrocederFP", true);
+      hide();
+      mostrar(FIniPro);
+      break;
+    case 7:
+      EntrarEnProfesiones();
+      mostrar(profe);
+      hide();
+      break;
+    case 8:
+      mostrar(FormCon);
+      hide();
+      break;
+    case 9:
+      hide();
+      mostrar(Form2);
+      verComponente(Form2, "BotLOMCE", false);
+      verComponente(Form2, "botCuestio", true);
+      ajustarAlCliente(Form2, "degradeIti");
+      break;
+    case 11:
+      ModoAsistente = 1;
+      hide();
+      mostrar(Form5);
+      break;
+    default:
+      break;
+  }
+}
+
+void Tform0::LabelDejarClick(QObject*) {
+  PasoAyuda = 0;
+  hide();
+  mostrar(Certifica);
+}
+
+void Tform0::ImageDejarMouseUp(QObject*) { LabelDejarClick(ImageDejar); }
+
+// ---------------------------------------------------------------------------
+// Highlight, help animation, quitting
+// ---------------------------------------------------------------------------
+
+void Tform0::EtiquetaMouseMove(QObject* Sender) {
+  if (auto* l = qobject_cast<platform::Label*>(Sender)) l->setFontColor(tcolor(ColorResaltado));
+}
+
+void Tform0::mosaicoMouseMove(QObject*) {
+  LabelDejar->setFontColor(tcolor(ColorEtiqueta));
+  for (platform::Label* l : {LabelCarreras, LabelCat, LabelFpS, LabelIti, LabelFPM, LabelFPip, LabelCuesB, LabelCuesE,
+                             LabelProfe, LabelAsistente, LabelConfig, LabelCurEsp})
+    l->setFontColor(tcolor(ColorMarino));
+}
+
+void Tform0::ImageTodoMouseMove(QObject*) {}
+
+void Tform0::TimerAyudaTimer(QObject*) {
+  PanelAyuda->show();
+  BotRetroce->show();
+  PasoAyuda += 1;
+  platform::Label* lineas[] = {LabelAyu1, LabelAyu2, nullptr, LabelAyu3, nullptr, LabelAyu4, nullptr, LabelAyu5};
+  const int captions[] = {14, 15, 0, 16, 0, 17, 0, 18};
+  if (PasoAyuda >= 1 && PasoAyuda <= 8 && lineas[PasoAyuda - 1]) lineas[PasoAyuda - 1]->setCaption(txt[captions[PasoAyuda - 1]]);
+  const QImage cuadro = ImageList1->frame(PasoAyuda - 1);
+  if (!cuadro.isNull()) {
+    *ImagenAyuda = cuadro;
+    chica->setPicture(*ImagenAyuda);
+  }
+  NoHacerNada(true);
+  if (PasoAyuda >= 9) {
+    TimerAyuda->setEnabled(false);
+    PasoAyuda = 0;
+  }
+}
+
+void Tform0::BotRetroceClick(QObject*) { close(); }
 
 // Esc closes the window, which asks the quit question.
 bool Tform0::FormKeyDown(int key, Qt::KeyboardModifiers) {
@@ -37,4 +748,257 @@ bool Tform0::FormKeyDown(int key, Qt::KeyboardModifiers) {
 }
 
 // Closing the main menu ends the program only when the quit question is answered yes.
-bool Tform0::FormCloseQuery() { return ConfirmarSalida(); }
+bool Tform0::FormCloseQuery() {
+  for (platform::Timer* t : {piloto, TimerTexto, TimerPuerta, TimerZoom, TimerAyuda}) t->setEnabled(false);
+  return ConfirmarSalida();
+}
+
+// ---------------------------------------------------------------------------
+// Settings panel
+// ---------------------------------------------------------------------------
+
+void Tform0::LabelConfigClick(QObject*) {
+  // The buttons show the language in force.
+  QRadioButton* radios[] = {cas, cat, gal, eus};
+  radios[IdiomaActual <= 3 ? IdiomaActual : 0]->setChecked(true);
+  PanelConfig->show();
+  PanelConfig->raise();
+}
+
+void Tform0::ButtonRetroConfClick(QObject*) { PanelConfig->hide(); }
+
+void Tform0::ButtonGrabarClick(QObject*) {
+  const Byte anterior = IdiomaActual;
+  Byte elegido = anterior;
+  if (cas->isChecked())
+    elegido = 0;
+  else if (cat->isChecked())
+    elegido = 1;
+  else if (gal->isChecked())
+    elegido = 2;
+  else if (eus->isChecked())
+    elegido = 3;
+
+  platform::SettingsStore ajustes(RutaAjustes());
+  if (!ajustes.leer()) {
+    ajustes.centro = NombreCentro;
+    ajustes.animacion = AnimacionInicial;
+  }
+  ajustes.idioma = elegido;
+  if (!ajustes.guardar()) {
+    platform::servicios().mensaje(QStringLiteral("No se ha podido guardar el idioma en ") +
+                                  QDir::toNativeSeparators(RutaAjustes()) +
+                                  QStringLiteral(". Comprueba que se puede escribir en la carpeta del programa."));
+    PanelConfig->hide();
+    return;
+  }
+  IdiomaActual = elegido;
+  if (IdiomaActual != anterior) platform::servicios().mensaje(kReiniciar);
+  PanelConfig->hide();
+}
+
+// ---------------------------------------------------------------------------
+// Specialisation courses
+// ---------------------------------------------------------------------------
+
+bool LeerCursosEspe(const QString& ruta, TablaLineasCursos& lineas, int& cuenta) {
+  cuenta = 0;
+  lineas.vaciar();
+  LineaCorteCursos = 0;
+  const auto crudas = platform::LeerLineasCrudas(ruta, kMaxLineasCursos + 1);
+  if (!crudas) {
+    platform::servicios().mensaje(QStringLiteral("Faltan ficheros (") + ruta +
+                                  QStringLiteral("). Vuelva a instalar el programa"));
+    return false;
+  }
+  if (crudas->isEmpty()) return true;
+  LineaCorteCursos = platform::EnteroC(platform::TrimPas(QString::fromLatin1(crudas->front()))).value_or(0);
+  for (qsizetype k = 1; k < crudas->size() && cuenta < kMaxLineasCursos; ++k)
+    lineas[++cuenta] = platform::TrimPas(Latin1AUtf8(crudas->at(k)));
+  return true;
+}
+
+namespace {
+
+// Places n lines into records of three, takes the family code out of each title.
+void PartirCursos(const TablaLineasCursos& lineas, int n, TablaCursos& cursos, int& filas,
+                  platform::Tabla<int, 1, kMaxCursos>& familias) {
+  cursos.vaciar();
+  familias.vaciar();
+  filas = n > 0 ? (n - 1) / 3 + 1 : 0;
+  for (int k = 1; k <= n; ++k) cursos[(k - 1) / 3 + 1][(k - 1) % 3 + 1] = lineas[k];
+  for (int r = 1; r <= filas; ++r) {
+    QString& titulo = cursos[r][1];
+    familias[r] = titulo.isEmpty() ? 0 : platform::EnteroC(titulo.left(2)).value_or(0);
+    titulo = titulo.mid(2);
+  }
+}
+
+}  // namespace
+
+void Tform0::LabelCurEspClick(QObject*) {
+  PanelEspeG->setGeometry(cliente()->rect());
+  PanelEspeG->show();
+  PanelEspeG->raise();
+  TilArr->setGeometry(0, 0, 1024, 50);
+  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
+  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
+  degradeini->setGeometry(0, 0, 1024, 768);
+  degradeini->clear();
+  RellenarMosaico(degradeini, *ImagenSuelo);
+  TilArr->setPicture(*ImagenMarcoAr);
+  TilDer->clear();
+  RellenarMosaico(TilDer, *ImagenMarco);
+  TilIzq->clear();
+  RellenarMosaico(TilIzq, *ImagenMarco2);
+
+  for (platform::ShadowLabel* l : {RxLabelEspe, RxLabelAno}) {
+    QFont f = l->font();
+    f.setPointSize(16);
+    l->setFont(f);
+    l->setFontColor(tcolor(ColorMarino));
+    l->setColor(tcolor(ColorResaltado));
+    l->setShadowColor(tcolor(ColorBlanco));
+  }
+  RxLabelAno->setCaption(platform::TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QStringLiteral("2021/22"));
+  RxLabelEspe->setCaption(txt[572]);
+  ButtonRetroEspe->setText(txt[82]);
+
+  colorDeFondo(Panelsel, tcolor(ColorAzulClaro));
+  for (platform::StringGrid* g : {reja, reja2}) {
+    g->setFont(fuente(FuenteTexto, 10, false));
+    g->setColor(tcolor(ColorCrema));
+  }
+
+  LeerCursosEspe(RutaDatos + CarpetaIdioma + QStringLiteral("cursespe"), LineasCursos, NumLineasCursos);
+
+  // The second table begins at the cut line (file line; the stored lines start at file
+  // line 2). Without a usable cut line every course is in the first table.
+  const bool hayCorte = LineaCorteCursos != 0;
+  const int primeraDe2 = hayCorte ? qMax(1, LineaCorteCursos - 1) : NumLineasCursos + 1;
+  LineasCursos2.vaciar();
+  int lineas2 = 0;
+  for (int k = primeraDe2; k <= NumLineasCursos; ++k) LineasCursos2[++lineas2] = LineasCursos[k];
+  const int lineas1 = qBound(0, primeraDe2 - 1, NumLineasCursos);
+  PartirCursos(LineasCursos, lineas1, CursosEspe, NumCursosEspe, FamiliaCursos);
+  PartirCursos(LineasCursos2, lineas2, CursosEspe2, NumCursosEspe2, FamiliaCursos2);
+
+  ButDondeClick(nullptr);
+}
+
+void Tform0::ButDondeClick(QObject*) {
+  struct Rejilla {
+    platform::StringGrid* g;
+    const TablaCursos& cursos;
+    int filas;
+    int cabecera;
+  };
+  const Rejilla rejillas[] = {{reja, CursosEspe, NumCursosEspe, 47}, {reja2, CursosEspe2, NumCursosEspe2, 113}};
+  for (const Rejilla& r : rejillas) {
+    r.g->show();
+    r.g->setSelection(platform::RectGrid{0, -1, 0, -1});
+    r.g->setColCount(2);
+    r.g->setRowCount(r.filas + 1);
+    r.g->setColWidth(0, 250);
+    r.g->setColWidth(1, 450);
+    r.g->setFixedCols(0);
+    r.g->setFixedRows(1);
+    r.g->setDefaultRowHeight(30);
+    r.g->setTopRow(1);
+    r.g->setCell(0, 0, txt[583]);
+    r.g->setCell(1, 0, txt[175] + QStringLiteral("   -   ") + txt[r.cabecera]);
+    for (int f = 1; f <= r.filas; ++f) {
+      r.g->setCell(0, f, r.cursos[f][1]);
+      r.g->setCell(1, f, r.cursos[f][2]);
+    }
+  }
+}
+
+void Tform0::dibujarCelda(platform::StringGrid* g, const platform::Tabla<int, 1, kMaxCursos>& familias, int numFilas,
+                          int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State) {
+  platform::Canvas& l = g->canvas();
+  if (State.seleccionada || State.fija) {
+    l.setBrushColor(tcolor(ColorCrema));
+    l.setFontColor(Qt::black);
+  }
+  const QString texto = g->cell(ACol, ARow);
+  if (ARow == 0) {
+    l.setBrushColor(tcolor(0x00000080));
+    l.setFontColor(Qt::white);
+    l.setBold(true);
+    l.fillRect(Rect);
+    l.textOut(Rect.left() + 5, Rect.top() + 10, texto);
+    return;
+  }
+  l.fillRect(Rect);
+  if (ACol == 0) {
+    const int codigo = ARow <= numFilas ? familias[ARow] : 0;
+    if (codigo > 0) ImageListIconos->draw(l, Rect.left(), Rect.top() + 3, IconoFamilia(codigo));
+    l.textOut(Rect.left() + 40, Rect.top() + 10, texto);
+  } else {
+    // The link symbol: the degrees window's small bullet when it has one.
+    platform::ImageStrip* pequenos = Form1 ? Form1->findChild<platform::ImageStrip*>(QStringLiteral("ImageList1")) : nullptr;
+    if (pequenos && pequenos->count() > 3) {
+      pequenos->draw(l, Rect.left(), Rect.top() + 10, 3);
+    } else {
+      const QColor pincel = l.brushColor();
+      l.setBrushColor(tcolor(0x00FF0000));
+      l.setPenColor(tcolor(0x00FF0000));
+      l.ellipse(Rect.left() + 4, Rect.top() + 12, Rect.left() + 14, Rect.top() + 22);
+      l.setBrushColor(pincel);
+    }
+    l.setFontColor(tcolor(0x00FF0000));
+    l.setBold(true);
+    l.textOut(Rect.left() + 25, Rect.top() + 10, texto);
+  }
+}
+
+void Tform0::rejaDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State) {
+  dibujarCelda(reja, FamiliaCursos, NumCursosEspe, ACol, ARow, Rect, State);
+}
+
+void Tform0::reja2DrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State) {
+  dibujarCelda(reja2, FamiliaCursos2, NumCursosEspe2, ACol, ARow, Rect, State);
+}
+
+void Tform0::abrirEnlace(platform::StringGrid* g, const TablaCursos& cursos, int numFilas, QPoint pos) {
+  int c = -1, r = -1;
+  if (!g->mouseToCell(pos, c, r)) return;
+  if (c != 1 || r < 1 || r > numFilas) return;
+  platform::AbrirDireccionWeb(cursos[r][3]);
+}
+
+void Tform0::rejaMouseUp(QPoint pos) { abrirEnlace(reja, CursosEspe, NumCursosEspe, pos); }
+void Tform0::reja2MouseUp(QPoint pos) { abrirEnlace(reja2, CursosEspe2, NumCursosEspe2, pos); }
+
+namespace {
+void hintDeRejilla(platform::StringGrid* g, const QString& texto, bool mano) {
+  const QString html = platform::HtmlDeHint(texto);
+  g->setToolTip(html);
+  g->viewport()->setToolTip(html);
+  g->viewport()->setCursor(mano ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+}  // namespace
+
+void Tform0::rejaMouseMove(QPoint pos) {
+  int c = -1, r = -1;
+  if (!reja->mouseToCell(pos, c, r)) return;
+  if (c == 1)
+    hintDeRejilla(reja, kHintReja, true);
+  else
+    hintDeRejilla(reja, QString(), false);
+}
+
+void Tform0::reja2MouseMove(QPoint pos) {
+  int c = -1, r = -1;
+  if (!reja2->mouseToCell(pos, c, r) || r == 0 || c == 0) {
+    QToolTip::hideText();
+    return;
+  }
+  if (c == 1 && r <= NumCursosEspe2)
+    hintDeRejilla(reja2, QStringLiteral("Internet... ") + CursosEspe2[r][3], true);
+  else
+    hintDeRejilla(reja2, QString(), false);
+}
+
+void Tform0::ButtonRetroEspeClick(QObject*) { PanelEspeG->hide(); }

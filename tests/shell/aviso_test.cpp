@@ -17,6 +17,7 @@
 #include "platform/timer.h"
 #include "shell/aviso.h"
 #include "shell/principal.h"
+#include "support/datos_prueba.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ class Aviso : public ::testing::Test {
     txt[329] = QStringLiteral("¿Empezar de nuevo?");
     txt[339] = QStringLiteral("Escribe tu nombre");
     NombreCentro = QStringLiteral("IES Río Tajo, Talavera");
+    // The main menu needs its sign picture from a data folder.
+    RutaDatos = datos.datos();
     auto& app = platform::App::instancia();
     app.createForm(form0);
     app.createForm(Form4);
@@ -47,6 +50,7 @@ class Aviso : public ::testing::Test {
     NombreConsejo.clear();
     ReiniciarEstadoCompartido();
   }
+  DatosPrueba datos;
 
   // What the dialog showed at one showing.
   struct Vista {

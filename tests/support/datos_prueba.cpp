@@ -29,7 +29,8 @@ DatosPrueba::DatosPrueba() {
   const Img imgs[] = {{"chica.bmp", 20, 30, 0xffcc3366}, {"parte", 16, 16, 0xff996633}, {"heli.bmp", 24, 12, 0xff3366cc},
                       {"mapa", 281, 196, 0xff66aa66},    {"mapac", 281, 220, 0xff6688aa}, {"mapam", 281, 220, 0xffaa8866},
                       {"suelo", 10, 8, 0xffeeeecc},      {"marco", 12, 12, 0xff444444}, {"marcoar", 12, 6, 0xff888888},
-                      {"portada", 50, 50, 0xff2255aa}};
+                      {"portada", 50, 50, 0xff2255aa},
+                      {"rotulon.bmp", 30, 14, 0xffddaa44}};
   for (const Img& i : imgs) {
     QImage img(i.w, i.h, QImage::Format_RGB32);
     img.fill(i.color);

@@ -1,0 +1,118 @@
+#include "platform/label.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace platform {
+
+QString SaltosDeLinea(const QString& texto) {
+  QString t = texto;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+QString HtmlDeHint(const QString& texto) {
+  if (texto.isEmpty()) return QString();
+  return QStringLiteral("<p style='white-space:pre'>") + SaltosDeLinea(texto).toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setMouseTracking(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  aplicarPaleta();
+}
+
+void Label::setCaption(const QString& texto) {
+  caption_ = texto;
+  setText(SaltosDeLinea(texto));
+  ajustar();
+}
+
+void Label::setAutoSize(bool on) {
+  autoSize_ = on;
+  ajustar();
+}
+
+void Label::setWordWrap(bool on) {
+  QLabel::setWordWrap(on);
+  ajustar();
+}
+
+void Label::ajustar() {
+  if (!autoSize_) return;
+  if (wordWrap())
+    resize(width(), qMax(heightForWidth(width()), fontMetrics().height()));
+  else
+    adjustSize();
+}
+
+void Label::setTransparent(bool on) {
+  transparente_ = on;
+  aplicarPaleta();
+}
+
+void Label::setColor(const QColor& c) {
+  fondo_ = c;
+  aplicarPaleta();
+}
+
+void Label::setFontColor(const QColor& c) {
+  colorFuente_ = c;
+  aplicarPaleta();
+}
+
+void Label::aplicarPaleta() {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, fondo_);
+  p.setColor(QPalette::WindowText, colorFuente_);
+  setPalette(p);
+  setAutoFillBackground(!transparente_);
+}
+
+void Label::setHint(const QString& texto) {
+  hint_ = texto;
+  aplicarHint();
+}
+
+void Label::setShowHint(bool on) {
+  showHint_ = on;
+  aplicarHint();
+}
+
+void Label::aplicarHint() { setToolTip(showHint_ ? HtmlDeHint(hint_) : QString()); }
+
+void Label::changeEvent(QEvent* e) {
+  QLabel::changeEvent(e);
+  if (e->type() == QEvent::FontChange) ajustar();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  emit mousePressed(e->button(), e->modifiers(), e->position().toPoint());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  const QPoint pos = e->position().toPoint();
+  emit mouseReleased(e->button(), e->modifiers(), pos);
+  if (trasDobleClic_) {
+    trasDobleClic_ = false;
+    return;
+  }
+  if (e->button() == Qt::LeftButton && rect().contains(pos)) emit clicked();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+  e->accept();
+  trasDobleClic_ = true;
+}
+
+void Label::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  emit mouseMoved(e->modifiers(), e->position().toPoint());
+}
+
+}  // namespace platform

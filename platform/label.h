@@ -1,0 +1,71 @@
+#pragma once
+// A text label with the behaviour of the original widget library's label: plain text
+// (never rich text), CR LF and lone CR taken as line breaks, opaque or transparent,
+// auto-size (with word wrap the width stays and the height follows the text), a click
+// on release that is not the end of a double click, mouse moves reported while the
+// pointer is over it, and a hint that can be switched on and off.
+
+#include <QLabel>
+
+namespace platform {
+
+// A hint text as a tooltip that shows it literally, line breaks kept.
+QString HtmlDeHint(const QString& texto);
+// CR LF and lone CR become LF.
+QString SaltosDeLinea(const QString& texto);
+
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent = nullptr);
+
+  QString caption() const { return caption_; }
+  void setCaption(const QString& texto);
+
+  bool autoSize() const { return autoSize_; }
+  void setAutoSize(bool on);
+  void setWordWrap(bool on);
+
+  // Opaque labels fill their rectangle with color(); transparent ones do not.
+  bool transparent() const { return transparente_; }
+  void setTransparent(bool on);
+  QColor color() const { return fondo_; }
+  void setColor(const QColor& c);
+  QColor fontColor() const { return colorFuente_; }
+  void setFontColor(const QColor& c);
+
+  QString hint() const { return hint_; }
+  void setHint(const QString& texto);
+  bool showHint() const { return showHint_; }
+  void setShowHint(bool on);
+
+  // Adjusts the size to the text when auto-size is on.
+  void ajustar();
+
+ signals:
+  void clicked();
+  void mousePressed(Qt::MouseButton boton, Qt::KeyboardModifiers mods, QPoint pos);
+  void mouseReleased(Qt::MouseButton boton, Qt::KeyboardModifiers mods, QPoint pos);
+  void mouseMoved(Qt::KeyboardModifiers mods, QPoint pos);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void aplicarPaleta();
+  void aplicarHint();
+  QString caption_;
+  QString hint_;
+  bool showHint_ = true;
+  bool autoSize_ = false;
+  bool transparente_ = true;
+  bool trasDobleClic_ = false;
+  QColor fondo_{Qt::white};
+  QColor colorFuente_{Qt::black};
+};
+
+}  // namespace platform

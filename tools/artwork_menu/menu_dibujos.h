@@ -1,0 +1,32 @@
+#pragma once
+// The main menu's artwork, drawn with QPainter in the flat style of the data folder's
+// pictures: solid fills, rounded shapes, one palette.
+
+#include <QColor>
+#include <QImage>
+
+namespace tonos {
+inline const QColor marino(36, 58, 120);
+inline const QColor azul(70, 120, 196);
+inline const QColor azulClaro(206, 231, 247);
+inline const QColor coral(231, 90, 94);
+inline const QColor dorado(246, 192, 84);
+inline const QColor verde(98, 178, 96);
+inline const QColor madera(176, 112, 62);
+inline const QColor piel(248, 208, 170);
+inline const QColor pelo(92, 54, 36);
+}  // namespace tonos
+
+constexpr int kAnchoCuadro = 56;
+constexpr int kAltoCuadro = 168;
+
+// The guide, nine frames of 56 x 168 side by side: 0-5 walking to the right, 6 standing
+// facing the pupil, 7 greeting, 8 pointing. Transparent background.
+QImage DibujarFigura();
+// Five frames of 56 x 168: the guide seen from behind going through a door in a light
+// that grows. Transparent background.
+QImage DibujarPuerta();
+// The speech bubble, 195 x 140, its tail towards the lower left. Transparent outside.
+QImage DibujarBocadillo();
+// The 44 family and area icons of 30 x 30 side by side, white background.
+QImage DibujarIconos();
