@@ -248,6 +248,7 @@ void ReiniciarEstadoCompartido() {
   FuenteBase = FuenteTexto = FuenteRotulos = FuenteDibujo = QStringLiteral("Sans");
   ReiniciarImpresion();
   IconoActual = 0;
+  ReiniciarTablasGrados();
 }
 
 #include "platform/formbase.h"

@@ -261,3 +261,5 @@ void AjustesDeVentana(platform::FormBase* f);
 #include "data/enlace_iconos.h"
 
 #include "data/enlace_numeros.h"
+
+#include "data/enlace_grados.h"

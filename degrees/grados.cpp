@@ -1,14 +1,614 @@
 #include "degrees/grados.h"
 
-#include "data/enlace.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "data/enlace_aspecto.h"
+#include "platform/app.h"
+#include "platform/imagestrip.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/timer.h"
+#include "shell/aviso.h"
+
+using platform::CopyPas;
+using platform::EnteroC;
+using platform::tcolor;
+using platform::TrimPas;
+using platform::TrimRightPas;
 
 TForm1* Form1 = nullptr;
+
+// ---------------------------------------------------------------------------
+// Drop-down gradient button
+// ---------------------------------------------------------------------------
+
+BotonDesplegable::BotonDesplegable(QWidget* parent) : platform::GradientButton(parent) {}
+
+void BotonDesplegable::paintEvent(QPaintEvent* e) {
+  platform::GradientButton::paintEvent(e);
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const int x0 = width() - kAnchoFlecha;
+  p.setPen(QColor(255, 255, 255, 160));
+  p.drawLine(x0, 5, x0, height() - 6);
+  const double cx = x0 + kAnchoFlecha / 2.0, cy = height() / 2.0;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(60, 60, 60));
+  p.drawPolygon(QPolygonF({{cx - 4, cy - 2}, {cx + 4, cy - 2}, {cx, cy + 3}}));
+}
+
+void BotonDesplegable::mouseReleaseEvent(QMouseEvent* e) {
+  const bool enFlecha = e->button() == Qt::LeftButton && isDown() && e->position().x() >= width() - kAnchoFlecha &&
+                        rect().contains(e->position().toPoint());
+  if (!enFlecha) {
+    platform::GradientButton::mouseReleaseEvent(e);
+    return;
+  }
+  setDown(false);
+  e->accept();
+  emit arrowClicked();
+}
+
+// ---------------------------------------------------------------------------
+// Components
+// ---------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+T* crear(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
+  T* c = new T(padre);
+  c->setObjectName(QString::fromLatin1(nombre));
+  c->setGeometry(x, y, w, h);
+  return c;
+}
+
+platform::Timer* crearTimer(QObject* padre, const char* nombre, int intervalo) {
+  auto* t = new platform::Timer(padre);
+  t->setObjectName(QString::fromLatin1(nombre));
+  t->setEnabled(false);
+  t->setInterval(intervalo);
+  return t;
+}
+
+QFont fuentePixeles(const QString& familia, int pixeles, bool negrita) {
+  QFont f(familia);
+  f.setPixelSize(pixeles);
+  f.setBold(negrita);
+  return f;
+}
+
+// Height of the page panel as designed: a slide always ends at it.
+constexpr int kAltoPanelSel = 505;
+
+}  // namespace
 
 TForm1::TForm1() {
   setObjectName(QStringLiteral("Form1"));
   crearComponentes();
+  conectar();
 }
 
-void TForm1::crearComponentes() {}
+void TForm1::crearComponentes() {
+  using namespace platform;
+  QWidget* c = cliente();
 
-void TForm1::FormCreate() { AjustesDeVentana(this); }
+  Panelinicio = crear<Panel>(c, "Panelinicio", 0, 0, 1024, 768);
+  Panelinicio->setBevel(false);
+  degradeini = crear<PictureBox>(Panelinicio, "degradeini", 0, 0, 1024, 768);
+  TilArr = crear<PictureBox>(Panelinicio, "TilArr", 0, 0, 1024, 50);
+  TilArr->setStretch(true);
+  TilIzq = crear<PictureBox>(Panelinicio, "TilIzq", 0, 0, 12, 768);
+  TilDer = crear<PictureBox>(Panelinicio, "TilDer", 1012, 0, 12, 768);
+  labelCentro1 = crear<Label>(Panelinicio, "labelCentro1", 14, 722, 1000, 30);
+  labelCentro1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  labelCentro = crear<Label>(Panelinicio, "labelCentro", 12, 720, 1000, 30);
+  labelCentro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  // Module menu and its drop-down panels.
+  PanelMenu = crear<Panel>(Panelinicio, "PanelMenu", 74, 60, 300, 300);
+  PanelMenu->hide();
+  BotMenuGrados = crear<GradientButton>(PanelMenu, "BotMenuGrados", 20, 16, 260, 30);
+  BotMenuUni = crear<GradientButton>(PanelMenu, "BotMenuUni", 20, 56, 260, 30);
+  BotMenuDobles = crear<GradientButton>(PanelMenu, "BotMenuDobles", 20, 96, 260, 30);
+  BotMenuInfo = crear<BotonDesplegable>(PanelMenu, "BotMenuInfo", 20, 136, 260, 30);
+  BotMenuArtes = crear<BotonDesplegable>(PanelMenu, "BotMenuArtes", 20, 176, 260, 30);
+  BotMenuDepor = crear<GradientButton>(PanelMenu, "BotMenuDepor", 20, 216, 260, 30);
+  BotMenuRetro = crear<GradientButton>(PanelMenu, "BotMenuRetro", 20, 256, 260, 30);
+
+  PanelMenu2 = crear<Panel>(Panelinicio, "PanelMenu2", 374, 166, 257, 206);
+  PanelMenu2->hide();
+  BotMaster = crear<GradientButton>(PanelMenu2, "BotMaster", 10, 10, 237, 30);
+  botinfo1 = crear<GradientButton>(PanelMenu2, "botinfo1", 10, 49, 237, 30);
+  ButEstadisticas = crear<GradientButton>(PanelMenu2, "ButEstadisticas", 10, 88, 237, 30);
+  botinfo2 = crear<GradientButton>(PanelMenu2, "botinfo2", 10, 127, 237, 30);
+  botinfo3 = crear<GradientButton>(PanelMenu2, "botinfo3", 10, 166, 237, 30);
+
+  PanelMenu4 = crear<Panel>(Panelinicio, "PanelMenu4", 374, 206, 257, 167);
+  PanelMenu4->hide();
+  BotArtesPlas = crear<GradientButton>(PanelMenu4, "BotArtesPlas", 10, 10, 237, 30);
+  BotMusica = crear<GradientButton>(PanelMenu4, "BotMusica", 10, 49, 237, 30);
+  BotDanza = crear<GradientButton>(PanelMenu4, "BotDanza", 10, 88, 237, 30);
+  BotDramatico = crear<GradientButton>(PanelMenu4, "BotDramatico", 10, 127, 237, 30);
+
+  // Region map and the lists beside it.
+  PanelEstrellas = crear<Panel>(Panelinicio, "PanelEstrellas", 70, 76, 281, 196);
+  PanelEstrellas->hide();
+  mapa = crear<PictureBox>(PanelEstrellas, "mapa", 0, 0, 281, 196);
+  mapa->setCursor(Qt::PointingHandCursor);
+  PanelMapa = crear<Panel>(Panelinicio, "PanelMapa", 62, 270, 115, 17);
+  PanelMapa->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 12, true));
+  PanelMapa->hide();
+  ListComunidad = crear<ListBox>(Panelinicio, "ListComunidad", 58, 54, 340, 297);
+  ListComunidad->setCursor(Qt::PointingHandCursor);
+  ListComunidad->hide();
+  BotRetroceder = crear<QPushButton>(Panelinicio, "BotRetroceder", 78, 358, 161, 35);
+  BotRetroceder->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 16, true));
+  BotRetroceder->hide();
+  BotImprimir = crear<QPushButton>(Panelinicio, "BotImprimir", 258, 358, 105, 35);
+  BotImprimir->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 16, true));
+  BotImprimir->hide();
+
+  // Degree finder.
+  PanelTree = crear<Panel>(Panelinicio, "PanelTree", 20, 60, 412, 650);
+  PanelTree->hide();
+  ComboAgru = crear<QComboBox>(PanelTree, "ComboAgru", 6, 8, 306, 28);
+  ComboAgru->setCursor(Qt::PointingHandCursor);
+  ButtonRetroN = crear<GradientButton>(PanelTree, "ButtonRetroN", 318, 7, 88, 30);
+  Listramas = crear<ListBox>(PanelTree, "Listramas", 6, 44, 400, 500);
+  Listramas->setOwnerDraw(true);
+  Listramas->setItemHeight(40);
+  Listramas->setCursor(Qt::PointingHandCursor);
+  listgrados = crear<StringGrid>(PanelTree, "listgrados", 6, 44, 400, 500);
+  listgrados->setColCount(2);
+  listgrados->setRowCount(1);
+  listgrados->setFixedRows(0);
+  listgrados->setFixedCols(0);
+  listgrados->setGridLines(false);
+  listgrados->setDefaultRowHeight(20);
+  listgrados->setSelection({0, -1, 0, -1});
+  listgrados->setCursor(Qt::PointingHandCursor);
+  listgrados->hide();
+  Tree = crear<TreeView>(PanelTree, "Tree", 6, 44, 400, 500);
+  Tree->setCursor(Qt::PointingHandCursor);
+  Tree->hide();
+  LabelBusTit = crear<Label>(PanelTree, "LabelBusTit", 8, 556, 396, 20);
+  LabelBusTit2 = crear<Label>(PanelTree, "LabelBusTit2", 8, 578, 396, 20);
+  EditBusTit = crear<QLineEdit>(PanelTree, "EditBusTit", 8, 602, 300, 26);
+
+  // Page area.
+  PanelSelTit = crear<Panel>(Panelinicio, "PanelSelTit", 444, 20, 566, 30);
+  PanelSelTit->hide();
+  PanelCarSel = crear<Panel>(Panelinicio, "PanelCarSel", 444, 52, 566, 24);
+  PanelCarSel->hide();
+  PanelSel = crear<Panel>(Panelinicio, "PanelSel", 444, 78, 566, kAltoPanelSel);
+  FijarAlturaDiseno(PanelSel, kAltoPanelSel);
+  PanelSel->hide();
+  const int anchoBoton = 134;
+  auto boton = [&](const char* nombre, int fila, int col) {
+    auto* b = crear<GradientButton>(PanelSel, nombre, 8 + col * (anchoBoton + 4), 6 + fila * 34, anchoBoton, 30);
+    b->hide();
+    return b;
+  };
+  BotUni = boton("BotUni", 0, 0);
+  BotReq = boton("BotReq", 0, 1);
+  BotSal = boton("BotSal", 0, 2);
+  BotDoblesCar = boton("BotDoblesCar", 0, 3);
+  BotPonde = boton("BotPonde", 1, 0);
+  BotCorte = boton("BotCorte", 1, 1);
+  BotImprimirN = boton("BotImprimirN", 1, 2);
+  BotArtesTit = boton("BotArtesTit", 0, 0);
+  BotArtesEsp = boton("BotArtesEsp", 0, 1);
+  BotArtesLug = boton("BotArtesLug", 0, 2);
+  ListSel = crear<ListBox>(PanelSel, "ListSel", 8, 78, 550, 418);
+  ListSel->setCursor(Qt::ForbiddenCursor);
+  ListSel->hide();
+  listSel2 = crear<ListBox>(PanelSel, "listSel2", 8, 78, 550, 418);
+  listSel2->hide();
+  GridNotas = crear<StringGrid>(PanelSel, "GridNotas", 8, 78, 550, 418);
+  GridNotas->setColCount(2);
+  GridNotas->setRowCount(1);
+  GridNotas->setFixedRows(0);
+  GridNotas->setFixedCols(0);
+  GridNotas->setGridLines(false);
+  GridNotas->setDefaultRowHeight(20);
+  GridNotas->hide();
+  RichSalidas = crear<QTextEdit>(PanelSel, "RichSalidas", 8, 78, 550, 418);
+  RichSalidas->setReadOnly(true);
+  RichSalidas->hide();
+  LabelMaster = crear<Label>(PanelSel, "LabelMaster", 10, 8, 540, 20);
+  LabelMaster->setFont(fuentePixeles(QStringLiteral("Verdana"), 15, true));
+  LabelMaster->hide();
+  LabelMaster2 = crear<Label>(PanelSel, "LabelMaster2", 10, 31, 540, 18);
+  LabelMaster2->setCursor(Qt::PointingHandCursor);
+  LabelMaster2->hide();
+  BotIntUni = crear<QPushButton>(PanelSel, "BotIntUni", 98, 420, 200, 30);
+  BotIntUni->hide();
+
+  // Animation screen of the degree diagram (its contents belong to the animation).
+  PanelGradosT = crear<Panel>(Panelinicio, "PanelGradosT", 0, 0, 1024, 768);
+  PanelGradosT->hide();
+  PanelGrado = crear<Panel>(PanelGradosT, "PanelGrado", 374, 86, 609, 489);
+  LabelG4 = crear<Label>(PanelGrado, "LabelG4", 60, 320, 300, 18);
+
+  TimerSlide = crearTimer(this, "TimerSlide", 30);
+  Timergrado = crearTimer(this, "Timergrado", 10);
+  Timerfrase = crearTimer(this, "Timerfrase", 10);
+  ImageList1 = new ImageStrip(16, 16, this);
+  ImageList1->setObjectName(QStringLiteral("ImageList1"));
+  ImageListRamas = new ImageStrip(40, 40, this);
+  ImageListRamas->setObjectName(QStringLiteral("ImageListRamas"));
+  DibujarIconosGrados(ImageList1);
+  DibujarIconosRamas(ImageListRamas);
+  Tree->setImages(ImageList1);
+}
+
+void TForm1::conectar() {
+  connect(BotMenuInfo, &BotonDesplegable::arrowClicked, this, [this] { BotMenuInfoButtonClick(BotMenuInfo); });
+  connect(BotMenuArtes, &BotonDesplegable::arrowClicked, this, [this] { BotMenuArtesButtonClick(BotMenuArtes); });
+  connect(BotMenuGrados, &QAbstractButton::clicked, this, [this] { BotMenuGradosClick(BotMenuGrados); });
+  connect(BotMenuRetro, &QAbstractButton::clicked, this, [this] { BotMenuRetroClick(BotMenuRetro); });
+  connect(Listramas, &platform::ListBox::clicked, this, [this] { ListramasClick(Listramas); });
+  Listramas->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListramasDrawItem(i, r, e); };
+  connect(listgrados, &platform::StringGrid::mouseReleased, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) { listgradosMouseUp(b, m, p); });
+  connect(listgrados, &platform::StringGrid::mouseMoved, this,
+          [this](Qt::KeyboardModifiers m, QPoint p) { listgradosMouseMove(m, p); });
+  listgrados->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) {
+    listgradosDrawCell(c, r, rc, e);
+  };
+  connect(ComboAgru, &QComboBox::activated, this, [this] { ComboAgruChange(ComboAgru); });
+  connect(Tree, &platform::TreeView::clicked, this, [this] { TreeClick(Tree); });
+  Tree->OnCustomDrawItem = [this](platform::Nodo* n, platform::EstadoNodo e, platform::Canvas& l) {
+    TreeCustomDrawItem(n, e, l);
+  };
+  connect(ButtonRetroN, &QAbstractButton::clicked, this, [this] { ButtonRetroNClick(ButtonRetroN); });
+  connect(BotRetroceder, &QAbstractButton::clicked, this, [this] { BotRetrocederClick(BotRetroceder); });
+  connect(BotUni, &QAbstractButton::clicked, this, [this] { BotUniClick(BotUni); });
+  TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------
+
+void TForm1::FormCreate() {
+  // Cream background, the small-screen rule and centring.
+  AjustesDeVentana(this);
+
+  // The window's frame, its side strips and its background.
+  setTamanoCliente(1024, 768);
+  TilArr->setGeometry(0, 0, 1024, 50);
+  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
+  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
+  degradeini->setGeometry(0, 0, 1024, 768);
+
+  TopPanelSel = PanelSel->y();
+  TopPanelSelTit = PanelSelTit->y();
+  TopPanelCarSel = PanelCarSel->y();
+
+  EnListaRamas = 1;
+  CarreraActual = 0;
+  ModoImpresion = 0;
+  VistaDeportes = 0;
+  OrdenAlfabetico = IdiomaActual != 0 ? 1 : 0;
+
+  if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
+  if (ImagenSuelo.reservado()) RellenarMosaico(degradeini, *ImagenSuelo);
+  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
+  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
+  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
+
+  CargarDatosIdioma();
+
+  estilos();
+
+  QFont f = LabelG4->font();
+  f.setPointSize(9);
+  LabelG4->setFont(f);
+  f = LabelBusTit2->font();
+  f.setPointSize(9);
+  f.setBold(false);
+  LabelBusTit2->setFont(f);
+  f = LabelBusTit->font();
+  f.setBold(true);
+  LabelBusTit->setFont(f);
+  LabelBusTit->setCaption(txt[569] + QStringLiteral(" ..."));
+  LabelBusTit2->setCaption(txt[570]);
+  EditBusTit->clear();
+  listgrados->setColWidth(0, 375);
+  listgrados->setColWidth(1, 12);
+  GridNotas->setColWidth(0, 360);
+  GridNotas->setColWidth(1, 60);
+
+  if (ErrorArranque) {
+    platform::App::instancia().terminate();
+    return;
+  }
+
+  leerDatosRaiz();
+
+  VistaDobles = 0;
+
+  for (platform::Label* l : {labelCentro, labelCentro1}) {
+    QFont fc = l->font();
+    fc.setPointSize(15);
+    l->setFont(fc);
+    l->setCaption(TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QStringLiteral("2021/22"));
+  }
+  PanelSelTit->setCaption(QString());
+}
+
+void TForm1::leerDatosRaiz() {
+  const QString R = RutaDatos;
+  LeerFicheroLineas(R + QStringLiteral("comunida"), *Comunidades, NumComunidades, AnchoCorto);
+  LeerLugares(R + QStringLiteral("lugar"), NumUniversidades);
+  LeerComunidadesInt(R + QStringLiteral("comuint"), NumComunidadesInt);
+  LeerFicheroLineas(R + QStringLiteral("lu1"), *LineasLu1, NumLugares1, AnchoLinea);
+  LeerFicheroLineas(R + QStringLiteral("lu2"), *LineasLu2, NumLugares2, AnchoLinea);
+  LeerFicheroLineas(R + QStringLiteral("lu3"), *LineasLu3, NumLugares3, AnchoLinea);
+  LeerFicheroLineas(R + QStringLiteral("lu4"), *LineasLu4, NumLugares4, AnchoLinea);
+  LeerCuestionarioCualidades(R + QStringLiteral("cuestiocua"));
+  LeerCuestionarioIntereses(R + QStringLiteral("cuestioint"));
+  LeerCuestionarioESO(R + QStringLiteral("cuestioeso"));
+  LeerDatosCarreras(R + QStringLiteral("datcarnphp"));
+  LeerDatosGrados(R + QStringLiteral("datgradosphp"));
+  ComprobarDatosGrados();
+  LeerDatosFPS(R + QStringLiteral("datfpsphp"));
+  LeerLugaresGS(R + QStringLiteral("datluggsphp"));
+  LeerDobles(R + QStringLiteral("dobles"), NumDobles);
+}
+
+void TForm1::CargarDatosIdioma() {
+  // Module-menu geometry and the work area.
+  PanelMenu2->move(PanelMenu->x() + PanelMenu->width(), PanelMenu->y() + BotMenuInfo->y() - 30);
+  PanelMenu4->move(PanelMenu->x() + PanelMenu->width(), PanelMenu->y() + BotMenuArtes->y() - 30);
+  Panelinicio->show();
+  Panelinicio->setGeometry(0, 0, 1024, 768);
+  degradeini->setGeometry(Panelinicio->rect());
+
+  // Captions.
+  const QString dos = QStringLiteral("  ");
+  setWindowTitle(txt[338] + dos + NombreCentro);
+  for (auto* b : {BotRetroceder}) b->setText(txt[82]);
+  BotMenuRetro->setCaption(txt[82]);
+  ButtonRetroN->setCaption(txt[82]);
+  BotImprimir->setText(txt[36]);
+  BotImprimirN->setCaption(txt[36]);
+  BotMenuGrados->setCaption(txt[523]);
+  BotMenuUni->setCaption(txt[503]);
+  BotMenuDobles->setCaption(txt[242]);
+  BotDoblesCar->setCaption(txt[242]);
+  BotMenuInfo->setCaption(txt[79]);
+  BotMenuArtes->setCaption(txt[524]);
+  BotMenuDepor->setCaption(txt[300]);
+  BotMaster->setCaption(txt[551]);
+  botinfo1->setCaption(txt[553]);
+  botinfo2->setCaption(txt[111] + dos + txt[178]);
+  botinfo3->setCaption(txt[346] + dos + txt[347]);
+  ButEstadisticas->setCaption(txt[227]);
+  BotArtesPlas->setCaption(txt[525]);
+  BotMusica->setCaption(txt[526]);
+  BotDanza->setCaption(txt[527]);
+  BotDramatico->setCaption(txt[528]);
+  BotArtesTit->setCaption(txt[533]);
+  BotArtesEsp->setCaption(txt[534]);
+  BotArtesLug->setCaption(txt[535]);
+  BotUni->setCaption(txt[276]);
+  BotReq->setCaption(txt[277]);
+  BotSal->setCaption(txt[311]);
+  BotCorte->setCaption(txt[296]);
+  BotPonde->setCaption(txt[719]);
+  BotIntUni->setText(txt[173]);
+  BotIntUni->setToolTip(platform::HtmlDeHint(txt[174]));
+  LabelMaster->setCaption(txt[535] + QStringLiteral(" ?"));
+  LabelMaster2->setCaption(QStringLiteral("https://www.educacion.gob.es/ruct/ListadoTitulos/"));
+  LabelMaster2->setHint(txt[174]);
+  ListSel->setToolTip(platform::HtmlDeHint(QStringLiteral("Clic~Clic - ") + txt[173]));
+  ComboAgru->setPlaceholderText(txt[373]);
+  for (int r = 1; r <= kRamas; ++r) NombresRamas[r] = txt[514 + r];
+
+  // Colours.
+  AjustesDeVentana(this);
+  labelCentro->setFontColor(tcolor(ColorMarino));
+  labelCentro1->setFontColor(tcolor(0x00FFFFFF));
+  for (platform::Panel* p : {PanelSelTit, PanelCarSel, PanelSel}) p->setFontColor(tcolor(ColorGranate));
+  ImageList1->setBkColor(tcolor(ColorCrema));
+
+  // The language folder's tables.
+  const QString L = RutaDatos + CarpetaIdioma;
+  LeerMateriasP(L + QStringLiteral("materiasp"), MateriasBachillerato, NumMateriasBachillerato);
+  LeerFicheroLineas(L + QStringLiteral("carreran"), *NombresCarreras, NumCarreras, AnchoLinea);
+  // A carreran longer than the degree records can hold is refused beyond them.
+  NumCarreras = qMin(NumCarreras, kMaxCarreras);
+  LeerTitulosUniversitarios(L + QStringLiteral("carrenue"), TitulosUniversitarios, NumTitulosUniversitarios);
+  LeerFicheroLineas(L + QStringLiteral("carreranb"), *GruposCarreras, NumGruposCarreras, AnchoLinea);
+  LeerFicheroLineas(L + QStringLiteral("otros"), *OtrosEstudios, NumOtrosEstudios, AnchoCorto);
+  LeerFicheroLineas(L + QStringLiteral("itinerar"), *NombresItinerarios, NumItinerarios, AnchoLinea);
+  LeerFicheroLineas(L + QStringLiteral("fp"), *TitulosFP, NumTitulosFP, AnchoTitulos);
+  LeerFicheroSecciones(L + QStringLiteral("fp"), *SeccionesFP, NumSeccionesFP, LineaSeccionFP, AnchoTitulos);
+  LeerFicheroLineas(L + QStringLiteral("reqfp"), *RequisitosFP, NumRequisitosFP, AnchoCorto);
+  LeerAsignaturas(L + QStringLiteral("asignafp"), *AsignaturasFP);
+  LeerAsignaturasOtros(L + QStringLiteral("asignaot"));
+  LeerLineasSinRelleno(L + QStringLiteral("activida"), *Actividades, NumActividades, 60);
+  NumActividades = qMin(NumActividades, kMaxActividades);
+  NumItinerarios = kItinerarios;
+  LeerLineasSinRelleno(L + QStringLiteral("familias"), *FamiliasFP, NumFamiliasFP, 60);
+  NumFamiliasFP = 26;
+
+  // The family groups: lines 30 to 38 of familias.
+  for (int k = 1; k <= 9; ++k) {
+    const QString linea = (*FamiliasFP)[29 + k];
+    GruposFamilias[k] = TrimPas(CopyPas(linea, 7, 60));
+    for (int j = 1; j <= 3; ++j) {
+      const auto v = EnteroC(CopyPas(linea, 2 * j - 1, 2));
+      // A family number outside the 26 families counts as none.
+      FamiliasDeGrupo[k][j] = v && *v >= 0 && *v <= 26 ? *v : 0;
+    }
+  }
+  NumGruposFamilias = 9;
+
+  // Activities: a four-character code, a separator, the name.
+  for (int k = 1; k <= NumActividades; ++k) {
+    const QString linea = (*Actividades)[k];
+    CodigosActividad[k] = CopyPas(linea, 1, 4);
+    (*Actividades)[k] = CopyPas(linea, 6, 60);
+  }
+
+  LeerNombresProfesiones(L + QStringLiteral("profesio"), NumProfesiones);
+
+  ComboAgru->clear();
+  ComboAgru->addItems({txt[375], txt[374], txt[377], txt[376], txt[372]});
+  ComboAgru->setCurrentIndex(-1);
+
+  if (ErrorArranque) {
+    platform::App::instancia().terminate();
+    return;
+  }
+
+  for (int k = 1; k <= NumSeccionesFP; ++k)
+    if ((*SeccionesFP)[k].str().startsWith(QLatin1Char('|'))) {
+      SeccionesAntesLOMCE = k - 1;
+      break;
+    }
+  for (int k = 1; k <= NumTitulosFP; ++k) {
+    const QString& t = (*TitulosFP)[k];
+    if (t.size() >= 2 && t.at(1) == QLatin1Char('|')) {
+      PrimerTituloLOMCE = k;
+      break;
+    }
+  }
+  (*NombresCarreras)[0] = txt[48];
+  (*NombresItinerarios)[0] = txt[281];
+  (*TitulosFP)[0] = txt[294];
+  (*RequisitosFP)[0] = txt[277];
+  VistaGrados = VistaArtes = VistaMusica = VistaDanza = VistaDramatico = VistaArtesPlasticas = 0;
+}
+
+void TForm1::estilos() {
+  using namespace platform;
+  const QColor crema = tcolor(ColorCrema);
+  for (QObject* o : findChildren<QObject*>()) {
+    if (auto* b = qobject_cast<GradientButton*>(o)) {
+      QFont f(FuenteRotulos);
+      f.setPointSize(8);
+      b->setFont(f);
+      b->resize(b->width(), 30);
+      b->redondeoX = b->redondeoY = 4;
+      b->normal.finGradiente1 = 0;
+      b->normal.gradiente2 = {tcolor(0x00F1B061), tcolor(0x00EFE6D2)};
+      b->hover.finGradiente1 = 0;
+      b->hover.gradiente2 = {tcolor(0x00C87511), tcolor(0x00EFE6D2)};
+      b->pressed.finGradiente1 = 100;
+      b->pressed.gradiente1 = {tcolor(0x00EFE6D2), tcolor(0x00F1B061)};
+      b->colorSombraTexto = tcolor(0x00C8C8C8);
+      b->desplazamientoSombra = {1, 1};
+      b->radioSombra = 1;
+      b->setCursor(Qt::PointingHandCursor);
+    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
+      QFont f = b->font();
+      f.setFamily(FuenteRotulos);
+      f.setPointSize(10);
+      b->setFont(f);
+      QPalette p = b->palette();
+      p.setColor(QPalette::ButtonText, Qt::black);
+      b->setPalette(p);
+      b->setCursor(Qt::PointingHandCursor);
+    } else if (auto* l = qobject_cast<ListBox*>(o)) {
+      QFont f(FuenteTexto);
+      f.setPointSize(10);
+      l->setFont(f);
+      l->setScrollWidth(300);
+      l->setColor(crema);
+    } else if (auto* g = qobject_cast<StringGrid*>(o)) {
+      QFont f(FuenteTexto);
+      f.setPointSize(10);
+      g->setFont(f);
+      g->setColor(crema);
+    } else if (auto* t = qobject_cast<TreeView*>(o)) {
+      QFont f(FuenteTexto);
+      f.setPointSize(9);
+      t->setFont(f);
+      t->setColor(crema);
+    } else if (auto* p = qobject_cast<Panel*>(o)) {
+      p->setColor(tcolor(ColorAzulClaro));
+    } else if (auto* l = qobject_cast<Label*>(o)) {
+      QFont f(FuenteRotulos);
+      f.setPointSize(10);
+      f.setBold(true);
+      l->setFont(f);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Activation and closing
+// ---------------------------------------------------------------------------
+
+void TForm1::FormActivate() { ListaBloqueada = 0; }
+
+bool TForm1::FormCloseQuery() {
+  Timergrado->setEnabled(false);
+  Timerfrase->setEnabled(false);
+  return ConfirmarSalida();
+}
+
+void TForm1::FormClose(platform::CloseAction& Action) { Action = platform::CloseAction::caFree; }
+
+// ---------------------------------------------------------------------------
+// Readers and checks of the degree data
+// ---------------------------------------------------------------------------
+
+void LeerMateriasP(const QString& ruta, TacarP& tabla, int& cuenta) {
+  const auto lineas = platform::LeerLineasCrudas(ruta, kMaxMateriasBachillerato);
+  if (!lineas) {
+    FaltaFichero(ruta);
+    return;
+  }
+  int i = 0;
+  for (const QByteArray& l : *lineas) tabla[++i] = Latin1AUtf8(l);
+  cuenta = i;
+}
+
+void LeerNombresProfesiones(const QString& ruta, int& cuenta) {
+  const auto lineas = platform::LeerLineasCrudas(ruta, kMaxProfesiones);
+  if (!lineas) {
+    FaltaFichero(ruta);
+    return;
+  }
+  int i = 0;
+  for (const QByteArray& l : *lineas) {
+    const QString linea = Latin1AUtf8(l) + QString(22, QLatin1Char(' '));
+    ++i;
+    NombresProfesiones[i] = CopyPas(linea, 11, 40);
+    CodigosProfesion[i] = CopyPas(linea, 1, 4);
+    CodigosProfesion2[i] = CopyPas(linea, 6, 4);
+  }
+  cuenta = i;
+}
+
+void ComprobarDatosGrados() {
+  using R = TRegistroGrado;
+  const int grupos = qMin(NumGruposCarreras, kMaxGruposCarreras);
+  auto dentro = [](std::int32_t& v, int desde, int hasta) {
+    if (v < desde || v > hasta) v = 0;
+  };
+  for (int d = 1; d <= qMin(NumCarreras, kMaxCarreras); ++d) {
+    auto& r = DatosGrados[d];
+    dentro(r[R::Rama], 1, kRamas);
+    dentro(r[R::Grupo], 1, grupos);
+    dentro(r[R::Itinerario1], 1, kItinerarios);
+    dentro(r[R::Itinerario2], 1, kItinerarios);
+    for (int c = R::Profesion1; c <= R::Profesion4; ++c) dentro(r[c], 1, kMaxProfesiones);
+    // Key subjects: lines 1..30 of materiasp, or 50 (the end of the list).
+    for (int c = R::Materia1; c <= R::Materia4; ++c)
+      if (r[c] != 50) dentro(r[c], 1, 30);
+    RamaDeCarrera[d] = r[R::Rama];
+  }
+}

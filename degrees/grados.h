@@ -1,7 +1,62 @@
 #pragma once
-// The degrees window.
+// The degrees window: the module menu, the degree finder (branch lists, grouped grid and
+// four trees), the page area on the right, and, at its creation, the loading of most of
+// the program's data (degrees, vocational titles, families, activities, professions,
+// regions, universities, places, questionnaires).
+//
+// The unit's files: grados.cpp (components, creation, loading, close), grados_menu.cpp
+// (module menu, finder lists and trees, slide-in, back and exit), grados_iconos.cpp
+// (the pictures of the window's image lists).
 
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+#include "data/enlace.h"
 #include "platform/formbase.h"
+#include "platform/gradientbutton.h"
+#include "platform/listbox.h"
+#include "platform/stringgrid.h"
+#include "platform/treeview.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace platform {
+class Canvas;
+class ImageStrip;
+class Label;
+class Panel;
+class PictureBox;
+class Timer;
+}  // namespace platform
+
+// A gradient button with a drop-down arrow at its right: a click on the arrow strip
+// sends arrowClicked instead of clicked.
+class BotonDesplegable : public platform::GradientButton {
+  Q_OBJECT
+ public:
+  explicit BotonDesplegable(QWidget* parent = nullptr);
+  static constexpr int kAnchoFlecha = 18;
+
+ signals:
+  void arrowClicked();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// One node of a degree tree, in creation order (a node's children follow it).
+struct NodoArbolGrados {
+  QString texto;
+  int nivel = 0;    // 0 top level, 1 child
+  int icono = 1;    // index in ImageList1
+  int carrera = 0;  // degree number; 0 for a group, activity or itinerary node
+};
 
 class TForm1 : public platform::FormBase {
   Q_OBJECT
@@ -9,8 +64,168 @@ class TForm1 : public platform::FormBase {
   TForm1();
   void FormCreate() override;
 
+  // Captions and the language-folder tables.
+  void CargarDatosIdioma();
+
+  // Entry of the window from the main menu's door and the wizard, before it is shown.
+  void botinformacionClick(QObject* Sender);
+
+  // Module menu.
+  void BotMenuInfoButtonClick(QObject* Sender);
+  void BotMenuArtesButtonClick(QObject* Sender);
+  void BotMenuGradosClick(QObject* Sender);
+  void BotMenuRetroClick(QObject* Sender);
+  void VolverMenuGrados();
+
+  // Degree finder.
+  void ListramasClick(QObject* Sender);
+  void ListramasDrawItem(int Index, const QRect& Rect, platform::EstadoItem State);
+  void listgradosMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
+  void listgradosMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
+  void listgradosDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State);
+  void ComboAgruChange(QObject* Sender);
+  void TreeClick(QObject* Sender);
+  void TreeCustomDrawItem(platform::Nodo* Node, platform::EstadoNodo State, platform::Canvas& lienzo);
+  void ButtonRetroNClick(QObject* Sender);
+  void ArbolPorGrupos();
+  void ArbolPorActividades();
+  void ArbolPorItinerarios();
+  void ArbolAlfabetico();
+
+  // General back button of the window.
+  void BotRetrocederClick(QObject* Sender);
+  // The universities page of CarreraActual.
+  void BotUniClick(QObject* Sender);
+
+  // Slide-in of the page panel.
+  void TimerSlideTimer(QObject* Sender);
+
+  // Design tops of the page panels, saved at creation.
+  int TopPanelSel = 0, TopPanelSelTit = 0, TopPanelCarSel = 0;
+  // The grid row whose hint was last installed.
+  int UltimaFilaPista = -1;
+
+  // Components, in creation order.
+  platform::Panel* Panelinicio = nullptr;
+  platform::PictureBox* degradeini = nullptr;
+  platform::PictureBox* TilArr = nullptr;
+  platform::PictureBox* TilIzq = nullptr;
+  platform::PictureBox* TilDer = nullptr;
+  platform::Label* labelCentro1 = nullptr;
+  platform::Label* labelCentro = nullptr;
+
+  platform::Panel* PanelMenu = nullptr;
+  platform::GradientButton* BotMenuGrados = nullptr;
+  platform::GradientButton* BotMenuUni = nullptr;
+  platform::GradientButton* BotMenuDobles = nullptr;
+  BotonDesplegable* BotMenuInfo = nullptr;
+  BotonDesplegable* BotMenuArtes = nullptr;
+  platform::GradientButton* BotMenuDepor = nullptr;
+  platform::GradientButton* BotMenuRetro = nullptr;
+  platform::Panel* PanelMenu2 = nullptr;
+  platform::GradientButton* BotMaster = nullptr;
+  platform::GradientButton* botinfo1 = nullptr;
+  platform::GradientButton* ButEstadisticas = nullptr;
+  platform::GradientButton* botinfo2 = nullptr;
+  platform::GradientButton* botinfo3 = nullptr;
+  platform::Panel* PanelMenu4 = nullptr;
+  platform::GradientButton* BotArtesPlas = nullptr;
+  platform::GradientButton* BotMusica = nullptr;
+  platform::GradientButton* BotDanza = nullptr;
+  platform::GradientButton* BotDramatico = nullptr;
+
+  platform::Panel* PanelEstrellas = nullptr;
+  platform::PictureBox* mapa = nullptr;
+  platform::Panel* PanelMapa = nullptr;
+  platform::ListBox* ListComunidad = nullptr;
+  QPushButton* BotRetroceder = nullptr;
+  QPushButton* BotImprimir = nullptr;
+
+  platform::Panel* PanelTree = nullptr;
+  QComboBox* ComboAgru = nullptr;
+  platform::GradientButton* ButtonRetroN = nullptr;
+  platform::ListBox* Listramas = nullptr;
+  platform::StringGrid* listgrados = nullptr;
+  platform::TreeView* Tree = nullptr;
+  platform::Label* LabelBusTit = nullptr;
+  platform::Label* LabelBusTit2 = nullptr;
+  QLineEdit* EditBusTit = nullptr;
+
+  platform::Panel* PanelSelTit = nullptr;
+  platform::Panel* PanelCarSel = nullptr;
+  platform::Panel* PanelSel = nullptr;
+  platform::GradientButton* BotUni = nullptr;
+  platform::GradientButton* BotReq = nullptr;
+  platform::GradientButton* BotSal = nullptr;
+  platform::GradientButton* BotDoblesCar = nullptr;
+  platform::GradientButton* BotPonde = nullptr;
+  platform::GradientButton* BotCorte = nullptr;
+  platform::GradientButton* BotImprimirN = nullptr;
+  platform::GradientButton* BotArtesTit = nullptr;
+  platform::GradientButton* BotArtesEsp = nullptr;
+  platform::GradientButton* BotArtesLug = nullptr;
+  platform::ListBox* ListSel = nullptr;
+  platform::ListBox* listSel2 = nullptr;
+  platform::StringGrid* GridNotas = nullptr;
+  QTextEdit* RichSalidas = nullptr;
+  platform::Label* LabelMaster = nullptr;
+  platform::Label* LabelMaster2 = nullptr;
+  QPushButton* BotIntUni = nullptr;
+
+  platform::Panel* PanelGradosT = nullptr;
+  platform::Panel* PanelGrado = nullptr;
+  platform::Label* LabelG4 = nullptr;
+
+  platform::Timer* TimerSlide = nullptr;
+  platform::Timer* Timergrado = nullptr;
+  platform::Timer* Timerfrase = nullptr;
+  platform::ImageStrip* ImageList1 = nullptr;
+  platform::ImageStrip* ImageListRamas = nullptr;
+
+ protected:
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  void FormClose(platform::CloseAction& Action) override;
+
  private:
   void crearComponentes();
+  void conectar();
+  void estilos();
+  void leerDatosRaiz();
+  void mostrarArbol(const QVector<NodoArbolGrados>& nodos);
+  void mostrarBotonesPagina();
 };
 
 extern TForm1* Form1;
+
+// Slide-in of a page panel: mode 0 hides it; mode 1 shows it and lets the form's slide
+// timer grow it from 0 to its designed height in steps of PasoDeslizar pixels.
+void DeslizarPanel(TForm1* form, QWidget* panel, int modo);
+// The designed height a slide ends at (taken when the panel was made).
+void FijarAlturaDiseno(QWidget* panel, int alto);
+
+// Sorts names 1..n by their first 10 bytes, compared bytewise (names equal there keep
+// their order); indice[k] follows its name.
+void OrdenarPorNombre(QVector<QString>& nombres, QVector<int>& indice, int n);
+
+// Readers of the language folder's materiasp and profesio.
+void LeerMateriasP(const QString& ruta, TacarP& tabla, int& cuenta);
+void LeerNombresProfesiones(const QString& ruta, int& cuenta);
+
+// The degree records' fields that point into other tables, checked: a value outside its
+// table becomes 0 (none). RamaDeCarrera follows.
+void ComprobarDatosGrados();
+
+// The finder's lists and trees, built from the tables (IndiceFilas, FilaEsCabecera and
+// LineasLista are filled as the window shows them).
+// Degrees of branch b (1..5), or all degrees (6): the number of rows; marcas gets the
+// marker of each row.
+int ListaDeRama(int b, QStringList* marcas = nullptr);
+QVector<NodoArbolGrados> NodosPorGrupos();
+QVector<NodoArbolGrados> NodosPorActividades();
+QVector<NodoArbolGrados> NodosPorItinerarios();
+QVector<NodoArbolGrados> NodosAlfabeticos();
+
+// The pictures of the window's image lists (degree and group icons, branch icons).
+void DibujarIconosGrados(platform::ImageStrip* iconos);
+void DibujarIconosRamas(platform::ImageStrip* ramas);

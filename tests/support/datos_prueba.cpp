@@ -21,6 +21,8 @@ DatosPrueba::DatosPrueba() {
   const QString fuente = QStringLiteral(SENDARA_FIXTURES "/arranque/");
   for (const QString& f : QDir(fuente + QStringLiteral("cas")).entryList(QDir::Files))
     QFile::copy(fuente + QStringLiteral("cas/") + f, datos() + QStringLiteral("cas/") + f);
+  // The data files of the folder's root.
+  for (const QString& f : QDir(fuente).entryList(QDir::Files)) QFile::copy(fuente + f, datos() + f);
   struct Img {
     const char* nombre;
     int w, h;

@@ -1,0 +1,110 @@
+#pragma once
+// The degrees module's shared tables: what the degrees window loads at start-up for the
+// other windows (key subjects, branches, activities, professions, family groups, the
+// vocational title ranges), the finder's row maps and the degrees window's view flags.
+//
+// Included at the end of data/enlace.h. The degrees window (degrees/grados.h) fills
+// them; ReiniciarTablasGrados brings them back to their start-up value.
+
+#include <QString>
+#include <cstdint>
+
+#include "data/enlace.h"
+
+// ---------------------------------------------------------------------------
+// Bounds
+// ---------------------------------------------------------------------------
+
+constexpr int kMaxMateriasBachillerato = 100;  // materiasp lines
+constexpr int kMaxActividades = 30;            // activida lines
+constexpr int kMaxProfesiones = 250;           // profesio lines
+constexpr int kMaxGruposFamilias = 10;         // family groups (nine are read)
+constexpr int kRamas = 5;                      // knowledge branches
+constexpr int kItinerarios = 12;               // itineraries of the degree records
+constexpr int kMaxGruposCarreras = 100;        // degree groups (carreranb)
+// Rows of the finder's lists and trees: enough for the largest tree (every degree under
+// each of 30 activities).
+constexpr int kMaxFilasLista = 11000;
+
+// Fields of a degree record (a row of DatosGrados), in file order.
+struct TRegistroGrado {
+  enum Campo : int {
+    Rama = 1,     // knowledge branch 1..5
+    Grupo,        // line of GruposCarreras; 0 none
+    Itinerario1,  // line of NombresItinerarios 1..12; 0 none
+    Itinerario2,
+    Profesion1,  // line of the professions table; 0 none
+    Profesion2,
+    Profesion3,
+    Profesion4,
+    Familia,   // vocational family
+    Codigo,    // three-digit degree code
+    Materia1,  // line of MateriasBachillerato; 50 ends the list
+    Materia2,
+    Materia3,
+    Materia4,
+  };
+};
+
+// ---------------------------------------------------------------------------
+// Tables loaded by the degrees window
+// ---------------------------------------------------------------------------
+
+// Key baccalaureate subjects (materiasp), text of 70 bytes each.
+extern TacarP MateriasBachillerato;
+extern int NumMateriasBachillerato;
+
+// Branch of every degree (field Rama of DatosGrados), 0 when the record gave none
+// within 1..5.
+extern Tabla<std::int32_t, 1, 350> RamaDeCarrera;
+
+// The five branch names (captions 515..519).
+extern Tabla<Texto<60>, 1, kRamas> NombresRamas;
+
+// Activity codes (characters 1-4 of activida); Actividades then holds the names.
+extern Tabla<Texto<4>, 1, kMaxActividades> CodigosActividad;
+
+// Professions (profesio): name (characters 11-50) and the two activity codes
+// (characters 1-4 and 6-9).
+extern Tabla<Texto<50>, 1, kMaxProfesiones> NombresProfesiones;
+extern Tabla<Texto<4>, 1, kMaxProfesiones> CodigosProfesion, CodigosProfesion2;
+extern int NumProfesiones;
+
+// The family groups of the higher level (familias lines 30-38): name and three family
+// numbers (0 none).
+extern Tabla<Texto<60>, 1, kMaxGruposFamilias> GruposFamilias;
+extern Tabla<Tabla<int, 1, 3>, 1, kMaxGruposFamilias> FamiliasDeGrupo;
+extern int NumGruposFamilias;
+
+// Sections of fp before the first one whose text starts with "|", and the first fp line
+// whose second character is "|".
+extern int SeccionesAntesLOMCE;
+extern int PrimerTituloLOMCE;
+
+// ---------------------------------------------------------------------------
+// Shared state of the degrees window
+// ---------------------------------------------------------------------------
+
+// Hover lock of the vocational lists; cleared when the degrees window is activated.
+extern Byte ListaBloqueada;
+
+// The list or tree on show: row (or node, in creation order) -> degree, 0 for a
+// heading row or a group node; heading flags of the grid's rows.
+extern Tabla<std::int32_t, 1, kMaxFilasLista> IndiceFilas;
+extern Tabla<Byte, 1, kMaxFilasLista> FilaEsCabecera;
+
+// View flags of the degrees window.
+extern Byte VistaGrados, VistaCarrera, VistaDobles, VistaDeportes, VistaArtes, VistaMusica, VistaDanza,
+    VistaDramatico, VistaArtesPlasticas, VistaMaster;
+extern Byte EnListaRamas;   // the branch list is the finder's view
+extern Byte ArbolDeGrupos;  // the tree on show is the tree by groups
+extern Byte EnUsoFPS;       // the higher-level window uses the region map
+extern Byte OrdenAlfabetico;
+extern Byte DesdeCatalogo;
+extern int NumLineasCatalogo;
+
+// Slide-in of a page panel: current and target height, step.
+extern int AlturaDeslizada, AlturaObjetivo, PasoDeslizar;
+
+// Every table, count and flag above back to its start-up value.
+void ReiniciarTablasGrados();

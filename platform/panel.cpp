@@ -1,0 +1,73 @@
+#include "platform/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+  setAutoFillBackground(true);
+  setMouseTracking(true);
+  setColor(fondo_);
+}
+
+void Panel::setCaption(const QString& texto) {
+  caption_ = texto;
+  update();
+}
+
+void Panel::setColor(const QColor& c) {
+  fondo_ = c;
+  QPalette p = palette();
+  p.setColor(QPalette::Window, c);
+  setPalette(p);
+  update();
+}
+
+void Panel::setFontColor(const QColor& c) {
+  colorFuente_ = c;
+  update();
+}
+
+void Panel::setBevel(bool on) {
+  bisel_ = on;
+  update();
+}
+
+QImage Panel::rendered() {
+  ensurePolished();
+  return grab().toImage();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), fondo_);
+  if (bisel_) {
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.setPen(fondo_.lighter(150));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(fondo_.darker(160));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+  }
+  if (!caption_.isEmpty()) {
+    p.setFont(font());
+    p.setPen(colorFuente_);
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+  }
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  emit mouseMoved(e->modifiers(), e->position().toPoint());
+}
+
+void Panel::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void Panel::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+}  // namespace platform
