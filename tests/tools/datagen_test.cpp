@@ -65,16 +65,16 @@ TEST(Datagen, LaCarpetaEnviadaEsLaQueGeneranLasFuentes) {
 TEST(Datagen, EscribeSoloSusFicherosYDejaLosDemas) {
   QTemporaryDir out;
   escribir(out.filePath(QStringLiteral("mapa")), "BM otro fichero");
-  escribir(out.filePath(QStringLiteral("cas/fp")), "titulos");
+  escribir(out.filePath(QStringLiteral("cas/ajeno")), "otro");
   escribir(out.filePath(QStringLiteral("cas/textos")), "viejo");
   QString err;
   ASSERT_EQ(ejecutar(kFuentes, out.path(), &err), 0) << err.toStdString();
   EXPECT_EQ(leer(out.filePath(QStringLiteral("mapa"))), QByteArray("BM otro fichero"));
-  EXPECT_EQ(leer(out.filePath(QStringLiteral("cas/fp"))), QByteArray("titulos"));
+  EXPECT_EQ(leer(out.filePath(QStringLiteral("cas/ajeno"))), QByteArray("otro"));
   EXPECT_EQ(leer(out.filePath(QStringLiteral("cas/textos"))), leer(kDatos + QStringLiteral("/cas/textos")));
   // Nothing else is left behind (no temporary folder).
   QStringList esperados = datagen::Generar(kFuentes).keys();
-  esperados << QStringLiteral("mapa") << QStringLiteral("cas/fp");
+  esperados << QStringLiteral("mapa") << QStringLiteral("cas/ajeno");
   esperados.sort();
   EXPECT_EQ(ficheros(out.path()), esperados);
   // A second run with nothing changed leaves every file as it is.

@@ -1,6 +1,7 @@
 // The list of emitters, in emission order. A new output family adds its row here.
 
 #include "tools/datagen/emisores.h"
+#include "tools/datagen/emisores_fp.h"
 #include "tools/datagen/emisores_grados.h"
 #include "tools/datagen/emisores_cuestionarios.h"
 
@@ -11,6 +12,7 @@ const Registro kEmisores[] = {
     {"textos", emitirTextos},
     {"informa_l y materias_l", emitirLineasLom},
     {"raiz", emitirRaiz},
+    {"familias y titulos de FP", emitirTitulosFP},
     {"grados y universidades", emitirGrados},
     {"profesiones", emitirProfesiones},
     {"cuestionarios", emitirCuestionarios},
