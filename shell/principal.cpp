@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolTip>
 
@@ -268,6 +269,10 @@ void Tform0::crearComponentes() {
   reja2 = new platform::StringGrid(Panelsel);
   reja2->setObjectName(QStringLiteral("reja2"));
   reja2->setGeometry(8, 328, 750, 160);
+  for (platform::StringGrid* g : {reja, reja2}) {
+    g->setColCount(2);
+    g->setRowCount(1);
+  }
   ButtonRetroEspe = new QPushButton(PanelEspeG);
   ButtonRetroEspe->setObjectName(QStringLiteral("ButtonRetroEspe"));
   ButtonRetroEspe->setGeometry(56, 104, 105, 33);
@@ -447,6 +452,18 @@ void Tform0::FormCreate() {
   }
   for (platform::Label* l : {LabelCentro, LabelCentro1}) l->setFont(fuente(FuenteRotulos, 15, true));
   LabelCentro1->move(LabelCentro->x() - 2, LabelCentro->y() - 2);
+  // A word wider than its door label widens the label about its middle, so that no
+  // word is cut.
+  for (platform::Label* l : {LabelCarreras, LabelCat, LabelFpS, LabelIti, LabelFPM, LabelFPip, LabelProfe, LabelCuesB,
+                             LabelCuesE, LabelAsistente, LabelConfig, LabelCurEsp}) {
+    int ancho = 0;
+    for (const QString& palabra : l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      ancho = qMax(ancho, l->fontMetrics().horizontalAdvance(palabra) + 6);
+    if (ancho > l->width()) {
+      l->setGeometry(l->x() - (ancho - l->width() + 1) / 2, l->y(), ancho, l->height());
+      l->ajustar();
+    }
+  }
 
   BotRetroce->show();
   BotRetroce->setCaption(txt[222]);
@@ -494,14 +511,12 @@ void Tform0::pilotoTimer(QObject*) {
     Bocadillo1->setPicture(QImage(QStringLiteral(":/menu/bocadillo.png")));
     Bocadillo1->show();
     LabelBocadillo1->show();
-    LabelBocadillo1->raise();
     labelBocadillo2->hide();
   }
 }
 
 void Tform0::TimerTextoTimer(QObject*) {
   labelBocadillo2->show();
-  labelBocadillo2->raise();
   LabelBocadillo1->hide();
   TimerTexto->setEnabled(false);
 }
