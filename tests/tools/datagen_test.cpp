@@ -162,7 +162,23 @@ INSTANTIATE_TEST_SUITE_P(
              "not Latin-1"},
         Dano{"ajustes.ini", "Centro=", [](const QString&) { return QStringLiteral("Centro=IES Ribera - Alcal\u00e1"); },
              "only ASCII"},
-        Dano{"materias_l.tsv", "", nullptr, "cannot read the source file", true}));
+        Dano{"materias_l.tsv", "", nullptr, "cannot read the source file", true},
+        Dano{"cuestion.tsv", "40\t", [](const QString& l) { return reemplazar(l, "40\t8\t5\t", "40\t3\t5\t"); },
+             "gives its top answer no points"},
+        Dano{"cuestion.tsv", "50\t", [](const QString& l) { return reemplazar(l, "\t3\t", "\t3,15\t"); },
+             "group 15 is a study-skill group"},
+        Dano{"cuesgm.tsv", "14\t", [](const QString& l) { return reemplazar(l, "14\t1\t9\t", "14\t1\t1\t"); },
+             "the second area repeats the first"},
+        Dano{"cualidad.tsv", "3\t", [](const QString& l) { return reemplazar(l, "3\t5,7\t", "3\t13\t"); },
+             "is not a number from 1 to 12"},
+        Dano{"profesio.tsv", "10\t", [](const QString& l) { return reemplazar(l, "\t7\t\t", "\t999\t\t"); },
+             "is not a number from 1 to"},
+        Dano{"profesio.tsv", "89\t", [](const QString& l) { return reemplazar(l, "\t57\t", "\t13\t"); },
+             "belongs to none of the profession's activities"},
+        Dano{"fralargas.tsv", "5\t", [](const QString& l) { return reemplazar(l, "5\tSANI\t", "5\tSANX\t"); },
+             "is not an activity code"},
+        Dano{"fralargas.tsv", "15\t", [](const QString& l) { return reemplazar(l, "15\tINFO\t", "15\tINFO ELEC SANI EDUC SOCI\t"); },
+             "1 to 4 activity codes"}));
 
 }  // namespace
 
