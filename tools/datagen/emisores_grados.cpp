@@ -22,6 +22,7 @@ constexpr int kMaxMaterias = 30;       // materiasp lines the degrees may use
 constexpr int kBytesMaterias = 70;
 constexpr int kItinerarMin = 52, kItinerarMax = 59;
 constexpr int kAnchoItinerar = 54;     // characters (the ESO test reads 54)
+constexpr int kPrimeraRuta = 21, kUltimaRuta = 27, kBytesRuta = 35;  // result heading and route labels
 constexpr int kBytesLinea = 60;
 constexpr int kMaxGrupos = 100;
 constexpr int kMaxTitulos = 255;       // carrenue lines a byte can point at
@@ -180,6 +181,10 @@ void emitirItinerar(const Fuentes& fuentes, Salidas& salidas) {
     const QStringList tx = textos(t, f, 1);
     limiteChars(t, f, tx, kAnchoItinerar, QStringLiteral("itinerar"));
     if (n <= 13 && tx.at(0).isEmpty()) throw ErrorDatos(t.origen(f), QStringLiteral("lines 1-13 name the itinerary groups"));
+    if (n >= kPrimeraRuta && n <= kUltimaRuta)
+      for (int i = 0; i < 4; ++i)
+        if (BytesUtf8(tx.at(i)) > kBytesRuta)
+          throw ErrorDatos(t.origen(f), QStringLiteral("the %1 route label \"%2\" takes more than %3 bytes").arg(kIdiomas.at(i), tx.at(i)).arg(kBytesRuta));
     for (int i = 0; i < 4; ++i) fs.at(i)->linea(tx.at(i), t.origen(f));
   }
   if (n < kItinerarMin)

@@ -1,0 +1,89 @@
+// The degrees and universities emitter refuses a source that breaks a bound or a
+// cross-reference, naming the source file and line.
+
+#ifdef SENDARA_CON_DATAGEN
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tools/datagen/emisores_grados.h"
+
+namespace {
+
+const QString kFuentes = QStringLiteral(SENDARA_DATAGEN_FUENTES);
+
+struct Caso {
+  const char* fichero;  // source that gets one more line
+  const char* linea;    // the line appended (tab-separated)
+  const char* mensaje;  // part of the expected message
+  bool conLinea;        // the error names the appended line
+};
+
+// A copy of the sources with one line appended to one of them.
+class FuenteRota : public ::testing::TestWithParam<Caso> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& f : QDir(kFuentes).entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(QDir(kFuentes).filePath(f), dir.filePath(f))) << f.toStdString();
+  }
+  int anadir(const QString& fichero, const QString& linea) {
+    QFile f(dir.filePath(fichero));
+    EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b = f.readAll();
+    if (!b.endsWith('\n')) b += '\n';
+    b += linea.toUtf8() + '\n';
+    f.seek(0);
+    f.write(b);
+    f.resize(b.size());
+    return static_cast<int>(b.count('\n'));
+  }
+  QTemporaryDir dir;
+};
+
+TEST(DatagenGrados, LasFuentesEnviadasPasan) {
+  datagen::Salidas s;
+  EXPECT_NO_THROW(datagen::emitirGrados(datagen::Fuentes(kFuentes), s));
+}
+
+TEST_P(FuenteRota, SeRechazaConFicheroYLinea) {
+  const Caso& c = GetParam();
+  const int linea = anadir(QString::fromLatin1(c.fichero), QString::fromUtf8(c.linea));
+  datagen::Salidas s;
+  try {
+    datagen::emitirGrados(datagen::Fuentes(dir.path()), s);
+    FAIL() << "accepted: " << c.linea;
+  } catch (const datagen::ErrorDatos& e) {
+    EXPECT_EQ(e.origen().fichero, QString::fromLatin1(c.fichero)) << e.texto().toStdString();
+    if (c.conLinea) {
+      EXPECT_EQ(e.origen().linea, linea) << e.texto().toStdString();
+    }
+    EXPECT_TRUE(e.mensaje().contains(QString::fromUtf8(c.mensaje))) << e.texto().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DatagenGrados, FuenteRota,
+    ::testing::Values(
+        Caso{"grados.tsv", "990\tvida\t90\t4\t\t\t\t\t\tUS XYZ\tA\tA\tA\tA", "unknown university XYZ", true},
+        Caso{"grados.tsv", "990\tvida\t145\t4\t\t\t\t\t\tUS\tA\tA\tA\tA", "column nota", true},
+        Caso{"grados.tsv", "101\tvida\t90\t4\t\t\t\t\t\tUS\tA\tA\tA\tA", "code 101 is repeated", true},
+        Caso{"grados.tsv", "990\tnada\t90\t4\t\t\t\t\t\tUS\tA\tA\tA\tA", "unknown group nada", true},
+        Caso{"grados.tsv", "990\tvida\t90\t4\t\t\t\t\t\tUS/nada\tA\tA\tA\tA", "unknown title nada", true},
+        Caso{"grados.tsv", "990\tvida\t90\t4\t\t\t\t31\t\tUS\tA\tA\tA\tA", "column materias", true},
+        Caso{"grados.tsv", "990\tvida\t90\t4\t\t\t\t\t\tCEU UEM\tA\tA\tA\tA", "no university of the degree has a cut-off mark", true},
+        Caso{"grados.tsv", "990\tvida\t90\t4\t\t\t\t\t\tUS\tNombre de un grado con muchísimas letras para que no quepa nunca\tA\tA\tA", "60", true},
+        Caso{"dobles.tsv", "US\t301\t999\t", "no degree has the code 999", true},
+        Caso{"dobles.tsv", "UPM\t301\t311\t11,0", "UPM does not teach the degree 301", true},
+        Caso{"dobles.tsv", "US\t301\t311\t11.0", "is not like 12,8", true},
+        Caso{"universidades.tsv", "NUEVA\t20\tUniversidad Nueva\tnueva.es\t0", "column region", true},
+        Caso{"universidades.tsv", "NUEVA\t13\tUniversidad Nueva de Madrid con nombre largo\tnueva.es\t0", "characters", true},
+        Caso{"universidades.tsv", "NUEVA\t13\tUniversidad Nueva\thttp://www.nueva.es\t0", "without http://www.", true},
+        Caso{"universidades.tsv", "NUEVA\t13\tUniversidad Nueva\tnueva.es\t0", "NUEVA teaches no degree", false}));
+
+}  // namespace
+
+#endif  // SENDARA_CON_DATAGEN
