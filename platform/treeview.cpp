@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 
@@ -180,6 +181,17 @@ void TreeView::setColor(const QColor& c) {
 QImage TreeView::rendered() {
   ensurePolished();
   return grab().toImage();
+}
+
+void TreeView::drawBranches(QPainter* p, const QRect& rect, const QModelIndex& indice) const {
+  p->fillRect(rect, color_);
+  if (!model()->hasChildren(indice)) return;
+  QStyleOption o;
+  o.initFrom(this);
+  o.rect = QRect(rect.right() - indentation() + 1, rect.top(), indentation(), rect.height());
+  o.state = QStyle::State_Item | QStyle::State_Children;
+  if (isExpanded(indice)) o.state |= QStyle::State_Open;
+  style()->drawPrimitive(QStyle::PE_IndicatorBranch, &o, p, this);
 }
 
 void TreeView::mouseReleaseEvent(QMouseEvent* e) {

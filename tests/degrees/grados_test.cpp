@@ -319,6 +319,14 @@ TEST_F(Grados, LaRejillaPintaCabecerasYMarcas) {
   EXPECT_NE(img.pixelColor(fila.right() - 2, fila.bottom() - 1), platform::tcolor(ColorCabecera));
   // The degree row's bullet at (left + 2, top).
   EXPECT_EQ(img.pixelColor(fila.left() + 2 + 8, fila.top() + 8), f.ImageList1->frame(3).pixelColor(8, 8));
+
+  // Branch items: the icon at (left + 10, top); the second item takes picture 5.
+  f.BotMenuGradosClick(nullptr);
+  const QImage ramas = f.Listramas->rendered();
+  const QRect item = f.Listramas->visualItemRect(f.Listramas->item(1));
+  const QPoint enIcono = f.Listramas->viewport()->mapTo(f.Listramas, item.topLeft() + QPoint(10 + 6, 20));
+  EXPECT_EQ(ramas.pixelColor(enIcono), f.ImageListRamas->frame(5).pixelColor(6, 20));
+  EXPECT_NE(f.ImageListRamas->frame(5).pixelColor(6, 20), f.ImageListRamas->frame(1).pixelColor(6, 20));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,105 @@
+// The degree finder on the shipped data folder: the all-degrees list into the grid, and
+// the four trees (built and shown in the tree control).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "data/enlace.h"
+#include "degrees/grados.h"
+#include "platform/app.h"
+#include "platform/services.h"
+
+namespace {
+
+const QString kPrograma = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2);
+
+// The degrees window created over the shipped folder, once; empty text when it is
+// ready, else why not.
+QString Preparar() {
+  static QString motivo = [] {
+    const QString datos = QString::fromUtf8(SENDARA_DATA_DIR) + QLatin1Char('/');
+    for (const char* f : {"cas/carreran", "cas/carreranb", "cas/activida", "cas/profesio", "datgradosphp", "datcarnphp"})
+      if (!QFileInfo::exists(datos + QString::fromLatin1(f)))
+        return QStringLiteral("the shipped data folder has no ") + QString::fromLatin1(f);
+    static platform::ServiciosFalsos falsos;
+    platform::instalarServicios(&falsos);
+    IniciarEnlace(kPrograma);
+    if (!ErrorArranque) platform::App::instancia().createForm(Form1);
+    platform::instalarServicios(nullptr);
+    if (ErrorArranque || !Form1) return QStringLiteral("loading failed: ") + falsos.mensajes.join(QLatin1Char('|'));
+    return QString();
+  }();
+  return motivo;
+}
+
+bool Listo(benchmark::State& state) {
+  const QString m = Preparar();
+  if (m.isEmpty()) return true;
+  state.SkipWithError(m.toUtf8().constData());
+  return false;
+}
+
+void BM_ListaDeTodosLosGrados(benchmark::State& state) {
+  if (!Listo(state)) return;
+  Form1->BotMenuGradosClick(nullptr);
+  for (auto _ : state) {
+    Form1->Listramas->setItemIndex(5);
+    Form1->ListramasClick(nullptr);
+    benchmark::DoNotOptimize(Form1->listgrados->rowCount());
+  }
+  state.counters["filas"] = Form1->listgrados->rowCount();
+}
+BENCHMARK(BM_ListaDeTodosLosGrados)->Unit(benchmark::kMicrosecond);
+
+void BM_Arbol(benchmark::State& state) {
+  if (!Listo(state)) return;
+  const int modo = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    switch (modo) {
+      case 1:
+        Form1->ArbolPorGrupos();
+        break;
+      case 2:
+        Form1->ArbolPorActividades();
+        break;
+      case 3:
+        Form1->ArbolPorItinerarios();
+        break;
+      default:
+        Form1->ArbolAlfabetico();
+        break;
+    }
+    benchmark::DoNotOptimize(Form1->Tree->topLevelItemCount());
+  }
+  state.counters["nodos"] = Form1->Tree->nodeCount();
+}
+BENCHMARK(BM_Arbol)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+// The alphabetical order alone, as a non-Castilian interface builds it.
+void BM_OrdenarPorNombre(benchmark::State& state) {
+  if (!Listo(state)) return;
+  QVector<QString> nombres(NumCarreras + 1);
+  for (int i = 1; i <= NumCarreras; ++i) nombres[i] = (*NombresCarreras)[i];
+  QVector<int> indice(NumCarreras + 1);
+  for (auto _ : state) {
+    QVector<QString> copia = nombres;
+    OrdenarPorNombre(copia, indice, NumCarreras);
+    benchmark::DoNotOptimize(indice.data());
+  }
+}
+BENCHMARK(BM_OrdenarPorNombre)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
