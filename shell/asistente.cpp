@@ -1,14 +1,894 @@
 #include "shell/asistente.h"
 
+#include <QPushButton>
+#include <vector>
+
 #include "data/enlace.h"
+#include "degrees/grados.h"
+#include "platform/app.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/timer.h"
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/itinerarios.h"
+#include "questionnaires/profeU.h"
+#include "shell/principal.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
 
 TForm5* Form5 = nullptr;
 
-TForm5::TForm5() {
-  setObjectName(QStringLiteral("Form5"));
-  crearComponentes();
+// The wizard's arrows are resources of the static library: they are registered here.
+static void iniciarRecursosAsistente() { Q_INIT_RESOURCE(asistente); }
+
+int OpcionAsistente = 0;
+platform::Tabla<QString, 1, 20> TextosAsistente;
+int IndiceTexto = 0;
+int ContadorTexto = 0;
+int PasoTexto = 2;
+int AlturaTexto = 0, AlturaInicio = 0;
+int PosicionPanelTexto = 0;
+Byte PrimeraVezAsistente = 1;
+Byte ComienzoESO = 0, ComienzoBachillerato = 0;
+int PasoVuelo = 0;
+int VueloX = 0, VueloY = 0;
+
+namespace {
+
+using platform::Label;
+using platform::ListBox;
+using platform::Panel;
+using platform::PictureBox;
+using platform::tcolor;
+
+constexpr int kTicksVuelo = 26;
+
+void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
+
+// A component of another window, when that window has it.
+void verComponente(QWidget* ventana, const char* nombre, bool visible) {
+  if (!ventana) return;
+  if (auto* w = ventana->findChild<QWidget*>(QLatin1String(nombre))) w->setVisible(visible);
 }
 
-void TForm5::crearComponentes() {}
+// Caption lines joined with the platform's line break; an empty entry is an empty line.
+QString lineas(std::initializer_list<QString> partes) {
+  QString r;
+  bool primera = true;
+  for (const QString& p : partes) {
+    if (!primera) r += QLatin1Char('\n');
+    r += p;
+    primera = false;
+  }
+  return r;
+}
 
-void TForm5::FormCreate() { AjustesDeVentana(this); }
+void ponerHint(QWidget* w, const QString& texto) { w->setToolTip(platform::HtmlDeHint(texto)); }
+
+// Button captions are shown literally (an "&" is not a mnemonic).
+void ponerCaption(QPushButton* b, const QString& texto) {
+  b->setText(QString(texto).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+QString captionDe(const QPushButton* b) { return QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+QImage flecha(bool bachillerato) {
+  return QImage(bachillerato ? QStringLiteral(":/asistente/flecha_bachi.png")
+                             : QStringLiteral(":/asistente/flecha_eso.png"));
+}
+
+// Entry steps of the module windows that prepare themselves before they are shown.
+// Each is the one place where the wizard calls that window.
+
+// The degrees window opens on its information page.
+void EntrarEnGradosDesdeAsistente() {
+  if (Form1) Form1->botinformacionClick(Form1);
+}
+
+// The professions questionnaire starts afresh (its BotCuestioClick, once the window has
+// it).
+void EntrarEnProfesionesDesdeAsistente() {}
+
+// The intermediate-level window opens on its intro, not on the questionnaire: the
+// questionnaire mode of the itineraries window's unit is cleared here once that flag
+// exists; the intro's helicopter timer runs.
+void EntrarEnMedioDesdeAsistente() {
+  DesdeAsistenteGM = 1;
+  if (Form3) {
+    if (auto* heli = Form3->findChild<platform::Timer*>(QStringLiteral("heli"))) heli->setEnabled(true);
+  }
+}
+
+// After the itineraries window is shown: its BotItinerariosClick (which does nothing),
+// once the window has it.
+void ItinerariosMostradoDesdeAsistente() {}
+
+}  // namespace
+
+void VolverAInicio(platform::FormBase* modulo) {
+  if (modulo) modulo->hide();
+  if (ModoAsistente && Form5) {
+    mostrar(Form5);
+    Form5->bringToFront();
+  } else {
+    mostrar(form0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------
+
+TForm5::TForm5() {
+  iniciarRecursosAsistente();
+  setObjectName(QStringLiteral("Form5"));
+  setWindowTitle(QStringLiteral("Asistente"));
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  crearComponentes();
+  conectar();
+}
+
+void TForm5::crearComponentes() {
+  QWidget* raiz = cliente();
+
+  auto imagen = [](QWidget* padre, PictureBox*& campo, const char* nombre, QRect g) {
+    campo = new PictureBox(padre);
+    campo->setObjectName(QLatin1String(nombre));
+    campo->setGeometry(g);
+  };
+  auto panel = [](QWidget* padre, Panel*& campo, const char* nombre, QRect g, bool visible) {
+    campo = new Panel(padre);
+    campo->setObjectName(QLatin1String(nombre));
+    campo->setGeometry(g);
+    campo->setBevel(false);
+    campo->setVisible(visible);
+  };
+  auto etiqueta = [](QWidget* padre, Label*& campo, const char* nombre, QRect g, bool visible) {
+    campo = new Label(padre);
+    campo->setObjectName(QLatin1String(nombre));
+    campo->setGeometry(g);
+    campo->setWordWrap(true);
+    campo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    campo->setVisible(visible);
+  };
+  auto boton = [](QWidget* padre, QPushButton*& campo, const char* nombre, QRect g, bool visible) {
+    campo = new QPushButton(padre);
+    campo->setObjectName(QLatin1String(nombre));
+    campo->setGeometry(g);
+    campo->setFocusPolicy(Qt::TabFocus);
+    campo->setVisible(visible);
+  };
+  auto flechaEn = [](QWidget* padre, PictureBox*& campo, const char* nombre, int x, int y, bool bachi) {
+    campo = new PictureBox(padre);
+    campo->setObjectName(QLatin1String(nombre));
+    campo->setGeometry(x, y, 31, 31);
+    campo->setPicture(flecha(bachi));
+    campo->setCursor(Qt::PointingHandCursor);
+    campo->hide();
+  };
+  auto temporizador = [this](platform::Timer*& campo, const char* nombre, int intervalo) {
+    campo = new platform::Timer(this);
+    campo->setObjectName(QLatin1String(nombre));
+    campo->setInterval(intervalo);
+    campo->setEnabled(false);
+  };
+
+  imagen(raiz, Fondo, "Fondo", QRect(0, 0, 1024, 768));
+
+  // Start panel.
+  panel(raiz, PInicio, "PInicio", QRect(299, 143, 425, 481), true);
+  imagen(PInicio, TiledBitmap8, "TiledBitmap8", QRect(0, 0, 425, 481));
+  panel(PInicio, Panel9, "Panel9", QRect(24, 24, 377, 250), true);
+  etiqueta(Panel9, Textoinicio, "Textoinicio", QRect(8, 57, 361, 200), true);
+  Textoinicio->setAutoSize(true);
+  panel(PInicio, Panel2, "Panel2", QRect(40, 330, 160, 110), true);
+  panel(PInicio, Panel3, "Panel3", QRect(225, 330, 160, 110), true);
+  Panel2->setCaption(QStringLiteral("ESO"));
+  Panel3->setCaption(QStringLiteral("BACHILL."));
+  for (Panel* p : {Panel2, Panel3}) {
+    QFont f(QStringLiteral("Sans"));
+    f.setPointSize(16);
+    f.setBold(true);
+    p->setFont(f);
+    p->setFontColor(QColor(0, 0, 128));
+    p->setBevel(true);
+    p->setCursor(Qt::PointingHandCursor);
+  }
+
+  // ESO path. The arrows sit right of their text labels; the helicopter starts at the
+  // text panel's right edge and lands right of the arrows, over its option buttons.
+  panel(raiz, PanelEso, "PanelEso", QRect(159, 97, 705, 513), false);
+  etiqueta(PanelEso, L41, "L41", QRect(8, 6, 689, 24), true);
+  L41->setCursor(Qt::PointingHandCursor);
+  panel(PanelEso, p4, "p4", QRect(8, 36, 409, 345), false);
+  imagen(p4, TiledBitmap2, "TiledBitmap2", QRect(0, 0, 409, 345));
+  etiqueta(p4, LabelT1, "LabelT1", QRect(190, 260, 161, 57), false);
+  etiqueta(p4, LabelT2, "LabelT2", QRect(190, 140, 161, 57), false);
+  etiqueta(p4, LabelT3, "LabelT3", QRect(190, 20, 161, 57), false);
+  etiqueta(p4, LabelCentro, "LabelCentro", QRect(12, 160, 165, 24), true);
+  panel(p4, Panel1, "Panel1", QRect(358, 262, 161, 57), false);
+  etiqueta(Panel1, texto4, "texto4", QRect(0, 57, 161, 57), false);
+  flechaEn(PanelEso, Image2, "Image2", 365, 36 + 20 + 13, false);
+  flechaEn(PanelEso, Image3, "Image3", 365, 36 + 140 + 13, false);
+  flechaEn(PanelEso, Image4, "Image4", 365, 36 + 260 + 13, false);
+  imagen(PanelEso, he, "he", QRect(409, 36, 90, 40));
+  he->setTransparent(true);
+  he->hide();
+  // Option buttons under the helicopter's landing place of their arrow.
+  boton(PanelEso, BDejar, "BDejar", QRect(470, 111, 220, 28), false);
+  boton(PanelEso, BGarantia, "BGarantia", QRect(470, 80, 220, 28), false);
+  boton(PanelEso, BotDiversi, "BotDiversi", QRect(470, 142, 220, 28), false);
+  boton(PanelEso, Biti, "Biti", QRect(470, 283, 220, 28), false);
+  boton(PanelEso, BtGM, "BtGM", QRect(470, 252, 220, 28), false);
+  boton(PanelEso, CatTit, "CatTit", QRect(470, 314, 220, 28), false);
+  boton(PanelEso, BcBachi, "BcBachi", QRect(470, 452, 220, 28), false);
+  boton(PanelEso, BotProfe, "BotProfe", QRect(470, 483, 220, 28), false);
+  panel(PanelEso, PanelDiversifi, "PanelDiversifi", QRect(410, 0, 280, 200), false);
+  PanelDiversifi->setBevel(true);
+  ListBox1 = new ListBox(PanelDiversifi);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setGeometry(PanelDiversifi->rect());
+  boton(PanelDiversifi, BotCerrar, "BotCerrar", QRect(208, 174, 68, 24), true);
+
+  // Bachillerato path.
+  panel(raiz, PanelBachi, "PanelBachi", QRect(159, 97, 705, 513), false);
+  etiqueta(PanelBachi, Lb1, "Lb1", QRect(8, 6, 689, 24), true);
+  Lb1->setCursor(Qt::PointingHandCursor);
+  panel(PanelBachi, Pb, "Pb", QRect(8, 36, 409, 345), false);
+  imagen(Pb, TiledBitmap1, "TiledBitmap1", QRect(0, 0, 409, 345));
+  etiqueta(Pb, LabelT7, "LabelT7", QRect(190, 20, 161, 57), false);
+  etiqueta(Pb, LabelT6, "LabelT6", QRect(190, 110, 161, 57), false);
+  etiqueta(Pb, LabelT5, "LabelT5", QRect(190, 240, 161, 57), false);
+  etiqueta(Pb, LabelCentroB, "LabelCentroB", QRect(12, 160, 165, 24), true);
+  panel(Pb, Panel5, "Panel5", QRect(358, 262, 161, 57), false);
+  etiqueta(Panel5, TextoBa, "TextoBa", QRect(0, 57, 161, 57), false);
+  flechaEn(PanelBachi, Image6, "Image6", 365, 36 + 20 + 13, true);
+  flechaEn(PanelBachi, Image7, "Image7", 365, 36 + 110 + 13, true);
+  flechaEn(PanelBachi, Image8, "Image8", 365, 36 + 240 + 13, true);
+  imagen(PanelBachi, HeB, "HeB", QRect(409, 79, 90, 40));
+  HeB->setTransparent(true);
+  HeB->hide();
+  boton(PanelBachi, BotFP, "BotFP", QRect(470, 123, 220, 28), false);
+  boton(PanelBachi, BotFP2, "BotFP2", QRect(470, 154, 220, 28), false);
+  boton(PanelBachi, BiCar, "BiCar", QRect(470, 286, 220, 28), false);
+  boton(PanelBachi, BFpTitGsAsis, "BFpTitGsAsis", QRect(470, 255, 220, 28), false);
+  boton(PanelBachi, BitiB, "BitiB", QRect(470, 348, 220, 28), false);
+  boton(PanelBachi, CatTitB, "CatTitB", QRect(470, 317, 220, 28), false);
+  boton(PanelBachi, BConsejoAsis, "BConsejoAsis", QRect(470, 385, 220, 28), false);
+  boton(PanelBachi, BotProfeB, "BotProfeB", QRect(470, 416, 220, 28), false);
+  panel(PanelBachi, PanelFP2, "PanelFP2", QRect(360, 0, 300, 190), false);
+  PanelFP2->setBevel(true);
+  ListFP2 = new ListBox(PanelFP2);
+  ListFP2->setObjectName(QStringLiteral("ListFP2"));
+  ListFP2->setGeometry(0, 30, 300, 160);
+  boton(PanelFP2, BotCerrar2, "BotCerrar2", QRect(228, 3, 68, 24), true);
+
+  boton(raiz, BotRetroAsis, "BotRetroAsis", QRect(872, 712, 130, 34), true);
+  boton(raiz, BotEso, "BotEso", QRect(299, 648, 180, 34), true);
+  boton(raiz, BotBachi, "BotBachi", QRect(544, 648, 180, 34), true);
+
+  temporizador(TimerComienzo, "TimerComienzo", 50);
+  temporizador(TimerMueTexFleESO, "TimerMueTexFleESO", 100);
+  temporizador(TimerMueTexFleBACHI, "TimerMueTexFleBACHI", 100);
+  temporizador(TimerMueTexBotBACHI, "TimerMueTexBotBACHI", 70);
+  temporizador(TimerVuela, "TimerVuela", 100);
+  temporizador(TimerVuela2, "TimerVuela2", 100);
+}
+
+void TForm5::conectar() {
+  auto clic = [this](auto* emisor, void (TForm5::*h)(QObject*)) {
+    connect(emisor, &std::remove_pointer_t<decltype(emisor)>::clicked, this, [this, emisor, h] { (this->*h)(emisor); });
+  };
+  clic(L41, &TForm5::L41Click);
+  clic(Panel2, &TForm5::L41Click);
+  clic(BotEso, &TForm5::L41Click);
+  clic(TiledBitmap2, &TForm5::TiledBitmap2Click);
+  clic(Lb1, &TForm5::Lb1Click);
+  clic(Panel3, &TForm5::Lb1Click);
+  clic(BotBachi, &TForm5::Lb1Click);
+  clic(TiledBitmap1, &TForm5::TiledBitmap1Click);
+  clic(Image2, &TForm5::Image2Click);
+  clic(Image3, &TForm5::Image3Click);
+  clic(Image4, &TForm5::Image4Click);
+  clic(Image6, &TForm5::Image6Click);
+  clic(Image7, &TForm5::Image7Click);
+  clic(Image8, &TForm5::Image8Click);
+  clic(BGarantia, &TForm5::BGarantiaClick);
+  clic(BDejar, &TForm5::BDejarClick);
+  clic(BotProfe, &TForm5::BotProfeClick);
+  clic(BotProfeB, &TForm5::BotProfeClick);
+  clic(CatTit, &TForm5::CatTitClick);
+  clic(CatTitB, &TForm5::CatTitClick);
+  clic(BtGM, &TForm5::BtGMClick);
+  clic(BcBachi, &TForm5::BcBachiClick);
+  clic(Biti, &TForm5::BitiClick);
+  clic(BitiB, &TForm5::BitiClick);
+  clic(BiCar, &TForm5::BiCarClick);
+  clic(BFpTitGsAsis, &TForm5::BFpTitGsAsisClick);
+  clic(BConsejoAsis, &TForm5::BConsejoAsisClick);
+  clic(BotDiversi, &TForm5::BotDiversiClick);
+  clic(BotFP, &TForm5::BotFPClick);
+  clic(BotFP2, &TForm5::BotFP2Click);
+  clic(BotCerrar, &TForm5::BotCerrarClick);
+  clic(BotCerrar2, &TForm5::BotCerrar2Click);
+  clic(BotRetroAsis, &TForm5::BotRetroAsisClick);
+
+  TimerComienzo->OnTimer = [this] { TimerComienzoTimer(TimerComienzo); };
+  TimerMueTexFleESO->OnTimer = [this] { TimerMueTexFleESOTimer(TimerMueTexFleESO); };
+  TimerMueTexFleBACHI->OnTimer = [this] { TimerMueTexFleBACHITimer(TimerMueTexFleBACHI); };
+  TimerMueTexBotBACHI->OnTimer = [this] { TimerMueTexBotBACHITimer(TimerMueTexBotBACHI); };
+  TimerVuela->OnTimer = [this] { TimerVuelaTimer(TimerVuela); };
+  TimerVuela2->OnTimer = [this] { TimerVuela2Timer(TimerVuela2); };
+}
+
+void TForm5::FormCreate() {
+  // 1. Window: the whole screen at 0, 0 (small screens and centring as every window).
+  AjustesDeVentana(this);
+  move(0, 0);
+  if (CentrarVentanas) centrar();
+  {
+    QPalette p = cliente()->palette();
+    p.setColor(QPalette::Window, tcolor(ColorAzulClaro));
+    cliente()->setPalette(p);
+  }
+  // 2. Hints show at once while the wizard is in use: the platform's tooltips have no
+  // pause of their own to change.
+
+  // 3. Pictures.
+  RellenarMosaico(Fondo, *ImagenSuelo);
+  he->setPicture(*ImagenHeli);
+  HeB->setPicture(*ImagenHeli);
+  he->resize(ImagenHeli->isNull() ? he->size() : ImagenHeli->size());
+  HeB->resize(he->size());
+  for (PictureBox* t : {TiledBitmap8, TiledBitmap2, TiledBitmap1}) RellenarMosaico(t, *ImagenParte);
+
+  // 4. Colours.
+  for (Panel* p : {PanelBachi, PInicio, PanelEso}) p->setColor(tcolor(ColorPanelAsistente));
+  for (Label* l : {LabelT1, LabelT2, LabelT3, LabelT5, LabelT6, LabelT7, LabelCentro, LabelCentroB}) {
+    l->setColor(tcolor(ColorRotuloAsistente));
+    l->setTransparent(false);
+  }
+  for (Panel* p : {Panel1, Panel5, Panel9, Panel2, Panel3}) p->setColor(tcolor(ColorRotuloAsistente));
+
+  // 5. Panels centred in the window.
+  const int an = cliente()->width(), al = cliente()->height();
+  for (Panel* p : {PInicio, PanelBachi, PanelEso}) p->move((an - p->width()) / 2, p->y());
+  for (Panel* p : {PanelEso, PanelBachi}) p->move(p->x(), (al - p->height()) / 2 - 30);
+  PInicio->move(PInicio->x(), (al - PInicio->height()) / 2);
+
+  // 6. The arrow-text labels take the yellow panel's size.
+  for (Label* l : {LabelT1, LabelT2, LabelT3, LabelT5, LabelT6, LabelT7}) l->resize(Panel1->size());
+
+  // 7. Animation state.
+  PosicionPanelTexto = Panel1->x();
+  PasoTexto = 2;
+  ContadorTexto = 0;
+  ComienzoESO = 0;
+  ComienzoBachillerato = 0;
+  AlturaTexto = AlturaInicio = Panel1->height();
+  PasoVuelo = 0;
+  IndiceTexto = 1;
+  PrimeraVezAsistente = 1;
+  OpcionAsistente = 0;
+  for (int i = 1; i <= 20; ++i) TextosAsistente[i].clear();
+
+  // 8. Fonts by class.
+  auto fuente = [](const QString& familia) {
+    QFont f(familia);
+    f.setPointSize(10);
+    f.setBold(false);
+    return f;
+  };
+  for (Label* l : findChildren<Label*>()) l->setFont(fuente(FuenteRotulos));
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setFont(fuente(FuenteRotulos));
+    b->setCursor(Qt::PointingHandCursor);
+  }
+  for (ListBox* l : findChildren<ListBox*>()) l->setFont(fuente(FuenteTexto));
+
+  // 9. Captions and hints.
+  ponerCaption(BConsejoAsis, txt[52]);
+  ponerCaption(BotCerrar, txt[13]);
+  ponerCaption(BotCerrar2, txt[13]);
+  ponerCaption(Biti, txt[21]);
+  ponerCaption(BitiB, txt[21]);
+  ponerCaption(BcBachi, txt[600]);
+  ponerCaption(BDejar, txt[587] + QLatin1Char(' ') + txt[588]);
+  ponerCaption(BGarantia, txt[263]);
+  L41->setCaption(txt[601]);
+  ponerCaption(BtGM, txt[113]);
+  ponerCaption(BFpTitGsAsis, txt[47]);
+  Lb1->setCaption(txt[602]);
+  ponerCaption(BotRetroAsis, txt[82]);
+  ponerCaption(BotDiversi, txt[555]);
+  ponerCaption(BiCar, txt[46]);
+  for (QPushButton* b : {BotProfe, BotProfeB}) {
+    ponerCaption(b, txt[623]);
+    ponerHint(b, txt[641]);
+  }
+  for (QPushButton* b : {CatTit, CatTitB}) {
+    ponerCaption(b, txt[103]);
+    ponerHint(b, txt[224]);
+  }
+  ponerCaption(BotBachi, txt[33]);
+  ponerCaption(BotEso, txt[12]);
+  LabelCentro->setCaption(txt[493]);
+  LabelCentroB->setCaption(txt[493]);
+  ponerCaption(BotFP, QStringLiteral("de FP_GS a ") + txt[46]);
+  ponerHint(BotFP, txt[320]);
+  ponerCaption(BotFP2, QStringLiteral("de FP_GM a FP_GS"));
+
+  // 10. Arrow hints and the window caption.
+  ponerHint(Image2, lineas({captionDe(BDejar), txt[263], txt[555]}));
+  ponerHint(Image3, lineas({txt[21], txt[113], captionDe(CatTit)}));
+  ponerHint(Image7, lineas({captionDe(BiCar), captionDe(BFpTitGsAsis), captionDe(BitiB), captionDe(CatTitB)}));
+  ponerHint(Image8, captionDe(BConsejoAsis));
+  setWindowTitle(txt[338] + QStringLiteral("  ") + NombreCentro);
+}
+
+// ---------------------------------------------------------------------------
+// Activation, texts
+// ---------------------------------------------------------------------------
+
+void TForm5::FormActivate() {
+  TextosAsistente[19] =
+      lineas({txt[457], QString(), txt[458], txt[459], txt[460], QString(), txt[461], txt[462], txt[463], txt[464], txt[465]});
+  TextosAsistente[1] = lineas({txt[498], txt[499]});
+  LabelT1->setCaption(TextosAsistente[1]);
+  ponerHint(Image4, lineas({txt[466], txt[467], txt[468], txt[469], txt[470], txt[471]}));
+  TextosAsistente[2] = txt[492];
+  LabelT2->setCaption(TextosAsistente[2]);
+  TextosAsistente[3] = lineas({txt[485], txt[486]});
+  LabelT3->setCaption(TextosAsistente[3]);
+
+  TextosAsistente[6] = lineas({txt[494], txt[495], txt[496], txt[497]});
+  ponerHint(BtGM, TextosAsistente[6]);
+  TextosAsistente[8] = lineas({txt[504], txt[505], txt[506], txt[507], txt[508]});
+  ponerHint(Biti, TextosAsistente[8]);
+  TextosAsistente[9] = lineas({txt[509], txt[510]});
+  ponerHint(BcBachi, TextosAsistente[9]);
+
+  TextosAsistente[10] = TextosAsistente[1];
+  LabelT5->setCaption(TextosAsistente[10]);
+  TextosAsistente[11] = TextosAsistente[2];
+  LabelT6->setCaption(TextosAsistente[2]);
+  TextosAsistente[12] = txt[484];
+  LabelT7->setCaption(TextosAsistente[12]);
+  ponerHint(Image6, TextosAsistente[12]);
+  ponerHint(BConsejoAsis, txt[557]);
+  ponerHint(BitiB, TextosAsistente[8]);
+  ponerHint(BFpTitGsAsis, lineas({txt[472], txt[473], txt[474], txt[475]}));
+  ponerHint(BiCar, lineas({txt[476], txt[477], txt[478], txt[479]}));
+
+  PanelFP2->hide();
+  PanelDiversifi->hide();
+
+  if (PrimeraVezAsistente) {
+    PInicio->show();
+    OpcionAsistente = 9;
+    IndiceTexto = 6;
+    TimerMueTexBotBACHI->setEnabled(true);
+  }
+}
+
+void TForm5::TimerMueTexBotBACHITimer(QObject*) {
+  if (IndiceTexto == 6) {
+    Textoinicio->setCaption(TextosAsistente[19]);
+    MoverTextoInicio(Textoinicio);
+  } else {
+    TimerMueTexBotBACHI->setEnabled(false);
+    IndiceTexto = 0;
+  }
+}
+
+void TForm5::MoverTextoInicio(Label* label) {
+  ContadorTexto += 1;
+  label->move(label->x(), label->y() - PasoTexto);
+  if (label->y() > 0) return;
+  ContadorTexto = 0;
+  if (-label->y() >= label->height()) label->move(label->x(), AlturaInicio);
+}
+
+// ---------------------------------------------------------------------------
+// Choosing a path
+// ---------------------------------------------------------------------------
+
+void TForm5::L41Click(QObject*) {
+  PanelEso->show();
+  PanelBachi->hide();
+  PInicio->hide();
+  PararAnimacionesAsistente();
+  PrimeraVezAsistente = 0;
+  ComienzoESO = 1;
+  Panel1->show();
+  TimerComienzo->setEnabled(true);
+}
+
+void TForm5::TiledBitmap2Click(QObject*) { L41Click(TiledBitmap2); }
+
+void TForm5::Lb1Click(QObject*) {
+  PanelBachi->show();
+  PanelEso->hide();
+  PInicio->hide();
+  PararAnimacionesAsistente();
+  PrimeraVezAsistente = 0;
+  ComienzoBachillerato = 1;
+  Panel5->show();
+  TimerComienzo->setEnabled(true);
+}
+
+void TForm5::TiledBitmap1Click(QObject*) { Lb1Click(TiledBitmap1); }
+
+void TForm5::TimerComienzoTimer(QObject*) {
+  if (ComienzoESO) {
+    p4->show();
+    if (Panel1->x() < PosicionPanelTexto) {
+      TimerComienzo->setEnabled(false);
+      texto4->show();
+      TimerMueTexFleESO->setEnabled(true);
+      IndiceTexto = 1;
+      ComienzoESO = 0;
+    } else {
+      Panel1->move(Panel1->x() - 2 * PasoTexto, Panel1->y());
+    }
+  }
+  if (ComienzoBachillerato) {
+    Pb->show();
+    if (Panel5->x() < PosicionPanelTexto) {
+      TimerComienzo->setEnabled(false);
+      TextoBa->show();
+      TimerMueTexFleBACHI->setEnabled(true);
+      IndiceTexto = 1;
+      ComienzoBachillerato = 0;
+    } else {
+      Panel5->move(Panel5->x() - 2 * PasoTexto, Panel5->y());
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Arrow texts
+// ---------------------------------------------------------------------------
+
+void TForm5::TimerMueTexFleESOTimer(QObject*) {
+  switch (IndiceTexto) {
+    case 1:
+      texto4->setCaption(TextosAsistente[1]);
+      MoverTexto(texto4, Image4, 4);
+      Panel1->move(LabelT1->pos());
+      LabelT1->show();
+      break;
+    case 2:
+      MoverTexto(texto4, Image3, 4);
+      Panel1->move(LabelT2->pos());
+      LabelT2->show();
+      break;
+    case 3:
+      MoverTexto(texto4, Image2, 4);
+      Panel1->move(LabelT3->pos());
+      LabelT3->show();
+      break;
+    default:
+      TimerMueTexFleESO->setEnabled(false);
+      IndiceTexto = 0;
+      Panel1->hide();
+      break;
+  }
+}
+
+void TForm5::TimerMueTexFleBACHITimer(QObject*) {
+  switch (IndiceTexto) {
+    case 1:
+      TextoBa->setCaption(TextosAsistente[10]);
+      MoverTexto(TextoBa, Image8, 14);
+      Panel5->move(LabelT5->pos());
+      LabelT5->show();
+      break;
+    case 2:
+      MoverTexto(TextoBa, Image7, 14);
+      Panel5->move(LabelT6->pos());
+      LabelT6->show();
+      break;
+    case 3:
+      MoverTexto(TextoBa, Image6, 14);
+      Panel5->move(LabelT7->pos());
+      LabelT7->show();
+      break;
+    default:
+      TimerMueTexFleBACHI->setEnabled(false);
+      IndiceTexto = 0;
+      Panel5->hide();
+      break;
+  }
+}
+
+void TForm5::MoverTexto(Label* label, PictureBox* arrow, int n) {
+  ContadorTexto += 1;
+  if (ContadorTexto > 5) label->move(label->x(), label->y() - PasoTexto);
+  if (ContadorTexto % 3 == 0) arrow->setVisible(arrow->isHidden());
+  if (label->y() < 0) {
+    arrow->show();
+    ContadorTexto = 0;
+    label->move(label->x(), AlturaTexto);
+    IndiceTexto += 1;
+    const int indice = n > 10 ? 9 + IndiceTexto : IndiceTexto;
+    const int limite = n > 10 ? n - 10 : n;
+    if (IndiceTexto <= limite) label->setCaption(TextosAsistente[indice]);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Arrows and the flight
+// ---------------------------------------------------------------------------
+
+void TForm5::Image2Click(QObject*) {
+  PararAnimacionesAsistente();
+  OpcionAsistente = 2;
+  VueloX = 4;
+  VueloY = 0;
+  he->move(p4->width(), p4->y());
+  TimerMueTexFleESO->setEnabled(false);
+  TimerVuela->setEnabled(true);
+  ReproducirSonido(true);
+  MostrarFlechasESO();
+}
+
+void TForm5::Image3Click(QObject*) {
+  PararAnimacionesAsistente();
+  OpcionAsistente = 3;
+  VueloX = 4;
+  VueloY = 0;
+  he->move(p4->width(), p4->y() + p4->height() / 2);
+  TimerMueTexFleESO->setEnabled(false);
+  TimerVuela->setEnabled(true);
+  ReproducirSonido(true);
+  MostrarFlechasESO();
+}
+
+void TForm5::Image4Click(QObject*) {
+  PararAnimacionesAsistente();
+  OpcionAsistente = 4;
+  VueloX = 4;
+  VueloY = 2;
+  he->move(p4->width(), p4->y() + p4->height() - 25);
+  TimerMueTexFleESO->setEnabled(false);
+  TimerVuela->setEnabled(true);
+  ReproducirSonido(true);
+  MostrarFlechasESO();
+}
+
+void TForm5::Image6Click(QObject*) {
+  PararAnimacionesAsistente();
+  OpcionAsistente = 6;
+  VueloX = 4;
+  VueloY = 0;
+  HeB->move(Pb->width(), Image6->y() + 10);
+  TimerMueTexFleBACHI->setEnabled(false);
+  TimerVuela2->setEnabled(true);
+  ReproducirSonido(true);
+  MostrarFlechasBachillerato();
+}
+
+void TForm5::Image7Click(QObject*) {
+  PararAnimacionesAsistente();
+  OpcionAsistente = 7;
+  VueloX = 4;
+  VueloY = 2;
+  HeB->move(Pb->width(), Image7->y());
+  TimerMueTexFleBACHI->setEnabled(false);
+  TimerVuela2->setEnabled(true);
+  ReproducirSonido(true);
+  MostrarFlechasBachillerato();
+}
+
+void TForm5::Image8Click(QObject*) {
+  PararAnimacionesAsistente();
+  OpcionAsistente = 8;
+  VueloX = 4;
+  VueloY = 2;
+  HeB->move(Pb->width(), Image8->y());
+  TimerMueTexFleBACHI->setEnabled(false);
+  TimerVuela2->setEnabled(true);
+  ReproducirSonido(true);
+  MostrarFlechasBachillerato();
+}
+
+void TForm5::TimerVuelaTimer(QObject*) {
+  PasoVuelo += 1;
+  he->show();
+  he->move(he->x() + VueloX, he->y() + VueloY);
+  if (PasoVuelo >= kTicksVuelo) {
+    TimerVuela->setEnabled(false);
+    MostrarOpcionesAsistente();
+    PasoVuelo = 0;
+  }
+}
+
+void TForm5::TimerVuela2Timer(QObject*) {
+  PasoVuelo += 1;
+  HeB->show();
+  HeB->move(HeB->x() + VueloX, HeB->y() + VueloY);
+  if (PasoVuelo >= kTicksVuelo) {
+    TimerVuela2->setEnabled(false);
+    MostrarOpcionesAsistente();
+    PasoVuelo = 0;
+  }
+}
+
+void TForm5::PararAnimacionesAsistente() {
+  for (platform::Timer* t :
+       {TimerComienzo, TimerMueTexFleESO, TimerMueTexFleBACHI, TimerMueTexBotBACHI, TimerVuela, TimerVuela2})
+    t->setEnabled(false);
+}
+
+void TForm5::MostrarFlechasESO() {
+  for (PictureBox* f : {Image2, Image3, Image4}) f->show();
+}
+
+void TForm5::MostrarFlechasBachillerato() {
+  for (PictureBox* f : {Image6, Image7, Image8}) f->show();
+}
+
+void TForm5::MostrarOpcionesAsistente() {
+  std::vector<QPushButton*> botones;
+  switch (OpcionAsistente) {
+    case 2: botones = {BGarantia, BDejar, BotDiversi}; break;
+    case 3: botones = {BtGM, Biti, CatTit}; break;
+    case 4: botones = {BcBachi, BotProfe}; break;
+    case 6: botones = {BotFP, BotFP2}; break;
+    case 7: botones = {BFpTitGsAsis, BiCar, CatTitB, BitiB}; break;
+    case 8: botones = {BConsejoAsis, BotProfeB}; break;
+    default: break;
+  }
+  for (QPushButton* b : botones) b->show();
+}
+
+// ---------------------------------------------------------------------------
+// Option buttons: the module windows
+// ---------------------------------------------------------------------------
+
+void TForm5::salirAModulo() {
+  PararAnimacionesAsistente();
+  hide();
+}
+
+void TForm5::BGarantiaClick(QObject*) {
+  salirAModulo();
+  ModoPorTitulo = 1;
+  ModoPorLugar = 0;
+  verComponente(FIniPro, "ListSelFp", true);
+  verComponente(FIniPro, "BotLug", true);
+  verComponente(FIniPro, "BotRetrocederFP", true);
+  mostrar(FIniPro);
+}
+
+void TForm5::BDejarClick(QObject*) {
+  salirAModulo();
+  mostrar(Certifica);
+}
+
+void TForm5::BotProfeClick(QObject*) {
+  salirAModulo();
+  EntrarEnProfesionesDesdeAsistente();
+  mostrar(profe);
+}
+
+void TForm5::CatTitClick(QObject*) {
+  salirAModulo();
+  mostrar(FormCat);
+}
+
+void TForm5::BtGMClick(QObject*) {
+  salirAModulo();
+  EntrarEnMedioDesdeAsistente();
+  mostrar(Form3);
+}
+
+void TForm5::BcBachiClick(QObject*) {
+  salirAModulo();
+  verComponente(Form2, "botCuestio", true);
+  mostrar(Form2);
+}
+
+void TForm5::BitiClick(QObject*) {
+  salirAModulo();
+  mostrar(Form2);
+  ItinerariosMostradoDesdeAsistente();
+}
+
+void TForm5::BiCarClick(QObject*) {
+  salirAModulo();
+  EntrarEnGradosDesdeAsistente();
+  mostrar(Form1);
+}
+
+void TForm5::BFpTitGsAsisClick(QObject*) {
+  salirAModulo();
+  verComponente(Form8, "PanelFP", true);
+  mostrar(Form8);
+}
+
+void TForm5::BConsejoAsisClick(QObject*) {
+  salirAModulo();
+  mostrar(FormCon);
+}
+
+// ---------------------------------------------------------------------------
+// Information lists
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Appends to LineasLista, after line n, every explanation line that starts with the
+// two-character code, taken from its third character and cut to the list width.
+void AnadirExplicaciones(const QString& codigo, int& n) {
+  for (int i = 1; i <= NumLineasInforma; ++i) {
+    const QString& linea = LineasInforma[i];
+    if (platform::CopyPas(linea, 1, 2) != codigo) continue;
+    if (n >= tipoarray::hasta) break;
+    (*LineasLista)[++n] = platform::CopyPas(linea, 3, AnchoLinea - 2);
+  }
+}
+
+}  // namespace
+
+void TForm5::llenarLista(ListBox* lista, int n) {
+  lista->clear();
+  for (int i = 1; i <= n; ++i) lista->addItem((*LineasLista)[i]);
+}
+
+void TForm5::BotDiversiClick(QObject*) {
+  int n = 0;
+  AnadirExplicaciones(QStringLiteral(" 5"), n);
+  PanelDiversifi->setGeometry(410, 0, 280, 200);
+  PanelDiversifi->show();
+  PanelDiversifi->raise();
+  BotCerrar->move(208, 174);
+  ListBox1->setGeometry(PanelDiversifi->rect());
+  llenarLista(ListBox1, n);
+}
+
+void TForm5::BotFPClick(QObject*) {
+  for (int i = 1; i <= 5; ++i) (*LineasLista)[i] = txt[710 + i];
+  PanelFP2->move(360, 0);
+  PanelFP2->show();
+  PanelFP2->raise();
+  PanelFP2->resize(PanelFP2->width(), 190);
+  ListFP2->resize(PanelFP2->width(), PanelFP2->height() - ListFP2->y());
+  llenarLista(ListFP2, 5);
+}
+
+void TForm5::BotFP2Click(QObject*) {
+  (*LineasLista)[1] = txt[480];
+  (*LineasLista)[2] = txt[481];
+  (*LineasLista)[3] = txt[482];
+  (*LineasLista)[4] = QString();
+  (*LineasLista)[5] = txt[483];
+  int n = 5;
+  AnadirExplicaciones(QStringLiteral("17"), n);
+  PanelFP2->move(400, 0);
+  PanelFP2->show();
+  PanelFP2->raise();
+  PanelFP2->resize(PanelFP2->width(), 240);
+  ListFP2->resize(PanelFP2->width(), PanelFP2->height() - ListFP2->y());
+  llenarLista(ListFP2, n);
+}
+
+void TForm5::BotCerrarClick(QObject*) { PanelDiversifi->hide(); }
+
+void TForm5::BotCerrar2Click(QObject*) { PanelFP2->hide(); }
+
+// ---------------------------------------------------------------------------
+// Finishing
+// ---------------------------------------------------------------------------
+
+void TForm5::BotRetroAsisClick(QObject*) {
+  ModoAsistente = 0;
+  PararAnimacionesAsistente();
+  hide();
+  mostrar(form0);
+}

@@ -1,0 +1,435 @@
+// The guidance wizard: the start text, the rising arrow texts, the helicopter's flight
+// and the option buttons it uncovers, the module windows the options open, the
+// information lists, the finish button and the way back from a module.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <functional>
+#include <vector>
+
+#include "data/enlace.h"
+#include "platform/app.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/itinerarios.h"
+#include "questionnaires/profeU.h"
+#include "shell/arranque.h"
+#include "shell/asistente.h"
+#include "shell/principal.h"
+#include "support/datos_prueba.h"
+#include "support/ventanas.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+#include "degrees/grados.h"
+
+namespace {
+
+using platform::FormBase;
+using platform::TimerClock;
+
+class Asistente : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciarEstadoCompartido();
+    LimpiarVentanas();
+    TimerClock::instancia().usarManual(true);
+    IniciarEnlace(datos.programa());
+    ASSERT_EQ(ErrorArranque, 0);
+    ASSERT_TRUE(CrearVentanas());
+    for (FormBase* f : platform::App::instancia().forms()) f->hide();
+  }
+  void TearDown() override {
+    TimerClock::instancia().pararTodos();
+    TimerClock::instancia().usarManual(false);
+    LimpiarVentanas();
+    ReiniciarEstadoCompartido();
+  }
+  // Door 11 of the main menu.
+  void abrir() {
+    ModoAsistente = 1;
+    platform::App::instancia().mostrar(Form5);
+  }
+  static void avanzar(int ms) { TimerClock::instancia().avanzar(ms); }
+  // Chooses a path and runs the yellow panel's approach until the texts start.
+  void elegir(bool bachillerato) {
+    if (bachillerato)
+      Form5->BotBachi->click();
+    else
+      Form5->BotEso->click();
+    avanzar(100);  // the panel moves once by 4 pixels, the texts start on the next tick
+    ASSERT_EQ(IndiceTexto, 1);
+  }
+  static bool visibles(std::initializer_list<QWidget*> ws) {
+    for (QWidget* w : ws)
+      if (w->isHidden()) return false;
+    return true;
+  }
+  platform::ServiciosFalsos falsos;
+  platform::ConServicios con{falsos};
+  DatosPrueba datos;
+};
+
+TEST_F(Asistente, AbreConElTextoDeInicioQueSubeYVuelveAEmpezar) {
+  abrir();
+  auto* f = Form5;
+  // Panels centred in the window; the arrow texts take the yellow panel's size.
+  EXPECT_EQ(f->PInicio->pos(), QPoint(299, 143));
+  EXPECT_EQ(f->PanelEso->pos(), QPoint(159, 97));
+  EXPECT_EQ(f->PanelBachi->pos(), QPoint(159, 97));
+  EXPECT_EQ(f->LabelT7->size(), QSize(161, 57));
+  EXPECT_EQ(f->windowTitle(), txt[338] + "  " + NombreCentro);
+
+  EXPECT_FALSE(f->PInicio->isHidden());
+  EXPECT_EQ(OpcionAsistente, 9);
+  EXPECT_EQ(IndiceTexto, 6);
+  EXPECT_TRUE(f->TimerMueTexBotBACHI->Enabled());
+  EXPECT_EQ(TextosAsistente[19], txt[457] + "\n\n" + txt[458] + "\n" + txt[459] + "\n" + txt[460] + "\n\n" + txt[461] +
+                                     "\n" + txt[462] + "\n" + txt[463] + "\n" + txt[464] + "\n" + txt[465]);
+
+  auto* t = f->Textoinicio;
+  ASSERT_EQ(t->y(), AlturaInicio);
+  avanzar(70);
+  EXPECT_EQ(t->caption(), TextosAsistente[19]);
+  EXPECT_EQ(t->y(), AlturaInicio - 2);
+  // It rises 2 pixels every 70 ms until it has left the panel by its whole height, then
+  // starts again from the top it began at.
+  const int pasos = (AlturaInicio + t->height() + 1) / 2;  // ticks of one run, the first included
+  avanzar(70 * (pasos - 2));
+  EXPECT_LE(t->y(), 0);
+  EXPECT_GT(-t->y(), t->height() - 2);
+  avanzar(70);
+  EXPECT_EQ(t->y(), AlturaInicio);
+  EXPECT_TRUE(f->TimerMueTexBotBACHI->Enabled());
+}
+
+// One path's rising texts: the label that moves, the yellow panel it moves in, and per
+// text the arrow that blinks beside it, the label it uncovers and the caption it shows.
+struct CaminoTextos {
+  const char* nombre;
+  bool bachillerato;
+  platform::Label* TForm5::*texto;
+  platform::Panel* TForm5::*panel;
+  platform::PictureBox* TForm5::*flechas[3];
+  platform::Label* TForm5::*etiquetas[3];
+  int indices[3];  // into TextosAsistente
+};
+
+void PrintTo(const CaminoTextos& c, std::ostream* os) { *os << c.nombre; }
+
+class TextosDeFlechas : public Asistente, public ::testing::WithParamInterface<CaminoTextos> {};
+
+TEST_P(TextosDeFlechas, CadaTextoEsperaCincoTicsSubeDosPixelesYSuFlechaParpadea) {
+  const CaminoTextos& c = GetParam();
+  abrir();
+  auto* f = Form5;
+  elegir(c.bachillerato);
+  platform::Label* texto = f->*c.texto;
+  platform::Panel* panel = f->*c.panel;
+  EXPECT_FALSE(texto->isHidden());
+  EXPECT_TRUE(PrimeraVezAsistente == 0);
+  for (int k = 0; k < 3; ++k) {
+    platform::PictureBox* flecha = f->*c.flechas[k];
+    platform::Label* etiqueta = f->*c.etiquetas[k];
+    ASSERT_EQ(IndiceTexto, k + 1);
+    EXPECT_TRUE(flecha->isHidden()) << k;
+    EXPECT_EQ(texto->y(), AlturaTexto);
+    EXPECT_EQ(etiqueta->caption(), TextosAsistente[c.indices[k]]);
+    for (int tic = 1; tic <= 33; ++tic) {
+      avanzar(100);
+      ASSERT_EQ(texto->y(), AlturaTexto - 2 * std::max(0, tic - 5)) << "text " << k << " tick " << tic;
+      // The arrow's visibility flips every third tick.
+      ASSERT_EQ(flecha->isHidden(), (tic / 3) % 2 == 0) << "text " << k << " tick " << tic;
+      ASSERT_EQ(texto->caption(), TextosAsistente[c.indices[k]]);
+      ASSERT_EQ(panel->pos(), etiqueta->pos());
+      ASSERT_FALSE(etiqueta->isHidden());
+    }
+    // The 34th tick takes it above the panel: the arrow stays, the next text begins.
+    avanzar(100);
+    EXPECT_FALSE(flecha->isHidden());
+    EXPECT_EQ(texto->y(), AlturaTexto);
+    EXPECT_EQ(ContadorTexto, 0);
+  }
+  ASSERT_EQ(IndiceTexto, 4);
+  avanzar(100);
+  EXPECT_EQ(IndiceTexto, 0);
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_FALSE(f->TimerMueTexFleESO->Enabled());
+  EXPECT_FALSE(f->TimerMueTexFleBACHI->Enabled());
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FALSE((f->*c.flechas[k])->isHidden());
+    EXPECT_FALSE((f->*c.etiquetas[k])->isHidden());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caminos, TextosDeFlechas,
+    ::testing::Values(
+        CaminoTextos{"ESO", false, &TForm5::texto4, &TForm5::Panel1, {&TForm5::Image4, &TForm5::Image3, &TForm5::Image2},
+                     {&TForm5::LabelT1, &TForm5::LabelT2, &TForm5::LabelT3}, {1, 2, 3}},
+        CaminoTextos{"Bachillerato", true, &TForm5::TextoBa, &TForm5::Panel5,
+                     {&TForm5::Image8, &TForm5::Image7, &TForm5::Image6},
+                     {&TForm5::LabelT5, &TForm5::LabelT6, &TForm5::LabelT7}, {10, 11, 12}}));
+
+// One arrow: where the helicopter starts, how far down it flies, the buttons it uncovers.
+struct Vuelo {
+  const char* nombre;
+  bool bachillerato;
+  platform::PictureBox* TForm5::*flecha;
+  std::function<QPoint(TForm5*)> salida;
+  int bajada;  // pixels per tick downwards
+  std::vector<QPushButton* TForm5::*> botones;
+};
+
+void PrintTo(const Vuelo& v, std::ostream* os) { *os << v.nombre; }
+
+std::vector<QPushButton* TForm5::*> TodosLosBotones() {
+  return {&TForm5::BDejar, &TForm5::BGarantia, &TForm5::BotDiversi, &TForm5::Biti,  &TForm5::BtGM,
+          &TForm5::CatTit, &TForm5::BcBachi,   &TForm5::BotProfe,   &TForm5::BotFP, &TForm5::BotFP2,
+          &TForm5::BiCar,  &TForm5::BFpTitGsAsis, &TForm5::BitiB,   &TForm5::CatTitB, &TForm5::BConsejoAsis,
+          &TForm5::BotProfeB};
+}
+
+class Vuelos : public Asistente, public ::testing::WithParamInterface<Vuelo> {};
+
+TEST_P(Vuelos, ElHelicopteroVuelaVeintiseisTicsYDescubreLosBotonesDeSuFlecha) {
+  const Vuelo& v = GetParam();
+  abrir();
+  auto* f = Form5;
+  elegir(v.bachillerato);
+  avanzar(500);  // the first arrow text is rising
+  emit (f->*v.flecha)->clicked();
+  platform::PictureBox* heli = v.bachillerato ? f->HeB : f->he;
+  const QPoint salida = v.salida(f);
+  EXPECT_EQ(heli->pos(), salida);
+  EXPECT_FALSE(f->TimerMueTexFleESO->Enabled());
+  EXPECT_FALSE(f->TimerMueTexFleBACHI->Enabled());
+  for (auto* fl : v.bachillerato ? std::vector<platform::PictureBox*>{f->Image6, f->Image7, f->Image8}
+                                 : std::vector<platform::PictureBox*>{f->Image2, f->Image3, f->Image4})
+    EXPECT_FALSE(fl->isHidden());
+  avanzar(2500);
+  EXPECT_EQ(heli->pos(), salida + QPoint(100, 25 * v.bajada));
+  for (auto b : TodosLosBotones()) ASSERT_TRUE((f->*b)->isHidden());
+  avanzar(100);
+  EXPECT_FALSE(heli->isHidden());
+  EXPECT_EQ(heli->pos(), salida + QPoint(104, 26 * v.bajada));
+  EXPECT_FALSE((v.bachillerato ? f->TimerVuela2 : f->TimerVuela)->Enabled());
+  EXPECT_EQ(PasoVuelo, 0);
+  for (auto b : TodosLosBotones()) {
+    const bool esperado = std::find(v.botones.begin(), v.botones.end(), b) != v.botones.end();
+    EXPECT_EQ(!(f->*b)->isHidden(), esperado) << (f->*b)->objectName().toStdString();
+  }
+  // The picture stays where it landed.
+  avanzar(1000);
+  EXPECT_EQ(heli->pos(), salida + QPoint(104, 26 * v.bajada));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flechas, Vuelos,
+    ::testing::Values(
+        Vuelo{"Image2", false, &TForm5::Image2, [](TForm5* f) { return QPoint(f->p4->width(), f->p4->y()); }, 0,
+              {&TForm5::BGarantia, &TForm5::BDejar, &TForm5::BotDiversi}},
+        Vuelo{"Image3", false, &TForm5::Image3,
+              [](TForm5* f) { return QPoint(f->p4->width(), f->p4->y() + f->p4->height() / 2); }, 0,
+              {&TForm5::BtGM, &TForm5::Biti, &TForm5::CatTit}},
+        Vuelo{"Image4", false, &TForm5::Image4,
+              [](TForm5* f) { return QPoint(f->p4->width(), f->p4->y() + f->p4->height() - 25); }, 2,
+              {&TForm5::BcBachi, &TForm5::BotProfe}},
+        Vuelo{"Image6", true, &TForm5::Image6, [](TForm5* f) { return QPoint(f->Pb->width(), f->Image6->y() + 10); },
+              0, {&TForm5::BotFP, &TForm5::BotFP2}},
+        Vuelo{"Image7", true, &TForm5::Image7, [](TForm5* f) { return QPoint(f->Pb->width(), f->Image7->y()); }, 2,
+              {&TForm5::BFpTitGsAsis, &TForm5::BiCar, &TForm5::CatTitB, &TForm5::BitiB}},
+        Vuelo{"Image8", true, &TForm5::Image8, [](TForm5* f) { return QPoint(f->Pb->width(), f->Image8->y()); }, 2,
+              {&TForm5::BConsejoAsis, &TForm5::BotProfeB}}));
+
+TEST_F(Asistente, LosBotonesYLasFlechasDanSusTextosYAyudas) {
+  abrir();
+  auto* f = Form5;
+  EXPECT_EQ(f->BDejar->text(), txt[587] + " " + txt[588]);
+  EXPECT_EQ(f->BotFP->text(), "de FP_GS a " + txt[46]);
+  EXPECT_EQ(f->BotFP2->text(), QStringLiteral("de FP_GM a FP_GS"));
+  EXPECT_EQ(f->Panel2->caption(), QStringLiteral("ESO"));
+  EXPECT_EQ(f->Panel3->caption(), QStringLiteral("BACHILL."));
+  EXPECT_EQ(f->Image2->toolTip(), platform::HtmlDeHint(f->BDejar->text() + "\n" + txt[263] + "\n" + txt[555]));
+  EXPECT_EQ(f->Image7->toolTip(), platform::HtmlDeHint(txt[46] + "\n" + txt[47] + "\n" + txt[21] + "\n" + txt[103]));
+  EXPECT_EQ(f->BitiB->toolTip(), f->Biti->toolTip());
+  EXPECT_EQ(TextosAsistente[10], TextosAsistente[1]);
+  EXPECT_EQ(f->LabelT7->caption(), txt[484]);
+  EXPECT_FALSE(f->Image2->picture().isNull());
+  EXPECT_FALSE(f->Image6->picture().isNull());
+  EXPECT_EQ(f->he->picture().size(), ImagenHeli->size());
+}
+
+// One option button: the window it opens and what it prepares there.
+struct Opcion {
+  const char* boton;
+  std::function<FormBase*()> ventana;
+  std::function<void()> comprobar;  // the prepared flags and components
+};
+
+void PrintTo(const Opcion& o, std::ostream* os) { *os << o.boton; }
+
+class Opciones : public Asistente, public ::testing::WithParamInterface<Opcion> {};
+
+TEST_P(Opciones, CadaOpcionParaLasAnimacionesYAbreSuVentanaEnModoAsistente) {
+  const Opcion& o = GetParam();
+  abrir();
+  auto* f = Form5;
+  elegir(false);
+  ModoPorTitulo = 0;
+  ModoPorLugar = 1;
+  DesdeAsistenteGM = 0;
+  auto* b = f->findChild<QPushButton*>(QLatin1String(o.boton));
+  ASSERT_NE(b, nullptr);
+  b->click();
+  FormBase* destino = o.ventana();
+  ASSERT_NE(destino, nullptr);
+  EXPECT_FALSE(destino->isHidden());
+  EXPECT_TRUE(f->isHidden());
+  EXPECT_EQ(ModoAsistente, 1);
+  for (auto* t : {f->TimerComienzo, f->TimerMueTexFleESO, f->TimerMueTexFleBACHI, f->TimerMueTexBotBACHI,
+                  f->TimerVuela, f->TimerVuela2})
+    EXPECT_FALSE(t->Enabled()) << t->objectName().toStdString();
+  if (o.comprobar) o.comprobar();
+  // Every module comes back to the wizard while the mode is on.
+  VolverAInicio(destino);
+  EXPECT_TRUE(destino->isHidden());
+  EXPECT_FALSE(f->isHidden());
+  EXPECT_TRUE(form0->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Botones, Opciones,
+    ::testing::Values(
+        Opcion{"BGarantia", [] { return FIniPro; },
+               [] {
+                 EXPECT_EQ(ModoPorTitulo, 1);
+                 EXPECT_EQ(ModoPorLugar, 0);
+               }},
+        Opcion{"BDejar", [] { return Certifica; }, nullptr},
+        Opcion{"BotProfe", [] { return profe; }, nullptr},
+        Opcion{"BotProfeB", [] { return profe; }, nullptr},
+        Opcion{"CatTit", [] { return FormCat; }, nullptr},
+        Opcion{"CatTitB", [] { return FormCat; }, nullptr},
+        Opcion{"BtGM", [] { return Form3; }, [] { EXPECT_EQ(DesdeAsistenteGM, 1); }},
+        Opcion{"BcBachi", [] { return Form2; }, nullptr},
+        Opcion{"Biti", [] { return Form2; }, nullptr},
+        Opcion{"BitiB", [] { return Form2; }, nullptr},
+        Opcion{"BiCar", [] { return Form1; }, nullptr},
+        Opcion{"BFpTitGsAsis", [] { return Form8; }, nullptr},
+        Opcion{"BConsejoAsis", [] { return FormCon; }, nullptr}));
+
+TEST_F(Asistente, TerminarVuelveAlMenuYLosModulosVuelvenDespuesAlMenu) {
+  abrir();
+  auto* f = Form5;
+  elegir(true);
+  f->BotRetroAsis->click();
+  EXPECT_EQ(ModoAsistente, 0);
+  EXPECT_TRUE(f->isHidden());
+  EXPECT_FALSE(form0->isHidden());
+  EXPECT_FALSE(f->TimerMueTexFleBACHI->Enabled());
+  // A module opened from the menu now returns to the menu.
+  form0->hide();
+  platform::App::instancia().mostrar(Form8);
+  VolverAInicio(Form8);
+  EXPECT_TRUE(Form8->isHidden());
+  EXPECT_FALSE(form0->isHidden());
+  EXPECT_TRUE(f->isHidden());
+}
+
+TEST_F(Asistente, AlVolverConUnCaminoElegidoNoHayTextoDeInicio) {
+  abrir();
+  auto* f = Form5;
+  elegir(false);
+  avanzar(3000);
+  f->Image3->clicked();
+  avanzar(2600);
+  ASSERT_FALSE(f->BtGM->isHidden());
+  f->BtGM->click();
+  f->PanelDiversifi->show();
+  VolverAInicio(Form3);
+  EXPECT_FALSE(f->isHidden());
+  EXPECT_TRUE(f->PInicio->isHidden());
+  EXPECT_FALSE(f->PanelEso->isHidden());
+  EXPECT_FALSE(f->BtGM->isHidden());
+  EXPECT_TRUE(f->PanelDiversifi->isHidden());
+  EXPECT_FALSE(f->TimerMueTexBotBACHI->Enabled());
+  // The animations stay stopped.
+  const QPoint antes = f->he->pos();
+  avanzar(3000);
+  EXPECT_EQ(f->he->pos(), antes);
+  EXPECT_FALSE(f->TimerMueTexFleESO->Enabled());
+}
+
+TEST_F(Asistente, LasListasDeInformacionTomanSusLineasDeLasExplicaciones) {
+  const char* lineas[] = {" 5Primera línea de diversificación", "17Pasarela uno", " 6otra cosa",
+                          "17Pasarela dos con un texto tan largo que no cabe en la anchura de la lista, nada",
+                          " 5Segunda"};
+  NumLineasInforma = 5;
+  for (int i = 1; i <= 5; ++i) LineasInforma[i] = QString::fromUtf8(lineas[i - 1]);
+  abrir();
+  auto* f = Form5;
+  elegir(true);
+
+  f->BotFP2->click();
+  EXPECT_FALSE(f->PanelFP2->isHidden());
+  EXPECT_EQ(f->PanelFP2->geometry().topLeft(), QPoint(400, 0));
+  EXPECT_EQ(f->PanelFP2->height(), 240);
+  ASSERT_EQ(f->ListFP2->count(), 7);
+  EXPECT_EQ(f->ListFP2->itemText(2), txt[482]);
+  EXPECT_EQ(f->ListFP2->itemText(3), QString());
+  EXPECT_EQ(f->ListFP2->itemText(4), txt[483]);
+  EXPECT_EQ(f->ListFP2->itemText(5), QStringLiteral("Pasarela uno"));
+  EXPECT_EQ(f->ListFP2->itemText(6), QString::fromUtf8(lineas[3]).mid(2, 58));
+
+  f->BotFP->click();
+  EXPECT_EQ(f->PanelFP2->pos(), QPoint(360, 0));
+  EXPECT_EQ(f->PanelFP2->height(), 190);
+  ASSERT_EQ(f->ListFP2->count(), 5);
+  EXPECT_EQ(f->ListFP2->itemText(0), txt[711]);
+  EXPECT_EQ(f->ListFP2->itemText(4), txt[715]);
+  f->BotCerrar2->click();
+  EXPECT_TRUE(f->PanelFP2->isHidden());
+
+  f->BotDiversi->click();
+  EXPECT_EQ(f->PanelDiversifi->geometry(), QRect(410, 0, 280, 200));
+  EXPECT_EQ(f->BotCerrar->pos(), QPoint(208, 174));
+  EXPECT_EQ(f->ListBox1->geometry(), QRect(0, 0, 280, 200));
+  ASSERT_EQ(f->ListBox1->count(), 2);
+  EXPECT_EQ(f->ListBox1->itemText(0), QString::fromUtf8("Primera línea de diversificación"));
+  EXPECT_EQ(f->ListBox1->itemText(1), QStringLiteral("Segunda"));
+
+  // Without " 5" lines the panel shows an empty list.
+  LineasInforma[1] = QStringLiteral("x");
+  LineasInforma[5] = QStringLiteral("y");
+  f->BotDiversi->click();
+  EXPECT_EQ(f->ListBox1->count(), 0);
+  EXPECT_FALSE(f->PanelDiversifi->isHidden());
+  f->BotCerrar->click();
+  EXPECT_TRUE(f->PanelDiversifi->isHidden());
+}
+
+TEST_F(Asistente, CambiarDeCaminoParaElOtroYEmpiezaSusTextos) {
+  abrir();
+  auto* f = Form5;
+  elegir(false);
+  avanzar(1000);
+  f->Lb1->clicked();
+  EXPECT_TRUE(f->PanelEso->isHidden());
+  EXPECT_FALSE(f->PanelBachi->isHidden());
+  EXPECT_FALSE(f->TimerMueTexFleESO->Enabled());
+  EXPECT_TRUE(f->TimerComienzo->Enabled());
+  avanzar(100);
+  EXPECT_TRUE(f->TimerMueTexFleBACHI->Enabled());
+  EXPECT_FALSE(f->Pb->isHidden());
+}
+
+}  // namespace
