@@ -296,4 +296,221 @@ SENDARA_INVARIANTES({
      }},
 });
 
+// The places as start-up reads them: regions, the four lists and the three places tables.
+struct Lugares {
+  int lineas[4] = {0, 0, 0, 0};
+  QStringList lu[4];  // as read (60 columns)
+};
+
+Lugares cargarLugares(const CarpetaDatos& c, QStringList& fallos) {
+  platform::ServiciosFalsos falsos;
+  platform::ConServicios con(falsos);
+  Lugares l;
+  CargarCodigosFP();
+  LeerFicheroLineas(c.ruta(QStringLiteral("comunida")), *Comunidades, NumComunidades, AnchoCorto);
+  tipoarray* const tablas[4] = {&*LineasLu1, &*LineasLu2, &*LineasLu3, &*LineasLu4};
+  int* const cuentas[4] = {&NumLugares1, &NumLugares2, &NumLugares3, &NumLugares4};
+  for (int k = 0; k < 4; ++k) {
+    LeerFicheroLineas(c.ruta(QStringLiteral("lu%1").arg(k + 1)), *tablas[k], *cuentas[k], AnchoLinea);
+    l.lineas[k] = *cuentas[k];
+    for (int n = 1; n <= *cuentas[k]; ++n) l.lu[k] << (*tablas[k])[n].str();
+  }
+  LeerLugaresGS(c.ruta(QStringLiteral("datluggsphp")));
+  LeerLugaresGM(c.ruta(QStringLiteral("datluggmphp")));
+  LeerLugaresBasica(c.ruta(QStringLiteral("datlugbasphp")));
+  LeerComarcas(c.ruta(QStringLiteral("comarcas")), NumComarcas, 20);
+  LeerComarcasM(c.ruta(QStringLiteral("comarcasm")), NumComarcasM, 25);
+  fallos << falsos.mensajes;
+  return l;
+}
+
+// The region of each slot from comunida (0 when the file is wrong).
+QList<int> regionDeSlot() {
+  QList<int> r(65, 0);
+  for (int reg = 1; reg <= 19; ++reg) {
+    const int desde = Comunidades[reg].str().left(2).toInt();
+    const int hasta = reg < 19 ? Comunidades[reg + 1].str().left(2).toInt() - 1 : 64;
+    for (int s = desde; s >= 1 && s <= hasta && s <= 64; ++s) r[s] = reg;
+  }
+  return r;
+}
+
+TlugaresDatos* lugares(int nivel, int k) {
+  static TlugaresDatos* const t[3][4] = {{&LugaresGS1, &LugaresGS2, &LugaresGS3, &LugaresGS4},
+                                         {&LugaresGM1, &LugaresGM2, &LugaresGM3, &LugaresGM4},
+                                         {&LugaresBasica1, &LugaresBasica2, &LugaresBasica3, &LugaresBasica4}};
+  return t[nivel][k];
+}
+
+SENDARA_INVARIANTES({
+    {"ComunidadesYProvincias",
+     [](const CarpetaDatos& c, QStringList& fallos) {
+       cargarLugares(c, fallos);
+       if (NumComunidades != 83) fallos << QStringLiteral("comunida has %1 lines, not 83").arg(NumComunidades);
+       if (NumComunidades < 83) return;
+       int slot = 1;
+       for (int r = 1; r <= 19; ++r) {
+         const int primera = Comunidades[r].str().left(2).toInt();
+         if (primera != slot) fallos << QStringLiteral("comunida:%1 first slot %2, expected %3").arg(r).arg(primera).arg(slot);
+         const int siguiente = r < 19 ? Comunidades[r + 1].str().left(2).toInt() : 65;
+         for (int s = primera; s < siguiente && s <= 64; ++s) {
+           if (Comunidades[19 + s].str().left(2).toInt() != r)
+             fallos << QStringLiteral("comunida:%1 is slot %2 of region %3").arg(19 + s).arg(s).arg(r);
+           if (CodigosFP[s].str().at(0) != CodigosFP[primera].str().at(0))
+             fallos << QStringLiteral("region %1 spans two places lists (slot %2)").arg(r).arg(s);
+         }
+         slot = siguiente;
+       }
+       if (slot != 65) fallos << QStringLiteral("the regions do not cover the 64 slots");
+       int n = 0;
+       LeerComunidadesInt(c.ruta(QStringLiteral("comuint")), n);
+       if (n != 19) fallos << QStringLiteral("comuint has %1 lines").arg(n);
+       for (int r = 1; r <= n; ++r)
+         if (LineasComuintCompleta[r].isEmpty() || LineasComuintCompleta[r].contains(QStringLiteral("://")))
+           fallos << QStringLiteral("comuint:%1 \"%2\"").arg(r).arg(LineasComuintCompleta[r]);
+     }},
+    {"ListasDeLugaresPorSeccionYBloques",
+     [](const CarpetaDatos& c, QStringList& fallos) {
+       const Lugares l = cargarLugares(c, fallos);
+       for (int k = 0; k < 4; ++k) {
+         const QString rel = QStringLiteral("lu%1").arg(k + 1);
+         QSet<QChar> letras;
+         for (int s = 1; s <= 64; ++s)
+           if (CodigosFP[s].str().at(0) == QChar(u'1' + k)) letras.insert(CodigosFP[s].str().at(1));
+         QSet<QChar> vistas;
+         for (int n = 0; n < l.lu[k].size(); ++n) {
+           const QString& s = l.lu[k].at(n);
+           if (!letras.contains(s.at(0))) fallos << QStringLiteral("%1:%2 letter %3 belongs to no slot of this list").arg(rel).arg(n + 1).arg(s.at(0));
+           vistas.insert(s.at(0));
+           if (s.mid(1, 17).trimmed().isEmpty()) fallos << QStringLiteral("%1:%2 has no locality").arg(rel).arg(n + 1);
+           if (s.mid(45, 9).trimmed().isEmpty()) fallos << QStringLiteral("%1:%2 has no second column").arg(rel).arg(n + 1);
+         }
+         for (QChar x : letras)
+           if (!vistas.contains(x) && !(k == 3 && x == QLatin1Char('A')) && !(k == 1 && x == QLatin1Char('H')))
+             fallos << QStringLiteral("%1: no line of letter %2").arg(rel).arg(x);
+         // Raw lines: the 54 columns keep within the 60 bytes of the table.
+         for (const QByteArray& b : c.crudas(rel))
+           if (platform::BytesUtf8(Latin1AUtf8(b.left(54))) > 60) fallos << rel + QStringLiteral(": a line over 60 bytes: ") + Latin1AUtf8(b);
+       }
+       // lu4: after the first "5" line only Catalan letters, before it none; the code of
+       // each block line names a district other than the Barcelonès and the separator.
+       const auto bloque = [&](int k, QChar primera, const QString& dentro, QChar fin, QChar alias, QChar por,
+                               auto&& valido) {
+         const QStringList& lu = l.lu[k];
+         int desde = -1, hasta = static_cast<int>(lu.size());
+         for (int n = 0; n < lu.size(); ++n) {
+           const QChar x = lu.at(n).at(0) == alias ? por : lu.at(n).at(0);
+           if (desde < 0 && x == primera) desde = n;
+           if (fin != QChar() && desde >= 0 && x == fin && hasta == lu.size()) hasta = n;
+         }
+         if (desde < 0) {
+           fallos << QStringLiteral("lu%1: the block has no first line").arg(k + 1);
+           return;
+         }
+         QSet<QString> usados;
+         for (int n = 0; n < lu.size(); ++n) {
+           const bool en = n >= desde && n < hasta;
+           const QChar x = lu.at(n).at(0) == alias ? por : lu.at(n).at(0);
+           if (en != dentro.contains(lu.at(n).at(0)))
+             fallos << QStringLiteral("lu%1:%2 letter %3 %4 the block").arg(k + 1).arg(n + 1).arg(lu.at(n).at(0)).arg(en ? "inside" : "outside");
+           if (en) {
+             const QString codigo = QString(x) + lu.at(n).at(44);
+             if (!valido(codigo)) fallos << QStringLiteral("lu%1:%2 code \"%3\" names no district or zone").arg(k + 1).arg(n + 1).arg(codigo);
+             usados.insert(codigo);
+             if (lu.at(n).at(43) != QLatin1Char(' ')) fallos << QStringLiteral("lu%1:%2 name reaches column 44").arg(k + 1).arg(n + 1);
+           } else if (lu.at(n).at(44) != QLatin1Char(' ')) {
+             fallos << QStringLiteral("lu%1:%2 has a code outside the block").arg(k + 1).arg(n + 1);
+           }
+         }
+         return;
+       };
+       QSet<QString> comarcasUsadas, zonasUsadas;
+       bloque(3, QLatin1Char('5'), QStringLiteral("5A6789"), QChar(), QLatin1Char('A'), QLatin1Char('5'), [&](const QString& cod) {
+         for (int d = 1; d <= NumComarcas; ++d)
+           if (d != 37 && d != 46 && CodigosComarcas[d].str() == cod) {
+             comarcasUsadas.insert(cod);
+             return true;
+           }
+         return false;
+       });
+       bloque(1, QLatin1Char('8'), QStringLiteral("8H9ABC"), QLatin1Char('D'), QLatin1Char('H'), QLatin1Char('8'), [&](const QString& cod) {
+         for (int z = 1; z <= 28; ++z)
+           if (ComarcasPorGrupo[z][1] > 0 && CodigosComarcasM[ComarcasPorGrupo[z][1]].str() == cod) {
+             zonasUsadas.insert(cod);
+             return true;
+           }
+         return false;
+       });
+       for (int d = 1; d <= NumComarcas; ++d)
+         if (d != 37 && d != 46 && !comarcasUsadas.contains(CodigosComarcas[d].str()))
+           fallos << QStringLiteral("district %1 (%2) has no centre").arg(d).arg(NombresComarcas[d]);
+       for (int z = 1; z <= 28; ++z)
+         if (ComarcasPorGrupo[z][1] == 0 || !zonasUsadas.contains(CodigosComarcasM[ComarcasPorGrupo[z][1]].str()))
+           fallos << QStringLiteral("zone %1 has no centre").arg(z);
+     }},
+    {"ComarcasYZonas",
+     [](const CarpetaDatos& c, QStringList& fallos) {
+       cargarLugares(c, fallos);
+       if (NumComarcas < 56 || NumComarcas > 60) fallos << QStringLiteral("comarcas has %1 lines").arg(NumComarcas);
+       QSet<int> numeros;
+       QSet<QString> codigos;
+       for (int n = 1; n <= 41; ++n) numeros.insert(OrdenComarcas[n]);
+       if (numeros.size() != 41) fallos << QStringLiteral("comarcas: the numbers 1-41 are not all there once");
+       for (int d = 1; d <= NumComarcas; ++d) codigos.insert(CodigosComarcas[d].str());
+       if (codigos.size() != NumComarcas) fallos << QStringLiteral("comarcas: repeated codes");
+       if (!NombresComarcas[37].startsWith(QStringLiteral("Barcelon"))) fallos << QStringLiteral("district 37 is not the Barcelones");
+       if (NumComarcasM > 100) fallos << QStringLiteral("comarcasm has %1 lines").arg(NumComarcasM);
+       for (int z = 1; z <= 28; ++z) {
+         int n = 0;
+         for (int k = 1; k <= 3; ++k) n += ComarcasPorGrupo[z][k] > 0;
+         if (n < 2) fallos << QStringLiteral("zone %1 has %2 lines, 2 or 3 wanted").arg(z).arg(n);
+       }
+     }},
+    {"TitulosPorLugarDentroDeSusListas",
+     [](const CarpetaDatos& c, QStringList& fallos) {
+       const Lugares l = cargarLugares(c, fallos);
+       const QList<int> region = regionDeSlot();
+       const char* listas[3] = {"cas/fp", "cas/fp2", "cas/fpba"};
+       const char* tablas[3] = {"datluggsphp", "datluggmphp", "datlugbasphp"};
+       const int total = l.lineas[0] + l.lineas[1] + l.lineas[2] + l.lineas[3];
+       int conGS = 0;
+       for (int nivel = 0; nivel < 3; ++nivel) {
+         const QStringList titulos = lineas(c, QString::fromLatin1(listas[nivel]));
+         if (numLineas(c, QString::fromLatin1(tablas[nivel])) != total)
+           fallos << QStringLiteral("%1 has %2 lines, the places lists %3").arg(tablas[nivel]).arg(numLineas(c, QString::fromLatin1(tablas[nivel]))).arg(total);
+         QMap<int, QSet<int>> regionesDe;
+         QMap<QString, bool> provinciaConTitulo;
+         for (int k = 0; k < 4; ++k)
+           for (int r = 1; r <= l.lineas[k]; ++r) {
+             const auto& fila = (*lugares(nivel, k))[r];
+             const QString donde = QStringLiteral("%1 row %2 of lu%3").arg(tablas[nivel]).arg(r).arg(k + 1);
+             if (fila[0] < 0 || fila[0] > 25) fallos << donde + QStringLiteral(": count %1").arg(fila[0]);
+             QSet<int> vistos;
+             int slot = 0;
+             for (int s = 1; s <= 64; ++s)
+               if (CodigosFP[s].str() == QString(QChar(u'1' + k)) + l.lu[k].at(r - 1).at(0)) slot = s;
+             for (int j = 1; j <= qMin(fila[0], 25); ++j) {
+               const int t = fila[j];
+               if (t < 1 || t > titulos.size() || titulos.at(t - 1).startsWith(QLatin1Char('-')))
+                 fallos << donde + QStringLiteral(": %1 is not a title line").arg(t);
+               if (vistos.contains(t)) fallos << donde + QStringLiteral(": title %1 twice").arg(t);
+               vistos.insert(t);
+               regionesDe[t].insert(region.value(slot));
+             }
+             const QString prov = QString(QChar(u'1' + k)) + l.lu[k].at(r - 1).at(0);
+             provinciaConTitulo[prov] = provinciaConTitulo.value(prov) || fila[0] > 0;
+             if (nivel == 0 && fila[0] > 0) ++conGS;
+           }
+         // Every title is taught somewhere, in three regions at least.
+         for (int t = 1; t <= titulos.size(); ++t)
+           if (!titulos.at(t - 1).startsWith(QLatin1Char('-')) && regionesDe.value(t).size() < 3)
+             fallos << QStringLiteral("%1: title %2 taught in %3 regions").arg(tablas[nivel]).arg(t).arg(regionesDe.value(t).size());
+         if (nivel == 0)
+           for (auto it = provinciaConTitulo.cbegin(); it != provinciaConTitulo.cend(); ++it)
+             if (!it.value()) fallos << QStringLiteral("province %1 has no centre with a higher-level title").arg(it.key());
+       }
+       if (conGS * 10 < total * 7) fallos << QStringLiteral("only %1 of %2 centres teach a higher-level title").arg(conGS).arg(total);
+     }},
+});
+
 }  // namespace

@@ -13,6 +13,7 @@ const Registro kEmisores[] = {
     {"informa_l y materias_l", emitirLineasLom},
     {"raiz", emitirRaiz},
     {"familias y titulos de FP", emitirTitulosFP},
+    {"lugares de FP", emitirLugares},
     {"grados y universidades", emitirGrados},
     {"profesiones", emitirProfesiones},
     {"cuestionarios", emitirCuestionarios},
