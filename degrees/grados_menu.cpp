@@ -275,7 +275,7 @@ void TForm1::ListramasClick(QObject*) {
   listgrados->setCell(1, 0, QString());
   listgrados->setSelection({0, -1, 0, -1});
   const int n = ListaDeRama(b, &MarcasLista);
-  listgrados->setRowCount(qMax(n, 1));
+  listgrados->setRowCount(n);
   for (int r = 1; r <= n; ++r) {
     listgrados->setCell(0, r - 1, (*LineasLista)[r]);
     listgrados->setCell(1, r - 1, MarcasLista.value(r - 1));
