@@ -24,6 +24,8 @@ SENDARA_FICHEROS_IDIOMA({
     {"asignafp", 60, kMaxLineasAsignaturas},
     {"asignagm", 60, kMaxLineasAsignaturas},
     {"asignaba", 60, kMaxLineasAsignaturas},
+    {"certifica", 60, kMaxLineas90},
+    {"certificah", 90, kMaxLineas90},
 });
 
 constexpr int kFamilias = 26;
@@ -510,6 +512,57 @@ SENDARA_INVARIANTES({
              if (!it.value()) fallos << QStringLiteral("province %1 has no centre with a higher-level title").arg(it.key());
        }
        if (conGS * 10 < total * 7) fallos << QStringLiteral("only %1 of %2 centres teach a higher-level title").arg(conGS).arg(total);
+     }},
+});
+
+SENDARA_INVARIANTES({
+    {"CertificadosPorGrupoYFamilia",
+     [](const CarpetaDatos& c, QStringList& fallos) {
+       platform::ServiciosFalsos falsos;
+       platform::ConServicios con(falsos);
+       const QString codigos = QStringLiteral("123456789ABCDEFGHIJKLMNOPQ");
+       for (int i = 0; i < 4; ++i) {
+         int n = 0, nh = 0;
+         auto cert = std::make_unique<tipoarray>();
+         auto horas = std::make_unique<tipoarrayL>();
+         LeerFicheroLineas(c.rutaIdioma(i, QStringLiteral("certifica")), *cert, n, AnchoLinea);
+         LeerLineas90(c.rutaIdioma(i, QStringLiteral("certificah")), *horas, nh);
+         const QString rel = idioma(i, "certifica");
+         if (n != nh) fallos << QStringLiteral("%1 has %2 lines, certificah %3").arg(rel).arg(n).arg(nh);
+         if (n > 250 || n < 10) fallos << QStringLiteral("%1 has %2 lines").arg(rel).arg(n);
+         QSet<QChar> enGrupo;
+         for (int k = 1; k <= qMin(n, 9); ++k) {
+           const QString s = (*cert)[k].str().left(8).trimmed();
+           for (QChar x : s)
+             if (!codigos.contains(x)) fallos << QStringLiteral("%1:%2 '%3' is not a family code").arg(rel).arg(k).arg(x);
+             else enGrupo.insert(x);
+           const QString h = (*horas)[k].str();
+           if (h.isEmpty() || h.at(0) == QLatin1Char(' ')) fallos << QStringLiteral("%1h:%2 has no kind code").arg(rel).arg(k);
+         }
+         QString kinds;
+         for (int k = 1; k <= qMin(nh, 9); ++k) kinds += (*horas)[k].str().left(1);
+         QChar familia;
+         int enFamilia = 0;
+         for (int k = 10; k <= qMin(n, 250); ++k) {
+           const QString s = (*cert)[k].str();
+           if (s.mid(1, 1) == QStringLiteral("-")) {
+             familia = s.at(0);
+             enFamilia = 0;
+             continue;
+           }
+           if (s.at(0) != familia) fallos << QStringLiteral("%1:%2 does not follow its family line").arg(rel).arg(k);
+           if (!enGrupo.contains(s.at(0))) fallos << QStringLiteral("%1:%2 family in no group").arg(rel).arg(k);
+           if (++enFamilia > 15) fallos << QStringLiteral("%1:%2 more than 15 in the family").arg(rel).arg(k);
+           const QString h = (*horas)[k].str();
+           for (int j = 0; j < 3 && j < h.size(); ++j)
+             if (h.at(j) != QLatin1Char(' ') && !kinds.contains(h.at(j)))
+               fallos << QStringLiteral("%1h:%2 kind '%3' unknown").arg(rel).arg(k).arg(h.at(j));
+           bool ok = false;
+           const int hs = h.mid(3, 3).trimmed().toInt(&ok);
+           if (!ok || hs <= 0) fallos << QStringLiteral("%1h:%2 hours \"%3\"").arg(rel).arg(k).arg(h.mid(3, 3));
+         }
+       }
+       fallos << falsos.mensajes;
      }},
 });
 

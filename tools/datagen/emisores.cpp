@@ -14,6 +14,7 @@ const Registro kEmisores[] = {
     {"raiz", emitirRaiz},
     {"familias y titulos de FP", emitirTitulosFP},
     {"lugares de FP", emitirLugares},
+    {"certificados de profesionalidad", emitirCertificados},
     {"grados y universidades", emitirGrados},
     {"profesiones", emitirProfesiones},
     {"cuestionarios", emitirCuestionarios},
