@@ -241,25 +241,25 @@ void TForm5::crearComponentes() {
   panel(PanelBachi, Pb, "Pb", QRect(8, 36, 409, 345), false);
   imagen(Pb, TiledBitmap1, "TiledBitmap1", QRect(0, 0, 409, 345));
   etiqueta(Pb, LabelT7, "LabelT7", QRect(190, 20, 161, 57), false);
-  etiqueta(Pb, LabelT6, "LabelT6", QRect(190, 110, 161, 57), false);
-  etiqueta(Pb, LabelT5, "LabelT5", QRect(190, 240, 161, 57), false);
+  etiqueta(Pb, LabelT6, "LabelT6", QRect(190, 100, 161, 57), false);
+  etiqueta(Pb, LabelT5, "LabelT5", QRect(190, 270, 161, 57), false);
   etiqueta(Pb, LabelCentroB, "LabelCentroB", QRect(12, 160, 165, 24), true);
   panel(Pb, Panel5, "Panel5", QRect(358, 262, 161, 57), false);
   etiqueta(Panel5, TextoBa, "TextoBa", QRect(0, 57, 161, 57), false);
   flechaEn(PanelBachi, Image6, "Image6", 365, 36 + 20 + 13, true);
-  flechaEn(PanelBachi, Image7, "Image7", 365, 36 + 110 + 13, true);
-  flechaEn(PanelBachi, Image8, "Image8", 365, 36 + 240 + 13, true);
+  flechaEn(PanelBachi, Image7, "Image7", 365, 36 + 100 + 13, true);
+  flechaEn(PanelBachi, Image8, "Image8", 365, 36 + 270 + 13, true);
   imagen(PanelBachi, HeB, "HeB", QRect(409, 79, 90, 40));
   HeB->setTransparent(true);
   HeB->hide();
   boton(PanelBachi, BotFP, "BotFP", QRect(470, 123, 220, 28), false);
   boton(PanelBachi, BotFP2, "BotFP2", QRect(470, 154, 220, 28), false);
-  boton(PanelBachi, BiCar, "BiCar", QRect(470, 286, 220, 28), false);
-  boton(PanelBachi, BFpTitGsAsis, "BFpTitGsAsis", QRect(470, 255, 220, 28), false);
-  boton(PanelBachi, BitiB, "BitiB", QRect(470, 348, 220, 28), false);
-  boton(PanelBachi, CatTitB, "CatTitB", QRect(470, 317, 220, 28), false);
-  boton(PanelBachi, BConsejoAsis, "BConsejoAsis", QRect(470, 385, 220, 28), false);
-  boton(PanelBachi, BotProfeB, "BotProfeB", QRect(470, 416, 220, 28), false);
+  boton(PanelBachi, BiCar, "BiCar", QRect(470, 276, 220, 28), false);
+  boton(PanelBachi, BFpTitGsAsis, "BFpTitGsAsis", QRect(470, 245, 220, 28), false);
+  boton(PanelBachi, BitiB, "BitiB", QRect(470, 338, 220, 28), false);
+  boton(PanelBachi, CatTitB, "CatTitB", QRect(470, 307, 220, 28), false);
+  boton(PanelBachi, BConsejoAsis, "BConsejoAsis", QRect(470, 415, 220, 28), false);
+  boton(PanelBachi, BotProfeB, "BotProfeB", QRect(470, 446, 220, 28), false);
   panel(PanelBachi, PanelFP2, "PanelFP2", QRect(360, 0, 300, 190), false);
   PanelFP2->setBevel(true);
   ListFP2 = new ListBox(PanelFP2);
@@ -838,7 +838,13 @@ void AnadirExplicaciones(const QString& codigo, int& n) {
 
 void TForm5::llenarLista(ListBox* lista, int n) {
   lista->clear();
-  for (int i = 1; i <= n; ++i) lista->addItem((*LineasLista)[i]);
+  int ancho = 0;
+  for (int i = 1; i <= n; ++i) {
+    lista->addItem((*LineasLista)[i]);
+    ancho = qMax(ancho, lista->fontMetrics().horizontalAdvance((*LineasLista)[i]));
+  }
+  // Long lines can be scrolled sideways.
+  lista->setScrollWidth(ancho + 8);
 }
 
 void TForm5::BotDiversiClick(QObject*) {

@@ -227,9 +227,15 @@ TEST_P(Vuelos, ElHelicopteroVuelaVeintiseisTicsYDescubreLosBotonesDeSuFlecha) {
     const bool esperado = std::find(v.botones.begin(), v.botones.end(), b) != v.botones.end();
     EXPECT_EQ(!(f->*b)->isHidden(), esperado) << (f->*b)->objectName().toStdString();
   }
-  // The picture stays where it landed.
+  // The picture stays where it landed, clear of every option button of its path.
   avanzar(1000);
   EXPECT_EQ(heli->pos(), salida + QPoint(104, 26 * v.bajada));
+  for (auto b : TodosLosBotones()) {
+    QPushButton* boton = f->*b;
+    if (boton->parentWidget() == heli->parentWidget()) {
+      EXPECT_FALSE(boton->geometry().intersects(heli->geometry())) << boton->objectName().toStdString();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
