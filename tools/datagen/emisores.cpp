@@ -3,6 +3,7 @@
 #include "tools/datagen/emisores.h"
 #include "tools/datagen/emisores_fp.h"
 #include "tools/datagen/emisores_grados.h"
+#include "tools/datagen/emisores_otros.h"
 #include "tools/datagen/emisores_cuestionarios.h"
 
 namespace datagen {
@@ -18,6 +19,7 @@ const Registro kEmisores[] = {
     {"grados y universidades", emitirGrados},
     {"profesiones", emitirProfesiones},
     {"cuestionarios", emitirCuestionarios},
+    {"otros estudios, artes y documentos", emitirOtros},
 };
 }  // namespace
 
