@@ -1,10 +1,13 @@
-// Other studies and their subject blocks, specialisation courses (language folders).
+// Other studies and their subject blocks, specialisation courses, the masters page and
+// the four arts files (language folders); the job-insertion table and its text (pdf/est).
 //
-// Sources: otros.tsv, asignaot.tsv, cursespe.tsv.
+// Sources: otros.tsv, asignaot.tsv, cursespe.tsv, master.tsv, artes_textos.tsv,
+// artes_centros.tsv, insercion.tsv, resins.txt.
 
 #include "tools/datagen/emisores_otros.h"
 
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -26,7 +29,8 @@ constexpr int kFamilias = 26;
 QStringList columnasIdiomas(const QStringList& primeras) { return primeras + kIdiomas; }
 
 // The four texts of a row from column `primera`; "=" repeats the Castilian text (proper
-// names). A line is empty in every language or in none, and has no blanks at its ends.
+// names). A line is empty in every language or in none, and ends without blanks (blanks
+// at its start indent it).
 QStringList textos(const TablaFuente& t, const Fila& f, int primera) {
   QStringList r;
   for (int i = 0; i < kIdiomas.size(); ++i) {
@@ -38,8 +42,8 @@ QStringList textos(const TablaFuente& t, const Fila& f, int primera) {
       throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text is empty and the %2 text is not")
                                         .arg(r.at(i).isEmpty() ? kIdiomas.at(i) : kIdiomas.at(0),
                                              r.at(i).isEmpty() ? kIdiomas.at(0) : kIdiomas.at(i)));
-    if (r.at(i) != r.at(i).trimmed())
-      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text has blanks at an end").arg(kIdiomas.at(i)));
+    if (r.at(i).endsWith(QLatin1Char(' ')))
+      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text ends with blanks").arg(kIdiomas.at(i)));
   }
   return r;
 }
@@ -200,11 +204,291 @@ void emitirCursos(const Fuentes& fuentes, Salidas& salidas) {
   }
 }
 
+
+// ---------------------------------------------------------------------------
+// master.txt
+// ---------------------------------------------------------------------------
+
+constexpr int kAnchoImpresion = 65;  // the printout keeps 65 characters of a line
+
+void emitirMaster(const Fuentes& fuentes, Salidas& salidas) {
+  const TablaFuente t = fuentes.tabla(QStringLiteral("master.tsv"), kIdiomas);
+  const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("master.txt"), 0);
+  for (const Fila& f : t.filas) {
+    QStringList tx;
+    for (int i = 0; i < 4; ++i) tx << f[i];
+    for (int i = 0; i < 4; ++i) {
+      if (tx.at(i).isEmpty() != tx.at(0).isEmpty())
+        throw ErrorDatos(t.origen(f), QStringLiteral("the %1 line is empty and the cas line is not, or the reverse").arg(kIdiomas.at(i)));
+      if (tx.at(i).startsWith(QLatin1Char('-')) != tx.at(0).startsWith(QLatin1Char('-')))
+        throw ErrorDatos(t.origen(f), QStringLiteral("the line is a heading (\"-\") in one language only"));
+      if (tx.at(i).size() > kAnchoImpresion)
+        throw ErrorDatos(t.origen(f), QStringLiteral("the %1 line has %2 characters, the printout keeps %3")
+                                          .arg(kIdiomas.at(i))
+                                          .arg(tx.at(i).size())
+                                          .arg(kAnchoImpresion));
+      fs.at(i)->linea(tx.at(i), t.origen(f));
+    }
+  }
+  for (Fichero* f : fs) f->cerrar({t.fichero, 0});
+}
+
+// ---------------------------------------------------------------------------
+// Arts files
+// ---------------------------------------------------------------------------
+
+constexpr int kCategoriasArtes = 17;
+constexpr int kMaxLugaresArtes = 150;
+constexpr int kAnchoEscuela = 22, kAnchoDrama = 25, kAnchoTelefono = 9;
+constexpr int kMaxCategoriasEscuela = 5, kMaxCategoriasDrama = 7;
+constexpr int kTiposDrama = 8;
+constexpr int kRegiones = 19;
+
+// Region names as the root file comunida writes them (the same in every language).
+const char* const kNombresRegiones[kRegiones] = {
+    "Andalucía",          "Aragón",        "Asturias",           "Illes Balears", "Canarias",
+    "Cantabria",          "Castilla-La Mancha", "Castilla y León", "Cataluña",      "Extremadura",
+    "Galicia",            "La Rioja",      "Comunidad de Madrid", "Región de Murcia", "Navarra",
+    "Comunitat Valenciana", "País Vasco",  "Ceuta",              "Melilla"};
+
+QString nombreRegion(int r) { return QString::fromUtf8(kNombresRegiones[r - 1]); }
+
+struct Escuela {
+  Origen origen;
+  int region = 0;
+  QString nombre, telefono, categorias, web;
+};
+
+struct TextosArte {
+  QMap<QString, QList<QStringList>> partes;  // parte -> lines (four texts each)
+  QMap<QString, Origen> origen;
+};
+
+bool empiezaMarcador(const QString& s) {
+  return s.startsWith(QStringLiteral("f1")) || s.startsWith(QStringLiteral("f2"));
+}
+
+void emitirArtes(const Fuentes& fuentes, Salidas& salidas) {
+  static const QStringList kFicheros = {QStringLiteral("artesplas"), QStringLiteral("musica"), QStringLiteral("danza"),
+                                        QStringLiteral("dramatico")};
+  static const QStringList kPartes = {QStringLiteral("intro"), QStringLiteral("medio"), QStringLiteral("cabecera"),
+                                      QStringLiteral("tipos"), QStringLiteral("fin")};
+  const TablaFuente tt = fuentes.tabla(QStringLiteral("artes_textos.tsv"),
+                                       columnasIdiomas({QStringLiteral("fichero"), QStringLiteral("parte")}));
+  QMap<QString, TextosArte> textosDe;
+  for (const Fila& f : tt.filas) {
+    if (!kFicheros.contains(f[0])) throw ErrorDatos(tt.origen(f), QStringLiteral("unknown arts file %1").arg(f[0]));
+    if (!kPartes.contains(f[1])) throw ErrorDatos(tt.origen(f), QStringLiteral("unknown parte %1").arg(f[1]));
+    const QStringList tx = textos(tt, f, 2);
+    for (const QString& s : tx)
+      if (empiezaMarcador(s))
+        throw ErrorDatos(tt.origen(f), QStringLiteral("a text line must not begin like the markers f1 and f2"));
+    TextosArte& a = textosDe[f[0]];
+    a.partes[f[1]].append(tx);
+    if (!a.origen.contains(f[1])) a.origen.insert(f[1], tt.origen(f));
+  }
+
+  const TablaFuente tc = fuentes.tabla(
+      QStringLiteral("artes_centros.tsv"),
+      {QStringLiteral("fichero"), QStringLiteral("region"), QStringLiteral("nombre"), QStringLiteral("telefono"),
+       QStringLiteral("categorias"), QStringLiteral("web")});
+  static const QRegularExpression kTelefono(QStringLiteral("^[0-9]{9}$"));
+  QMap<QString, QList<Escuela>> escuelasDe;
+  for (const Fila& f : tc.filas) {
+    if (!kFicheros.contains(f[0])) throw ErrorDatos(tc.origen(f), QStringLiteral("unknown arts file %1").arg(f[0]));
+    Escuela e;
+    e.origen = tc.origen(f);
+    bool ok = false;
+    e.region = f[1].toInt(&ok);
+    if (!ok || e.region < 1 || e.region > kRegiones)
+      throw ErrorDatos(e.origen, QStringLiteral("column region: \"%1\" is not a region 1 to %2").arg(f[1]).arg(kRegiones));
+    e.nombre = f[2].trimmed();
+    e.telefono = f[3];
+    e.categorias = f[4];
+    e.web = f[5].trimmed();
+    if (e.nombre.isEmpty() || e.web.isEmpty()) throw ErrorDatos(e.origen, QStringLiteral("a school needs its name and its web or locality"));
+    QList<Escuela>& lista = escuelasDe[f[0]];
+    for (int k = 0; k + 1 < lista.size(); ++k)
+      if (lista.at(k).region == e.region && lista.last().region != e.region)
+        throw ErrorDatos(e.origen, QStringLiteral("the schools of region %1 must stand together").arg(e.region));
+    if (f[0] == QStringLiteral("artesplas") || f[0] == QStringLiteral("dramatico")) {
+      if (!kTelefono.match(e.telefono).hasMatch())
+        throw ErrorDatos(e.origen, QStringLiteral("column telefono: \"%1\" is not 9 digits").arg(e.telefono));
+    } else if (!e.web.startsWith(QStringLiteral("http"))) {
+      throw ErrorDatos(e.origen, QStringLiteral("a music or dance school needs its web address"));
+    }
+    if (f[0] == QStringLiteral("artesplas")) {
+      if (e.nombre.size() > kAnchoEscuela)
+        throw ErrorDatos(e.origen, QStringLiteral("the name has %1 characters, at most %2").arg(e.nombre.size()).arg(kAnchoEscuela));
+      QString cats;
+      const QStringList partes = e.categorias.split(QLatin1Char(','));
+      if (partes.size() > kMaxCategoriasEscuela)
+        throw ErrorDatos(e.origen, QStringLiteral("at most %1 categories").arg(kMaxCategoriasEscuela));
+      for (const QString& p : partes) {
+        const int c = p.trimmed().toInt(&ok);
+        if (!ok || c < 0 || c >= kCategoriasArtes)
+          throw ErrorDatos(e.origen, QStringLiteral("column categorias: \"%1\" is not a category 0 to %2").arg(p).arg(kCategoriasArtes - 1));
+        cats += QStringLiteral("%1").arg(c, 2, 10, QLatin1Char('0'));
+      }
+      e.categorias = cats;
+      if (e.web.size() >= 2 && e.web.at(0).isDigit() && e.web.at(1).isDigit())
+        throw ErrorDatos(e.origen, QStringLiteral("the line under a school must not begin with two digits"));
+    } else if (f[0] == QStringLiteral("dramatico")) {
+      static const QRegularExpression kDigitos(QStringLiteral("^[1-7]{1,7}$"));
+      if (!kDigitos.match(e.categorias).hasMatch())
+        throw ErrorDatos(e.origen, QStringLiteral("column categorias: \"%1\" is not up to %2 digits 1 to 7").arg(e.categorias).arg(kMaxCategoriasDrama));
+      if (e.nombre.size() > kAnchoDrama - 1)
+        throw ErrorDatos(e.origen, QStringLiteral("the name has %1 characters, at most %2").arg(e.nombre.size()).arg(kAnchoDrama - 1));
+      if (!e.web.startsWith(QStringLiteral("http")))
+        throw ErrorDatos(e.origen, QStringLiteral("a drama school's line under it is its web address (http...)"));
+    }
+    lista.append(e);
+  }
+
+  for (const QString& nombre : kFicheros) {
+    const TextosArte& a = textosDe.value(nombre);
+    const Origen origenFichero{tt.fichero, 0};
+    auto parte = [&](const QString& p) { return a.partes.value(p); };
+    if (parte(QStringLiteral("intro")).isEmpty())
+      throw ErrorDatos(origenFichero, QStringLiteral("%1 has no introduction").arg(nombre));
+    const bool plas = nombre == QStringLiteral("artesplas"), drama = nombre == QStringLiteral("dramatico");
+    if (plas && parte(QStringLiteral("medio")).size() != kCategoriasArtes)
+      throw ErrorDatos(a.origen.value(QStringLiteral("medio"), origenFichero),
+                       QStringLiteral("artesplas needs exactly %1 categories, %2 given").arg(kCategoriasArtes).arg(parte(QStringLiteral("medio")).size()));
+    if (drama && (parte(QStringLiteral("cabecera")).size() != 1 || parte(QStringLiteral("tipos")).size() != kTiposDrama))
+      throw ErrorDatos(a.origen.value(QStringLiteral("tipos"), origenFichero),
+                       QStringLiteral("dramatico needs one cabecera line and %1 tipos lines (T0-T7)").arg(kTiposDrama));
+    if (plas != (parte(QStringLiteral("fin")).size() == 1))
+      throw ErrorDatos(a.origen.value(QStringLiteral("fin"), origenFichero), QStringLiteral("only artesplas has its one fin line"));
+    if (!drama && (a.partes.contains(QStringLiteral("cabecera")) || a.partes.contains(QStringLiteral("tipos"))))
+      throw ErrorDatos(a.origen.value(QStringLiteral("tipos"), a.origen.value(QStringLiteral("cabecera"))),
+                       QStringLiteral("only dramatico has cabecera and tipos lines"));
+    const QList<Escuela> escuelas = escuelasDe.value(nombre);
+    if (escuelas.isEmpty()) throw ErrorDatos({tc.fichero, 0}, QStringLiteral("%1 has no schools").arg(nombre));
+
+    const QList<Fichero*> fs = enIdiomas(salidas, nombre, kBytesLinea);
+    for (int i = 0; i < 4; ++i) {
+      Fichero& w = *fs.at(i);
+      for (const QStringList& l : parte(QStringLiteral("intro"))) w.linea(l.at(i), a.origen.value(QStringLiteral("intro")));
+      w.linea(QStringLiteral("f1"), origenFichero);
+      int k = 0;
+      for (const QStringList& l : parte(QStringLiteral("medio")))
+        w.linea(plas ? QStringLiteral("%1").arg(k++, 2, 10, QLatin1Char('0')) + l.at(i) : l.at(i), a.origen.value(QStringLiteral("medio")));
+      w.linea(QStringLiteral("f2"), origenFichero);
+      const int inicioLugares = w.numLineas();
+      if (plas) {
+        for (const Escuela& e : escuelas) {
+          w.linea(QStringLiteral("%1").arg(e.region, 2, 10, QLatin1Char('0')) + Columna(e.nombre, kAnchoEscuela) + e.telefono +
+                      QLatin1Char(' ') + e.categorias,
+                  e.origen);
+          w.linea(e.web, e.origen);
+        }
+        w.linea(parte(QStringLiteral("fin")).at(0).at(i), a.origen.value(QStringLiteral("fin")));
+      } else if (drama) {
+        w.linea(parte(QStringLiteral("cabecera")).at(0).at(i), a.origen.value(QStringLiteral("cabecera")));
+        for (const QStringList& l : parte(QStringLiteral("tipos"))) w.linea(QLatin1Char(' ') + l.at(i), a.origen.value(QStringLiteral("tipos")));
+        for (const Escuela& e : escuelas) {
+          w.linea(Columna(QLatin1Char('-') + e.nombre, kAnchoDrama) + e.telefono + QString(6, QLatin1Char(' ')) + e.categorias, e.origen);
+          w.linea(e.web, e.origen);
+        }
+      } else {
+        int region = 0;
+        for (const Escuela& e : escuelas) {
+          if (e.region != region) {
+            region = e.region;
+            w.linea(nombre == QStringLiteral("musica") ? QStringLiteral("%1").arg(region, 2, 10, QLatin1Char('0')) + nombreRegion(region)
+                                                       : QStringLiteral("- ") + nombreRegion(region),
+                    e.origen);
+          }
+          if (nombre == QStringLiteral("musica")) {
+            w.linea(QStringLiteral("  ") + e.nombre + QLatin1Char(' ') + e.web, e.origen);
+          } else {
+            w.linea(QStringLiteral("  ") + e.nombre, e.origen);
+            w.linea(e.web, e.origen);
+          }
+        }
+      }
+      if (plas && w.numLineas() - inicioLugares > kMaxLugaresArtes)
+        throw ErrorDatos({tc.fichero, 0}, QStringLiteral("artesplas has more than %1 lines of schools").arg(kMaxLugaresArtes));
+      w.cerrar(origenFichero);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Job insertion: pdf/est/insercion and pdf/est/resins
+// ---------------------------------------------------------------------------
+
+constexpr int kGradosInsercion = 20;
+
+void emitirInsercion(const Fuentes& fuentes, Salidas& salidas) {
+  const TablaFuente t = fuentes.tabla(
+      QStringLiteral("insercion.tsv"),
+      {QStringLiteral("tipo"), QStringLiteral("grado"), QStringLiteral("indice"), QStringLiteral("salario"),
+       QStringLiteral("empleo"), QStringLiteral("nivel")});
+  static const QRegularExpression kPorcentaje(QStringLiteral("^[0-9]{1,2},[0-9]$"));
+  static const QRegularExpression kSalario(QStringLiteral("^[0-9]{2}\\.[0-9]{3}$"));
+  Fichero& w = salidas.nuevo(QStringLiteral("pdf/est/insercion"), 0);
+  // Expected row kinds, in file order.
+  QStringList esperado{QStringLiteral("cabecera")};
+  for (int k = 0; k < kGradosInsercion; ++k) esperado << QStringLiteral("mejor");
+  esperado << QStringLiteral("titulo");
+  for (int k = 0; k < kGradosInsercion; ++k) esperado << QStringLiteral("peor");
+  int n = 0;
+  for (const Fila& f : t.filas) {
+    if (n >= esperado.size()) throw ErrorDatos(t.origen(f), QStringLiteral("more than %1 lines").arg(esperado.size()));
+    if (f[0] != esperado.at(n))
+      throw ErrorDatos(t.origen(f), QStringLiteral("line %1 must be a %2 row").arg(n + 1).arg(esperado.at(n)));
+    ++n;
+    const QString grado = f[1].trimmed();
+    if (grado.isEmpty() || grado.size() > 39)
+      throw ErrorDatos(t.origen(f), QStringLiteral("column grado: 1 to 39 characters"));
+    QString linea;
+    if (f[0] == QStringLiteral("titulo")) {
+      linea = grado;
+    } else {
+      if (f[0] != QStringLiteral("cabecera")) {
+        for (int c : {2, 4, 5})
+          if (!kPorcentaje.match(f[c]).hasMatch())
+            throw ErrorDatos(t.origen(f), QStringLiteral("column %1: \"%2\" is not like 95,2").arg(t.cabecera.at(c), f[c]));
+        if (!kSalario.match(f[3]).hasMatch())
+          throw ErrorDatos(t.origen(f), QStringLiteral("column salario: \"%1\" is not like 34.500").arg(f[3]));
+      } else if (f[2].size() > 4 || f[3].size() > 6 || f[4].size() > 4 || f[5].size() > 4 || f[5].isEmpty()) {
+        throw ErrorDatos(t.origen(f), QStringLiteral("the column titles take 4, 6, 4 and 4 characters"));
+      }
+      // Columns 1-39, 40-43, 45-50, 52-55, 57-60.
+      linea = Columna(grado, 39) + Derecha(f[2], 4) + QLatin1Char(' ') + Derecha(f[3], 6) + QLatin1Char(' ') +
+              Derecha(f[4], 4) + QLatin1Char(' ') + Derecha(f[5], 4);
+    }
+    w.linea(linea, t.origen(f));
+  }
+  if (n != esperado.size())
+    throw ErrorDatos({t.fichero, 0}, QStringLiteral("%1 lines needed, %2 given").arg(esperado.size()).arg(n));
+  w.cerrar({t.fichero, 0});
+
+  const QStringList texto = fuentes.texto(QStringLiteral("resins.txt"));
+  Fichero& r = salidas.nuevo(QStringLiteral("pdf/est/resins"), 0);
+  bool explicaciones = false;
+  for (int i = 0; i < texto.size(); ++i) {
+    QString l = texto.at(i);
+    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    if (i == 0 && l.trimmed().isEmpty()) throw ErrorDatos({QStringLiteral("resins.txt"), 1}, QStringLiteral("the first line is the title"));
+    explicaciones = explicaciones || l.contains(QStringLiteral("Explicaciones"));
+    r.linea(l, {QStringLiteral("resins.txt"), i + 1});
+  }
+  if (!explicaciones)
+    throw ErrorDatos({QStringLiteral("resins.txt"), 0}, QStringLiteral("the word Explicaciones marks the explanations"));
+  r.cerrar({QStringLiteral("resins.txt"), static_cast<int>(texto.size())});
+}
+
 }  // namespace
 
 void emitirOtros(const Fuentes& fuentes, Salidas& salidas) {
   emitirOtrosEstudios(fuentes, salidas);
   emitirCursos(fuentes, salidas);
+  emitirMaster(fuentes, salidas);
+  emitirArtes(fuentes, salidas);
+  emitirInsercion(fuentes, salidas);
 }
 
 }  // namespace datagen
