@@ -2,7 +2,9 @@
 // the four arts files (language folders); the job-insertion table and its text (pdf/est).
 //
 // Sources: otros.tsv, asignaot.tsv, cursespe.tsv, master.tsv, artes_textos.tsv,
-// artes_centros.tsv, insercion.tsv, resins.txt.
+// artes_centros.tsv, insercion.tsv, resins.txt; the sample documents of pdf/ and pdf/est/
+// from documentos.tsv and ponderaciones.tsv (and the university names of
+// universidades.tsv).
 
 #include "tools/datagen/emisores_otros.h"
 
@@ -481,6 +483,71 @@ void emitirInsercion(const Fuentes& fuentes, Salidas& salidas) {
   r.cerrar({QStringLiteral("resins.txt"), static_cast<int>(texto.size())});
 }
 
+
+// ---------------------------------------------------------------------------
+// Sample documents
+// ---------------------------------------------------------------------------
+
+constexpr int kMaxCaracteresPdf = 90;
+constexpr int kMaxLineasPdf = 44;
+
+// The documents the statistics window, the job-insertion view and the sports list open.
+const QStringList kDocumentosEst = {
+    QStringLiteral("pdf/est/PreciosMatricula.pdf"), QStringLiteral("pdf/est/NotaMedia.pdf"),
+    QStringLiteral("pdf/est/Movilidad.pdf"),        QStringLiteral("pdf/est/Tasa_Rendimiento.pdf"),
+    QStringLiteral("pdf/est/Becas.pdf"),            QStringLiteral("pdf/est/ResumenInsercion.pdf"),
+    QStringLiteral("pdf/est/CompletoInsercion.pdf"), QStringLiteral("pdf/est/DeportesCentros.pdf")};
+
+void emitirDocumentos(const Fuentes& fuentes, Salidas& salidas) {
+  const TablaFuente t = fuentes.tabla(QStringLiteral("documentos.tsv"), {QStringLiteral("fichero"), QStringLiteral("texto")});
+  QMap<QString, QStringList> lineasDe;
+  QMap<QString, Origen> origenDe;
+  QStringList orden;
+  for (const Fila& f : t.filas) {
+    const QString fichero = f[0];
+    if (fichero != QStringLiteral("ponderacion") && !kDocumentosEst.contains(fichero))
+      throw ErrorDatos(t.origen(f), QStringLiteral("%1 is no document the program opens").arg(fichero));
+    if (!lineasDe.contains(fichero)) {
+      orden << fichero;
+      origenDe.insert(fichero, t.origen(f));
+    } else if (orden.last() != fichero) {
+      throw ErrorDatos(t.origen(f), QStringLiteral("the lines of %1 must stand together").arg(fichero));
+    }
+    lineasDe[fichero].append(f[1]);
+  }
+  for (const QString& d : kDocumentosEst)
+    if (!lineasDe.contains(d)) throw ErrorDatos({t.fichero, 0}, QStringLiteral("the document %1 is missing").arg(d));
+  if (!lineasDe.contains(QStringLiteral("ponderacion")))
+    throw ErrorDatos({t.fichero, 0}, QStringLiteral("the weighting document (ponderacion) is missing"));
+  for (const QString& d : kDocumentosEst) {
+    const QStringList l = lineasDe.value(d);
+    EscribirPdf(salidas.nuevo(d, 0), l.first(), l.mid(1), origenDe.value(d));
+  }
+
+  // One weighting document per university of ponderaciones.tsv.
+  const TablaFuente tu = fuentes.tabla(QStringLiteral("universidades.tsv"),
+                                       {QStringLiteral("clave"), QStringLiteral("region"), QStringLiteral("nombre"),
+                                        QStringLiteral("web"), QStringLiteral("ajuste")});
+  QHash<QString, QString> nombres;
+  for (const Fila& f : tu.filas) nombres.insert(f[0], f[2]);
+  const TablaFuente tp = fuentes.tabla(QStringLiteral("ponderaciones.tsv"),
+                                       {QStringLiteral("universidad"), QStringLiteral("fichero")});
+  static const QRegularExpression kNombre(QStringLiteral("^[A-Za-z0-9_.-]+\\.pdf$"));
+  QSet<QString> vistos;
+  for (const Fila& f : tp.filas) {
+    if (!nombres.contains(f[0]))
+      throw ErrorDatos(tp.origen(f), QStringLiteral("unknown university %1 (a clave of universidades.tsv)").arg(f[0]));
+    if (!kNombre.match(f[1]).hasMatch())
+      throw ErrorDatos(tp.origen(f), QStringLiteral("the file name \"%1\" must be ASCII without blanks and end in .pdf").arg(f[1]));
+    if (vistos.contains(f[1])) throw ErrorDatos(tp.origen(f), QStringLiteral("the file name %1 is repeated").arg(f[1]));
+    vistos.insert(f[1]);
+    QStringList l = lineasDe.value(QStringLiteral("ponderacion"));
+    for (QString& x : l) x.replace(QStringLiteral("%1"), nombres.value(f[0]));
+    EscribirPdf(salidas.nuevo(QStringLiteral("pdf/") + f[1], 0), l.first(), l.mid(1), tp.origen(f));
+  }
+  if (tp.filas.isEmpty()) throw ErrorDatos({tp.fichero, 0}, QStringLiteral("no weighting document"));
+}
+
 }  // namespace
 
 void emitirOtros(const Fuentes& fuentes, Salidas& salidas) {
@@ -489,6 +556,92 @@ void emitirOtros(const Fuentes& fuentes, Salidas& salidas) {
   emitirMaster(fuentes, salidas);
   emitirArtes(fuentes, salidas);
   emitirInsercion(fuentes, salidas);
+  emitirDocumentos(fuentes, salidas);
+}
+
+// ---------------------------------------------------------------------------
+// The PDF writer
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A text as a PDF string literal: backslash, parentheses escaped.
+QString literalPdf(const QString& s) {
+  QString r;
+  for (QChar c : s) {
+    if (c == QLatin1Char('\\') || c == QLatin1Char('(') || c == QLatin1Char(')')) r += QLatin1Char('\\');
+    r += c;
+  }
+  return QLatin1Char('(') + r + QLatin1Char(')');
+}
+
+}  // namespace
+
+void EscribirPdf(Fichero& f, const QString& titulo, const QStringList& lineas, const Origen& origen) {
+  if (titulo.trimmed().isEmpty()) throw ErrorDatos(origen, QStringLiteral("%1: the document needs a title").arg(f.ruta()));
+  if (lineas.size() > kMaxLineasPdf)
+    throw ErrorDatos(origen, QStringLiteral("%1: %2 lines, one page holds %3").arg(f.ruta()).arg(lineas.size()).arg(kMaxLineasPdf));
+  for (const QString& l : lineas + QStringList{titulo})
+    if (l.size() > kMaxCaracteresPdf)
+      throw ErrorDatos(origen, QStringLiteral("%1: \"%2\" is longer than %3 characters").arg(f.ruta(), l).arg(kMaxCaracteresPdf));
+
+  // Every line ends with CR LF: its offset is the sum of the lengths before it.
+  qint64 pos = 0;
+  QList<qint64> objetos;
+  auto escribir = [&](const QString& l) {
+    f.linea(l, origen);
+    pos += l.size() + 2;
+  };
+  auto objeto = [&](const QString& cuerpo) {
+    objetos << pos;
+    escribir(QStringLiteral("%1 0 obj").arg(objetos.size()));
+    escribir(cuerpo);
+    escribir(QStringLiteral("endobj"));
+  };
+
+  // The page's drawing: a bold title, the lines, the sample mark at the foot.
+  QStringList dibujo;
+  dibujo << QStringLiteral("BT /F2 15 Tf 50 790 Td ") + literalPdf(titulo) + QStringLiteral(" Tj ET");
+  int y = 760;
+  for (const QString& l : lineas) {
+    if (!l.isEmpty()) dibujo << QStringLiteral("BT /F1 10 Tf 50 %1 Td ").arg(y) + literalPdf(l) + QStringLiteral(" Tj ET");
+    y -= 15;
+  }
+  dibujo << QStringLiteral("BT /F1 8 Tf 50 40 Td ") +
+                literalPdf(QStringLiteral("Sendara 2021/22 - documento de muestra con datos ilustrativos")) +
+                QStringLiteral(" Tj ET");
+  qint64 largo = 0;
+  for (const QString& l : dibujo) largo += l.size() + 2;
+
+  escribir(QStringLiteral("%PDF-1.4"));
+  objeto(QStringLiteral("<< /Type /Catalog /Pages 2 0 R >>"));
+  objeto(QStringLiteral("<< /Type /Pages /Kids [3 0 R] /Count 1 >>"));
+  objeto(QStringLiteral("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] "
+                        "/Resources << /Font << /F1 4 0 R /F2 5 0 R >> >> /Contents 6 0 R >>"));
+  objeto(QStringLiteral("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"));
+  objeto(QStringLiteral("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>"));
+  objetos << pos;
+  escribir(QStringLiteral("6 0 obj"));
+  escribir(QStringLiteral("<< /Length %1 >>").arg(largo));
+  escribir(QStringLiteral("stream"));
+  for (const QString& l : dibujo) escribir(l);
+  escribir(QStringLiteral("endstream"));
+  escribir(QStringLiteral("endobj"));
+  objeto(QStringLiteral("<< /Title ") + literalPdf(titulo) +
+         QStringLiteral(" /Author (Sendara) /Subject (Documento de muestra) /Producer (sendara_datagen) >>"));
+
+  const qint64 xref = pos;
+  escribir(QStringLiteral("xref"));
+  escribir(QStringLiteral("0 %1").arg(objetos.size() + 1));
+  // Entries are 20 bytes: 18 characters and the CR LF line end.
+  escribir(QStringLiteral("0000000000 65535 f"));
+  for (qint64 o : objetos) escribir(QStringLiteral("%1 00000 n").arg(o, 10, 10, QLatin1Char('0')));
+  escribir(QStringLiteral("trailer"));
+  escribir(QStringLiteral("<< /Size %1 /Root 1 0 R /Info %2 0 R >>").arg(objetos.size() + 1).arg(objetos.size()));
+  escribir(QStringLiteral("startxref"));
+  escribir(QString::number(xref));
+  escribir(QStringLiteral("%%EOF"));
+  f.cerrar(origen);
 }
 
 }  // namespace datagen
