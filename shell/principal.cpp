@@ -126,7 +126,9 @@ void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
 // Entry handlers of the two modules that prepare themselves before they are shown: the
 // degrees window opens on its information page and the professions questionnaire starts
 // afresh. These are the places where the menu calls them.
-void EntrarEnGrados() {}
+void EntrarEnGrados() {
+  if (Form1) Form1->botinformacionClick(Form1);
+}
 void EntrarEnProfesiones() {}
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "data/enlace.h"
 #include "degrees/grados.h"
+#include "platform/panel.h"
 #include "platform/app.h"
 #include "platform/gradientbutton.h"
 #include "platform/imagestrip.h"
@@ -167,6 +168,9 @@ TEST_F(Menu, CadaPuertaAnimaYAbreSuVentana) {
       case 3:
         EXPECT_TRUE(labelFP1->isVisible());
         EXPECT_TRUE(panelFP->isVisible());
+        break;
+      case 1:  // the degrees window opens on its module menu
+        EXPECT_TRUE(Form1->PanelMenu->isVisible());
         break;
       case 4:
         EXPECT_TRUE(botLomce->isVisible());
