@@ -229,6 +229,9 @@ TEST_F(Arranque, LaCarpetaDistribuidaArrancaSinAvisos) {
   EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
   ASSERT_TRUE(CrearVentanas());
   EXPECT_EQ(platform::App::instancia().forms().size(), 17u);
+  // Nor is any file the windows read while the splash is up.
+  EXPECT_EQ(ErrorArranque, 0);
+  EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
   EXPECT_FALSE(txt[49].isEmpty());
   EXPECT_GT(NumLineasInforma, 0);
   EXPECT_GT(NumLineasMaterias, 0);
