@@ -1,0 +1,110 @@
+// The emitter of the other studies, courses, arts, job-insertion files and documents
+// refuses a source that breaks a bound or a cross-reference, naming the source file and
+// line; its PDF writer gives the same bytes for the same lines.
+
+#ifdef SENDARA_CON_DATAGEN
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tools/datagen/emisores_otros.h"
+
+namespace {
+
+const QString kFuentes = QStringLiteral(SENDARA_DATAGEN_FUENTES);
+
+struct Caso {
+  const char* fichero;  // source that gets one more line
+  const char* linea;    // the line appended (tab-separated)
+  const char* mensaje;  // part of the expected message
+};
+
+class FuenteOtrosRota : public ::testing::TestWithParam<Caso> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& f : QDir(kFuentes).entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(QDir(kFuentes).filePath(f), dir.filePath(f))) << f.toStdString();
+  }
+  int anadir(const QString& fichero, const QString& linea) {
+    QFile f(dir.filePath(fichero));
+    EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b = f.readAll();
+    if (!b.endsWith('\n')) b += '\n';
+    b += linea.toUtf8() + '\n';
+    f.seek(0);
+    f.write(b);
+    f.resize(b.size());
+    return static_cast<int>(b.count('\n'));
+  }
+  QTemporaryDir dir;
+};
+
+TEST(DatagenOtros, LasFuentesEnviadasPasan) {
+  datagen::Salidas s;
+  EXPECT_NO_THROW(datagen::emitirOtros(datagen::Fuentes(kFuentes), s));
+}
+
+TEST_P(FuenteOtrosRota, SeRechazaConFicheroYLinea) {
+  const Caso& c = GetParam();
+  const int linea = anadir(QString::fromLatin1(c.fichero), QString::fromUtf8(c.linea));
+  datagen::Salidas s;
+  try {
+    datagen::emitirOtros(datagen::Fuentes(dir.path()), s);
+    FAIL() << "accepted: " << c.linea;
+  } catch (const datagen::ErrorDatos& e) {
+    EXPECT_EQ(e.origen().fichero, QString::fromLatin1(c.fichero)) << e.texto().toStdString();
+    EXPECT_EQ(e.origen().linea, linea) << e.texto().toStdString();
+    EXPECT_TRUE(e.mensaje().contains(QString::fromUtf8(c.mensaje))) << e.texto().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DatagenOtros, FuenteOtrosRota,
+    ::testing::Values(
+        Caso{"otros.tsv", "nada\testudio\tA\tA\tA\tA", "study nada has no block"},
+        Caso{"otros.tsv", "-\tdeportes\tA\tA\tA\tA", "sports-centres row is line 3"},
+        Caso{"otros.tsv", "-\tweb1\tA\tA\tA\tA", "the row web1 is repeated"},
+        Caso{"otros.tsv", "-\ttitulo\tUn encabezado con muchas más letras de las que caben aquí\tA\tA\tA", "is cut"},
+        Caso{"asignaot.tsv", "ed\tA\tA\tA\tA", "must stand together"},
+        Caso{"cursespe.tsv", "GM\t27\thttps://www.todofp.es/\tA\tA\tA\tA", "column familia"},
+        Caso{"cursespe.tsv", "GS\t16\thttps://www.todofp.es/\tA\tA\tA\tA", "GS courses come before"},
+        Caso{"cursespe.tsv", "GM\t16\thttp://www.todofp.es/\tA\tA\tA\tA", "column web"},
+        Caso{"master.tsv", "-Encabezado\tTexto\t-Encabezado\t-Goiburua", "heading"},
+        Caso{"artes_centros.tsv", "danza\t20\tCSD Nuevo\t\t-\thttp://www.csd.es", "column region"},
+        Caso{"artes_centros.tsv", "danza\t01\tCSD Nuevo\t\t-\thttp://www.csd.es", "must stand together"},
+        Caso{"artes_centros.tsv", "dramatico\t04\tESAD Nueva\t910000000\t18\thttp://www.esad.es", "column categorias"},
+        Caso{"artes_centros.tsv", "dramatico\t04\tESAD Nueva\t9100\t1\thttp://www.esad.es", "column telefono"},
+        Caso{"artes_textos.tsv", "danza\tmedio\tf1 no\tf1 no\tf1 no\tf1 no", "markers"},
+        Caso{"insercion.tsv", "peor\tUn grado más\t30,0\t18.000\t50,0\t30,0", "more than 42 lines"},
+        Caso{"ponderaciones.tsv", "NADA\tNada.pdf", "unknown university NADA"},
+        Caso{"ponderaciones.tsv", "US\tUniversidad de Sevilla.pdf", "ASCII without blanks"},
+        Caso{"documentos.tsv", "pdf/est/Otro.pdf\tTitulo", "no document the program opens"}));
+
+TEST(DatagenOtros, ElPdfEsElMismoParaLasMismasLineasYDejaSuTablaEnSuSitio) {
+  auto pdf = [](const QStringList& lineas) {
+    datagen::Salidas s;
+    datagen::Fichero& f = s.nuevo(QStringLiteral("doc.pdf"), 0);
+    datagen::EscribirPdf(f, QStringLiteral("Título (muestra)"), lineas, {QStringLiteral("x"), 1});
+    return f.bytes();
+  };
+  const QByteArray a = pdf({QStringLiteral("Línea con \\ y (paréntesis)"), QString(), QStringLiteral("fin")});
+  EXPECT_EQ(a, pdf({QStringLiteral("Línea con \\ y (paréntesis)"), QString(), QStringLiteral("fin")}));
+  EXPECT_NE(a, pdf({QStringLiteral("otra")}));
+  EXPECT_TRUE(a.contains("(L\xEDnea con \\\\ y \\(par\xE9ntesis\\)) Tj")) << a.toStdString();
+  // The stream's length is the bytes between "stream" and "endstream".
+  const qsizetype inicio = a.indexOf("stream\r\n") + 8, fin = a.indexOf("endstream");
+  EXPECT_TRUE(a.contains("/Length " + QByteArray::number(fin - inicio) + " >>"));
+  const qsizetype xref = a.mid(a.lastIndexOf("startxref\r\n") + 11).split('\r').first().toLongLong();
+  EXPECT_TRUE(a.mid(xref).startsWith("xref\r\n0 8\r\n0000000000 65535 f\r\n"));
+  // A page holds 44 lines of 90 characters.
+  EXPECT_THROW(pdf(QStringList(45, QStringLiteral("x"))), datagen::ErrorDatos);
+  EXPECT_THROW(pdf({QString(91, QLatin1Char('x'))}), datagen::ErrorDatos);
+}
+
+}  // namespace
+
+#endif  // SENDARA_CON_DATAGEN
