@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "tools/datagen/enlaces_estudios.h"
 #include "tools/datagen/fp_modelo.h"
 
 namespace datagen {
@@ -192,7 +193,18 @@ QString unir(const QList<int>& v) {
   return s.join(QLatin1Char(';'));
 }
 
-void emitirNumeros(const Modelo& m, const Requisitos& req, Salidas& salidas) {
+// Every title a link names exists at its level.
+void comprobarEnlaces(const Modelo& m, const enlaces::Enlaces& e) {
+  for (const bool superior : {true, false}) {
+    const TitulosNivel& nivel = superior ? m.superior : m.medio;
+    for (const enlaces::Enlace& en : superior ? e.superior : e.medio)
+      if (std::none_of(nivel.titulos.cbegin(), nivel.titulos.cend(), [&](const Titulo& t) { return t.nombre == en.nombre; }))
+        throw ErrorDatos(en.origen, QStringLiteral("no %1 title of fp_titulos.tsv is called \"%2\"")
+                                        .arg(superior ? QStringLiteral("higher-level") : QStringLiteral("intermediate"), en.nombre));
+  }
+}
+
+void emitirNumeros(const Modelo& m, const Requisitos& req, const enlaces::Enlaces& enl, Salidas& salidas) {
   Fichero& fs = salidas.nuevo(QStringLiteral("datfpsphp"), 0);
   for (const LineaNivel& l : m.superior.lineas) {
     QList<int> v(24, 0);
@@ -221,6 +233,8 @@ void emitirNumeros(const Modelo& m, const Requisitos& req, Salidas& salidas) {
       throw ErrorDatos(t.origen, QStringLiteral("%1 requirement lines: at most %2").arg(lineas.size()).arg(kMaxRequisitos));
     for (int k = 0; k < grupos.size(); ++k) v[k] = grupos.at(k);
     for (int k = 0; k < lineas.size(); ++k) v[4 + k] = lineas.at(k);
+    if (const enlaces::Enlace* en = enlaces::DeTitulo(enl, true, t.nombre))
+      for (int k = 0; k < en->profesiones.size(); ++k) v[17 + k] = en->profesiones.at(k);
     v[23] = l.familiaSeccion;
     fs.linea(unir(v), t.origen);
   }
@@ -229,7 +243,13 @@ void emitirNumeros(const Modelo& m, const Requisitos& req, Salidas& salidas) {
   Fichero& fm = salidas.nuevo(QStringLiteral("datfpmphp"), 0);
   for (const LineaNivel& l : m.medio.lineas) {
     QList<int> v(7, 0);
-    if (l.titulo >= 0) v[3] = l.familiaSeccion;
+    if (l.titulo >= 0) {
+      v[3] = l.familiaSeccion;
+      if (const enlaces::Enlace* en = enlaces::DeTitulo(enl, false, m.medio.titulos.at(l.titulo).nombre)) {
+        for (int k = 0; k < en->profesiones.size(); ++k) v[k] = en->profesiones.at(k);
+        for (int k = 0; k < en->enunciados.size(); ++k) v[4 + k] = en->enunciados.at(k);
+      }
+    }
     fm.linea(unir(v), {QStringLiteral("fp_titulos.tsv"), 0});
   }
   fm.cerrar({QStringLiteral("fp_titulos.tsv"), 0});
@@ -251,7 +271,9 @@ void emitirTitulosFP(const Fuentes& fuentes, Salidas& salidas) {
   emitirBloques(m, m.superior, Nivel::Superior, QStringLiteral("asignafp"), salidas);
   emitirBloques(m, m.medio, Nivel::Medio, QStringLiteral("asignagm"), salidas);
   emitirBloques(m, m.basico, Nivel::Basico, QStringLiteral("asignaba"), salidas);
-  emitirNumeros(m, req, salidas);
+  const enlaces::Enlaces enl = enlaces::Leer(fuentes);
+  comprobarEnlaces(m, enl);
+  emitirNumeros(m, req, enl, salidas);
 }
 
 }  // namespace datagen

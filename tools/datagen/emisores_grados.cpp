@@ -4,7 +4,8 @@
 //
 // Sources: materiasp.tsv, itinerar.tsv, grados_grupos.tsv, grados_titulos.tsv,
 // grados.tsv, grados_perfiles.tsv, universidades.tsv, universidades_conjuntos.tsv,
-// dobles.tsv. Degree d of every file is the d-th degree in Castilian alphabetical order.
+// dobles.tsv, and profesiones_grados.tsv for the professions. Degree d of every file is
+// the d-th degree in Castilian alphabetical order.
 
 #include "tools/datagen/emisores_grados.h"
 
@@ -12,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+
+#include "tools/datagen/enlaces_estudios.h"
 
 namespace datagen {
 
@@ -319,6 +322,7 @@ void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
   QList<Grado> grados;
   QSet<int> codigos;
   QSet<QString> nombresVistos;
+  const enlaces::Enlaces enlacesProfesiones = enlaces::Leer(fuentes);
   for (const Fila& f : td.filas) {
     Grado g;
     g.origen = td.origen(f);
@@ -386,9 +390,23 @@ void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
     if (g.nombres.at(0).isEmpty()) throw ErrorDatos(g.origen, QStringLiteral("the degree needs a name"));
     if (nombresVistos.contains(g.nombres.at(0))) throw ErrorDatos(g.origen, QStringLiteral("the name %1 is repeated").arg(g.nombres.at(0)));
     nombresVistos.insert(g.nombres.at(0));
+    // Professions: from the links file, or as written in the degree's row.
+    if (const enlaces::Enlace* en = enlaces::DeGrado(enlacesProfesiones, g.codigo)) {
+      if (!g.profesiones.isEmpty())
+        throw ErrorDatos(g.origen, QStringLiteral("the degree's professions are also given in %1").arg(en->origen.fichero));
+      if (en->nombre != g.nombres.at(0))
+        throw ErrorDatos(en->origen, QStringLiteral("the degree %1 is \"%2\" in grados.tsv").arg(g.codigo).arg(g.nombres.at(0)));
+      g.profesiones = en->profesiones;
+    }
+    for (int p : g.profesiones)
+      if (p > enlacesProfesiones.numProfesiones)
+        throw ErrorDatos(g.origen, QStringLiteral("column profesiones: profession %1 does not exist").arg(p));
     g.clave = claveOrden(g.nombres.at(0));
     grados.append(g);
   }
+  for (auto it = enlacesProfesiones.grados.cbegin(); it != enlacesProfesiones.grados.cend(); ++it)
+    if (!codigos.contains(it.key()))
+      throw ErrorDatos(it->origen, QStringLiteral("no degree of grados.tsv has the code %1").arg(it.key()));
   if (grados.size() > kMaxCarreras) throw ErrorDatos({td.fichero, 0}, QStringLiteral("more than %1 degrees").arg(kMaxCarreras));
   std::stable_sort(grados.begin(), grados.end(), [](const Grado& a, const Grado& b) { return a.clave < b.clave; });
 

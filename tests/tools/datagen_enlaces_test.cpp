@@ -1,0 +1,95 @@
+// The links of degrees and vocational titles to professions and statements: a link to
+// something that does not exist, or one that breaks a limit, stops the generator with
+// the source file and line.
+
+#ifdef SENDARA_CON_DATAGEN
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tools/datagen/emisores_fp.h"
+#include "tools/datagen/emisores_grados.h"
+
+namespace {
+
+const QString kFuentes = QStringLiteral(SENDARA_DATAGEN_FUENTES);
+
+struct Caso {
+  const char* fichero;  // source that gets one more line
+  const char* linea;    // the line appended (tab-separated)
+  bool grados;          // run the degrees emitter (else the vocational titles one)
+  const char* mensaje;  // part of the expected message
+};
+
+class EnlaceRoto : public ::testing::TestWithParam<Caso> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& f : QDir(kFuentes).entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(QDir(kFuentes).filePath(f), dir.filePath(f))) << f.toStdString();
+  }
+  int anadir(const QString& fichero, const QString& linea) {
+    QFile f(dir.filePath(fichero));
+    EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b = f.readAll();
+    if (!b.endsWith('\n')) b += '\n';
+    b += linea.toUtf8() + '\n';
+    f.seek(0);
+    f.write(b);
+    f.resize(b.size());
+    return static_cast<int>(b.count('\n'));
+  }
+  QTemporaryDir dir;
+};
+
+TEST(DatagenEnlaces, LasFuentesEnviadasPasan) {
+  datagen::Salidas s;
+  EXPECT_NO_THROW(datagen::emitirGrados(datagen::Fuentes(kFuentes), s));
+  EXPECT_NO_THROW(datagen::emitirTitulosFP(datagen::Fuentes(kFuentes), s));
+}
+
+TEST_P(EnlaceRoto, SeRechazaConFicheroYLinea) {
+  const Caso& c = GetParam();
+  const int linea = anadir(QString::fromLatin1(c.fichero), QString::fromUtf8(c.linea));
+  datagen::Salidas s;
+  const datagen::Fuentes fuentes(dir.path());
+  try {
+    if (c.grados)
+      datagen::emitirGrados(fuentes, s);
+    else
+      datagen::emitirTitulosFP(fuentes, s);
+    FAIL() << "accepted: " << c.linea;
+  } catch (const datagen::ErrorDatos& e) {
+    EXPECT_EQ(e.origen().fichero, QString::fromLatin1(c.fichero)) << e.texto().toStdString();
+    EXPECT_EQ(e.origen().linea, linea) << e.texto().toStdString();
+    EXPECT_TRUE(e.mensaje().contains(QString::fromUtf8(c.mensaje))) << e.texto().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DatagenEnlaces, EnlaceRoto,
+    ::testing::Values(
+        Caso{"profesiones_grados.tsv", "990\tGrado inexistente\t12", true, "no degree of grados.tsv has the code 990"},
+        Caso{"profesiones_grados.tsv", "301\tDerecho\t12", true, "the degree 301 has another row"},
+        Caso{"profesiones_grados.tsv", "990\tGrado\t12,999", true, "profession \"999\" does not exist"},
+        Caso{"profesiones_grados.tsv", "990\tGrado\t12,0", true, "profession \"0\" does not exist"},
+        Caso{"profesiones_grados.tsv", "990\tGrado\t12,13,12", true, "profession 12 is named twice"},
+        Caso{"profesiones_grados.tsv", "990\tGrado\t1,2,3,4,5", true, "at most 4"},
+        Caso{"profesiones_fp.tsv", "M\tTécnico en Nada\t1\t12", false, "no intermediate title of fp_titulos.tsv is called"},
+        Caso{"profesiones_fp.tsv", "S\tTécnico Superior en Nada\t1\t", false, "no higher-level title"},
+        Caso{"profesiones_fp.tsv", "M\tTécnico en Nada\t1\t11", false, "statement line \"11\" does not exist"},
+        Caso{"profesiones_fp.tsv", "M\tTécnico en Nada\t1\t500", false, "statement line \"500\" does not exist"},
+        Caso{"profesiones_fp.tsv", "M\tTécnico en Nada\t1,2,3,4\t", false, "at most 3"},
+        Caso{"profesiones_fp.tsv", "S\tTécnico Superior en Nada\t1,2,3,4,5,6,7\t", false, "at most 6"},
+        Caso{"profesiones_fp.tsv", "S\tTécnico Superior en Nada\t1\t12", false, "only intermediate titles have statements"},
+        Caso{"profesiones_fp.tsv", "M\tGestión Administrativa\t1\t24", false, "has another row"},
+        Caso{"profesiones_fp.tsv", "X\tGestión Administrativa\t1\t24", false, "is not S or M"},
+        Caso{"cuesgm.tsv", "74\t1\t\tMe gusta algo nuevo\tM'agrada\tGústame\tGustatzen zait", false,
+             "the statement leads to no intermediate title"}));
+
+}  // namespace
+
+#endif  // SENDARA_CON_DATAGEN
