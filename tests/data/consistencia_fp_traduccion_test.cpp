@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "data/consistencia.h"
 #include "data/enlace.h"
 
@@ -48,5 +52,36 @@ SENDARA_INVARIANTES({
        }
      }},
 });
+
+// A folder holding the shipped files of the row, with one language file replaced by the
+// Spanish one: the row names that file; the untouched copy passes.
+TEST(ConsistenciaTraduccionFP, UnFicheroDejadoEnCastellanoLoNombraLaFila) {
+  const Invariante& fila = InvariantePorNombre(QStringLiteral("TextosDeFPTraducidosEnCadaIdioma"));
+  struct Caso {
+    int idioma;
+    const char* fichero;
+  } casos[] = {{-1, ""}, {1, "certificah"}, {2, "asignagm"}, {3, "asignaba"}};
+  for (const Caso& caso : casos) {
+    QTemporaryDir dir;
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_TRUE(QDir().mkpath(dir.filePath(QString::fromLatin1(CarpetasIdioma[i]))));
+      for (const char* f : kFicherosTraducidos) {
+        const QString rel = QString::fromLatin1(CarpetasIdioma[i]) + QLatin1String(f);
+        const QString desde = i == caso.idioma && QLatin1String(f) == QLatin1String(caso.fichero)
+                                  ? QStringLiteral("cas/") + QLatin1String(f)
+                                  : rel;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SENDARA_DATA_DIR "/") + desde, dir.filePath(rel))) << rel.toStdString();
+      }
+    }
+    const QStringList fallos = Comprobar(fila, CarpetaDatos(dir.path()));
+    if (caso.idioma < 0) {
+      EXPECT_TRUE(fallos.isEmpty()) << fallos.join(QLatin1Char('\n')).toStdString();
+      continue;
+    }
+    ASSERT_EQ(fallos.size(), 1) << caso.fichero;
+    EXPECT_TRUE(fallos.first().startsWith(QString::fromLatin1(CarpetasIdioma[caso.idioma]) + QLatin1String(caso.fichero)))
+        << fallos.first().toStdString();
+  }
+}
 
 }  // namespace
