@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "data/consistencia.h"
 #include "data/enlace.h"
@@ -111,5 +114,44 @@ SENDARA_INVARIANTES({
        }
      }},
 });
+
+// Each case clears some fields in every line of a copy of a root table and names the row
+// that has to fail.
+TEST(ConsistenciaEnlaces, CadaDanoLoDetectaSuFila) {
+  const QStringList ficheros = {QStringLiteral("cas/cuesgm"), QStringLiteral("cas/fp"), QStringLiteral("cas/fp2"),
+                                QStringLiteral("cas/profesio"), QStringLiteral("cas/activida"), QStringLiteral("datgradosphp"),
+                                QStringLiteral("datfpsphp"), QStringLiteral("datfpmphp")};
+  struct Caso {
+    QStringList tablas;  // tables whose fields desde..hasta are cleared
+    int desde, hasta;    // 1-based fields
+    const char* fila;
+  } casos[] = {
+      {{QStringLiteral("datfpmphp")}, 5, 7, "CadaEnunciadoGMLlevaAUnTitulo"},
+      {{QStringLiteral("datgradosphp")}, 5, 8, "ArbolPorActividadesConGrados"},
+      {{QStringLiteral("datgradosphp"), QStringLiteral("datfpmphp")}, 1, 8, "ProfesionesConEstudios"},
+  };
+  for (const Caso& caso : casos) {
+    QTemporaryDir dir;
+    for (const QString& rel : ficheros) {
+      QDir().mkpath(QFileInfo(dir.filePath(rel)).absolutePath());
+      ASSERT_TRUE(QFile::copy(QStringLiteral(SENDARA_DATA_DIR "/") + rel, dir.filePath(rel))) << rel.toStdString();
+    }
+    for (const QString& tabla : caso.tablas) {
+      QFile f(dir.filePath(tabla));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      QList<QByteArray> lineas = f.readAll().split('\n');
+      f.close();
+      for (QByteArray& l : lineas) {
+        QList<QByteArray> campos = l.trimmed().split(';');
+        for (int k = caso.desde; k <= caso.hasta && k <= campos.size(); ++k) campos[k - 1] = "0";
+        if (!l.isEmpty()) l = campos.join(';') + "\r";
+      }
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(lineas.join('\n'));
+    }
+    EXPECT_FALSE(Comprobar(InvariantePorNombre(QString::fromLatin1(caso.fila)), CarpetaDatos(dir.path())).isEmpty())
+        << caso.fila << " misses the damage";
+  }
+}
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "tools/datagen/emisores_fp.h"
 #include "tools/datagen/emisores_grados.h"
+#include "tools/datagen/enlaces_estudios.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ struct Caso {
   const char* mensaje;  // part of the expected message
 };
 
-class EnlaceRoto : public ::testing::TestWithParam<Caso> {
+// A copy of the sources that lines can be appended to.
+class FuentesEnlaces : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
@@ -44,6 +46,8 @@ class EnlaceRoto : public ::testing::TestWithParam<Caso> {
   }
   QTemporaryDir dir;
 };
+
+class EnlaceRoto : public FuentesEnlaces, public ::testing::WithParamInterface<Caso> {};
 
 TEST(DatagenEnlaces, LasFuentesEnviadasPasan) {
   datagen::Salidas s;
@@ -66,6 +70,23 @@ TEST_P(EnlaceRoto, SeRechazaConFicheroYLinea) {
     EXPECT_EQ(e.origen().fichero, QString::fromLatin1(c.fichero)) << e.texto().toStdString();
     EXPECT_EQ(e.origen().linea, linea) << e.texto().toStdString();
     EXPECT_TRUE(e.mensaje().contains(QString::fromUtf8(c.mensaje))) << e.texto().toStdString();
+  }
+}
+
+// The professions window lists a profession's studies in 30 lines, a heading per kind:
+// links that would overflow it stop the run at the profession's line.
+TEST_F(FuentesEnlaces, UnaProfesionConDemasiadosEstudiosSeRechaza) {
+  // Profession 67 (secondary teacher) is reached by 23 degrees: 24 lines with the heading.
+  for (int k = 0; k < 6; ++k) anadir(QStringLiteral("profesiones_grados.tsv"), QStringLiteral("99%1\tGrado\t67").arg(k));
+  EXPECT_NO_THROW(datagen::enlaces::Leer(datagen::Fuentes(dir.path())));
+  anadir(QStringLiteral("profesiones_grados.tsv"), QStringLiteral("996\tGrado\t67"));
+  try {
+    datagen::enlaces::Leer(datagen::Fuentes(dir.path()));
+    FAIL() << "31 lines of studies accepted";
+  } catch (const datagen::ErrorDatos& e) {
+    EXPECT_EQ(e.origen().fichero, QStringLiteral("profesio.tsv")) << e.texto().toStdString();
+    EXPECT_GT(e.origen().linea, 67) << e.texto().toStdString();
+    EXPECT_TRUE(e.mensaje().contains(QStringLiteral("31 lines"))) << e.texto().toStdString();
   }
 }
 
