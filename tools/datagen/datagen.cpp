@@ -216,4 +216,15 @@ int Ejecutar(const QStringList& args, QTextStream& err) {
   return 0;
 }
 
+int EnteroCampo(const TablaFuente& t, const Fila& f, int col, int desde, int hasta) {
+  bool ok = false;
+  const int v = f[col].trimmed().toInt(&ok);
+  if (!ok || v < desde || v > hasta)
+    throw ErrorDatos(t.origen(f), QStringLiteral("column %1: \"%2\" is not a number from %3 to %4")
+                                      .arg(t.cabecera.at(col), f[col])
+                                      .arg(desde)
+                                      .arg(hasta));
+  return v;
+}
+
 }  // namespace datagen

@@ -126,6 +126,10 @@ QString Columna(const QString& texto, int ancho);
 QString Derecha(const QString& texto, int ancho);
 int BytesUtf8(const QString& s);
 
+// The whole number in column `col` of a row, within desde..hasta; otherwise an error
+// naming the source file, line and column.
+int EnteroCampo(const TablaFuente& t, const Fila& f, int col, int desde, int hasta);
+
 // Runs every emitter; throws ErrorDatos.
 QMap<QString, QByteArray> Generar(const QString& carpetaFuentes);
 // Writes the files into `carpetaSalida` through a temporary folder inside it; a file

@@ -48,17 +48,6 @@ constexpr int kFamilias = 26;
 
 QStringList columnasIdiomas(const QStringList& primeras) { return primeras + kIdiomas; }
 
-int entero(const TablaFuente& t, const Fila& f, int col, int desde, int hasta) {
-  bool ok = false;
-  const int v = f[col].trimmed().toInt(&ok);
-  if (!ok || v < desde || v > hasta)
-    throw ErrorDatos(t.origen(f), QStringLiteral("column %1: \"%2\" is not a number from %3 to %4")
-                                      .arg(t.cabecera.at(col), f[col])
-                                      .arg(desde)
-                                      .arg(hasta));
-  return v;
-}
-
 // The four texts of a row from column `primera`; "=" repeats the Castilian text (proper
 // names). Empty in every language or in none.
 QStringList textos(const TablaFuente& t, const Fila& f, int primera) {
@@ -163,7 +152,7 @@ void emitirMaterias(const Fuentes& fuentes, Salidas& salidas, QStringList* nombr
   const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("materiasp"), kBytesMaterias);
   int n = 0;
   for (const Fila& f : t.filas) {
-    if (entero(t, f, 0, 1, kMaxMaterias) != ++n)
+    if (EnteroCampo(t, f, 0, 1, kMaxMaterias) != ++n)
       throw ErrorDatos(t.origen(f), QStringLiteral("subject %1 expected here").arg(n));
     const QStringList tx = textos(t, f, 1);
     if (tx.at(0).isEmpty()) throw ErrorDatos(t.origen(f), QStringLiteral("a subject needs its name"));
@@ -179,7 +168,7 @@ void emitirItinerar(const Fuentes& fuentes, Salidas& salidas) {
   const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("itinerar"), kBytesLinea);
   int n = 0;
   for (const Fila& f : t.filas) {
-    if (entero(t, f, 0, 1, kItinerarMax) != ++n)
+    if (EnteroCampo(t, f, 0, 1, kItinerarMax) != ++n)
       throw ErrorDatos(t.origen(f), QStringLiteral("line %1 expected here").arg(n));
     const QStringList tx = textos(t, f, 1);
     limiteChars(t, f, tx, kAnchoItinerar, QStringLiteral("itinerar"));
@@ -206,7 +195,7 @@ QList<Universidad> leerUniversidades(const Fuentes& fuentes, QHash<QString, int>
     Universidad u;
     u.clave = f[0];
     if (indice->contains(u.clave)) throw ErrorDatos(t.origen(f), QStringLiteral("the key %1 is repeated").arg(u.clave));
-    u.region = entero(t, f, 1, 1, 19);
+    u.region = EnteroCampo(t, f, 1, 1, 19);
     u.nombre = f[2];
     if (u.nombre.isEmpty() || u.nombre.size() > kCharsNombreUniv)
       throw ErrorDatos(t.origen(f), QStringLiteral("the name \"%1\" must have 1 to %2 characters").arg(u.nombre).arg(kCharsNombreUniv));
@@ -216,7 +205,7 @@ QList<Universidad> leerUniversidades(const Fuentes& fuentes, QHash<QString, int>
     if (f[4] == QStringLiteral("sin"))
       u.sinNota = true;
     else
-      u.ajuste = entero(t, f, 4, -300, 30);
+      u.ajuste = EnteroCampo(t, f, 4, -300, 30);
     if (++porRegion[u.region] > kMaxPorRegion)
       throw ErrorDatos(t.origen(f), QStringLiteral("more than %1 universities in region %2").arg(kMaxPorRegion).arg(u.region));
     r.append(u);
@@ -277,10 +266,10 @@ void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
       Grupo g;
       g.clave = f[0];
       if (indiceGrupo.contains(g.clave)) throw ErrorDatos(tg.origen(f), QStringLiteral("the group %1 is repeated").arg(g.clave));
-      g.rama = entero(tg, f, 1, 1, 5);
-      g.it1 = entero(tg, f, 2, 1, kItinerarios);
-      g.it2 = entero(tg, f, 3, 0, kItinerarios);
-      g.familia = entero(tg, f, 4, 1, kFamilias);
+      g.rama = EnteroCampo(tg, f, 1, 1, 5);
+      g.it1 = EnteroCampo(tg, f, 2, 1, kItinerarios);
+      g.it2 = EnteroCampo(tg, f, 3, 0, kItinerarios);
+      g.familia = EnteroCampo(tg, f, 4, 1, kFamilias);
       g.materias = listaNumeros(tg, f, 5, 1, materiasCas.size(), 4);
       const QStringList tx = textos(tg, f, 6);
       limiteChars(tg, f, tx, kBytesLinea, QStringLiteral("carreranb"));
@@ -326,17 +315,17 @@ void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
   for (const Fila& f : td.filas) {
     Grado g;
     g.origen = td.origen(f);
-    g.codigo = entero(td, f, 0, 100, 999);
+    g.codigo = EnteroCampo(td, f, 0, 100, 999);
     if (codigos.contains(g.codigo)) throw ErrorDatos(g.origen, QStringLiteral("the code %1 is repeated").arg(g.codigo));
     codigos.insert(g.codigo);
     if (!indiceGrupo.contains(f[1])) throw ErrorDatos(g.origen, QStringLiteral("unknown group %1").arg(f[1]));
     g.grupo = indiceGrupo.value(f[1]);
     const Grupo& gr = grupos.at(g.grupo - 1);
-    g.nota = entero(td, f, 2, kNotaMin, kNotaMax);
-    g.anios = entero(td, f, 3, 3, 6);
-    g.it1 = f[4].isEmpty() ? gr.it1 : entero(td, f, 4, 1, kItinerarios);
-    g.it2 = f[5].isEmpty() ? gr.it2 : entero(td, f, 5, 0, kItinerarios);
-    g.familia = f[6].isEmpty() ? gr.familia : entero(td, f, 6, 1, kFamilias);
+    g.nota = EnteroCampo(td, f, 2, kNotaMin, kNotaMax);
+    g.anios = EnteroCampo(td, f, 3, 3, 6);
+    g.it1 = f[4].isEmpty() ? gr.it1 : EnteroCampo(td, f, 4, 1, kItinerarios);
+    g.it2 = f[5].isEmpty() ? gr.it2 : EnteroCampo(td, f, 5, 0, kItinerarios);
+    g.familia = f[6].isEmpty() ? gr.familia : EnteroCampo(td, f, 6, 1, kFamilias);
     g.materias = f[7].isEmpty() ? gr.materias : listaNumeros(td, f, 7, 1, materiasCas.size(), 4);
     g.profesiones = listaNumeros(td, f, 8, 1, kMaxProfesion, 4);
     // Offers: sets, removals and specific titles, in the order written.
@@ -473,7 +462,7 @@ void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
     for (const Fila& f : t.filas) {
       if (!indiceUniv.contains(f[0])) throw ErrorDatos(t.origen(f), QStringLiteral("unknown university %1").arg(f[0]));
       const int u = indiceUniv.value(f[0]);
-      const int a = entero(t, f, 1, 100, 999), b = entero(t, f, 2, 100, 999);
+      const int a = EnteroCampo(t, f, 1, 100, 999), b = EnteroCampo(t, f, 2, 100, 999);
       for (int c : {a, b})
         if (!codigos.contains(c)) throw ErrorDatos(t.origen(f), QStringLiteral("no degree has the code %1").arg(c));
       if (!kNota.match(f[3]).hasMatch()) throw ErrorDatos(t.origen(f), QStringLiteral("the note \"%1\" is not like 12,8").arg(f[3]));

@@ -21,17 +21,6 @@ constexpr int kBytesLom = 60;
 constexpr int kFijasInforma = 54;
 const QString kClaveFija = QStringLiteral("00");
 
-int entero(const TablaFuente& t, const Fila& f, int col, int desde, int hasta) {
-  bool ok = false;
-  const int v = f[col].trimmed().toInt(&ok);
-  if (!ok || v < desde || v > hasta)
-    throw ErrorDatos(t.origen(f), QStringLiteral("column %1: \"%2\" is not a number from %3 to %4")
-                                      .arg(t.cabecera.at(col), f[col])
-                                      .arg(desde)
-                                      .arg(hasta));
-  return v;
-}
-
 // The texts of a row, one per language, in kIdiomas order (columns 1.. after `primera`).
 // A line is empty in every language or in none: the folders keep the same structure.
 QStringList textos(const TablaFuente& t, const Fila& f, int primera) {
@@ -64,11 +53,11 @@ void emitirTextos(const Fuentes& fuentes, Salidas& salidas) {
   }
   int esperada = 1;
   for (const Fila& f : t.filas) {
-    const int n = entero(t, f, 0, 1, kLineasTextos);
+    const int n = EnteroCampo(t, f, 0, 1, kLineasTextos);
     if (n != esperada)
       throw ErrorDatos(t.origen(f), QStringLiteral("caption line %1 expected here, %2 found").arg(esperada).arg(n));
     ++esperada;
-    const int ancho = entero(t, f, 1, 0, kAnchoMaximo);
+    const int ancho = EnteroCampo(t, f, 1, 0, kAnchoMaximo);
     const QStringList tx = textos(t, f, 2);
     for (int i = 0; i < tx.size(); ++i) {
       if (ancho == 0 && !tx.at(i).isEmpty())

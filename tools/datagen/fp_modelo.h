@@ -84,7 +84,6 @@ struct Modelo {
 Modelo LeerModelo(const Fuentes& f);
 
 // Helpers shared by the vocational emitters.
-int EnteroCampo(const TablaFuente& t, const Fila& f, int col, int desde, int hasta);
 QStringList TextosIdiomas(const TablaFuente& t, const Fila& f, int primera);
 QStringList ListaCampo(const QString& s, QChar sep);
 
