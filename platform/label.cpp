@@ -98,16 +98,12 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
   const QPoint pos = e->position().toPoint();
   emit mouseReleased(e->button(), e->modifiers(), pos);
-  if (trasDobleClic_) {
-    trasDobleClic_ = false;
-    return;
-  }
-  if (e->button() == Qt::LeftButton && rect().contains(pos)) emit clicked();
+  if (clic_.soltar(e, rect().contains(pos))) emit clicked();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* e) {
   e->accept();
-  trasDobleClic_ = true;
+  clic_.dobleClic();
 }
 
 void Label::mouseMoveEvent(QMouseEvent* e) {

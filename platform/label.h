@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include "platform/clic.h"
+
 namespace platform {
 
 // A hint text as a tooltip that shows it literally, line breaks kept.
@@ -63,7 +65,7 @@ class Label : public QLabel {
   bool showHint_ = true;
   bool autoSize_ = false;
   bool transparente_ = true;
-  bool trasDobleClic_ = false;
+  ContadorClic clic_;
   QColor fondo_{Qt::white};
   QColor colorFuente_{Qt::black};
 };

@@ -159,17 +159,13 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
   const QPoint pos = e->position().toPoint();
   emit mouseReleased(e->button(), e->modifiers(), pos);
-  if (trasDobleClic_) {
-    trasDobleClic_ = false;
-    return;
-  }
-  if (e->button() == Qt::LeftButton) emit clicked();
+  if (clic_.soltar(e)) emit clicked();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
   QListWidget::mouseDoubleClickEvent(e);
   e->accept();
-  trasDobleClic_ = true;
+  clic_.dobleClic();
   emit doubleClicked();
 }
 

@@ -15,6 +15,8 @@
 #include <QRect>
 #include <functional>
 
+#include "platform/clic.h"
+
 namespace platform {
 
 class Canvas;
@@ -90,7 +92,7 @@ class ListBox : public QListWidget {
   int altoItem_ = 16;
   int anchoScroll_ = 0;
   bool ownerDraw_ = false;
-  bool trasDobleClic_ = false;
+  ContadorClic clic_;
   QColor color_{Qt::white};
   QColor colorFuente_{Qt::black};
   PainterCanvas* lienzo_;

@@ -113,17 +113,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
   const QPoint pos = e->position().toPoint();
   emit mouseReleased(e->button(), e->modifiers(), pos);
-  // A click is a release over the control, except the release that ends a double click.
-  if (trasDobleClic_) {
-    trasDobleClic_ = false;
-    return;
-  }
-  if (e->button() == Qt::LeftButton && rect().contains(pos)) emit clicked();
+  if (clic_.soltar(e, rect().contains(pos))) emit clicked();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
   e->accept();
-  trasDobleClic_ = true;
+  clic_.dobleClic();
   emit doubleClicked();
 }
 

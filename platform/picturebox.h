@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
+#include "platform/clic.h"
 
 namespace platform {
 
@@ -71,7 +72,7 @@ class PictureBox : public QWidget {
   bool center_ = false;
   bool transparent_ = false;
   bool autoSize_ = false;
-  bool trasDobleClic_ = false;
+  ContadorClic clic_;
 };
 
 }  // namespace platform

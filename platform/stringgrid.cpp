@@ -229,16 +229,12 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
   const QPoint pos = e->position().toPoint();
   emit mouseReleased(e->button(), e->modifiers(), pos);
-  if (trasDobleClic_) {
-    trasDobleClic_ = false;
-    return;
-  }
-  if (e->button() == Qt::LeftButton && viewport()->rect().contains(pos)) emit clicked();
+  if (clic_.soltar(e, viewport()->rect().contains(pos))) emit clicked();
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   e->accept();
-  trasDobleClic_ = true;
+  clic_.dobleClic();
   emit doubleClicked();
 }
 

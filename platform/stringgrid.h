@@ -14,6 +14,8 @@
 #include <QVector>
 #include <functional>
 
+#include "platform/clic.h"
+
 namespace platform {
 
 class Canvas;
@@ -114,7 +116,7 @@ class StringGrid : public QAbstractScrollArea {
   QColor color_{Qt::white};
   QColor colorFijo_{QColor(240, 240, 240)};
   PainterCanvas* lienzo_;
-  bool trasDobleClic_ = false;
+  ContadorClic clic_;
 };
 
 }  // namespace platform

@@ -197,17 +197,13 @@ void TreeView::drawBranches(QPainter* p, const QRect& rect, const QModelIndex& i
 void TreeView::mouseReleaseEvent(QMouseEvent* e) {
   QTreeWidget::mouseReleaseEvent(e);
   e->accept();
-  if (trasDobleClic_) {
-    trasDobleClic_ = false;
-    return;
-  }
-  if (e->button() == Qt::LeftButton) emit clicked();
+  if (clic_.soltar(e)) emit clicked();
 }
 
 void TreeView::mouseDoubleClickEvent(QMouseEvent* e) {
   QTreeWidget::mouseDoubleClickEvent(e);
   e->accept();
-  trasDobleClic_ = true;
+  clic_.dobleClic();
   emit doubleClicked();
 }
 

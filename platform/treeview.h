@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "platform/clic.h"
+
 namespace platform {
 
 class Canvas;
@@ -79,7 +81,7 @@ class TreeView : public QTreeWidget {
   ImageStrip* imagenes_ = nullptr;
   QColor color_{Qt::white};
   PainterCanvas* lienzo_;
-  bool trasDobleClic_ = false;
+  ContadorClic clic_;
 };
 
 }  // namespace platform
