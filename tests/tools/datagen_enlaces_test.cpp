@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/tools/fuentes_copiadas.h"
+
 #include "tools/datagen/emisores_fp.h"
 #include "tools/datagen/emisores_grados.h"
 #include "tools/datagen/enlaces_estudios.h"
@@ -25,27 +27,7 @@ struct Caso {
   const char* mensaje;  // part of the expected message
 };
 
-// A copy of the sources that lines can be appended to.
-class FuentesEnlaces : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    for (const QString& f : QDir(kFuentes).entryList(QDir::Files))
-      ASSERT_TRUE(QFile::copy(QDir(kFuentes).filePath(f), dir.filePath(f))) << f.toStdString();
-  }
-  int anadir(const QString& fichero, const QString& linea) {
-    QFile f(dir.filePath(fichero));
-    EXPECT_TRUE(f.open(QIODevice::ReadWrite));
-    QByteArray b = f.readAll();
-    if (!b.endsWith('\n')) b += '\n';
-    b += linea.toUtf8() + '\n';
-    f.seek(0);
-    f.write(b);
-    f.resize(b.size());
-    return static_cast<int>(b.count('\n'));
-  }
-  QTemporaryDir dir;
-};
+using FuentesEnlaces = FuentesCopiadas;
 
 class EnlaceRoto : public FuentesEnlaces, public ::testing::WithParamInterface<Caso> {};
 

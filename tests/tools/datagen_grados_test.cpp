@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/tools/fuentes_copiadas.h"
+
 #include "tools/datagen/emisores_grados.h"
 
 namespace {
@@ -22,27 +24,7 @@ struct Caso {
   bool conLinea;        // the error names the appended line
 };
 
-// A copy of the sources with one line appended to one of them.
-class FuenteRota : public ::testing::TestWithParam<Caso> {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    for (const QString& f : QDir(kFuentes).entryList(QDir::Files))
-      ASSERT_TRUE(QFile::copy(QDir(kFuentes).filePath(f), dir.filePath(f))) << f.toStdString();
-  }
-  int anadir(const QString& fichero, const QString& linea) {
-    QFile f(dir.filePath(fichero));
-    EXPECT_TRUE(f.open(QIODevice::ReadWrite));
-    QByteArray b = f.readAll();
-    if (!b.endsWith('\n')) b += '\n';
-    b += linea.toUtf8() + '\n';
-    f.seek(0);
-    f.write(b);
-    f.resize(b.size());
-    return static_cast<int>(b.count('\n'));
-  }
-  QTemporaryDir dir;
-};
+class FuenteRota : public FuentesCopiadas, public ::testing::WithParamInterface<Caso> {};
 
 TEST(DatagenGrados, LasFuentesEnviadasPasan) {
   datagen::Salidas s;
