@@ -1,7 +1,7 @@
 // Start-up on the shipped data folder: the data unit's initialisation and the creation
 // of every window (without the splash's three one-second pauses).
 
-#include <benchmark/benchmark.h>
+#include "bench/aplicacion_bench.h"
 
 #include <QApplication>
 
@@ -46,13 +46,4 @@ BENCHMARK(BM_IniciarYCrearVentanas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv); }

@@ -1,7 +1,7 @@
 // The degree finder on the shipped data folder: the all-degrees list into the grid, and
 // the four trees (built and shown in the tree control).
 
-#include <benchmark/benchmark.h>
+#include "bench/aplicacion_bench.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -93,13 +93,4 @@ BENCHMARK(BM_OrdenarPorNombre)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv); }

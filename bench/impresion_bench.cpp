@@ -1,6 +1,6 @@
 // A 1500-line printout to a PDF file: the longest list the print routines take.
 
-#include <benchmark/benchmark.h>
+#include "bench/aplicacion_bench.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -48,15 +48,11 @@ BENCHMARK(BM_ImprimirTexto1500)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication app(argc, argv);
-  ReiniciarEstadoCompartido();
-  llenarBuffer();
-  ::benchmark::Initialize(&argc, argv);
-  if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  ::benchmark::RunSpecifiedBenchmarks();
-  ::benchmark::Shutdown();
-  LiberarRecursos();
-  return 0;
+  return EjecutarBenchmarks(
+      argc, argv,
+      [] {
+        ReiniciarEstadoCompartido();
+        llenarBuffer();
+      },
+      [] { LiberarRecursos(); });
 }
