@@ -141,6 +141,12 @@ Fichero& Salidas::nuevo(const QString& ruta, int capacidad) {
   return ficheros_.emplace_back(ruta, capacidad);
 }
 
+QList<Fichero*> Salidas::nuevoEnIdiomas(const QString& nombre, int capacidad) {
+  QList<Fichero*> r;
+  for (const QString& idioma : kIdiomas) r.append(&nuevo(idioma + QLatin1Char('/') + nombre, capacidad));
+  return r;
+}
+
 QMap<QString, QByteArray> Salidas::contenido() const {
   QMap<QString, QByteArray> m;
   for (const Fichero& f : ficheros_) m.insert(f.ruta(), f.bytes());

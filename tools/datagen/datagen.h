@@ -104,6 +104,8 @@ class Salidas {
   // A new output file (path relative to the output folder, '/' separated). The
   // reference stays valid while the outputs exist.
   Fichero& nuevo(const QString& ruta, int capacidad);
+  // One new file of the same name in each language folder, in kIdiomas order.
+  QList<Fichero*> nuevoEnIdiomas(const QString& nombre, int capacidad);
   // Path -> bytes of every file.
   QMap<QString, QByteArray> contenido() const;
 

@@ -129,12 +129,6 @@ QStringList textos(const TablaFuente& t, const Fila& f, int primera, int maxChar
   return r;
 }
 
-QList<Fichero*> enIdiomas(Salidas& salidas, const QString& nombre, int capacidad) {
-  QList<Fichero*> r;
-  for (const QString& idioma : kIdiomas) r.append(&salidas.nuevo(idioma + QLatin1Char('/') + nombre, capacidad));
-  return r;
-}
-
 void cerrar(const QList<Fichero*>& ficheros, const TablaFuente& t) {
   const Origen o{t.fichero, t.filas.isEmpty() ? 0 : t.filas.last().linea};
   for (Fichero* f : ficheros) f->cerrar(o);
@@ -175,7 +169,7 @@ void emitirCuestion(const Fuentes& fuentes, Salidas& salidas) {
   const QString nombre = QStringLiteral("cuestion.tsv");
   const TablaFuente t = fuentes.tabla(
       nombre, conIdiomas({QStringLiteral("n"), QStringLiteral("clase"), QStringLiteral("escala"), QStringLiteral("grupos")}));
-  const QList<Fichero*> ficheros = enIdiomas(salidas, QStringLiteral("cuestion"), kBytesLinea);
+  const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("cuestion"), kBytesLinea);
   QList<QList<int>> grupos(kGrupos);
   static const QList<int> kClases = {2, 3, 4, 5, 8, 9};
   int n = 0;
@@ -221,7 +215,7 @@ void emitirCuesgm(const Fuentes& fuentes, Salidas& salidas) {
   const QString nombre = QStringLiteral("cuesgm.tsv");
   const TablaFuente t = fuentes.tabla(
       nombre, conIdiomas({QStringLiteral("linea"), QStringLiteral("area"), QStringLiteral("area2")}));
-  const QList<Fichero*> ficheros = enIdiomas(salidas, QStringLiteral("cuesgm"), kBytesLinea75);
+  const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("cuesgm"), kBytesLinea75);
   QList<int> itemsArea(kAreasGM + 1, 0);
   int n = 0;
   for (const Fila& f : t.filas) {
@@ -258,7 +252,7 @@ void emitirConsejo(const Fuentes& fuentes, Salidas& salidas, const QString& fich
                    int minimo) {
   const QString nombre = fichero + QStringLiteral(".tsv");
   const TablaFuente t = fuentes.tabla(nombre, conIdiomas({QStringLiteral("n"), QStringLiteral("grupos")}));
-  const QList<Fichero*> ficheros = enIdiomas(salidas, fichero, kBytesLinea);
+  const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(fichero, kBytesLinea);
   QList<QList<int>> grupos(kGrupos);
   int n = 0;
   for (const Fila& f : t.filas) {
@@ -332,7 +326,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
   static const QRegularExpression kCodigo(QStringLiteral("^[A-Za-z0-9]{4}$"));
   QStringList actividades;
   {
-    const QList<Fichero*> ficheros = enIdiomas(salidas, QStringLiteral("activida"), kBytesLinea);
+    const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("activida"), kBytesLinea);
     for (const Fila& f : ta.filas) {
       if (actividades.size() == kMaxActividades)
         throw error(ta, f, QStringLiteral("more than %1 activities").arg(kMaxActividades));
@@ -351,7 +345,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
       QStringLiteral("fracortas.tsv"), conIdiomas({QStringLiteral("n"), QStringLiteral("codigo"), QStringLiteral("codigo2")}));
   QList<FraseCorta> cortas;
   {
-    const QList<Fichero*> ficheros = enIdiomas(salidas, QStringLiteral("fracortas"), 0);
+    const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("fracortas"), 0);
     for (const Fila& f : tc.filas) {
       enOrden(tc, f, static_cast<int>(cortas.size()) + 1);
       if (cortas.size() == kMaxFrasesCortas) throw error(tc, f, QStringLiteral("more than %1 short sentences").arg(kMaxFrasesCortas));
@@ -371,7 +365,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
                                                   QStringLiteral("frase1"), QStringLiteral("frase2")}));
   QList<Profesion> profesiones;
   {
-    const QList<Fichero*> ficheros = enIdiomas(salidas, QStringLiteral("profesio"), 0);
+    const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("profesio"), 0);
     const int nCortas = static_cast<int>(cortas.size());
     for (const Fila& f : tp.filas) {
       enOrden(tp, f, static_cast<int>(profesiones.size()) + 1);
@@ -422,7 +416,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
       fuentes.tabla(QStringLiteral("fralargas.tsv"), conIdiomas({QStringLiteral("n"), QStringLiteral("codigos")}));
   QList<QStringList> codigosLargas;
   {
-    const QList<Fichero*> ficheros = enIdiomas(salidas, QStringLiteral("fralargas"), 0);
+    const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("fralargas"), 0);
     for (const Fila& f : tl.filas) {
       enOrden(tl, f, static_cast<int>(codigosLargas.size()) + 1);
       if (codigosLargas.size() == kMaxFrasesLargas) throw error(tl, f, QStringLiteral("more than %1 long sentences").arg(kMaxFrasesLargas));

@@ -76,12 +76,6 @@ void limiteChars(const TablaFuente& t, const Fila& f, const QStringList& tx, int
                                         .arg(chars));
 }
 
-QList<Fichero*> enIdiomas(Salidas& s, const QString& nombre, int capacidad) {
-  QList<Fichero*> r;
-  for (const QString& idioma : kIdiomas) r.append(&s.nuevo(idioma + QLatin1Char('/') + nombre, capacidad));
-  return r;
-}
-
 // Castilian alphabetical key: accents folded, case ignored, "ñ" after "n".
 QString claveOrden(const QString& s) {
   QString r;
@@ -149,7 +143,7 @@ struct Grado {
 void emitirMaterias(const Fuentes& fuentes, Salidas& salidas, QStringList* nombresCas,
                     QList<QStringList>* nombres) {
   const TablaFuente t = fuentes.tabla(QStringLiteral("materiasp.tsv"), columnasIdiomas({QStringLiteral("n")}));
-  const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("materiasp"), kBytesMaterias);
+  const QList<Fichero*> fs = salidas.nuevoEnIdiomas(QStringLiteral("materiasp"), kBytesMaterias);
   int n = 0;
   for (const Fila& f : t.filas) {
     if (EnteroCampo(t, f, 0, 1, kMaxMaterias) != ++n)
@@ -165,7 +159,7 @@ void emitirMaterias(const Fuentes& fuentes, Salidas& salidas, QStringList* nombr
 
 void emitirItinerar(const Fuentes& fuentes, Salidas& salidas) {
   const TablaFuente t = fuentes.tabla(QStringLiteral("itinerar.tsv"), columnasIdiomas({QStringLiteral("n")}));
-  const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("itinerar"), kBytesLinea);
+  const QList<Fichero*> fs = salidas.nuevoEnIdiomas(QStringLiteral("itinerar"), kBytesLinea);
   int n = 0;
   for (const Fila& f : t.filas) {
     if (EnteroCampo(t, f, 0, 1, kItinerarMax) != ++n)
@@ -261,7 +255,7 @@ void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
   QHash<QString, int> indiceGrupo;
   QList<Grupo> grupos;
   {
-    const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("carreranb"), kBytesLinea);
+    const QList<Fichero*> fs = salidas.nuevoEnIdiomas(QStringLiteral("carreranb"), kBytesLinea);
     for (const Fila& f : tg.filas) {
       Grupo g;
       g.clave = f[0];
@@ -285,7 +279,7 @@ void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
   const TablaFuente tt = fuentes.tabla(QStringLiteral("grados_titulos.tsv"), columnasIdiomas({QStringLiteral("clave")}));
   QHash<QString, int> indiceTitulo;
   {
-    const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("carrenue"), kBytesTitulo);
+    const QList<Fichero*> fs = salidas.nuevoEnIdiomas(QStringLiteral("carrenue"), kBytesTitulo);
     for (const Fila& f : tt.filas) {
       if (indiceTitulo.contains(f[0])) throw ErrorDatos(tt.origen(f), QStringLiteral("the title %1 is repeated").arg(f[0]));
       const QStringList tx = textos(tt, f, 1);
@@ -414,7 +408,7 @@ void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
 
   // carreran, datgradosphp, datcarnphp.
   {
-    const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("carreran"), kBytesLinea);
+    const QList<Fichero*> fs = salidas.nuevoEnIdiomas(QStringLiteral("carreran"), kBytesLinea);
     Fichero& dat = salidas.nuevo(QStringLiteral("datgradosphp"), 0);
     for (const Grado& g : grados) {
       for (int i = 0; i < 4; ++i) fs.at(i)->linea(g.nombres.at(i), g.origen);
@@ -504,7 +498,7 @@ void emitirGrados(const Fuentes& fuentes, Salidas& salidas) {
       if (clave != QStringLiteral("plantilla") && !clave.startsWith(QStringLiteral("rama")) && !indiceGrupo.contains(clave))
         throw ErrorDatos(origenes.value(k), QStringLiteral("unknown group %1").arg(clave));
     }
-    const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("grados.txt"), 0);
+    const QList<Fichero*> fs = salidas.nuevoEnIdiomas(QStringLiteral("grados.txt"), 0);
     for (const Grado& g : grados) {
       const QString grupo = grupos.at(g.grupo - 1).clave;
       const int rama = grupos.at(g.grupo - 1).rama;

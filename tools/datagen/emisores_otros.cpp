@@ -50,12 +50,6 @@ QStringList textos(const TablaFuente& t, const Fila& f, int primera) {
   return r;
 }
 
-QList<Fichero*> enIdiomas(Salidas& s, const QString& nombre, int capacidad) {
-  QList<Fichero*> r;
-  for (const QString& idioma : kIdiomas) r.append(&s.nuevo(idioma + QLatin1Char('/') + nombre, capacidad));
-  return r;
-}
-
 bool blancoAlPrincipio(const QString& s) { return s.left(kBlancosFin).trimmed().isEmpty(); }
 
 // ---------------------------------------------------------------------------
@@ -90,8 +84,8 @@ void emitirOtrosEstudios(const Fuentes& fuentes, Salidas& salidas) {
 
   const TablaFuente t = fuentes.tabla(QStringLiteral("otros.tsv"),
                                       columnasIdiomas({QStringLiteral("clave"), QStringLiteral("tipo")}));
-  const QList<Fichero*> fo = enIdiomas(salidas, QStringLiteral("otros"), kBytesLinea);
-  const QList<Fichero*> fa = enIdiomas(salidas, QStringLiteral("asignaot"), kBytesLinea);
+  const QList<Fichero*> fo = salidas.nuevoEnIdiomas(QStringLiteral("otros"), kBytesLinea);
+  const QList<Fichero*> fa = salidas.nuevoEnIdiomas(QStringLiteral("asignaot"), kBytesLinea);
   for (Fichero* f : fa) f->permitirUltimaVacia();  // a block is filled up to its 50 lines
   QSet<QString> usados, webs;
   int n = 0;
@@ -190,7 +184,7 @@ void emitirCursos(const Fuentes& fuentes, Salidas& salidas) {
     throw ErrorDatos(origenes.last(), QStringLiteral("%1 courses take more than %2 lines").arg(lineas / 3).arg(kMaxLineasCursos));
   if (superior.isEmpty() || medio.isEmpty())
     throw ErrorDatos({t.fichero, 0}, QStringLiteral("both tables need at least one course"));
-  const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("cursespe"), 0);
+  const QList<Fichero*> fs = salidas.nuevoEnIdiomas(QStringLiteral("cursespe"), 0);
   const int corte = 2 + 3 * static_cast<int>(superior.size());
   for (int i = 0; i < 4; ++i) {
     fs.at(i)->linea(QString::number(corte), {t.fichero, 0});
@@ -215,7 +209,7 @@ constexpr int kAnchoImpresion = 65;  // the printout keeps 65 characters of a li
 
 void emitirMaster(const Fuentes& fuentes, Salidas& salidas) {
   const TablaFuente t = fuentes.tabla(QStringLiteral("master.tsv"), kIdiomas);
-  const QList<Fichero*> fs = enIdiomas(salidas, QStringLiteral("master.txt"), 0);
+  const QList<Fichero*> fs = salidas.nuevoEnIdiomas(QStringLiteral("master.txt"), 0);
   for (const Fila& f : t.filas) {
     QStringList tx;
     for (int i = 0; i < 4; ++i) tx << f[i];
@@ -368,7 +362,7 @@ void emitirArtes(const Fuentes& fuentes, Salidas& salidas) {
     const QList<Escuela> escuelas = escuelasDe.value(nombre);
     if (escuelas.isEmpty()) throw ErrorDatos({tc.fichero, 0}, QStringLiteral("%1 has no schools").arg(nombre));
 
-    const QList<Fichero*> fs = enIdiomas(salidas, nombre, kBytesLinea);
+    const QList<Fichero*> fs = salidas.nuevoEnIdiomas(nombre, kBytesLinea);
     for (int i = 0; i < 4; ++i) {
       Fichero& w = *fs.at(i);
       for (const QStringList& l : parte(QStringLiteral("intro"))) w.linea(l.at(i), a.origen.value(QStringLiteral("intro")));
