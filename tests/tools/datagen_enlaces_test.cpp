@@ -58,18 +58,20 @@ TEST_P(EnlaceRoto, SeRechazaConFicheroYLinea) {
 // The professions window lists a profession's studies in 30 lines, a heading per kind:
 // links that would overflow it stop the run at the profession's line.
 TEST_F(FuentesEnlaces, UnaProfesionConDemasiadosEstudiosSeRechaza) {
-  // Profession 67 (secondary teacher) is reached by 23 degrees: 24 lines with the heading.
-  for (int k = 0; k < 6; ++k) anadir(QStringLiteral("profesiones_grados.tsv"), QStringLiteral("99%1\tGrado\t67").arg(k));
-  EXPECT_NO_THROW(datagen::enlaces::Leer(datagen::Fuentes(dir.path())));
-  anadir(QStringLiteral("profesiones_grados.tsv"), QStringLiteral("996\tGrado\t67"));
-  try {
-    datagen::enlaces::Leer(datagen::Fuentes(dir.path()));
-    FAIL() << "31 lines of studies accepted";
-  } catch (const datagen::ErrorDatos& e) {
-    EXPECT_EQ(e.origen().fichero, QStringLiteral("profesio.tsv")) << e.texto().toStdString();
-    EXPECT_GT(e.origen().linea, 67) << e.texto().toStdString();
-    EXPECT_TRUE(e.mensaje().contains(QStringLiteral("31 lines"))) << e.texto().toStdString();
+  // Degrees are added to profession 67 (secondary teacher) one by one: the first one
+  // that takes its list of studies past 30 lines is refused, naming the profession.
+  for (int k = 0; k < 31; ++k) {
+    anadir(QStringLiteral("profesiones_grados.tsv"), QStringLiteral("9%1\tGrado\t67").arg(k, 2, 10, QLatin1Char('0')));
+    try {
+      datagen::enlaces::Leer(datagen::Fuentes(dir.path()));
+    } catch (const datagen::ErrorDatos& e) {
+      EXPECT_EQ(e.origen().fichero, QStringLiteral("profesio.tsv")) << e.texto().toStdString();
+      EXPECT_GT(e.origen().linea, 67) << e.texto().toStdString();
+      EXPECT_TRUE(e.mensaje().contains(QStringLiteral("31 lines"))) << e.texto().toStdString();
+      return;
+    }
   }
+  FAIL() << "31 more degrees for one profession accepted";
 }
 
 INSTANTIATE_TEST_SUITE_P(
