@@ -219,14 +219,7 @@ void TForm1::VolverMenuGrados() {
 
 void TForm1::BotMenuRetroClick(QObject*) {
   PanelMenu->hide();
-  auto& app = platform::App::instancia();
-  if (ModoAsistente && Form5) {
-    app.mostrar(Form5);
-    Form5->bringToFront();
-  } else if (form0) {
-    app.mostrar(form0);
-  }
-  hide();
+  VolverAInicio(this);
 }
 
 // ---------------------------------------------------------------------------
