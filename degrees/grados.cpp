@@ -69,14 +69,6 @@ T* crear(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
   return c;
 }
 
-platform::Timer* crearTimer(QObject* padre, const char* nombre, int intervalo) {
-  auto* t = new platform::Timer(padre);
-  t->setObjectName(QString::fromLatin1(nombre));
-  t->setEnabled(false);
-  t->setInterval(intervalo);
-  return t;
-}
-
 QFont fuentePixeles(const QString& familia, int pixeles, bool negrita) {
   QFont f(familia);
   f.setPixelSize(pixeles);
@@ -237,9 +229,9 @@ void TForm1::crearComponentes() {
   PanelGrado = crear<Panel>(PanelGradosT, "PanelGrado", 374, 86, 609, 489);
   LabelG4 = crear<Label>(PanelGrado, "LabelG4", 60, 320, 300, 18);
 
-  TimerSlide = crearTimer(this, "TimerSlide", 30);
-  Timergrado = crearTimer(this, "Timergrado", 10);
-  Timerfrase = crearTimer(this, "Timerfrase", 10);
+  TimerSlide = new platform::Timer(this, "TimerSlide", 30);
+  Timergrado = new platform::Timer(this, "Timergrado", 10);
+  Timerfrase = new platform::Timer(this, "Timerfrase", 10);
   ImageList1 = new ImageStrip(16, 16, this);
   ImageList1->setObjectName(QStringLiteral("ImageList1"));
   ImageListRamas = new ImageStrip(40, 40, this);

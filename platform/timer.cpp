@@ -44,6 +44,13 @@ Timer::Timer(QObject* parent) : QObject(parent) {
   arrancar();
 }
 
+Timer::Timer(QObject* parent, const char* nombre, int intervalo, bool activo)
+    : QObject(parent), enabled_(activo), interval_(intervalo < 0 ? 0 : intervalo) {
+  setObjectName(QString::fromLatin1(nombre));
+  TimerClock::instancia().registrar(this);
+  arrancar();
+}
+
 Timer::~Timer() {
   detener();
   TimerClock::instancia().quitar(this);

@@ -42,6 +42,8 @@ class Timer : public QObject {
   Q_OBJECT
  public:
   explicit Timer(QObject* parent = nullptr);
+  // A timer with its design values: name, interval and whether it starts switched on.
+  Timer(QObject* parent, const char* nombre, int intervalo, bool activo = false);
   ~Timer() override;
 
   bool Enabled() const { return enabled_; }

@@ -170,12 +170,6 @@ void TForm5::crearComponentes() {
     campo->setCursor(Qt::PointingHandCursor);
     campo->hide();
   };
-  auto temporizador = [this](platform::Timer*& campo, const char* nombre, int intervalo) {
-    campo = new platform::Timer(this);
-    campo->setObjectName(QLatin1String(nombre));
-    campo->setInterval(intervalo);
-    campo->setEnabled(false);
-  };
 
   imagen(raiz, Fondo, "Fondo", QRect(0, 0, 1024, 768));
 
@@ -271,12 +265,12 @@ void TForm5::crearComponentes() {
   boton(raiz, BotEso, "BotEso", QRect(299, 648, 180, 34), true);
   boton(raiz, BotBachi, "BotBachi", QRect(544, 648, 180, 34), true);
 
-  temporizador(TimerComienzo, "TimerComienzo", 50);
-  temporizador(TimerMueTexFleESO, "TimerMueTexFleESO", 100);
-  temporizador(TimerMueTexFleBACHI, "TimerMueTexFleBACHI", 100);
-  temporizador(TimerMueTexBotBACHI, "TimerMueTexBotBACHI", 70);
-  temporizador(TimerVuela, "TimerVuela", 100);
-  temporizador(TimerVuela2, "TimerVuela2", 100);
+  TimerComienzo = new platform::Timer(this, "TimerComienzo", 50);
+  TimerMueTexFleESO = new platform::Timer(this, "TimerMueTexFleESO", 100);
+  TimerMueTexFleBACHI = new platform::Timer(this, "TimerMueTexFleBACHI", 100);
+  TimerMueTexBotBACHI = new platform::Timer(this, "TimerMueTexBotBACHI", 70);
+  TimerVuela = new platform::Timer(this, "TimerVuela", 100);
+  TimerVuela2 = new platform::Timer(this, "TimerVuela2", 100);
 }
 
 void TForm5::conectar() {

@@ -93,14 +93,6 @@ void colorDeFondo(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
 }
 
-platform::Timer* temporizador(QObject* padre, const char* nombre, int intervalo) {
-  auto* t = new platform::Timer(padre);
-  t->setObjectName(QLatin1String(nombre));
-  t->setInterval(intervalo);
-  t->setEnabled(false);
-  return t;
-}
-
 QFont fuente(const QString& nombre, int puntos, bool negrita) {
   QFont f(nombre);
   f.setPointSize(puntos);
@@ -222,11 +214,11 @@ void Tform0::crearComponentes() {
   ImageListPuerta = new platform::ImageStrip(56, 168, this);
   ImageListPuerta->setObjectName(QStringLiteral("ImageListPuerta"));
   ImageListPuerta->cargarTira(QStringLiteral(":/menu/puerta.png"));
-  piloto = temporizador(this, "piloto", 200);
-  TimerTexto = temporizador(this, "TimerTexto", 3000);
-  TimerPuerta = temporizador(this, "TimerPuerta", 200);
-  TimerZoom = temporizador(this, "TimerZoom", 100);
-  TimerAyuda = temporizador(this, "TimerAyuda", 200);
+  piloto = new platform::Timer(this, "piloto", 200);
+  TimerTexto = new platform::Timer(this, "TimerTexto", 3000);
+  TimerPuerta = new platform::Timer(this, "TimerPuerta", 200);
+  TimerZoom = new platform::Timer(this, "TimerZoom", 100);
+  TimerAyuda = new platform::Timer(this, "TimerAyuda", 200);
 
   // Settings panel.
   PanelConfig = panel(c, "PanelConfig", 448, 184, 344, 296);
