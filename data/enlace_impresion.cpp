@@ -37,6 +37,27 @@ void avisarNoImpreso() {
       QStringLiteral("No se ha podido imprimir: no hay ninguna impresora disponible."));
 }
 
+// Starts a printout on the print target with the printouts' font; nullptr (the bold
+// marks cleared and the failure reported) when the document cannot start.
+platform::PrintTarget* empezarDocumento(bool apaisado, bool monospaced) {
+  platform::PrintTarget& t = DestinoImpresion();
+  if (!t.begin(kTituloDocumento, apaisado)) {
+    NumLineasNegrita = 0;
+    avisarNoImpreso();
+    return nullptr;
+  }
+  t.canvas().setFontName(monospaced ? kCourier : kArial);
+  return &t;
+}
+
+// Ends the printout; the bold marks are cleared whatever happens, a failure reported.
+bool terminarDocumento(platform::PrintTarget& t) {
+  const bool fin = t.end();
+  NumLineasNegrita = 0;
+  if (!fin) avisarNoImpreso();
+  return fin;
+}
+
 bool enNegrita(int linea) {
   const int marcas = std::clamp(NumLineasNegrita, 0, kMaxLineasNegrita);
   for (int k = 1; k <= marcas; ++k)
@@ -136,14 +157,10 @@ bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size) {
   vaciarDesde(buffer, n);
   const int porPagina = size == 12 ? 50 : 70;
 
-  platform::PrintTarget& t = DestinoImpresion();
-  if (!t.begin(kTituloDocumento, false)) {
-    NumLineasNegrita = 0;
-    avisarNoImpreso();
-    return false;
-  }
+  platform::PrintTarget* destino = empezarDocumento(false, monospaced);
+  if (!destino) return false;
+  platform::PrintTarget& t = *destino;
   platform::Canvas& c = t.canvas();
-  c.setFontName(monospaced ? kCourier : kArial);
   HardCopy::SetupPage(t, 50, porPagina + 8, 1.0);
   ImprimirCabecera(c, buffer[0], 0.5, 0.1, 7.3, 0.7);
 
@@ -166,10 +183,7 @@ bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size) {
       paginaPendiente = true;
     }
   }
-  const bool ok = t.end();
-  NumLineasNegrita = 0;
-  if (!ok) avisarNoImpreso();
-  return ok;
+  return terminarDocumento(t);
 }
 
 bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced) {
@@ -203,14 +217,10 @@ bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced) {
     }
   }
 
-  platform::PrintTarget& t = DestinoImpresion();
-  if (!t.begin(kTituloDocumento, true)) {
-    NumLineasNegrita = 0;
-    avisarNoImpreso();
-    return false;
-  }
+  platform::PrintTarget* destino = empezarDocumento(true, monospaced);
+  if (!destino) return false;
+  platform::PrintTarget& t = *destino;
   platform::Canvas& c = t.canvas();
-  c.setFontName(monospaced ? kCourier : kArial);
   HardCopy::SetupPage(t, columnas, filas + 8, 1.0);
   int p = paginas == 1 ? 0 : 1;
   ImprimirCabeceraColumnas(c, buffer[0], p, 0.5, 0.1, 10.2, 0.7);
@@ -237,10 +247,7 @@ bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced) {
     t.newPage();
     ImprimirCabeceraColumnas(c, buffer[0], p, 0.5, 0.1, 10.2, 0.7);
   }
-  const bool ok = t.end();
-  NumLineasNegrita = 0;
-  if (!ok) avisarNoImpreso();
-  return ok;
+  return terminarDocumento(t);
 }
 
 bool EjecutarDialogoImpresion() {
