@@ -170,8 +170,9 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
   acabar();
 }
 
-void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-  registrar(operacion(Operacion::Ellipse, x1, y1, x2, y2));
+void Canvas::figura(Operacion::Tipo t, int x1, int y1, int x2, int y2,
+                    const std::function<void(QPainter&, const QRectF&)>& dibujar) {
+  registrar(operacion(t, x1, y1, x2, y2));
   normalizar(x1, x2);
   normalizar(y1, y2);
   if (x2 - x1 < 2 || y2 - y1 < 2) return;
@@ -182,26 +183,18 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     prepararPluma(*p);
     p->setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(brushColor_) : QBrush(Qt::NoBrush));
     const double m = penStyle_ == PenStyle::Clear ? 0.0 : penWidth_ / 2.0;
-    p->drawEllipse(QRectF(x1 + m, y1 + m, x2 - x1 - 2 * m, y2 - y1 - 2 * m));
+    dibujar(*p, QRectF(x1 + m, y1 + m, x2 - x1 - 2 * m, y2 - y1 - 2 * m));
   }
   acabar();
 }
 
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+  figura(Operacion::Ellipse, x1, y1, x2, y2, [](QPainter& p, const QRectF& r) { p.drawEllipse(r); });
+}
+
 void Canvas::roundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
-  registrar(operacion(Operacion::RoundRect, x1, y1, x2, y2));
-  normalizar(x1, x2);
-  normalizar(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return;
-  QPainter* p = comenzar();
-  if (!p) return;
-  {
-    Guardado g(p);
-    prepararPluma(*p);
-    p->setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(brushColor_) : QBrush(Qt::NoBrush));
-    const double m = penStyle_ == PenStyle::Clear ? 0.0 : penWidth_ / 2.0;
-    p->drawRoundedRect(QRectF(x1 + m, y1 + m, x2 - x1 - 2 * m, y2 - y1 - 2 * m), rx / 2.0, ry / 2.0);
-  }
-  acabar();
+  figura(Operacion::RoundRect, x1, y1, x2, y2,
+         [rx, ry](QPainter& p, const QRectF& r) { p.drawRoundedRect(r, rx / 2.0, ry / 2.0); });
 }
 
 void Canvas::textOut(int x, int y, const QString& texto) {

@@ -123,6 +123,10 @@ class Canvas {
  private:
   Operacion operacion(Operacion::Tipo t, int x1, int y1, int x2, int y2) const;
   void prepararPluma(QPainter& p) const;
+  // A closed figure inside (x1, y1)-(x2, y2), outlined with the pen and filled with the
+  // brush; `dibujar` draws it into the rectangle inside the pen's line.
+  void figura(Operacion::Tipo t, int x1, int y1, int x2, int y2,
+              const std::function<void(QPainter&, const QRectF&)>& dibujar);
   QColor penColor_{Qt::black};
   int penWidth_ = 1;
   PenStyle penStyle_ = PenStyle::Solid;
