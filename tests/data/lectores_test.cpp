@@ -8,14 +8,7 @@
 
 namespace {
 
-class Lectores : public ::testing::Test {
- protected:
-  void SetUp() override { ReiniciarEstadoCompartido(); }
-  void TearDown() override { ReiniciarEstadoCompartido(); }
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
-};
+class Lectores : public PruebaConDatos {};
 
 QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
 

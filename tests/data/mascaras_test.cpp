@@ -7,14 +7,7 @@
 #include "support/datos_prueba.h"
 
 namespace {
-class Mascaras : public ::testing::Test {
- protected:
-  void SetUp() override { ReiniciarEstadoCompartido(); }
-  void TearDown() override { ReiniciarEstadoCompartido(); }
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
-};
+class Mascaras : public PruebaConDatos {};
 
 // A distinct value per pixel, so any mix-up of offsets shows.
 int codificado(int x, int y) { return x * 1000 + y; }

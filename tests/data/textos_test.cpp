@@ -7,17 +7,12 @@
 #include "support/datos_prueba.h"
 
 namespace {
-class Captions : public ::testing::Test {
+class Captions : public PruebaConDatos {
  protected:
-  void SetUp() override { ReiniciarEstadoCompartido(); }
-  void TearDown() override { ReiniciarEstadoCompartido(); }
   void leer() {
     LeerTextos(datos.ruta("cas/textos"), *TextosInterfaz);
     AsignarTextos();
   }
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
 };
 }  // namespace
 

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include "data/enlace.h"
+#include "platform/services.h"
+
 class DatosPrueba {
  public:
   DatosPrueba();
@@ -23,6 +28,17 @@ class DatosPrueba {
 
  private:
   QTemporaryDir dir_;
+};
+
+// A test on the shared data unit over the small data folder: every shared table back to
+// its start-up value before and after, messages recorded instead of shown.
+class PruebaConDatos : public ::testing::Test {
+ protected:
+  void SetUp() override { ReiniciarEstadoCompartido(); }
+  void TearDown() override { ReiniciarEstadoCompartido(); }
+  platform::ServiciosFalsos falsos;
+  platform::ConServicios con{falsos};
+  DatosPrueba datos;
 };
 
 // Latin-1 bytes of a UTF-8 literal.
