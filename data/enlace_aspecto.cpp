@@ -3,6 +3,7 @@
 #include "data/enlace_aspecto.h"
 
 #include "platform/canvas.h"
+#include "platform/gradientbutton.h"
 #include "platform/picturebox.h"
 #include "platform/texto.h"
 
@@ -41,3 +42,23 @@ void NoHacerNada(bool) {}
 void ReproducirSonido(bool) {}
 
 bool SonidoEnMemoria(bool activar) { return activar; }
+
+void EstiloBotonDegradado(platform::GradientButton* b, int puntos) {
+  using platform::tcolor;
+  QFont f(FuenteRotulos);
+  f.setPointSize(puntos);
+  b->setFont(f);
+  b->normal.fuente = f;
+  b->resize(b->width(), 30);
+  b->redondeoX = b->redondeoY = 4;
+  b->normal.finGradiente1 = 0;
+  b->normal.gradiente2 = {tcolor(ColorBotonAzul), tcolor(ColorBotonClaro)};
+  b->hover.finGradiente1 = 0;
+  b->hover.gradiente2 = {tcolor(ColorBotonHover), tcolor(ColorBotonClaro)};
+  b->pressed.finGradiente1 = 100;
+  b->pressed.gradiente1 = {tcolor(ColorBotonClaro), tcolor(ColorBotonAzul)};
+  b->colorSombraTexto = tcolor(ColorSombraBoton);
+  b->desplazamientoSombra = {1, 1};
+  b->radioSombra = 1;
+  b->setCursor(Qt::PointingHandCursor);
+}

@@ -10,8 +10,20 @@
 
 namespace platform {
 class Canvas;
+class GradientButton;
 class PictureBox;
 }  // namespace platform
+
+// The house colours of the gradient buttons ($00BBGGRR).
+constexpr TColor ColorBotonClaro = 0x00EFE6D2;   // the light end of every body
+constexpr TColor ColorBotonAzul = 0x00F1B061;    // the blue of the normal body
+constexpr TColor ColorBotonHover = 0x00C87511;   // the deeper blue under the pointer
+constexpr TColor ColorSombraBoton = 0x00C8C8C8;  // the text shadow
+
+// The house style of a gradient button: the normal, hover and pressed bodies in the
+// house colours, 4 x 4 corners, a one-pixel text shadow, the caption font at `puntos`
+// points, height 30 and the hand cursor. Every window styles its buttons through it.
+void EstiloBotonDegradado(platform::GradientButton* boton, int puntos = 8);
 
 // Tiles the picture, unscaled, over the whole control from its top-left corner, row by
 // row; the last row and column are clipped by the control. An empty picture draws

@@ -33,6 +33,14 @@ void App::mostrar(FormBase* f) {
   f->marcarActiva();
 }
 
+void App::volverAInicio(FormBase* modulo) {
+  if (vuelta_) {
+    vuelta_(modulo);
+  } else if (modulo) {
+    modulo->hide();
+  }
+}
+
 FormBase* App::formActiva() const {
   for (FormBase* f : forms_)
     if (f->activa() && f->isVisible()) return f;

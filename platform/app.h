@@ -3,6 +3,7 @@
 // the main form, terminate may come before run, and the program ends only through
 // terminate (closing the main form calls it).
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -40,12 +41,19 @@ class App {
   // The form that was activated last and is still active.
   FormBase* formActiva() const;
 
+  // The way home from a module window. The program's shell installs it once its windows
+  // exist; a module only calls volverAInicio(this) and never needs to know the shell.
+  // Without a handler the module is just hidden.
+  void setVueltaAInicio(std::function<void(FormBase*)> vuelta) { vuelta_ = std::move(vuelta); }
+  void volverAInicio(FormBase* modulo);
+
   // Tests: forgets every form (deleting them) and the terminate flag.
   void reiniciar();
 
  private:
   void registrar(FormBase* f);
   std::vector<FormBase*> forms_;
+  std::function<void(FormBase*)> vuelta_;
   bool terminado_ = false;
 };
 

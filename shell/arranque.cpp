@@ -69,6 +69,7 @@ bool CrearVentanas() {
   QCoreApplication::processEvents();
 
   IndicadorVuelta = 0;
+  platform::App::instancia().setVueltaAInicio(ReglaVueltaAInicio);
 
   crear(form0);
   progreso(10);

@@ -109,7 +109,7 @@ void ItinerariosMostradoDesdeAsistente() {}
 
 }  // namespace
 
-void VolverAInicio(platform::FormBase* modulo) {
+void ReglaVueltaAInicio(platform::FormBase* modulo) {
   if (modulo) modulo->hide();
   if (ModoAsistente && Form5) {
     mostrar(Form5);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "data/enlace.h"
+#include "data/navegacion.h"
 #include "platform/formbase.h"
 #include "platform/tabla.h"
 
@@ -40,7 +41,8 @@ constexpr TColor ColorRotuloAsistente = 0x009DFFFF;
 
 // The navigation rule of every module window's way back: hides the module, then shows
 // the wizard brought to the front while the wizard mode is on, else the main menu.
-void VolverAInicio(platform::FormBase* modulo);
+// Installed on the application object; modules reach it through VolverAInicio.
+void ReglaVueltaAInicio(platform::FormBase* modulo);
 
 class TForm5 : public platform::FormBase {
   Q_OBJECT
