@@ -19,6 +19,7 @@
 #include "shell/bienvenidaU.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
+#include "support/nombre_caso.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         Falta{"mapa mapam", "Faltan ficheros|Faltan ficheros"},
         Falta{"puntos3", "Faltan ficheros"},
         Falta{"cas/informa_l", "Faltan ficheros ({}cas/informa_l). Vuelva a instalar el programa"},
-        Falta{"cas/materias_l", "Faltan ficheros ({}cas/materias_l). Vuelva a instalar el programa"}));
+        Falta{"cas/materias_l", "Faltan ficheros ({}cas/materias_l). Vuelva a instalar el programa"}), NombrePorValor());
 
 TEST_F(Arranque, SinTextosNoSeSigueConLaIniciacion) {
   datos.borrar("cas/textos");

@@ -23,6 +23,7 @@
 #include "shell/asistente.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
+#include "support/nombre_caso.h"
 #include "support/ventanas.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {&TForm5::LabelT1, &TForm5::LabelT2, &TForm5::LabelT3}, {1, 2, 3}},
         CaminoTextos{"Bachillerato", true, &TForm5::TextoBa, &TForm5::Panel5,
                      {&TForm5::Image8, &TForm5::Image7, &TForm5::Image6},
-                     {&TForm5::LabelT5, &TForm5::LabelT6, &TForm5::LabelT7}, {10, 11, 12}}));
+                     {&TForm5::LabelT5, &TForm5::LabelT6, &TForm5::LabelT7}, {10, 11, 12}}), NombrePorValor());
 
 // One arrow: where the helicopter starts, how far down it flies, the buttons it uncovers.
 struct Vuelo {
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         Vuelo{"Image7", true, &TForm5::Image7, [](TForm5* f) { return QPoint(f->Pb->width(), f->Image7->y()); }, 2,
               {&TForm5::BFpTitGsAsis, &TForm5::BiCar, &TForm5::CatTitB, &TForm5::BitiB}},
         Vuelo{"Image8", true, &TForm5::Image8, [](TForm5* f) { return QPoint(f->Pb->width(), f->Image8->y()); }, 2,
-              {&TForm5::BConsejoAsis, &TForm5::BotProfeB}}));
+              {&TForm5::BConsejoAsis, &TForm5::BotProfeB}}), NombrePorValor());
 
 TEST_F(Asistente, LosBotonesYLasFlechasDanSusTextosYAyudas) {
   abrir();
@@ -331,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         Opcion{"BitiB", [] { return Form2; }, nullptr},
         Opcion{"BiCar", [] { return Form1; }, nullptr},
         Opcion{"BFpTitGsAsis", [] { return Form8; }, nullptr},
-        Opcion{"BConsejoAsis", [] { return FormCon; }, nullptr}));
+        Opcion{"BConsejoAsis", [] { return FormCon; }, nullptr}), NombrePorValor());
 
 TEST_F(Asistente, TerminarVuelveAlMenuYLosModulosVuelvenDespuesAlMenu) {
   abrir();

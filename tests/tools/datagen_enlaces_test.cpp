@@ -2,14 +2,13 @@
 // something that does not exist, or one that breaks a limit, stops the generator with
 // the source file and line.
 
-#ifdef SENDARA_CON_DATAGEN
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/nombre_caso.h"
 #include "tests/tools/fuentes_copiadas.h"
 
 #include "tools/datagen/emisores_fp.h"
@@ -26,6 +25,8 @@ struct Caso {
   bool grados;          // run the degrees emitter (else the vocational titles one)
   const char* mensaje;  // part of the expected message
 };
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.fichero << ' ' << c.mensaje; }
 
 using FuentesEnlaces = FuentesCopiadas;
 
@@ -93,8 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"profesiones_fp.tsv", "M\tGestión Administrativa\t1\t24", false, "has another row"},
         Caso{"profesiones_fp.tsv", "X\tGestión Administrativa\t1\t24", false, "is not S or M"},
         Caso{"cuesgm.tsv", "74\t1\t\tMe gusta algo nuevo\tM'agrada\tGústame\tGustatzen zait", false,
-             "the statement leads to no intermediate title"}));
+             "the statement leads to no intermediate title"}), NombrePorValor());
 
 }  // namespace
-
-#endif  // SENDARA_CON_DATAGEN

@@ -1,14 +1,13 @@
 // The degrees and universities emitter refuses a source that breaks a bound or a
 // cross-reference, naming the source file and line.
 
-#ifdef SENDARA_CON_DATAGEN
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/nombre_caso.h"
 #include "tests/tools/fuentes_copiadas.h"
 
 #include "tools/datagen/emisores_grados.h"
@@ -23,6 +22,8 @@ struct Caso {
   const char* mensaje;  // part of the expected message
   bool conLinea;        // the error names the appended line
 };
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.fichero << ' ' << c.mensaje; }
 
 class FuenteRota : public FuentesCopiadas, public ::testing::WithParamInterface<Caso> {};
 
@@ -64,8 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"universidades.tsv", "NUEVA\t20\tUniversidad Nueva\tnueva.es\t0", "column region", true},
         Caso{"universidades.tsv", "NUEVA\t13\tUniversidad Nueva de Madrid con nombre largo\tnueva.es\t0", "characters", true},
         Caso{"universidades.tsv", "NUEVA\t13\tUniversidad Nueva\thttp://www.nueva.es\t0", "without http://www.", true},
-        Caso{"universidades.tsv", "NUEVA\t13\tUniversidad Nueva\tnueva.es\t0", "NUEVA teaches no degree", false}));
+        Caso{"universidades.tsv", "NUEVA\t13\tUniversidad Nueva\tnueva.es\t0", "NUEVA teaches no degree", false}), NombrePorValor());
 
 }  // namespace
-
-#endif  // SENDARA_CON_DATAGEN

@@ -2,14 +2,13 @@
 // refuses a source that breaks a bound or a cross-reference, naming the source file and
 // line; its PDF writer gives the same bytes for the same lines.
 
-#ifdef SENDARA_CON_DATAGEN
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/nombre_caso.h"
 #include "tests/tools/fuentes_copiadas.h"
 
 #include "tools/datagen/emisores_otros.h"
@@ -23,6 +22,8 @@ struct Caso {
   const char* linea;    // the line appended (tab-separated)
   const char* mensaje;  // part of the expected message
 };
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.fichero << ' ' << c.mensaje; }
 
 class FuenteOtrosRota : public FuentesCopiadas, public ::testing::WithParamInterface<Caso> {};
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"insercion.tsv", "peor\tUn grado más\t30,0\t18.000\t50,0\t30,0", "more than 42 lines"},
         Caso{"ponderaciones.tsv", "NADA\tNada.pdf", "unknown university NADA"},
         Caso{"ponderaciones.tsv", "US\tUniversidad de Sevilla.pdf", "ASCII without blanks"},
-        Caso{"documentos.tsv", "pdf/est/Otro.pdf\tTitulo", "no document the program opens"}));
+        Caso{"documentos.tsv", "pdf/est/Otro.pdf\tTitulo", "no document the program opens"}), NombrePorValor());
 
 TEST(DatagenOtros, ElPdfEsElMismoParaLasMismasLineasYDejaSuTablaEnSuSitio) {
   auto pdf = [](const QStringList& lineas) {
@@ -89,5 +90,3 @@ TEST(DatagenOtros, ElPdfEsElMismoParaLasMismasLineasYDejaSuTablaEnSuSitio) {
 }
 
 }  // namespace
-
-#endif  // SENDARA_CON_DATAGEN

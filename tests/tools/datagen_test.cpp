@@ -2,8 +2,6 @@
 // sources stop it with the file and line and leave the output folder untouched, and it
 // replaces only its own files.
 
-#ifdef SENDARA_CON_DATAGEN
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +11,7 @@
 #include <functional>
 
 #include "data/enlace.h"
+#include "support/nombre_caso.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
@@ -100,6 +99,8 @@ struct Dano {
   bool borrar = false;
 };
 
+void PrintTo(const Dano& d, std::ostream* os) { *os << d.fichero << ' ' << d.motivo; }
+
 class DatagenFuenteDanada : public ::testing::TestWithParam<Dano> {};
 
 TEST_P(DatagenFuenteDanada, FallaConFicheroYLineaSinEscribirNada) {
@@ -178,8 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
         Dano{"fralargas.tsv", "5\t", [](const QString& l) { return reemplazar(l, "5\tSANI\t", "5\tSANX\t"); },
              "is not an activity code"},
         Dano{"fralargas.tsv", "15\t", [](const QString& l) { return reemplazar(l, "15\tINFO\t", "15\tINFO ELEC SANI EDUC SOCI\t"); },
-             "1 to 4 activity codes"}));
+             "1 to 4 activity codes"}), NombrePorValor());
 
 }  // namespace
-
-#endif  // SENDARA_CON_DATAGEN
