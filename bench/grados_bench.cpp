@@ -1,5 +1,6 @@
-// The degree finder on the shipped data folder: the all-degrees list into the grid, and
-// the four trees (built and shown in the tree control).
+// The degrees module on the shipped data folder: loading its tables, the all-degrees
+// list into the grid, the four trees (built and shown in the tree control), and the
+// alphabetical order.
 
 #include "bench/aplicacion_bench.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 const QString kPrograma = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2);
 
-// The degrees window created over the shipped folder, once; empty text when it is
-// ready, else why not.
+// The degree tables loaded over the shipped folder through the data unit's loaders,
+// once and without any window; empty text when they are ready, else why not.
 QString Preparar() {
   static QString motivo = [] {
     const QString datos = QString::fromUtf8(SENDARA_DATA_DIR) + QLatin1Char('/');
@@ -26,9 +27,9 @@ QString Preparar() {
     static platform::ServiciosFalsos falsos;
     platform::instalarServicios(&falsos);
     IniciarEnlace(kPrograma);
-    if (!ErrorArranque) platform::App::instancia().createForm(Form1);
+    const bool cargadas = !ErrorArranque && CargarTablasGrados();
     platform::instalarServicios(nullptr);
-    if (ErrorArranque || !Form1) return QStringLiteral("loading failed: ") + falsos.mensajes.join(QLatin1Char('|'));
+    if (!cargadas) return QStringLiteral("loading failed: ") + falsos.mensajes.join(QLatin1Char('|'));
     return QString();
   }();
   return motivo;
@@ -41,8 +42,31 @@ bool Listo(benchmark::State& state) {
   return false;
 }
 
-void BM_ListaDeTodosLosGrados(benchmark::State& state) {
+// The degrees window over the loaded tables, created once for the benchmarks that show
+// rows in its grid and tree.
+bool VentanaLista(benchmark::State& state) {
+  if (!Listo(state)) return false;
+  static const bool creada = [] {
+    static platform::ServiciosFalsos falsos;
+    platform::instalarServicios(&falsos);
+    platform::App::instancia().createForm(Form1);
+    platform::instalarServicios(nullptr);
+    return Form1 != nullptr && !ErrorArranque;
+  }();
+  if (!creada) state.SkipWithError("the degrees window could not be created");
+  return creada;
+}
+
+// The language and data folder tables of the degrees module, read again.
+void BM_CargarTablasGrados(benchmark::State& state) {
   if (!Listo(state)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(CargarTablasGrados());
+  state.counters["carreras"] = NumCarreras;
+}
+BENCHMARK(BM_CargarTablasGrados)->Unit(benchmark::kMillisecond);
+
+void BM_ListaDeTodosLosGrados(benchmark::State& state) {
+  if (!VentanaLista(state)) return;
   Form1->BotMenuGradosClick(nullptr);
   for (auto _ : state) {
     Form1->Listramas->setItemIndex(5);
@@ -54,7 +78,7 @@ void BM_ListaDeTodosLosGrados(benchmark::State& state) {
 BENCHMARK(BM_ListaDeTodosLosGrados)->Unit(benchmark::kMicrosecond);
 
 void BM_Arbol(benchmark::State& state) {
-  if (!Listo(state)) return;
+  if (!VentanaLista(state)) return;
   const int modo = static_cast<int>(state.range(0));
   for (auto _ : state) {
     switch (modo) {

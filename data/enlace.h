@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "data/limites.h"
 #include "platform/bloque.h"
 #include "platform/color.h"
 #include "platform/tabla.h"
@@ -27,17 +28,17 @@ using Byte = std::uint8_t;
 // Table types
 // ---------------------------------------------------------------------------
 
-using tipoarray = Tabla<Texto<60>, 0, 1100>;     // line table; [0] = the file's path
-using tipoarray2 = Tabla<Texto<75>, 0, 1100>;    // captions file, questionnaire lines
+using tipoarray = Tabla<Texto<kBytesLinea>, 0, kMaxLineas>;     // line table; [0] = the file's path
+using tipoarray2 = Tabla<Texto<kBytesLinea75>, 0, kMaxLineas>;  // captions file, questionnaire lines
 using tipoarrayI = Tabla<Texto<65>, 0, 1500>;    // print buffer; [0] = document title
-using tipoarrayL = Tabla<Texto<90>, 0, 250>;     // certificate details
+using tipoarrayL = Tabla<Texto<kBytesLinea90>, 0, kMaxLineas90>;  // certificate details
 using tipoarrayTodas = Tabla<Tabla<Texto<60>, 1, 25>, 1, 200>;  // 25 subject lines per title
 using tipoarrayot = Tabla<Tabla<Texto<60>, 1, 60>, 1, 50>;      // other studies
-using tipoarrayCues = Tabla<Tabla<Byte, 0, 50>, 1, 20>;         // [g, 0] = count
+using tipoarrayCues = Tabla<Tabla<Byte, 0, kMaxItemsGrupo>, 1, kMaxGruposCuestionario>;  // [g, 0] = count
 using aCarNueN = Tabla<Tabla<Byte, 0, 125>, 1, 350>;            // [d, 0] = count
 using tipoarrayBN = aCarNueN;
-using aCarNueT = Tabla<Texto<120>, 1, 350>;
-using aLom = Tabla<Texto<100>, 1, 600>;
+using aCarNueT = Tabla<Texto<kBytesTituloUniv>, 1, kMaxTitulosUniv>;
+using aLom = Tabla<Texto<100>, 1, kMaxLineasLom>;
 using Tdatgrados = Tabla<Tabla<std::int32_t, 1, 14>, 1, 350>;
 using TdatFPS = Tabla<Tabla<std::int32_t, 1, 25>, 1, 200>;
 using TdatFPM = Tabla<Tabla<std::int32_t, 1, 7>, 1, 200>;
@@ -47,7 +48,7 @@ using tpuntoc = Tabla<Tabla<Byte, 1, 220>, 1, 281>;
 using tpuntoM = Tabla<Tabla<Byte, 1, 220>, 1, 281>;
 using tpunto3 = Tabla<Tabla<std::int32_t, 1, 636>, 1, 281>;
 using TArreglo = QStringList;
-using TacarP = Tabla<Texto<70>, 1, 100>;
+using TacarP = Tabla<Texto<kBytesMateria>, 1, kMaxMateriasBachillerato>;
 using tfamilia = Tabla<std::int32_t, 1, 1100>;
 using tipocadena = QString;  // at most 80 characters (CadenaRelleno)
 using TextosInterfaz_t = tipoarray2;
@@ -145,7 +146,7 @@ extern tpunto3 Puntos;
 extern tpunto MascaraMapa;
 extern tpuntoc MascaraMapaC;
 extern tpuntoM MascaraMapaM;
-extern Tabla<int, 1, 19> PuntosRegionX, PuntosRegionY;
+extern Tabla<int, 1, kRegiones> PuntosRegionX, PuntosRegionY;
 extern Tabla<Texto<2>, 1, 65> CodigosFP;
 
 constexpr qint64 kTamPuntos3 = 281LL * 636 * 4;  // 714,864 bytes
@@ -169,7 +170,7 @@ int AreaEnMapaM(int X, int Y);   // zone map, 281 x 220
 // ---------------------------------------------------------------------------
 
 // txt[N] is caption line N of the language text file, cut to its width.
-extern Tabla<QString, 0, 749> txt;
+extern Tabla<QString, 0, kLineasTextos> txt;
 // Width in bytes of caption N; 0 when line N has no caption.
 int AnchoCaption(int n);
 int NumCaptions();
@@ -206,11 +207,7 @@ bool SinBlancos(const QString& texto);
 // ErrorArranque.
 void FaltaFichero(const QString& ruta);
 
-// Bounds of the readers: lines beyond them are not stored.
-constexpr int kMaxLineas = 1100;
-constexpr int kMaxLineasLom = 600;
-constexpr int kMaxLineas90 = 250;
-constexpr int kMaxTitulosUniv = 350;
+// Bounds of the readers (with those of data/limites.h): lines beyond them are not stored.
 constexpr int kMaxLineasAsignaturas = 5000;
 constexpr int kMaxBloquesAsignaturas = 200;
 constexpr int kMaxLineasOtros = 2500;

@@ -7,7 +7,7 @@ int NumMateriasBachillerato = 0;
 Tabla<std::int32_t, 1, 350> RamaDeCarrera;
 Tabla<Texto<60>, 1, kRamas> NombresRamas;
 Tabla<Texto<4>, 1, kMaxActividades> CodigosActividad;
-Tabla<Texto<50>, 1, kMaxProfesiones> NombresProfesiones;
+Tabla<Texto<kBytesProfesion>, 1, kMaxProfesiones> NombresProfesiones;
 Tabla<Texto<4>, 1, kMaxProfesiones> CodigosProfesion, CodigosProfesion2;
 int NumProfesiones = 0;
 Tabla<Texto<60>, 1, kMaxGruposFamilias> GruposFamilias;

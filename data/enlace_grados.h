@@ -3,8 +3,12 @@
 // other windows (key subjects, branches, activities, professions, family groups, the
 // vocational title ranges), the finder's row maps and the degrees window's view flags.
 //
-// Included at the end of data/enlace.h. The degrees window (degrees/grados.h) fills
-// them; ReiniciarTablasGrados brings them back to their start-up value.
+// Included at the end of data/enlace.h. The loaders below fill them (the degrees window
+// calls them at its creation; tests and benchmarks call them without it);
+// ReiniciarTablasGrados brings them back to their start-up value.
+//
+// The unit's files: enlace_grados.cpp (the tables), enlace_grados_carga.cpp (readers,
+// checks and loaders).
 
 #include <QString>
 #include <cstdint>
@@ -15,13 +19,8 @@
 // Bounds
 // ---------------------------------------------------------------------------
 
-constexpr int kMaxMateriasBachillerato = 100;  // materiasp lines
-constexpr int kMaxActividades = 30;            // activida lines
-constexpr int kMaxProfesiones = 250;           // profesio lines
-constexpr int kMaxGruposFamilias = 10;         // family groups (nine are read)
-constexpr int kRamas = 5;                      // knowledge branches
-constexpr int kItinerarios = 12;               // itineraries of the degree records
-constexpr int kMaxGruposCarreras = 100;        // degree groups (carreranb)
+// (With those of data/limites.h.)
+constexpr int kMaxGruposFamilias = 10;  // family groups (nine are read)
 // Rows of the finder's lists and trees: enough for the largest tree (every degree under
 // each of 30 activities).
 constexpr int kMaxFilasLista = 11000;
@@ -66,7 +65,7 @@ extern Tabla<Texto<4>, 1, kMaxActividades> CodigosActividad;
 
 // Professions (profesio): name (characters 11-50) and the two activity codes
 // (characters 1-4 and 6-9).
-extern Tabla<Texto<50>, 1, kMaxProfesiones> NombresProfesiones;
+extern Tabla<Texto<kBytesProfesion>, 1, kMaxProfesiones> NombresProfesiones;
 extern Tabla<Texto<4>, 1, kMaxProfesiones> CodigosProfesion, CodigosProfesion2;
 extern int NumProfesiones;
 
@@ -108,3 +107,31 @@ extern int AlturaDeslizada, AlturaObjetivo, PasoDeslizar;
 
 // Every table, count and flag above back to its start-up value.
 void ReiniciarTablasGrados();
+
+// ---------------------------------------------------------------------------
+// Readers and loaders
+// ---------------------------------------------------------------------------
+
+// Readers of the language folder's materiasp and profesio.
+void LeerMateriasP(const QString& ruta, TacarP& tabla, int& cuenta);
+void LeerNombresProfesiones(const QString& ruta, int& cuenta);
+
+// The degree records' fields that point into other tables, checked: a value outside its
+// table becomes 0 (none). RamaDeCarrera follows.
+void ComprobarDatosGrados();
+
+// The language folder's tables (carpeta ends with '/'): key subjects, degree names,
+// titles and groups, other studies and their subjects, itineraries, vocational titles,
+// sections, requirements and subjects, activities, families and professions; with the
+// tables derived from them (branch names from the captions, family groups, activity
+// codes). A missing file gives its message and sets ErrorArranque: false then, and the
+// rest is left as it is; else the vocational title ranges and the captions of line 0
+// of the degree, itinerary, title and requirement tables are set too.
+bool CargarTablasIdiomaGrados(const QString& carpeta);
+// The data folder's tables (carpeta ends with '/'): regions, universities and places,
+// the three questionnaires, the degree records (checked) and degree data, the higher
+// level's records and places, the double degrees.
+void CargarTablasRaizGrados(const QString& carpeta);
+// Both, over RutaDatos and its language folder, as the degrees window's creation reads
+// them; false when a file was missing.
+bool CargarTablasGrados();

@@ -20,7 +20,6 @@ int NumLineasNegrita = 0;
 namespace {
 
 const QString kTituloDocumento = QStringLiteral("el Sendara");
-const QString kCurso = QStringLiteral("2021/22");
 const QString kCourier = QStringLiteral("Courier New");
 const QString kArial = QStringLiteral("Arial");
 
@@ -97,7 +96,7 @@ void ImprimirCabecera(platform::Canvas& c, const QString& titulo, double L, doub
   MoveToPoint(R - 0.05, T + 0.1);
   PrintRight(caption175());
   MoveToPoint(R - 0.05, T + 0.4);
-  PrintRight(kCurso);
+  PrintRight(QString::fromLatin1(kCurso));
   c.setFontSize(12);
   MoveToPoint((L + R) / 2, T + 0.1);
   PrintCentered(NombreCentro);
@@ -119,7 +118,7 @@ void ImprimirCabeceraColumnas(platform::Canvas& c, const QString& titulo, int pa
   MoveToPoint(R - 0.05, T + 0.1);
   PrintRight(caption175());
   MoveToPoint(R - 0.05, T + 0.4);
-  PrintRight(kCurso);
+  PrintRight(QString::fromLatin1(kCurso));
   DrawEllipse(R + 0.2, T, R + 0.2 + h, T + h);
   c.setFontSize(16);
   MoveToPoint(R + 0.3 + 0.2, T + 0.2);

@@ -42,11 +42,9 @@ void PartirMascaras() {
 }
 
 void FijarPuntosRegiones() {
-  static const int xs[19] = {102, 156, 82, 221, 204, 111, 128, 100, 188, 77, 58, 131, 114, 148, 143, 160, 130, 83, 136};
-  static const int ys[19] = {141, 73, 41, 100, 162, 42, 108, 68, 64, 111, 49, 60, 89, 133, 52, 107, 47, 171, 174};
-  for (int k = 1; k <= 19; ++k) {
-    PuntosRegionX[k] = xs[k - 1];
-    PuntosRegionY[k] = ys[k - 1];
+  for (int k = 1; k <= kRegiones; ++k) {
+    PuntosRegionX[k] = kPuntosRegionX[k - 1];
+    PuntosRegionY[k] = kPuntosRegionY[k - 1];
   }
 }
 

@@ -21,21 +21,13 @@
 // Bounds
 // ---------------------------------------------------------------------------
 
-constexpr int kMaxLineasTabla = 4400;         // raw lines of one table file
-constexpr int kMaxCarreras = 350;             // degrees
-constexpr int kMaxTitulosNivel = 200;         // vocational titles of one level
-constexpr int kMaxTitulosLugar = 25;          // titles of one places row
-constexpr int kMaxValoresCarrera = 125;       // universities of one degree
-constexpr int kMaxTitulosDistintos = 15;      // distinct specific titles of one degree
-constexpr int kMaxGruposCuestionario = 20;    // groups of a questionnaire table
-constexpr int kMaxItemsGrupo = 50;            // items of one group
-constexpr int kMaxComarcas = 60;              // lines of comarcas
-constexpr int kComarcasMapa = 41;             // its first lines: districts of the map
-constexpr int kMaxComarcasM = 100;            // lines of comarcasm
-constexpr int kMaxZonas = 28;                 // zones of the zone map
-constexpr int kMaxLineasZona = 3;             // comarcasm lines of one zone
-constexpr int kMaxUniversidadesDobles = 200;  // university lines of dobles
-constexpr int kMaxDoblesUniversidad = 50;     // pairs of one university
+// (With those of data/limites.h.)
+constexpr int kMaxLineasTabla = 4400;  // raw lines of one table file
+constexpr int kMaxComarcas = 60;       // lines of comarcas
+constexpr int kComarcasMapa = 41;      // its first lines: districts of the map
+constexpr int kMaxComarcasM = 100;     // lines of comarcasm
+constexpr int kMaxZonas = 28;          // zones of the zone map
+constexpr int kMaxLineasZona = 3;      // comarcasm lines of one zone
 
 // ---------------------------------------------------------------------------
 // Tables

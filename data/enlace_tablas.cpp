@@ -105,7 +105,7 @@ tpunto3 Puntos;
 tpunto MascaraMapa;
 tpuntoc MascaraMapaC;
 tpuntoM MascaraMapaM;
-Tabla<int, 1, 19> PuntosRegionX, PuntosRegionY;
+Tabla<int, 1, kRegiones> PuntosRegionX, PuntosRegionY;
 Tabla<Texto<2>, 1, 65> CodigosFP;
 
 Tabla<QString, 0, 749> txt;

@@ -2,7 +2,8 @@
 // The degrees window: the module menu, the degree finder (branch lists, grouped grid and
 // four trees), the page area on the right, and, at its creation, the loading of most of
 // the program's data (degrees, vocational titles, families, activities, professions,
-// regions, universities, places, questionnaires).
+// regions, universities, places, questionnaires) through the loaders of
+// data/enlace_grados.h.
 //
 // The unit's files: grados.cpp (components, creation, loading, close), grados_menu.cpp
 // (module menu, finder lists and trees, slide-in, back and exit), grados_iconos.cpp
@@ -64,7 +65,7 @@ class TForm1 : public platform::FormBase {
   TForm1();
   void FormCreate() override;
 
-  // Captions and the language-folder tables.
+  // Captions and the language-folder tables (CargarTablasIdiomaGrados).
   void CargarDatosIdioma();
 
   // Entry of the window from the main menu's door and the wizard, before it is shown.
@@ -191,7 +192,6 @@ class TForm1 : public platform::FormBase {
   void crearComponentes();
   void conectar();
   void estilos();
-  void leerDatosRaiz();
   void mostrarArbol(const QVector<NodoArbolGrados>& nodos);
   void mostrarBotonesPagina();
 };
@@ -207,14 +207,6 @@ void FijarAlturaDiseno(QWidget* panel, int alto);
 // Sorts names 1..n by their first 10 bytes, compared bytewise (names equal there keep
 // their order); indice[k] follows its name.
 void OrdenarPorNombre(QVector<QString>& nombres, QVector<int>& indice, int n);
-
-// Readers of the language folder's materiasp and profesio.
-void LeerMateriasP(const QString& ruta, TacarP& tabla, int& cuenta);
-void LeerNombresProfesiones(const QString& ruta, int& cuenta);
-
-// The degree records' fields that point into other tables, checked: a value outside its
-// table becomes 0 (none). RamaDeCarrera follows.
-void ComprobarDatosGrados();
 
 // The finder's lists and trees, built from the tables (IndiceFilas, FilaEsCabecera and
 // LineasLista are filled as the window shows them).

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include "data/limites.h"
 #include "platform/formbase.h"
 #include "platform/tabla.h"
 
@@ -33,8 +34,8 @@ extern int PuertaX, PuertaY;
 extern int AlturaFigura;   // the guide's top at the last door frame
 extern int AltoParte, AnchoParte;
 
-// The specialisation courses read from the language file cursespe.
-constexpr int kMaxLineasCursos = 50;
+// The specialisation courses read from the language file cursespe (kMaxLineasCursos
+// lines a list: data/limites.h).
 constexpr int kMaxCursos = 100;
 using TablaLineasCursos = platform::Tabla<QString, 1, kMaxLineasCursos>;
 using TablaCursos = platform::Tabla<platform::Tabla<QString, 1, 3>, 1, kMaxCursos>;

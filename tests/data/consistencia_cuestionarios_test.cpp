@@ -20,13 +20,6 @@
 
 namespace {
 
-constexpr int kPrimeraParte = 35;
-constexpr int kGrupos = 20;
-constexpr int kMaxItemsGrupo = 50;
-constexpr int kCabeceraGM = 11;
-constexpr int kMaxItemsGM = 100;
-constexpr int kMaxActividades = 30;
-constexpr int kMaxProfesiones = 250;
 constexpr int kMaxFrasesCortas = 120;
 constexpr int kMaxFrasesLargas = 20;
 constexpr int kMaxFrasesRondas = 44;  // four rounds of eleven
@@ -76,7 +69,7 @@ using LectorGrupos = void (*)(const QString&);
 void comprobarTablaGrupos(const CarpetaDatos& c, const char* fichero, LectorGrupos leer, QStringList& fallos) {
   const QString nombre = QString::fromLatin1(fichero);
   const auto& crudas = c.crudas(nombre);
-  if (crudas.size() != kGrupos) fallos << QStringLiteral("%1 has %2 lines, not %3").arg(nombre).arg(crudas.size()).arg(kGrupos);
+  if (crudas.size() != kMaxGruposCuestionario) fallos << QStringLiteral("%1 has %2 lines, not %3").arg(nombre).arg(crudas.size()).arg(kMaxGruposCuestionario);
   for (int g = 0; g < crudas.size(); ++g) {
     const QStringList campos = QString::fromLatin1(crudas.at(g)).split(QLatin1Char(';'));
     bool ok = false;
@@ -170,7 +163,7 @@ SENDARA_INVARIANTES({
        static const QList<int> kClases = {2, 3, 4, 5, 8, 9};
        const QStringList cas = leerLineas(c, 0, "cuestion", 50);
        const int preguntas = static_cast<int>(cas.size()) - 1;
-       if (preguntas <= kPrimeraParte) fallos << QStringLiteral("cas/cuestion: %1 questions, the second part is missing").arg(preguntas);
+       if (preguntas <= kPrimeraParteESO) fallos << QStringLiteral("cas/cuestion: %1 questions, the second part is missing").arg(preguntas);
        for (int i = 0; i < 4; ++i) {
          const QStringList l = i == 0 ? cas : leerLineas(c, i, "cuestion", 50);
          for (int q = 1; q < l.size(); ++q) {
@@ -186,17 +179,17 @@ SENDARA_INVARIANTES({
          }
        }
        comprobarTablaGrupos(c, "cuestioeso", LeerCuestionarioESO, fallos);
-       for (int g = 1; g <= kGrupos; ++g) {
+       for (int g = 1; g <= kMaxGruposCuestionario; ++g) {
          const int n = CuestionarioESO[g][0];
-         if (n == 0 && g < kGrupos) fallos << QStringLiteral("cuestioeso:%1 has no questions").arg(g);
+         if (n == 0 && g < kMaxGruposCuestionario) fallos << QStringLiteral("cuestioeso:%1 has no questions").arg(g);
          bool primeraParte = false;
          for (int k = 1; k <= n; ++k) {
            const int q = CuestionarioESO[g][k];
            if (q < 1 || q > preguntas) fallos << QStringLiteral("cuestioeso:%1 names question %2 of %3").arg(g).arg(q).arg(preguntas);
-           primeraParte = primeraParte || (q >= 1 && q <= kPrimeraParte);
+           primeraParte = primeraParte || (q >= 1 && q <= kPrimeraParteESO);
          }
          // The short test divides by the first-part questions of rows 14 to 19.
-         if (g > 13 && g < kGrupos && !primeraParte)
+         if (g > 13 && g < kMaxGruposCuestionario && !primeraParte)
            fallos << QStringLiteral("cuestioeso:%1 has no question of the first part").arg(g);
        }
        fallos << falsos.mensajes;
@@ -259,7 +252,7 @@ SENDARA_INVARIANTES({
            for (const QByteArray& l : c.crudas(idiomaRel(i, t.fichero)))
              if (platform::TrimPas(Latin1AUtf8(l)).isEmpty()) fallos << idiomaRel(i, t.fichero) + QStringLiteral(" has a blank item");
          comprobarTablaGrupos(c, t.tabla, t.leer, fallos);
-         for (int g = 1; g <= kGrupos; ++g) {
+         for (int g = 1; g <= kMaxGruposCuestionario; ++g) {
            const int n = (*t.grupos)[g][0];
            // Groups 1-12 divide by their item count; the rest are not used.
            if (g <= 12 && n == 0) fallos << QStringLiteral("%1:%2 has no items").arg(t.tabla).arg(g);

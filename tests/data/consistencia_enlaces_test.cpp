@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kCabeceraGM = 11;
 // The professions the program gives other studies of its own.
 const QSet<int> kConOtrosEstudios = {32, 33, 35, 36, 52, 53};
 // Share of professions (in %) that must lead to at least one study: a few trades are

@@ -28,8 +28,6 @@ SENDARA_FICHEROS_IDIOMA({
     {"certificah", 90, kMaxLineas90},
 });
 
-constexpr int kFamilias = 26;
-
 QStringList lineas(const CarpetaDatos& c, const QString& rel) {
   QStringList r;
   for (const QByteArray& l : c.crudas(rel)) r << Latin1AUtf8(l);
@@ -43,10 +41,10 @@ int numLineas(const CarpetaDatos& c, const QString& rel) { return static_cast<in
 // Professions and questionnaire items that the number tables may name: the files' line
 // counts when they are shipped, else the tables' bounds.
 int profesiones(const CarpetaDatos& c) {
-  return c.existe(QStringLiteral("cas/profesio")) ? numLineas(c, QStringLiteral("cas/profesio")) : 250;
+  return c.existe(QStringLiteral("cas/profesio")) ? numLineas(c, QStringLiteral("cas/profesio")) : kMaxProfesiones;
 }
 int itemsGM(const CarpetaDatos& c) {
-  return c.existe(QStringLiteral("cas/cuesgm")) ? numLineas(c, QStringLiteral("cas/cuesgm")) - 11 : 100;
+  return c.existe(QStringLiteral("cas/cuesgm")) ? numLineas(c, QStringLiteral("cas/cuesgm")) - kCabeceraGM : kMaxItemsGM;
 }
 
 // The family number that each line of a title list belongs to (0 for the arts and
@@ -65,7 +63,7 @@ QList<int> familiaDeLinea(const QStringList& l) {
   return r;
 }
 
-// Structure of one title list: 26 family headers named as the families file, then (fp,
+// Structure of one title list: kFamilias family headers named as the families file, then (fp,
 // fp2) the arts headers "-|" and exactly one last sports header "-!".
 void comprobarLista(const CarpetaDatos& c, int i, const char* fichero, bool basica, QStringList& fallos) {
   const QString rel = idioma(i, fichero);
@@ -90,7 +88,7 @@ void comprobarLista(const CarpetaDatos& c, int i, const char* fichero, bool basi
                     .arg(f + 1)
                     .arg(familias.at(f).mid(1));
   if (basica) {
-    if (cab.size() != kFamilias) fallos << QStringLiteral("%1 has %2 headers, not 26").arg(rel).arg(cab.size());
+    if (cab.size() != kFamilias) fallos << QStringLiteral("%1 has %2 headers, not %3").arg(rel).arg(cab.size()).arg(kFamilias);
     if (cab.last() != l.size() - 2)
       fallos << rel + QStringLiteral(": the last header must be followed by exactly one title");
     if (cab.last() + 1 > 255) fallos << rel + QStringLiteral(": a header beyond line 255");
@@ -529,7 +527,7 @@ SENDARA_INVARIANTES({
          LeerLineas90(c.rutaIdioma(i, QStringLiteral("certificah")), *horas, nh);
          const QString rel = idioma(i, "certifica");
          if (n != nh) fallos << QStringLiteral("%1 has %2 lines, certificah %3").arg(rel).arg(n).arg(nh);
-         if (n > 250 || n < 10) fallos << QStringLiteral("%1 has %2 lines").arg(rel).arg(n);
+         if (n > kMaxLineas90 || n < 10) fallos << QStringLiteral("%1 has %2 lines").arg(rel).arg(n);
          QSet<QChar> enGrupo;
          for (int k = 1; k <= qMin(n, 9); ++k) {
            const QString s = (*cert)[k].str().left(8).trimmed();
@@ -543,7 +541,7 @@ SENDARA_INVARIANTES({
          for (int k = 1; k <= qMin(nh, 9); ++k) kinds += (*horas)[k].str().left(1);
          QChar familia;
          int enFamilia = 0;
-         for (int k = 10; k <= qMin(n, 250); ++k) {
+         for (int k = 10; k <= qMin(n, kMaxLineas90); ++k) {
            const QString s = (*cert)[k].str();
            if (s.mid(1, 1) == QStringLiteral("-")) {
              familia = s.at(0);

@@ -16,10 +16,10 @@ namespace {
 
 SENDARA_FICHEROS_IDIOMA({
     {"carreran", 60, kMaxCarreras},
-    {"carreranb", 60, 100},
+    {"carreranb", 60, kMaxGruposCarreras},
     {"carrenue", 120, kMaxTitulosUniv},
     {"itinerar", 60, 59},
-    {"materiasp", 70, 100},
+    {"materiasp", kBytesMateria, kMaxMateriasBachillerato},
     {"grados.txt", 100000, 100000},
 });
 
@@ -56,7 +56,7 @@ Grados cargar(const CarpetaDatos& c, QStringList& fallos) {
   g.materias = static_cast<int>(c.crudas(QStringLiteral("cas/materiasp")).size());
   g.titulos = static_cast<int>(c.crudas(QStringLiteral("cas/carrenue")).size());
   // Professions: the profession file's lines when it is shipped, else the table bound.
-  g.profesiones = c.existe(QStringLiteral("cas/profesio")) ? static_cast<int>(c.crudas(QStringLiteral("cas/profesio")).size()) : 250;
+  g.profesiones = c.existe(QStringLiteral("cas/profesio")) ? static_cast<int>(c.crudas(QStringLiteral("cas/profesio")).size()) : kMaxProfesiones;
   fallos << falsos.mensajes;
   return g;
 }
@@ -78,7 +78,7 @@ SENDARA_INVARIANTES({
          if (r[3] < 1 || r[3] > 12 || r[4] < 0 || r[4] > 12) fallos << n + QStringLiteral("itineraries %1, %2").arg(r[3]).arg(r[4]);
          for (int k = 5; k <= 8; ++k)
            if (r[k] < 0 || r[k] > g.profesiones) fallos << n + QStringLiteral("profession %1").arg(r[k]);
-         if (r[9] < 1 || r[9] > 26) fallos << n + QStringLiteral("family %1").arg(r[9]);
+         if (r[9] < 1 || r[9] > kFamilias) fallos << n + QStringLiteral("family %1").arg(r[9]);
          if (r[10] < 100 || r[10] > 999 || codigos.contains(r[10])) fallos << n + QStringLiteral("code %1").arg(r[10]);
          codigos.insert(r[10]);
          for (int k = 11; k <= 14; ++k)

@@ -104,7 +104,7 @@ SENDARA_INVARIANTES({
            const QString& l = lineas[k];
            if ((k - 1) % 3 == 0) {
              const int familia = platform::EnteroC(l.left(2)).value_or(0);
-             if (familia < 1 || familia > 26 || !l.at(0).isDigit() || l.size() < 4)
+             if (familia < 1 || familia > kFamilias || !l.at(0).isDigit() || l.size() < 4)
                fallos << rel + QStringLiteral(":%1 \"%2\" does not begin with a family 01-26 and a title").arg(k + 1).arg(l);
            } else if ((k - 1) % 3 == 2 && !l.startsWith(QStringLiteral("https://"))) {
              fallos << rel + QStringLiteral(":%1 \"%2\" is no web address").arg(k + 1).arg(l);

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kLineasTextos = 749;
-constexpr int kFijasInforma = 54;
-
 // Keys of informa_l that the windows ask for; keys of materias_l that the diagram shows.
 const int kClavesInforma[] = {5,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 34, 41, 42, 43,
                               44, 45, 46, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80};

@@ -15,7 +15,7 @@ class Iconos : public ::testing::Test {
 TEST_F(Iconos, CadaFamiliaTieneSuIcono) {
   const int iconos[27] = {-1, 31, 2,  1,  32, 9,  3,  28, 33, 34, 0,  18, 37, 36,
                           19, 7,  12, 35, 38, 39, 21, 16, 40, 14, 41, 8,  42};
-  for (int codigo = 1; codigo <= 26; ++codigo) {
+  for (int codigo = 1; codigo <= kFamilias; ++codigo) {
     EXPECT_EQ(IconoFamilia(codigo), iconos[codigo]) << codigo;
     EXPECT_EQ(IconoActual, iconos[codigo]) << codigo;
   }

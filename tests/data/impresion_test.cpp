@@ -103,11 +103,11 @@ TEST_F(Impresion, TextoSinLineasImprimeLaCabecera) {
   EXPECT_EQ(QRect(QPoint(rects[0].x1, rects[0].y1), QPoint(rects[0].x2, rects[0].y2)),
             QRect(QPoint(300, 60), QPoint(4380, 480)));  // 0.5, 0.1 to 7.3, 0.8 inches
 
-  EXPECT_EQ(destino.textos(), QStringList({QStringLiteral("Orientación académica"), QStringLiteral("2021/22"),
+  EXPECT_EQ(destino.textos(), QStringList({QStringLiteral("Orientación académica"), QString::fromLatin1(kCurso),
                                            QStringLiteral("IES Prueba (Soria)"),
                                            QStringLiteral("Título del documento")}));
   const Operacion caption = texto(QStringLiteral("Orientación académica"));
-  const Operacion curso = texto(QStringLiteral("2021/22"));
+  const Operacion curso = texto(QString::fromLatin1(kCurso));
   const Operacion centro = texto(QStringLiteral("IES Prueba (Soria)"));
   const Operacion titulo = texto(QStringLiteral("Título del documento"));
   // Right-aligned at 7.25 inches, centred at 3.9, the title at 1.0.
@@ -411,7 +411,7 @@ TEST_F(Impresion, PdfDeColumnasYDeTexto) {
   EXPECT_FALSE(tieneLinea(paginas[0], 151));
   EXPECT_TRUE(tieneLinea(paginas[1], 151));
   EXPECT_TRUE(paginas[0].contains(QStringLiteral("Título del documento")));
-  EXPECT_TRUE(paginas[0].contains(QStringLiteral("2021/22")));
+  EXPECT_TRUE(paginas[0].contains(QString::fromLatin1(kCurso)));
   EXPECT_TRUE(paginas[0].contains(QStringLiteral("IES Prueba (Soria)")));
   // Three columns side by side: lines 1, 51 and 101 share a text line.
   const QStringList filas = paginas[0].split('\n');
@@ -455,5 +455,5 @@ TEST_F(Impresion, PdfDeColumnasYDeTexto) {
   EXPECT_TRUE(tieneLinea(paginas2[0], 51));
   EXPECT_FALSE(tieneLinea(paginas2[0], 52));
   EXPECT_TRUE(tieneLinea(paginas2[1], 52));
-  EXPECT_FALSE(paginas2[1].contains(QStringLiteral("2021/22")));
+  EXPECT_FALSE(paginas2[1].contains(QString::fromLatin1(kCurso)));
 }

@@ -139,7 +139,7 @@ TEST_F(Grados, LaCreacionLlenaLasTablasDeLasDemasVentanas) {
   EXPECT_EQ((*TitulosFP)[0].str(), txt[294]);
   EXPECT_EQ((*RequisitosFP)[0].str(), txt[277]);
   EXPECT_EQ(NumItinerarios, 12);
-  EXPECT_EQ(NumFamiliasFP, 26);
+  EXPECT_EQ(NumFamiliasFP, kFamilias);
   EXPECT_EQ(NumGruposFamilias, 9);
   EXPECT_EQ(GruposFamilias[2].str(), QStringLiteral("Administración, comercio y moda"));
   EXPECT_EQ(FamiliasDeGrupo[7][1], 14);
@@ -166,7 +166,7 @@ TEST_F(Grados, LaCreacionLlenaLasTablasDeLasDemasVentanas) {
   EXPECT_EQ(TitulosDistintos[1][0], 1);
   EXPECT_EQ(Form1->ComboAgru->count(), 5);
   EXPECT_EQ(Form1->ComboAgru->itemText(4), txt[372]);
-  EXPECT_EQ(Form1->labelCentro->caption(), platform::TrimRightPas(NombreCentro) + QStringLiteral(" - 2021/22"));
+  EXPECT_EQ(Form1->labelCentro->caption(), platform::TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso));
   EXPECT_EQ(Form1->labelCentro1->pos(), Form1->labelCentro->pos() + QPoint(2, 2));
   EXPECT_EQ(Form1->cliente()->size(), QSize(1024, 768));
 }
@@ -183,9 +183,9 @@ TEST_F(Grados, LeeLasLineasComoDiceCadaFormato) {
   datos.escribir("cas/fp", L1("-Agraria\r\nTécnico Superior en Paisajismo\r\n"));
   crear();
   EXPECT_EQ(NumItinerarios, 12);
-  EXPECT_EQ(NumFamiliasFP, 26);
+  EXPECT_EQ(NumFamiliasFP, kFamilias);
   EXPECT_EQ(NumGruposFamilias, 9);
-  // A family number beyond the 26 families, or not a number, counts as none.
+  // A family number beyond the families, or not a number, counts as none.
   EXPECT_EQ(FamiliasDeGrupo[2][1], 0);
   EXPECT_EQ(FamiliasDeGrupo[2][2], 7);
   EXPECT_EQ(FamiliasDeGrupo[2][3], 0);

@@ -9,9 +9,6 @@
 #include "kgm.h"
 #include "mapas.h"
 
-const int kPuntoRegionX[19] = {102, 156, 82, 221, 204, 111, 128, 100, 188, 77, 58, 131, 114, 148, 143, 160, 130, 83, 136};
-const int kPuntoRegionY[19] = {141, 73, 41, 100, 162, 42, 108, 68, 64, 111, 49, 60, 89, 133, 52, 107, 47, 171, 174};
-
 QColor ColorFondoMapa() { return QColor(242, 247, 250); }
 QColor ColorBordeMapa() { return QColor(84, 96, 112); }
 
@@ -52,7 +49,7 @@ const std::map<int, QColor>& ColoresRegiones() {
 // lie inside its area and not on the border line (the line takes an area pixel whose
 // right or lower neighbour is another area, and never an area pixel next to the sea).
 bool PuntoDentro(const Indice& im, int region) {
-  const int x = kPuntoRegionX[region - 1] - 1, y = kPuntoRegionY[region - 1] - 1;
+  const int x = kPuntosRegionX[region - 1] - 1, y = kPuntosRegionY[region - 1] - 1;
   if (im.leer(x, y) != region) return false;
   const int d = im.leer(x + 1, y), b = im.leer(x, y + 1);
   return !((d > 0 && d != region) || (b > 0 && b != region));
@@ -67,7 +64,7 @@ Ajuste AjustarARegiones(const Indice& fuente) {
   for (int k = 1; k <= 17; ++k) {
     if (k == kBaleares || k == kCanarias || !c.count(k)) continue;
     // Target pixel k's centre lies at (X - 0.5, Y - 0.5) in continuous coordinates.
-    const double x = c.at(k).x(), y = c.at(k).y(), X = kPuntoRegionX[k - 1] - 0.5, Y = kPuntoRegionY[k - 1] - 0.5;
+    const double x = c.at(k).x(), y = c.at(k).y(), X = kPuntosRegionX[k - 1] - 0.5, Y = kPuntosRegionY[k - 1] - 0.5;
     sx += x, sxx += x * x, sX += X, sxX += x * X;
     sy += y, syy += y * y, sY += Y, syY += y * Y;
     ++n;
@@ -148,7 +145,7 @@ bool ColocarIslas(const Indice& fuente, const Ajuste& base, int region, double c
 
 // A small round shape (radii in pixels) centred on the region's point.
 void DibujarCiudad(Indice& mapa, int region, double rx, double ry) {
-  const double cx = kPuntoRegionX[region - 1] - 0.5, cy = kPuntoRegionY[region - 1] - 0.5;
+  const double cx = kPuntosRegionX[region - 1] - 0.5, cy = kPuntosRegionY[region - 1] - 0.5;
   for (int y = 0; y < mapa.alto; ++y)
     for (int x = 0; x < mapa.ancho; ++x) {
       const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
@@ -226,7 +223,7 @@ bool MapaEspana(const QString& carpetaKgeography, MapaFuente& mapa, QStringList&
     error = QStringLiteral("no placement of the Canary Islands holds their point");
     return false;
   }
-  for (int k = 1; k <= 19; ++k)
+  for (int k = 1; k <= kRegiones; ++k)
     if (!PuntoDentro(im, k)) {
       error = QStringLiteral("the point of region %1 is not inside it").arg(k);
       return false;

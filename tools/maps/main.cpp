@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
   const Mapa m = Dibujar(madrid.indice, madrid.relleno, ColorFondoMapa(), ColorBordeMapa());
 
   // The cut borders must leave every region point and every area.
-  for (int k = 1; k <= 19; ++k)
-    if (a.mascara.at(kPuntoRegionX[k - 1] - 1, kPuntoRegionY[k - 1] - 1) != k) {
+  for (int k = 1; k <= kRegiones; ++k)
+    if (a.mascara.at(kPuntosRegionX[k - 1] - 1, kPuntosRegionY[k - 1] - 1) != k) {
       Decir(QStringLiteral("sendara_maps: the point of region %1 lies on a border").arg(k));
       return 1;
     }
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     numerar(c, "mapac");
     numerar(m, "mapam");
   }
-  if (!quedan(a.mascara, 19, "region") || !quedan(c.mascara, 41, "district") || !quedan(m.mascara, 28, "zone"))
+  if (!quedan(a.mascara, kRegiones, "region") || !quedan(c.mascara, 41, "district") || !quedan(m.mascara, 28, "zone"))
     return 1;
 
   const QDir d(destino);

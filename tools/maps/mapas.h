@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "data/limites.h"
 #include "indice.h"
 
 struct MapaFuente {
@@ -17,15 +18,15 @@ constexpr int kAnchoMapas = 281;
 constexpr int kAltoMapa = 196;     // mapa
 constexpr int kAltoMapaCM = 220;   // mapac, mapam
 
-// Regions 1..19 of the region list, fitted to the fixed region points.
+// Regions 1..kRegiones of the region list, fitted to the fixed region points.
 bool MapaEspana(const QString& carpetaKgeography, MapaFuente& mapa, QStringList& informe, QString& error);
 // The 41 districts of Catalonia (Barcelonès = 37).
 bool MapaCataluna(const QString& carpetaKgeography, MapaFuente& mapa, QStringList& informe, QString& error);
 // The 28 zones of the Comunidad de Madrid (drawn here, no source map).
 bool MapaMadrid(MapaFuente& mapa, QStringList& informe, QString& error);
 
-// The fixed points of the regions (pixel coordinates of mapa, 1-based).
-extern const int kPuntoRegionX[19], kPuntoRegionY[19];
+// The fixed points of the regions (pixel coordinates of mapa, 1-based) are
+// kPuntosRegionX/Y of data/limites.h.
 
 // Shared look of the maps.
 QColor ColorFondoMapa();
