@@ -5,7 +5,7 @@
 
 #include "menu_dibujos.h"
 
-using namespace tonos;
+using namespace paleta;
 
 namespace {
 

@@ -1,21 +1,10 @@
 #pragma once
 // The main menu's artwork, drawn with QPainter in the flat style of the data folder's
-// pictures: solid fills, rounded shapes, one palette.
+// pictures: solid fills, rounded shapes, the shared palette of tools/paleta.h.
 
-#include <QColor>
 #include <QImage>
 
-namespace tonos {
-inline const QColor marino(36, 58, 120);
-inline const QColor azul(70, 120, 196);
-inline const QColor azulClaro(206, 231, 247);
-inline const QColor coral(231, 90, 94);
-inline const QColor dorado(246, 192, 84);
-inline const QColor verde(98, 178, 96);
-inline const QColor madera(176, 112, 62);
-inline const QColor piel(248, 208, 170);
-inline const QColor pelo(92, 54, 36);
-}  // namespace tonos
+#include "tools/paleta.h"
 
 constexpr int kAnchoCuadro = 56;
 constexpr int kAltoCuadro = 168;

@@ -233,4 +233,26 @@ int EnteroCampo(const TablaFuente& t, const Fila& f, int col, int desde, int has
   return v;
 }
 
+QStringList ColumnasIdiomas(const QStringList& primeras) { return primeras + kIdiomas; }
+
+QStringList Textos(const TablaFuente& t, const Fila& f, int primera, Blancos blancos) {
+  QStringList r;
+  for (int i = 0; i < kIdiomas.size(); ++i) {
+    const QString s = f[primera + i];
+    r.append(i > 0 && s == QStringLiteral("=") ? r.at(0) : s);
+  }
+  for (int i = 0; i < r.size(); ++i) {
+    if (r.at(i).isEmpty() != r.at(0).isEmpty()) {
+      const int vacio = r.at(i).isEmpty() ? i : 0, lleno = r.at(i).isEmpty() ? 0 : i;
+      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text is empty while the %2 text is not")
+                                        .arg(kIdiomas.at(vacio), kIdiomas.at(lleno)));
+    }
+    if (blancos == Blancos::NingunoEnLosExtremos && r.at(i) != r.at(i).trimmed())
+      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text has blanks at an end").arg(kIdiomas.at(i)));
+    if (blancos == Blancos::SoloAlPrincipio && r.at(i).endsWith(QLatin1Char(' ')))
+      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text ends with blanks").arg(kIdiomas.at(i)));
+  }
+  return r;
+}
+
 }  // namespace datagen

@@ -132,6 +132,20 @@ int BytesUtf8(const QString& s);
 // naming the source file, line and column.
 int EnteroCampo(const TablaFuente& t, const Fila& f, int col, int desde, int hasta);
 
+// The header of a table with one text column per language: `primeras`, then kIdiomas.
+QStringList ColumnasIdiomas(const QStringList& primeras);
+
+// Where a language text may have blanks: at neither end, or at its start (they indent
+// the line) but not at its end.
+enum class Blancos { NingunoEnLosExtremos, SoloAlPrincipio };
+
+// The texts of a row, one per language in kIdiomas order, from column `primera`. A text
+// "=" repeats the Castilian one (proper names). A row's texts are empty in every language
+// or in none, so the four folders keep the same lines; otherwise, or with blanks where
+// `blancos` forbids them, an error at the row.
+QStringList Textos(const TablaFuente& t, const Fila& f, int primera,
+                   Blancos blancos = Blancos::NingunoEnLosExtremos);
+
 // Runs every emitter; throws ErrorDatos.
 QMap<QString, QByteArray> Generar(const QString& carpetaFuentes);
 // Writes the files into `carpetaSalida` through a temporary folder inside it; a file

@@ -17,7 +17,6 @@ namespace {
 const QString kGruposCert = QStringLiteral("cert_grupos.tsv");
 const QString kCertificados = QStringLiteral("certificados.tsv");
 constexpr int kMaxPorFamilia = 15;
-constexpr int kMaxLineas = 250;
 
 // Requirement kinds by level: 1 none; 2 ESO, level 1 certificate or access test; 3
 // Bachiller, level 2 certificate or higher access test.
@@ -33,7 +32,7 @@ struct Certificado {
 
 void emitirCertificados(const Fuentes& fuentes, Salidas& salidas) {
   const Modelo m = LeerModelo(fuentes);
-  const TablaFuente g = fuentes.tabla(kGruposCert, QStringList{QStringLiteral("tipo"), QStringLiteral("codigos")} + kIdiomas);
+  const TablaFuente g = fuentes.tabla(kGruposCert, ColumnasIdiomas({QStringLiteral("tipo"), QStringLiteral("codigos")}));
   QList<Fichero*> cert, horas;
   for (const QString& idioma : kIdiomas) {
     cert << &salidas.nuevo(idioma + QStringLiteral("/certifica"), 60);
@@ -105,7 +104,7 @@ void emitirCertificados(const Fuentes& fuentes, Salidas& salidas) {
       }
   }
   const Origen fin{kCertificados, t.filas.isEmpty() ? 0 : t.filas.last().linea};
-  if (cert[0]->numLineas() > kMaxLineas) throw ErrorDatos(fin, QStringLiteral("more than %1 lines").arg(kMaxLineas));
+  if (cert[0]->numLineas() > kMaxLineas90) throw ErrorDatos(fin, QStringLiteral("more than %1 lines").arg(kMaxLineas90));
   for (int i = 0; i < 4; ++i) {
     cert[i]->cerrar(fin);
     horas[i]->cerrar(fin);

@@ -12,30 +12,25 @@
 #include <QSet>
 #include <algorithm>
 
+#include "data/limites.h"
+
 namespace datagen {
 
 namespace {
 
 // ---------------------------------------------------------------------------
-// Bounds of the program's tables
+// Bounds of the generated files (the program's tables: data/limites.h)
 // ---------------------------------------------------------------------------
 
-constexpr int kMaxLineas = 1100;       // line tables
-constexpr int kBytesLinea = 60;        // tipoarray
-constexpr int kBytesLinea75 = 75;      // tipoarray2
-constexpr int kGrupos = 20;            // rows of a questionnaire group table
-constexpr int kMaxItemsGrupo = 50;     // items of one row
 constexpr int kMaxItemByte = 255;      // an item number is stored in a byte
 
 // ESO questionnaire: width 50, two digits then the question.
 constexpr int kCharsPregunta = 48;
-constexpr int kPrimeraParte = 35;
 constexpr int kGruposItinerario = 13;  // rows 1..13: itinerary groups
 constexpr int kGruposEstudio = 19;     // rows 14..19: study-skill groups of the short test
 
-// Intermediate-level questionnaire: 11 heading lines, then at most 100 items.
-constexpr int kCabeceraGM = 11;
-constexpr int kMaxItemsGM = 100;
+// Intermediate-level questionnaire: kCabeceraGM heading lines, then at most kMaxItemsGM
+// items.
 constexpr int kCharsItemGM = 70;  // columns 3..72
 constexpr int kAreasGM = 10;
 
@@ -44,11 +39,8 @@ constexpr int kGruposConsejo = 12;
 constexpr int kMinCualidades = 80;
 
 // Professions questionnaire.
-constexpr int kMaxActividades = 30;
 constexpr int kCharsActividad = 55;
-constexpr int kMaxProfesiones = 250;
 constexpr int kCharsProfesion = 40;
-constexpr int kBytesProfesion = 50;
 constexpr int kMaxFrasesCortas = 120;
 constexpr int kCharsFraseCorta = 60;
 constexpr int kBytesFraseCorta = 60;
@@ -61,29 +53,16 @@ constexpr int kMinFrasesLarga = 8;
 constexpr int kMaxFrasesRondas = 44;  // 4 rounds of 11
 constexpr int kMaxLargasElegidas = 3;
 
-QStringList conIdiomas(const QStringList& primeras) { return primeras + kIdiomas; }
-
 ErrorDatos error(const TablaFuente& t, const Fila& f, const QString& m) { return ErrorDatos(t.origen(f), m); }
-
-int numero(const TablaFuente& t, const Fila& f, int col, int desde, int hasta) {
-  bool ok = false;
-  const int v = f[col].trimmed().toInt(&ok);
-  if (!ok || v < desde || v > hasta)
-    throw error(t, f, QStringLiteral("column %1: \"%2\" is not a number from %3 to %4")
-                          .arg(t.cabecera.at(col), f[col])
-                          .arg(desde)
-                          .arg(hasta));
-  return v;
-}
 
 // An optional number: empty gives 0.
 int numeroOpcional(const TablaFuente& t, const Fila& f, int col, int desde, int hasta) {
-  return f[col].trimmed().isEmpty() ? 0 : numero(t, f, col, desde, hasta);
+  return f[col].trimmed().isEmpty() ? 0 : EnteroCampo(t, f, col, desde, hasta);
 }
 
 // The row's number column must count the rows from 1.
 void enOrden(const TablaFuente& t, const Fila& f, int esperado) {
-  const int n = numero(t, f, 0, 1, kMaxLineas);
+  const int n = EnteroCampo(t, f, 0, 1, kMaxLineas);
   if (n != esperado)
     throw error(t, f, QStringLiteral("line %1 expected here, %2 found").arg(esperado).arg(n));
 }
@@ -106,14 +85,13 @@ QList<int> lista(const TablaFuente& t, const Fila& f, int col, int desde, int ha
   return r;
 }
 
-// The texts of a row in kIdiomas order from column `primera`: none empty, no blanks at
-// either end, within the characters the file gives them and the bytes the table keeps.
-QStringList textos(const TablaFuente& t, const Fila& f, int primera, int maxChars, int maxBytes) {
-  QStringList r;
-  for (int i = 0; i < kIdiomas.size(); ++i) {
-    const QString& s = f[primera + i];
-    if (s.trimmed().isEmpty()) throw error(t, f, QStringLiteral("the %1 text is empty").arg(kIdiomas.at(i)));
-    if (s.trimmed() != s) throw error(t, f, QStringLiteral("the %1 text has blanks at an end").arg(kIdiomas.at(i)));
+// The texts of a row (Textos) from column `primera`, none empty, within the characters
+// the file gives them and the bytes the table keeps.
+QStringList textosLimitados(const TablaFuente& t, const Fila& f, int primera, int maxChars, int maxBytes) {
+  const QStringList r = Textos(t, f, primera);
+  if (r.at(0).isEmpty()) throw error(t, f, QStringLiteral("the %1 text is empty").arg(kIdiomas.at(0)));
+  for (int i = 0; i < r.size(); ++i) {
+    const QString& s = r.at(i);
     if (s.size() > maxChars)
       throw error(t, f, QStringLiteral("the %1 text \"%2\" has %3 characters, its columns hold %4")
                             .arg(kIdiomas.at(i), s)
@@ -124,7 +102,6 @@ QStringList textos(const TablaFuente& t, const Fila& f, int primera, int maxChar
                             .arg(kIdiomas.at(i), s)
                             .arg(BytesUtf8(s))
                             .arg(maxBytes));
-    r.append(s);
   }
   return r;
 }
@@ -137,7 +114,7 @@ void cerrar(const QList<Fichero*>& ficheros, const TablaFuente& t) {
 // A group table of the root: 20 lines "n;i1;...;in".
 void tablaGrupos(Salidas& salidas, const QString& nombre, const QList<QList<int>>& grupos, const Origen& origen) {
   Fichero& f = salidas.nuevo(nombre, 0);
-  for (int g = 0; g < kGrupos; ++g) {
+  for (int g = 0; g < kMaxGruposCuestionario; ++g) {
     const QList<int>& items = g < grupos.size() ? grupos.at(g) : QList<int>();
     QStringList campos{QString::number(items.size())};
     for (int i : items) campos << QString::number(i);
@@ -148,7 +125,7 @@ void tablaGrupos(Salidas& salidas, const QString& nombre, const QList<QList<int>
 
 // Checks the rows 1..`usadas` of a group table: each with items, within a row's bound.
 void comprobarGrupos(const QList<QList<int>>& grupos, int usadas, const QString& fuente, const QString& salida) {
-  for (int g = 0; g < kGrupos; ++g) {
+  for (int g = 0; g < kMaxGruposCuestionario; ++g) {
     const qsizetype n = grupos.at(g).size();
     if (g < usadas && n == 0)
       throw ErrorDatos({fuente, 0}, QStringLiteral("%1: no item belongs to group %2").arg(salida).arg(g + 1));
@@ -168,17 +145,17 @@ void comprobarGrupos(const QList<QList<int>>& grupos, int usadas, const QString&
 void emitirCuestion(const Fuentes& fuentes, Salidas& salidas) {
   const QString nombre = QStringLiteral("cuestion.tsv");
   const TablaFuente t = fuentes.tabla(
-      nombre, conIdiomas({QStringLiteral("n"), QStringLiteral("clase"), QStringLiteral("escala"), QStringLiteral("grupos")}));
+      nombre, ColumnasIdiomas({QStringLiteral("n"), QStringLiteral("clase"), QStringLiteral("escala"), QStringLiteral("grupos")}));
   const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("cuestion"), kBytesLinea);
-  QList<QList<int>> grupos(kGrupos);
+  QList<QList<int>> grupos(kMaxGruposCuestionario);
   static const QList<int> kClases = {2, 3, 4, 5, 8, 9};
   int n = 0;
   for (const Fila& f : t.filas) {
     enOrden(t, f, ++n);
     if (n > qMin(kMaxLineas, kMaxItemByte)) throw error(t, f, QStringLiteral("too many questions"));
-    const int clase = numero(t, f, 1, 0, 9);
+    const int clase = EnteroCampo(t, f, 1, 0, 9);
     if (!kClases.contains(clase)) throw error(t, f, QStringLiteral("the weight class must be 2, 3, 4, 5, 8 or 9"));
-    const int escala = numero(t, f, 2, 2, 5);
+    const int escala = EnteroCampo(t, f, 2, 2, 5);
     // Five answers earn points for the fifth only in classes 8 and 9.
     if (escala == 5 && clase < 8)
       throw error(t, f, QStringLiteral("a five-answer question of class %1 gives its top answer no points: use class 8 or 9")
@@ -187,23 +164,23 @@ void emitirCuestion(const Fuentes& fuentes, Salidas& salidas) {
     const QList<int> suyos = lista(t, f, 3, 1, kGruposEstudio);
     if (suyos.isEmpty()) throw error(t, f, QStringLiteral("the question belongs to no group"));
     for (int g : suyos) {
-      if (g > kGruposItinerario && n > kPrimeraParte)
+      if (g > kGruposItinerario && n > kPrimeraParteESO)
         throw error(t, f, QStringLiteral("group %1 is a study-skill group: only questions 1 to %2 belong to it")
                               .arg(g)
-                              .arg(kPrimeraParte));
+                              .arg(kPrimeraParteESO));
       grupos[g - 1].append(n);
     }
-    if (n <= kPrimeraParte) grupos[kGrupos - 1].append(n);
-    const QStringList tx = textos(t, f, 4, kCharsPregunta, kBytesLinea - 2);
+    if (n <= kPrimeraParteESO) grupos[kMaxGruposCuestionario - 1].append(n);
+    const QStringList tx = textosLimitados(t, f, 4, kCharsPregunta, kBytesLinea - 2);
     for (int i = 0; i < tx.size(); ++i)
       ficheros.at(i)->linea(QString::number(clase) + QString::number(escala) + tx.at(i), t.origen(f));
   }
-  if (n <= kPrimeraParte)
+  if (n <= kPrimeraParteESO)
     throw ErrorDatos({nombre, 0}, QStringLiteral("%1 questions: the second part (from question %2) is missing")
                                       .arg(n)
-                                      .arg(kPrimeraParte + 1));
+                                      .arg(kPrimeraParteESO + 1));
   cerrar(ficheros, t);
-  comprobarGrupos(grupos, kGrupos, nombre, QStringLiteral("cuestioeso"));
+  comprobarGrupos(grupos, kMaxGruposCuestionario, nombre, QStringLiteral("cuestioeso"));
   tablaGrupos(salidas, QStringLiteral("cuestioeso"), grupos, {nombre, 0});
 }
 
@@ -214,7 +191,7 @@ void emitirCuestion(const Fuentes& fuentes, Salidas& salidas) {
 void emitirCuesgm(const Fuentes& fuentes, Salidas& salidas) {
   const QString nombre = QStringLiteral("cuesgm.tsv");
   const TablaFuente t = fuentes.tabla(
-      nombre, conIdiomas({QStringLiteral("linea"), QStringLiteral("area"), QStringLiteral("area2")}));
+      nombre, ColumnasIdiomas({QStringLiteral("linea"), QStringLiteral("area"), QStringLiteral("area2")}));
   const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("cuesgm"), kBytesLinea75);
   QList<int> itemsArea(kAreasGM + 1, 0);
   int n = 0;
@@ -224,18 +201,18 @@ void emitirCuesgm(const Fuentes& fuentes, Salidas& salidas) {
     if (n <= kCabeceraGM) {
       if (!f[1].isEmpty() || !f[2].isEmpty())
         throw error(t, f, QStringLiteral("lines 1 to %1 are the first page: they carry no area").arg(kCabeceraGM));
-      const QStringList tx = textos(t, f, 3, kBytesLinea75, kBytesLinea75);
+      const QStringList tx = textosLimitados(t, f, 3, kBytesLinea75, kBytesLinea75);
       for (int i = 0; i < tx.size(); ++i) ficheros.at(i)->linea(tx.at(i), t.origen(f));
       continue;
     }
-    const int area = numero(t, f, 1, 1, kAreasGM);
+    const int area = EnteroCampo(t, f, 1, 1, kAreasGM);
     // A second area of 10 would be written "0", which means none.
     const int area2 = numeroOpcional(t, f, 2, 1, kAreasGM - 1);
     if (area2 == area) throw error(t, f, QStringLiteral("the second area repeats the first"));
     ++itemsArea[area];
     if (area2) ++itemsArea[area2];
     const QString digitos = QString::number(area % 10) + QString::number(area2);
-    const QStringList tx = textos(t, f, 3, kCharsItemGM, kBytesLinea75 - 2);
+    const QStringList tx = textosLimitados(t, f, 3, kCharsItemGM, kBytesLinea75 - 2);
     for (int i = 0; i < tx.size(); ++i) ficheros.at(i)->linea(digitos + tx.at(i), t.origen(f));
   }
   if (n <= kCabeceraGM) throw ErrorDatos({nombre, 0}, QStringLiteral("no statements after the %1 heading lines").arg(kCabeceraGM));
@@ -251,15 +228,15 @@ void emitirCuesgm(const Fuentes& fuentes, Salidas& salidas) {
 void emitirConsejo(const Fuentes& fuentes, Salidas& salidas, const QString& fichero, const QString& tablaRaiz,
                    int minimo) {
   const QString nombre = fichero + QStringLiteral(".tsv");
-  const TablaFuente t = fuentes.tabla(nombre, conIdiomas({QStringLiteral("n"), QStringLiteral("grupos")}));
+  const TablaFuente t = fuentes.tabla(nombre, ColumnasIdiomas({QStringLiteral("n"), QStringLiteral("grupos")}));
   const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(fichero, kBytesLinea);
-  QList<QList<int>> grupos(kGrupos);
+  QList<QList<int>> grupos(kMaxGruposCuestionario);
   int n = 0;
   for (const Fila& f : t.filas) {
     enOrden(t, f, ++n);
     if (n > kMaxItemByte) throw error(t, f, QStringLiteral("an item number above %1 does not fit its group table").arg(kMaxItemByte));
     for (int g : lista(t, f, 1, 1, kGruposConsejo)) grupos[g - 1].append(n);
-    const QStringList tx = textos(t, f, 2, kBytesLinea, kBytesLinea);
+    const QStringList tx = textosLimitados(t, f, 2, kBytesLinea, kBytesLinea);
     for (int i = 0; i < tx.size(); ++i) ficheros.at(i)->linea(tx.at(i), t.origen(f));
   }
   if (n < minimo)
@@ -322,7 +299,7 @@ void emitirCuestionarios(const Fuentes& fuentes, Salidas& salidas) {
 
 void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
   // Activities.
-  const TablaFuente ta = fuentes.tabla(QStringLiteral("activida.tsv"), conIdiomas({QStringLiteral("codigo")}));
+  const TablaFuente ta = fuentes.tabla(QStringLiteral("activida.tsv"), ColumnasIdiomas({QStringLiteral("codigo")}));
   static const QRegularExpression kCodigo(QStringLiteral("^[A-Za-z0-9]{4}$"));
   QStringList actividades;
   {
@@ -334,7 +311,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
       if (!kCodigo.match(c).hasMatch()) throw error(ta, f, QStringLiteral("the code \"%1\" is not four letters or digits").arg(c));
       if (actividades.contains(c)) throw error(ta, f, QStringLiteral("the code %1 is used twice").arg(c));
       actividades.append(c);
-      const QStringList tx = textos(ta, f, 1, kCharsActividad, kBytesLinea - 5);
+      const QStringList tx = textosLimitados(ta, f, 1, kCharsActividad, kBytesLinea - 5);
       for (int i = 0; i < tx.size(); ++i) ficheros.at(i)->linea(c + QLatin1Char(' ') + tx.at(i), ta.origen(f));
     }
     cerrar(ficheros, ta);
@@ -342,7 +319,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
 
   // Short sentences.
   const TablaFuente tc = fuentes.tabla(
-      QStringLiteral("fracortas.tsv"), conIdiomas({QStringLiteral("n"), QStringLiteral("codigo"), QStringLiteral("codigo2")}));
+      QStringLiteral("fracortas.tsv"), ColumnasIdiomas({QStringLiteral("n"), QStringLiteral("codigo"), QStringLiteral("codigo2")}));
   QList<FraseCorta> cortas;
   {
     const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("fracortas"), 0);
@@ -352,7 +329,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
       FraseCorta fc{codigo(tc, f, 1, actividades, false), codigo(tc, f, 2, actividades, true)};
       if (fc.codigo2 == fc.codigo) throw error(tc, f, QStringLiteral("the second code repeats the first"));
       cortas.append(fc);
-      const QStringList tx = textos(tc, f, 3, kCharsFraseCorta, kBytesFraseCorta);
+      const QStringList tx = textosLimitados(tc, f, 3, kCharsFraseCorta, kBytesFraseCorta);
       for (int i = 0; i < tx.size(); ++i)
         ficheros.at(i)->linea(fc.codigo + QLatin1Char(' ') + fc.codigo2 + QLatin1Char(' ') + tx.at(i), tc.origen(f));
     }
@@ -361,7 +338,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
 
   // Professions.
   const TablaFuente tp = fuentes.tabla(
-      QStringLiteral("profesio.tsv"), conIdiomas({QStringLiteral("n"), QStringLiteral("codigo"), QStringLiteral("codigo2"),
+      QStringLiteral("profesio.tsv"), ColumnasIdiomas({QStringLiteral("n"), QStringLiteral("codigo"), QStringLiteral("codigo2"),
                                                   QStringLiteral("frase1"), QStringLiteral("frase2")}));
   QList<Profesion> profesiones;
   {
@@ -371,7 +348,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
       enOrden(tp, f, static_cast<int>(profesiones.size()) + 1);
       if (profesiones.size() == kMaxProfesiones) throw error(tp, f, QStringLiteral("more than %1 professions").arg(kMaxProfesiones));
       Profesion p{codigo(tp, f, 1, actividades, false), codigo(tp, f, 2, actividades, true),
-                  numero(tp, f, 3, 1, nCortas), numeroOpcional(tp, f, 4, 1, nCortas)};
+                  EnteroCampo(tp, f, 3, 1, nCortas), numeroOpcional(tp, f, 4, 1, nCortas)};
       if (p.codigo2 == p.codigo) throw error(tp, f, QStringLiteral("the second code repeats the first"));
       if (p.frase2 == p.frase1) throw error(tp, f, QStringLiteral("the second sentence repeats the first"));
       // A profession's sentences speak of one of its activities.
@@ -384,7 +361,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
                                  .arg(c.codigo, c.codigo2.trimmed(), p.codigo, p.codigo2.trimmed()));
       }
       profesiones.append(p);
-      const QStringList tx = textos(tp, f, 5, kCharsProfesion, kBytesProfesion);
+      const QStringList tx = textosLimitados(tp, f, 5, kCharsProfesion, kBytesProfesion);
       const auto num = [](int v) { return v ? Derecha(QString::number(v), 3) : QStringLiteral("   "); };
       for (int i = 0; i < tx.size(); ++i) {
         QString l = p.codigo + QLatin1Char(' ') + p.codigo2 + QLatin1Char(' ') + Columna(tx.at(i), kCharsProfesion) +
@@ -413,7 +390,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
 
   // Long sentences.
   const TablaFuente tl =
-      fuentes.tabla(QStringLiteral("fralargas.tsv"), conIdiomas({QStringLiteral("n"), QStringLiteral("codigos")}));
+      fuentes.tabla(QStringLiteral("fralargas.tsv"), ColumnasIdiomas({QStringLiteral("n"), QStringLiteral("codigos")}));
   QList<QStringList> codigosLargas;
   {
     const QList<Fichero*> ficheros = salidas.nuevoEnIdiomas(QStringLiteral("fralargas"), 0);
@@ -434,7 +411,7 @@ void emitirProfesiones(const Fuentes& fuentes, Salidas& salidas) {
                                .arg(recogidas)
                                .arg(kMinFrasesLarga)
                                .arg(kMaxFrasesRondas));
-      const QStringList tx = textos(tl, f, 2, kCharsFraseLarga, kBytesFraseLarga);
+      const QStringList tx = textosLimitados(tl, f, 2, kCharsFraseLarga, kBytesFraseLarga);
       for (int i = 0; i < tx.size(); ++i)
         ficheros.at(i)->linea(Columna(tx.at(i), kCharsFraseLarga) + cs.join(QLatin1Char(' ')), tl.origen(f));
     }

@@ -19,7 +19,7 @@ namespace {
 const QString kGrupos = QStringLiteral("fp_grupos.tsv");
 const QString kRequisitos = QStringLiteral("fp_requisitos.tsv");
 
-constexpr int kAncho = 60;         // bytes of a line table
+constexpr int kAncho = kBytesLinea;  // bytes of a line table
 constexpr int kAnchoReq = 55;      // characters of a requirement line
 constexpr int kMaxRequisitos = 13;
 constexpr int kEntradas = 25;      // entries of a subjects block
@@ -29,7 +29,7 @@ constexpr int kLineasFamilias = 48;
 // and 40-48 (basic level window).
 void emitirFamilias(const Fuentes& fuentes, const Modelo& m, Salidas& salidas) {
   const TablaFuente t =
-      fuentes.tabla(kGrupos, QStringList{QStringLiteral("linea"), QStringLiteral("familias")} + kIdiomas);
+      fuentes.tabla(kGrupos, ColumnasIdiomas({QStringLiteral("linea"), QStringLiteral("familias")}));
   QList<Fichero*> fs;
   for (const QString& idioma : kIdiomas) fs << &salidas.nuevo(idioma + QStringLiteral("/familias"), kAncho);
   for (const Familia& fa : m.familias)
@@ -91,7 +91,7 @@ struct Requisitos {
 };
 
 Requisitos emitirRequisitos(const Fuentes& fuentes, Salidas& salidas) {
-  const TablaFuente t = fuentes.tabla(kRequisitos, QStringList{QStringLiteral("etiqueta")} + kIdiomas);
+  const TablaFuente t = fuentes.tabla(kRequisitos, ColumnasIdiomas({QStringLiteral("etiqueta")}));
   QList<Fichero*> fs;
   for (const QString& idioma : kIdiomas) fs << &salidas.nuevo(idioma + QStringLiteral("/reqfp"), kAncho);
   Requisitos r;

@@ -3,52 +3,30 @@
 
 #include <QRegularExpression>
 
+#include "data/limites.h"
 #include "tools/datagen/emisores.h"
 
 namespace datagen {
 
 namespace {
 
-// Caption lines: line N = caption N; the captions file is read into 75-byte elements.
-constexpr int kLineasTextos = 749;
-constexpr int kBytesTextos = 75;
+// Caption lines: line N = caption N (kLineasTextos of them); the captions file is read
+// into elements of kBytesLinea75 bytes.
 constexpr int kAnchoMaximo = 80;
 
-// Keyed explanation files: at most 600 lines of 60 bytes; informa_l starts with 54 fixed
-// lines whose key nobody asks for.
-constexpr int kLineasLom = 600;
-constexpr int kBytesLom = 60;
-constexpr int kFijasInforma = 54;
+// Keyed explanation files: at most kMaxLineasLom lines of kBytesLinea bytes; informa_l
+// starts with kFijasInforma fixed lines whose key nobody asks for.
 const QString kClaveFija = QStringLiteral("00");
-
-// The texts of a row, one per language, in kIdiomas order (columns 1.. after `primera`).
-// A line is empty in every language or in none: the folders keep the same structure.
-QStringList textos(const TablaFuente& t, const Fila& f, int primera) {
-  QStringList r;
-  for (int i = 0; i < kIdiomas.size(); ++i) r.append(f[primera + i]);
-  for (int i = 0; i < r.size(); ++i) {
-    if (r.at(i).isEmpty() != r.at(0).isEmpty())
-      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text is %2 while the %3 text is not")
-                                        .arg(kIdiomas.at(i), r.at(i).isEmpty() ? QStringLiteral("empty")
-                                                                               : QStringLiteral("given"),
-                                             kIdiomas.at(0)));
-    if (r.at(i).endsWith(QLatin1Char(' ')))
-      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text ends with blanks").arg(kIdiomas.at(i)));
-  }
-  return r;
-}
-
-QStringList columnasIdiomas(const QStringList& primeras) { return primeras + kIdiomas; }
 
 }  // namespace
 
 void emitirTextos(const Fuentes& fuentes, Salidas& salidas) {
   const QString nombre = QStringLiteral("textos.tsv");
   const TablaFuente t =
-      fuentes.tabla(nombre, columnasIdiomas({QStringLiteral("n"), QStringLiteral("ancho")}));
+      fuentes.tabla(nombre, ColumnasIdiomas({QStringLiteral("n"), QStringLiteral("ancho")}));
   QList<Fichero*> ficheros;
   for (const QString& idioma : kIdiomas) {
-    ficheros.append(&salidas.nuevo(idioma + QStringLiteral("/textos"), kBytesTextos));
+    ficheros.append(&salidas.nuevo(idioma + QStringLiteral("/textos"), kBytesLinea75));
     ficheros.last()->permitirUltimaVacia();  // the file has exactly 749 lines
   }
   int esperada = 1;
@@ -58,18 +36,18 @@ void emitirTextos(const Fuentes& fuentes, Salidas& salidas) {
       throw ErrorDatos(t.origen(f), QStringLiteral("caption line %1 expected here, %2 found").arg(esperada).arg(n));
     ++esperada;
     const int ancho = EnteroCampo(t, f, 1, 0, kAnchoMaximo);
-    const QStringList tx = textos(t, f, 2);
+    const QStringList tx = Textos(t, f, 2, Blancos::SoloAlPrincipio);
     for (int i = 0; i < tx.size(); ++i) {
       if (ancho == 0 && !tx.at(i).isEmpty())
         throw ErrorDatos(t.origen(f), QStringLiteral("line %1 has no caption (width 0) but a %2 text")
                                           .arg(n)
                                           .arg(kIdiomas.at(i)));
       const int bytes = BytesUtf8(tx.at(i));
-      if (bytes > qMin(ancho, kBytesTextos))
+      if (bytes > qMin(ancho, kBytesLinea75))
         throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text \"%2\" takes %3 bytes in UTF-8, its width is %4")
                                           .arg(kIdiomas.at(i), tx.at(i))
                                           .arg(bytes)
-                                          .arg(qMin(ancho, kBytesTextos)));
+                                          .arg(qMin(ancho, kBytesLinea75)));
       ficheros.at(i)->linea(tx.at(i), t.origen(f));
     }
   }
@@ -82,15 +60,15 @@ namespace {
 
 void emitirLom(const Fuentes& fuentes, Salidas& salidas, const QString& salida, int fijas) {
   const QString nombre = salida + QStringLiteral(".tsv");
-  const TablaFuente t = fuentes.tabla(nombre, columnasIdiomas({QStringLiteral("clave")}));
+  const TablaFuente t = fuentes.tabla(nombre, ColumnasIdiomas({QStringLiteral("clave")}));
   static const QRegularExpression kClave(QStringLiteral("^[0-9]{1,2}$"));
   QList<Fichero*> ficheros;
-  for (const QString& idioma : kIdiomas) ficheros.append(&salidas.nuevo(idioma + QLatin1Char('/') + salida, kBytesLom));
+  for (const QString& idioma : kIdiomas) ficheros.append(&salidas.nuevo(idioma + QLatin1Char('/') + salida, kBytesLinea));
   int linea = 0;
   for (const Fila& f : t.filas) {
     ++linea;
-    if (linea > kLineasLom)
-      throw ErrorDatos(t.origen(f), QStringLiteral("more than %1 lines").arg(kLineasLom));
+    if (linea > kMaxLineasLom)
+      throw ErrorDatos(t.origen(f), QStringLiteral("more than %1 lines").arg(kMaxLineasLom));
     if (!kClave.match(f[0]).hasMatch())
       throw ErrorDatos(t.origen(f), QStringLiteral("the key \"%1\" is not one or two digits").arg(f[0]));
     // Keys sit right-aligned in columns 1-2; the fixed lines carry "00".
@@ -99,7 +77,7 @@ void emitirLom(const Fuentes& fuentes, Salidas& salidas, const QString& salida, 
       throw ErrorDatos(t.origen(f), linea <= fijas
                                         ? QStringLiteral("line %1 is a fixed line: its key must be 00").arg(linea)
                                         : QStringLiteral("only the first %1 lines carry the key 00").arg(fijas));
-    const QStringList tx = textos(t, f, 1);
+    const QStringList tx = Textos(t, f, 1, Blancos::SoloAlPrincipio);
     for (int i = 0; i < tx.size(); ++i) {
       if (clave == kClaveFija && !tx.at(i).isEmpty() && !tx.at(i).startsWith(QLatin1Char(' ')))
         throw ErrorDatos(t.origen(f), QStringLiteral("a fixed line's text starts in column 4: begin it with a blank"));

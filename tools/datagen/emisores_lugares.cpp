@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tools/datagen/emisores_fp.h"
+#include "data/limites.h"
 #include "tools/datagen/fp_modelo.h"
 
 namespace datagen {
@@ -40,8 +41,6 @@ const QString kOrdenLetras[4] = {QStringLiteral("6IJK14237ADEFGH589B"), QStringL
                                  QStringLiteral("789ABCGDEF6J312"), QStringLiteral("12345A6789")};
 
 constexpr int kAnchoLu = 54;
-constexpr int kMaxLineasLu = 1100;
-constexpr int kMaxTitulosLugar = 25;
 
 struct Region {
   int numero = 0;
@@ -71,7 +70,7 @@ void leerComunidades(const Fuentes& fuentes, Salidas& salidas, Lugares& lu) {
   const TablaFuente t = fuentes.tabla(kComunidades, {QStringLiteral("region"), QStringLiteral("slot"), QStringLiteral("codigo"),
                                                      QStringLiteral("nombre"), QStringLiteral("web")});
   for (const Fila& f : t.filas) {
-    const int r = EnteroCampo(t, f, 0, 1, 19);
+    const int r = EnteroCampo(t, f, 0, 1, kRegiones);
     if (f[1].trimmed().isEmpty()) {
       Region re{r, f[3].trimmed(), f[4].trimmed(), 0, t.origen(f)};
       if (r != lu.regiones.size() + 1)
@@ -104,9 +103,10 @@ void leerComunidades(const Fuentes& fuentes, Salidas& salidas, Lugares& lu) {
     lu.provincias << p;
   }
   const Origen fin{kComunidades, t.filas.isEmpty() ? 0 : t.filas.last().linea};
-  if (lu.regiones.size() != 19 || lu.provincias.size() != 64 || lu.provincias.last().region != 19)
-    throw ErrorDatos(fin, QStringLiteral("19 regions and 64 slots are needed, region 19 with the last one"));
-  if (lu.regiones.at(18).primera != 64) throw ErrorDatos(fin, QStringLiteral("region 19 has exactly one slot"));
+  if (lu.regiones.size() != kRegiones || lu.provincias.size() != 64 || lu.provincias.last().region != kRegiones)
+    throw ErrorDatos(fin, QStringLiteral("%1 regions and 64 slots are needed, region %1 with the last one").arg(kRegiones));
+  if (lu.regiones.at(kRegiones - 1).primera != 64)
+    throw ErrorDatos(fin, QStringLiteral("region %1 has exactly one slot").arg(kRegiones));
 
   Fichero& c = salidas.nuevo(QStringLiteral("comunida"), 60);
   for (const Region& r : lu.regiones)
@@ -389,15 +389,15 @@ void emitirLugares(const Fuentes& fuentes, Salidas& salidas) {
     if (std::none_of(centros.begin(), centros.end(), [&](const Centro& c) { return c.codigoZona == codigo && c.lista == QLatin1Char('2'); }))
       throw ErrorDatos(fin, QStringLiteral("zone %1 has no centres").arg(n));
 
-  repartir(centros, m.superior, 0, 19);
-  repartir(centros, m.medio, 1, 19);
-  repartir(centros, m.basico, 2, 19);
+  repartir(centros, m.superior, 0, kRegiones);
+  repartir(centros, m.medio, 1, kRegiones);
+  repartir(centros, m.basico, 2, kRegiones);
 
   for (int k = 1; k <= 4; ++k) {
     Fichero& f = salidas.nuevo(QStringLiteral("lu%1").arg(k), 60);
     for (const Centro& c : centros)
       if (c.lista.digitValue() == k) f.linea(lineaLugar(c), c.origen);
-    if (f.numLineas() > kMaxLineasLu) throw ErrorDatos(fin, QStringLiteral("lu%1 has more than 1100 lines").arg(k));
+    if (f.numLineas() > kMaxLineas) throw ErrorDatos(fin, QStringLiteral("lu%1 has more than 1100 lines").arg(k));
     f.cerrar(fin);
   }
   const QString nombres[3] = {QStringLiteral("datluggsphp"), QStringLiteral("datluggmphp"), QStringLiteral("datlugbasphp")};

@@ -13,42 +13,19 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "data/limites.h"
+
 namespace datagen {
 
 namespace {
 
 // Bounds of the readers.
 constexpr int kAnchoOtros = 55;      // otros is read padded to 55 characters
-constexpr int kBytesLinea = 60;      // line tables keep 60 bytes
 constexpr int kMaxOtros = 49;        // 49 blocks of 51 lines fill the 2500 lines asignaot is read into
 constexpr int kLineasBloque = 50;    // asignaot: a heading line and 50 lines per study
 constexpr int kMaxContenido = 48;    // two empty lines must follow the shown part
 constexpr int kBlancosFin = 16;      // the shown part ends at two lines blank in their first 16
 constexpr int kLineaDeportes = 3;    // the sports-centres document row
-constexpr int kMaxLineasCursos = 50;
-constexpr int kFamilias = 26;
-
-QStringList columnasIdiomas(const QStringList& primeras) { return primeras + kIdiomas; }
-
-// The four texts of a row from column `primera`; "=" repeats the Castilian text (proper
-// names). A line is empty in every language or in none, and ends without blanks (blanks
-// at its start indent it).
-QStringList textos(const TablaFuente& t, const Fila& f, int primera) {
-  QStringList r;
-  for (int i = 0; i < kIdiomas.size(); ++i) {
-    const QString s = f[primera + i];
-    r.append(i > 0 && s == QStringLiteral("=") ? r.at(0) : s);
-  }
-  for (int i = 0; i < r.size(); ++i) {
-    if (r.at(i).isEmpty() != r.at(0).isEmpty())
-      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text is empty and the %2 text is not")
-                                        .arg(r.at(i).isEmpty() ? kIdiomas.at(i) : kIdiomas.at(0),
-                                             r.at(i).isEmpty() ? kIdiomas.at(0) : kIdiomas.at(i)));
-    if (r.at(i).endsWith(QLatin1Char(' ')))
-      throw ErrorDatos(t.origen(f), QStringLiteral("the %1 text ends with blanks").arg(kIdiomas.at(i)));
-  }
-  return r;
-}
 
 bool blancoAlPrincipio(const QString& s) { return s.left(kBlancosFin).trimmed().isEmpty(); }
 
@@ -58,7 +35,7 @@ bool blancoAlPrincipio(const QString& s) { return s.left(kBlancosFin).trimmed().
 
 void emitirOtrosEstudios(const Fuentes& fuentes, Salidas& salidas) {
   const TablaFuente bloques =
-      fuentes.tabla(QStringLiteral("asignaot.tsv"), columnasIdiomas({QStringLiteral("clave")}));
+      fuentes.tabla(QStringLiteral("asignaot.tsv"), ColumnasIdiomas({QStringLiteral("clave")}));
   // Block lines of each study, in order.
   QHash<QString, QList<QStringList>> lineasDe;
   QHash<QString, Origen> origenDe;
@@ -71,7 +48,7 @@ void emitirOtrosEstudios(const Fuentes& fuentes, Salidas& salidas) {
     } else if (ordenBloques.last() != clave) {
       throw ErrorDatos(bloques.origen(f), QStringLiteral("the lines of block %1 must stand together").arg(clave));
     }
-    const QStringList tx = textos(bloques, f, 1);
+    const QStringList tx = Textos(bloques, f, 1, Blancos::SoloAlPrincipio);
     QList<QStringList>& l = lineasDe[clave];
     if (!l.isEmpty() && blancoAlPrincipio(l.last().at(0)) && blancoAlPrincipio(tx.at(0)))
       throw ErrorDatos(bloques.origen(f), QStringLiteral("two lines blank in their first %1 characters end block %2 here")
@@ -83,7 +60,7 @@ void emitirOtrosEstudios(const Fuentes& fuentes, Salidas& salidas) {
   }
 
   const TablaFuente t = fuentes.tabla(QStringLiteral("otros.tsv"),
-                                      columnasIdiomas({QStringLiteral("clave"), QStringLiteral("tipo")}));
+                                      ColumnasIdiomas({QStringLiteral("clave"), QStringLiteral("tipo")}));
   const QList<Fichero*> fo = salidas.nuevoEnIdiomas(QStringLiteral("otros"), kBytesLinea);
   const QList<Fichero*> fa = salidas.nuevoEnIdiomas(QStringLiteral("asignaot"), kBytesLinea);
   for (Fichero* f : fa) f->permitirUltimaVacia();  // a block is filled up to its 50 lines
@@ -94,7 +71,7 @@ void emitirOtrosEstudios(const Fuentes& fuentes, Salidas& salidas) {
     if (n > kMaxOtros)
       throw ErrorDatos(t.origen(f), QStringLiteral("more than %1 lines: asignaot would not fit its table").arg(kMaxOtros));
     const QString clave = f[0], tipo = f[1];
-    const QStringList tx = textos(t, f, 2);
+    const QStringList tx = Textos(t, f, 2, Blancos::SoloAlPrincipio);
     if (tx.at(0).isEmpty()) throw ErrorDatos(t.origen(f), QStringLiteral("a line of otros needs its text"));
     QString prefijo;
     if (tipo == QStringLiteral("titulo")) {
@@ -148,7 +125,7 @@ void emitirOtrosEstudios(const Fuentes& fuentes, Salidas& salidas) {
 void emitirCursos(const Fuentes& fuentes, Salidas& salidas) {
   const TablaFuente t = fuentes.tabla(
       QStringLiteral("cursespe.tsv"),
-      columnasIdiomas({QStringLiteral("nivel"), QStringLiteral("familia"), QStringLiteral("web")}));
+      ColumnasIdiomas({QStringLiteral("nivel"), QStringLiteral("familia"), QStringLiteral("web")}));
   static const QRegularExpression kWeb(QStringLiteral("^https://[A-Za-z0-9.-]+(/[A-Za-z0-9._/~%-]*)?$"));
   static const QRegularExpression kFamilia(QStringLiteral("^[0-9]{2}$"));
   QStringList enlace;
@@ -156,7 +133,7 @@ void emitirCursos(const Fuentes& fuentes, Salidas& salidas) {
   QList<Origen> origenes;
   for (const Fila& f : t.filas) {
     const QString nivel = f[0];
-    const QStringList tx = textos(t, f, 3);
+    const QStringList tx = Textos(t, f, 3, Blancos::SoloAlPrincipio);
     if (tx.at(0).isEmpty()) throw ErrorDatos(t.origen(f), QStringLiteral("a row needs its texts"));
     if (nivel == QStringLiteral("enlace")) {
       if (!enlace.isEmpty()) throw ErrorDatos(t.origen(f), QStringLiteral("the link row is repeated"));
@@ -238,7 +215,6 @@ constexpr int kMaxLugaresArtes = 150;
 constexpr int kAnchoEscuela = 22, kAnchoDrama = 25, kAnchoTelefono = 9;
 constexpr int kMaxCategoriasEscuela = 5, kMaxCategoriasDrama = 7;
 constexpr int kTiposDrama = 8;
-constexpr int kRegiones = 19;
 
 // Region names as the root file comunida writes them (the same in every language).
 const char* const kNombresRegiones[kRegiones] = {
@@ -270,12 +246,12 @@ void emitirArtes(const Fuentes& fuentes, Salidas& salidas) {
   static const QStringList kPartes = {QStringLiteral("intro"), QStringLiteral("medio"), QStringLiteral("cabecera"),
                                       QStringLiteral("tipos"), QStringLiteral("fin")};
   const TablaFuente tt = fuentes.tabla(QStringLiteral("artes_textos.tsv"),
-                                       columnasIdiomas({QStringLiteral("fichero"), QStringLiteral("parte")}));
+                                       ColumnasIdiomas({QStringLiteral("fichero"), QStringLiteral("parte")}));
   QMap<QString, TextosArte> textosDe;
   for (const Fila& f : tt.filas) {
     if (!kFicheros.contains(f[0])) throw ErrorDatos(tt.origen(f), QStringLiteral("unknown arts file %1").arg(f[0]));
     if (!kPartes.contains(f[1])) throw ErrorDatos(tt.origen(f), QStringLiteral("unknown parte %1").arg(f[1]));
-    const QStringList tx = textos(tt, f, 2);
+    const QStringList tx = Textos(tt, f, 2, Blancos::SoloAlPrincipio);
     for (const QString& s : tx)
       if (empiezaMarcador(s))
         throw ErrorDatos(tt.origen(f), QStringLiteral("a text line must not begin like the markers f1 and f2"));
@@ -602,7 +578,7 @@ void EscribirPdf(Fichero& f, const QString& titulo, const QStringList& lineas, c
     y -= 15;
   }
   dibujo << QStringLiteral("BT /F1 8 Tf 50 40 Td ") +
-                literalPdf(QStringLiteral("Sendara 2021/22 - documento de muestra con datos ilustrativos")) +
+                literalPdf(QStringLiteral("Sendara %1 - documento de muestra con datos ilustrativos").arg(QLatin1String(kCurso))) +
                 QStringLiteral(" Tj ET");
   qint64 largo = 0;
   for (const QString& l : dibujo) largo += l.size() + 2;

@@ -16,8 +16,6 @@ const QString kCuesgm = QStringLiteral("cuesgm.tsv");
 constexpr int kMaxEstudiosTipo = 50;    // entries of one kind in a profession's list
 constexpr int kMaxLineasEstudios = 30;  // lines of a profession's list of studies
 
-QStringList conIdiomas(const QStringList& primeras) { return primeras + kIdiomas; }
-
 // The numbers of a comma-separated column, each in `validos`, no repeats, at most
 // `maximo`.
 QList<int> numeros(const TablaFuente& t, const Fila& f, int col, const QSet<int>& validos, int maximo,
@@ -42,7 +40,7 @@ Enlaces Leer(const Fuentes& fuentes) {
   Enlaces e;
   // The professions and statements that exist, with the source line of each.
   const TablaFuente tp = fuentes.tabla(
-      kProfesio, conIdiomas({QStringLiteral("n"), QStringLiteral("codigo"), QStringLiteral("codigo2"),
+      kProfesio, ColumnasIdiomas({QStringLiteral("n"), QStringLiteral("codigo"), QStringLiteral("codigo2"),
                              QStringLiteral("frase1"), QStringLiteral("frase2")}));
   QSet<int> profesiones;
   QMap<int, Origen> origenProfesion;
@@ -53,12 +51,12 @@ Enlaces Leer(const Fuentes& fuentes) {
   }
   e.numProfesiones = static_cast<int>(tp.filas.size());
   const TablaFuente tc =
-      fuentes.tabla(kCuesgm, conIdiomas({QStringLiteral("linea"), QStringLiteral("area"), QStringLiteral("area2")}));
+      fuentes.tabla(kCuesgm, ColumnasIdiomas({QStringLiteral("linea"), QStringLiteral("area"), QStringLiteral("area2")}));
   QSet<int> enunciados;
   QMap<int, Origen> origenEnunciado;
   for (const Fila& f : tc.filas) {
     const int n = f[0].trimmed().toInt();
-    if (n > kLineasCabeceraGM) {
+    if (n > kCabeceraGM) {
       enunciados.insert(n);
       origenEnunciado.insert(n, tc.origen(f));
     }
@@ -104,7 +102,7 @@ Enlaces Leer(const Fuentes& fuentes) {
     if (superior && !f[3].trimmed().isEmpty())
       throw ErrorDatos(en.origen, QStringLiteral("column cuesgm: only intermediate titles have statements"));
     for (int linea : numeros(tf, f, 3, enunciados, kEnunciadosMedio, QStringLiteral("statement line"))) {
-      en.enunciados << linea - kLineasCabeceraGM;
+      en.enunciados << linea - kCabeceraGM;
       alcanzados.insert(linea);
     }
     destino.insert(en.nombre, en);

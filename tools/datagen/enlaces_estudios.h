@@ -15,6 +15,7 @@
 
 #include <QMap>
 
+#include "data/limites.h"
 #include "tools/datagen/datagen.h"
 
 namespace datagen::enlaces {
@@ -23,7 +24,6 @@ constexpr int kProfesionesGrado = 4;     // datgradosphp fields 5-8
 constexpr int kProfesionesSuperior = 6;  // datfpsphp fields 18-23
 constexpr int kProfesionesMedio = 3;     // datfpmphp fields 1-3
 constexpr int kEnunciadosMedio = 3;      // datfpmphp fields 5-7
-constexpr int kLineasCabeceraGM = 11;    // cuesgm lines before the first statement
 
 struct Enlace {
   Origen origen;

@@ -13,12 +13,12 @@
 
 #include <QMap>
 
+#include "data/limites.h"
 #include "tools/datagen/datagen.h"
 
 namespace datagen::fp {
 
-constexpr int kFamilias = 26;
-constexpr int kMaxLineasNivel = 200;
+constexpr int kMaxLineasNivel = kMaxTitulosNivel;
 
 enum class Nivel { Superior, Medio, Basico };
 
