@@ -10,7 +10,7 @@
 #include "data/enlace.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 
 namespace {
 

@@ -251,13 +251,3 @@ void ReiniciarEstadoCompartido() {
   ReiniciarTablasGrados();
 }
 
-#include "platform/formbase.h"
-
-void AjustesDeVentana(platform::FormBase* f) {
-  QPalette p = f->cliente()->palette();
-  p.setColor(QPalette::Window, platform::tcolor(ColorCrema));
-  f->cliente()->setPalette(p);
-  f->cliente()->setAutoFillBackground(true);
-  f->usarDesplazamiento(AltoPantalla < AltoMinimo);
-  if (CentrarVentanas) f->centrar();
-}

@@ -245,13 +245,6 @@ void ReiniciarEstadoCompartido();
 // Path of the settings store in the data folder.
 QString RutaAjustes();
 
-namespace platform {
-class FormBase;
-}
-// What every window's creation handler does first: cream background, the small-screen
-// rule (sizeable with scroll bars below AltoMinimo) and centring when CentrarVentanas.
-void AjustesDeVentana(platform::FormBase* f);
-
 #include "data/enlace_impresion.h"
 #include "data/enlace_aspecto.h"
 
@@ -260,3 +253,5 @@ void AjustesDeVentana(platform::FormBase* f);
 #include "data/enlace_numeros.h"
 
 #include "data/enlace_grados.h"
+
+#include "data/enlace_cursos.h"

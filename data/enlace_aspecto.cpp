@@ -3,6 +3,7 @@
 #include "data/enlace_aspecto.h"
 
 #include "platform/canvas.h"
+#include "platform/formbase.h"
 #include "platform/gradientbutton.h"
 #include "platform/picturebox.h"
 #include "platform/texto.h"
@@ -61,4 +62,13 @@ void EstiloBotonDegradado(platform::GradientButton* b, int puntos) {
   b->desplazamientoSombra = {1, 1};
   b->radioSombra = 1;
   b->setCursor(Qt::PointingHandCursor);
+}
+
+void AjustesDeVentana(platform::FormBase* f) {
+  QPalette p = f->cliente()->palette();
+  p.setColor(QPalette::Window, platform::tcolor(ColorCrema));
+  f->cliente()->setPalette(p);
+  f->cliente()->setAutoFillBackground(true);
+  f->usarDesplazamiento(AltoPantalla < AltoMinimo);
+  if (CentrarVentanas) f->centrar();
 }

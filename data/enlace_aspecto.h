@@ -10,6 +10,7 @@
 
 namespace platform {
 class Canvas;
+class FormBase;
 class GradientButton;
 class PictureBox;
 }  // namespace platform
@@ -19,6 +20,12 @@ constexpr TColor ColorBotonClaro = 0x00EFE6D2;   // the light end of every body
 constexpr TColor ColorBotonAzul = 0x00F1B061;    // the blue of the normal body
 constexpr TColor ColorBotonHover = 0x00C87511;   // the deeper blue under the pointer
 constexpr TColor ColorSombraBoton = 0x00C8C8C8;  // the text shadow
+// The sky blue of the plain back buttons.
+constexpr TColor ColorCielo = 0x00F0CAA6;
+
+// What every window's creation handler does first: cream background, the small-screen
+// rule (sizeable with scroll bars below AltoMinimo) and centring when CentrarVentanas.
+void AjustesDeVentana(platform::FormBase* f);
 
 // The house style of a gradient button: the normal, hover and pressed bodies in the
 // house colours, 4 x 4 corners, a one-pixel text shadow, the caption font at `puntos`

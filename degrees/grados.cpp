@@ -8,13 +8,14 @@
 #include <QTextEdit>
 
 #include "data/enlace_aspecto.h"
+#include "data/preguntas.h"
 #include "platform/app.h"
+#include "platform/crear.h"
 #include "platform/imagestrip.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
-#include "shell/aviso.h"
 
 using platform::tcolor;
 using platform::TrimRightPas;
@@ -57,14 +58,6 @@ void BotonDesplegable::mouseReleaseEvent(QMouseEvent* e) {
 // ---------------------------------------------------------------------------
 
 namespace {
-
-template <class T>
-T* crear(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
-  T* c = new T(padre);
-  c->setObjectName(QString::fromLatin1(nombre));
-  c->setGeometry(x, y, w, h);
-  return c;
-}
 
 QFont fuentePixeles(const QString& familia, int pixeles, bool negrita) {
   QFont f(familia);
@@ -385,7 +378,7 @@ void TForm1::CargarDatosIdioma() {
   // Colours.
   AjustesDeVentana(this);
   labelCentro->setFontColor(tcolor(ColorMarino));
-  labelCentro1->setFontColor(tcolor(0x00FFFFFF));
+  labelCentro1->setFontColor(tcolor(ColorBlanco));
   for (platform::Panel* p : {PanelSelTit, PanelCarSel, PanelSel}) p->setFontColor(tcolor(ColorGranate));
   ImageList1->setBkColor(tcolor(ColorCrema));
 
@@ -408,21 +401,7 @@ void TForm1::estilos() {
   const QColor crema = tcolor(ColorCrema);
   for (QObject* o : findChildren<QObject*>()) {
     if (auto* b = qobject_cast<GradientButton*>(o)) {
-      QFont f(FuenteRotulos);
-      f.setPointSize(8);
-      b->setFont(f);
-      b->resize(b->width(), 30);
-      b->redondeoX = b->redondeoY = 4;
-      b->normal.finGradiente1 = 0;
-      b->normal.gradiente2 = {tcolor(0x00F1B061), tcolor(0x00EFE6D2)};
-      b->hover.finGradiente1 = 0;
-      b->hover.gradiente2 = {tcolor(0x00C87511), tcolor(0x00EFE6D2)};
-      b->pressed.finGradiente1 = 100;
-      b->pressed.gradiente1 = {tcolor(0x00EFE6D2), tcolor(0x00F1B061)};
-      b->colorSombraTexto = tcolor(0x00C8C8C8);
-      b->desplazamientoSombra = {1, 1};
-      b->radioSombra = 1;
-      b->setCursor(Qt::PointingHandCursor);
+      EstiloBotonDegradado(b);
     } else if (auto* b = qobject_cast<QPushButton*>(o)) {
       QFont f = b->font();
       f.setFamily(FuenteRotulos);

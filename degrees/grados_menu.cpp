@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/navegacion.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
@@ -16,8 +17,6 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/timer.h"
-#include "shell/asistente.h"
-#include "shell/principal.h"
 
 using platform::FormBase;
 using platform::tcolor;
@@ -283,7 +282,7 @@ void TForm1::listgradosDrawCell(int ACol, int ARow, const QRect& Rect, platform:
   platform::Canvas& c = listgrados->canvas();
   const QString texto = listgrados->cell(ACol, ARow);
   if (ACol == 1) {
-    c.setBrushColor(tcolor(0x00FF0000));
+    c.setBrushColor(tcolor(ColorAzul));
     c.setFontColor(Qt::white);
     c.textOut(Rect.left(), Rect.top(), texto);
     return;
@@ -446,9 +445,9 @@ void TForm1::TreeClick(QObject*) {
 
 void TForm1::TreeCustomDrawItem(platform::Nodo* Node, platform::EstadoNodo State, platform::Canvas& lienzo) {
   if (platform::TreeView::level(Node) == 0 && platform::TreeView::hasChildren(Node))
-    lienzo.setFontColor(tcolor(0x00FF0000));
+    lienzo.setFontColor(tcolor(ColorAzul));
   else
-    lienzo.setFontColor(State.caliente ? tcolor(0x000000FF) : tcolor(0x00800000));
+    lienzo.setFontColor(State.caliente ? tcolor(ColorResaltado) : tcolor(ColorMarino));
   if (State.foco) lienzo.setFontColor(Qt::white);
 }
 

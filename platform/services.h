@@ -1,12 +1,9 @@
 #pragma once
 // The one seam between the program and what blocks, leaves the process or needs
 // hardware: message boxes, questions, sleeping, the desktop's browser and viewer.
-// The programs install ServiciosReales; tests install ServiciosFalsos.
+// The programs install ServiciosReales; tests install their fake (tests/support).
 
-#include <QList>
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -15,7 +12,8 @@ namespace platform {
 
 class FormBase;
 
-// Modal results, with the numbers of the original widget library.
+// Modal results. The numbers are fixed: callers compare with them and tests script them
+// (6 is yes).
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
 
 class Services {
@@ -74,83 +72,6 @@ class ServiciosReales : public Services {
   bool hayImpresora() override;
   bool configurarImpresion(QPrinter& impresora) override;
   std::optional<QString> guardarPdf(const QString& nombrePropuesto) override;
-};
-
-// Records what the program asked for and answers from a script.
-class ServiciosFalsos : public Services {
- public:
-  QStringList mensajes;
-  QList<int> pausas;
-  QStringList urls;
-  QStringList documentos;
-  QList<bool> respuestasSiNo;  // taken from the front; "no" when empty
-  QStringList preguntas;
-  bool resultadoAbrir = true;
-  std::function<void(const QString&)> alMensaje;  // optional hook, e.g. to log the moment
-
-  void mensaje(const QString& texto) override {
-    mensajes.append(texto);
-    if (alMensaje) alMensaje(texto);
-  }
-  bool preguntaSiNo(const QString& texto, const QString&) override {
-    preguntas.append(texto);
-    return respuestasSiNo.isEmpty() ? false : respuestasSiNo.takeFirst();
-  }
-  void dormir(int ms) override { pausas.append(ms); }
-  bool abrirUrl(const QString& url) override {
-    urls.append(url);
-    return resultadoAbrir;
-  }
-  bool abrirDocumento(const QString& ruta) override {
-    documentos.append(ruta);
-    return resultadoAbrir;
-  }
-
-  // Printing: a printer is installed and the print dialog is confirmed unless a test
-  // says otherwise; the PDF save dialog answers rutaPdf.
-  bool impresoraInstalada = true;
-  bool confirmarImpresion = true;
-  std::optional<QString> rutaPdf;
-  int dialogosImpresion = 0;
-  QStringList dialogosPdf;  // the proposed names
-  bool hayImpresora() override { return impresoraInstalada; }
-  bool configurarImpresion(QPrinter&) override {
-    ++dialogosImpresion;
-    return confirmarImpresion;
-  }
-  std::optional<QString> guardarPdf(const QString& nombrePropuesto) override {
-    dialogosPdf.append(nombrePropuesto);
-    return rutaPdf;
-  }
-
-  // Modal showings of the shared dialog: answers taken from the front (no, 2, when
-  // empty; -1 in the script runs the real modal loop), and the texts typed into its name
-  // field, one for each answer given while the field is shown (left as it is when empty).
-  // alModal, when set, answers instead of the script (it may fill the dialog's fields).
-  QList<int> respuestasModales;
-  QStringList textosModales;
-  int modalesMostrados = 0;
-  std::function<int(FormBase*)> alModal;
-
-  int respuestaModal(FormBase* f) override {
-    ++modalesMostrados;
-    if (alModal) return alModal(f);
-    return respuestasModales.isEmpty() ? mrCancel : respuestasModales.takeFirst();
-  }
-  bool textoModal(FormBase*, QString& texto) override {
-    if (textosModales.isEmpty()) return false;
-    texto = textosModales.takeFirst();
-    return true;
-  }
-};
-
-// Installs a fake for the life of a scope (tests).
-class ConServicios {
- public:
-  explicit ConServicios(Services& s) { instalarServicios(&s); }
-  ~ConServicios() { instalarServicios(nullptr); }
-  ConServicios(const ConServicios&) = delete;
-  ConServicios& operator=(const ConServicios&) = delete;
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "shell/asistente.h"
 #include "shell/aviso.h"
 #include "shell/bienvenidaU.h"
+#include "shell/modulos.h"
 #include "shell/principal.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"

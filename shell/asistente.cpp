@@ -4,22 +4,14 @@
 #include <vector>
 
 #include "data/enlace.h"
-#include "degrees/grados.h"
 #include "platform/app.h"
+#include "platform/crear.h"
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
-#include "questionnaires/formconsejo.h"
-#include "questionnaires/itinerarios.h"
-#include "questionnaires/profeU.h"
 #include "shell/principal.h"
-#include "vocational/catU.h"
-#include "vocational/certifiU.h"
-#include "vocational/inipro.h"
-#include "vocational/medio.h"
-#include "vocational/superior.h"
 
 TForm5* Form5 = nullptr;
 
@@ -50,12 +42,6 @@ constexpr int kTicksVuelo = 26;
 
 void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
 
-// A component of another window, when that window has it.
-void verComponente(QWidget* ventana, const char* nombre, bool visible) {
-  if (!ventana) return;
-  if (auto* w = ventana->findChild<QWidget*>(QLatin1String(nombre))) w->setVisible(visible);
-}
-
 // Caption lines joined with the platform's line break; an empty entry is an empty line.
 QString lineas(std::initializer_list<QString> partes) {
   QString r;
@@ -81,43 +67,7 @@ QImage flecha(bool bachillerato) {
                              : QStringLiteral(":/asistente/flecha_eso.png"));
 }
 
-// Entry steps of the module windows that prepare themselves before they are shown.
-// Each is the one place where the wizard calls that window.
-
-// The degrees window opens on its information page.
-void EntrarEnGradosDesdeAsistente() {
-  if (Form1) Form1->botinformacionClick(Form1);
-}
-
-// The professions questionnaire starts afresh (its BotCuestioClick, once the window has
-// it).
-void EntrarEnProfesionesDesdeAsistente() {}
-
-// The intermediate-level window opens on its intro, not on the questionnaire: the
-// questionnaire mode of the itineraries window's unit is cleared here once that flag
-// exists; the intro's helicopter timer runs.
-void EntrarEnMedioDesdeAsistente() {
-  DesdeAsistenteGM = 1;
-  if (Form3) {
-    if (auto* heli = Form3->findChild<platform::Timer*>(QStringLiteral("heli"))) heli->setEnabled(true);
-  }
-}
-
-// After the itineraries window is shown: its BotItinerariosClick (which does nothing),
-// once the window has it.
-void ItinerariosMostradoDesdeAsistente() {}
-
 }  // namespace
-
-void ReglaVueltaAInicio(platform::FormBase* modulo) {
-  if (modulo) modulo->hide();
-  if (ModoAsistente && Form5) {
-    mostrar(Form5);
-    Form5->bringToFront();
-  } else {
-    mostrar(form0);
-  }
-}
 
 // ---------------------------------------------------------------------------
 // Creation
@@ -133,54 +83,104 @@ TForm5::TForm5() {
 }
 
 void TForm5::crearComponentes() {
+  using platform::crear;
   QWidget* raiz = cliente();
 
-  auto imagen = [](QWidget* padre, PictureBox*& campo, const char* nombre, QRect g) {
-    campo = new PictureBox(padre);
-    campo->setObjectName(QLatin1String(nombre));
-    campo->setGeometry(g);
-  };
-  auto panel = [](QWidget* padre, Panel*& campo, const char* nombre, QRect g, bool visible) {
-    campo = new Panel(padre);
-    campo->setObjectName(QLatin1String(nombre));
-    campo->setGeometry(g);
-    campo->setBevel(false);
-    campo->setVisible(visible);
-  };
-  auto etiqueta = [](QWidget* padre, Label*& campo, const char* nombre, QRect g, bool visible) {
-    campo = new Label(padre);
-    campo->setObjectName(QLatin1String(nombre));
-    campo->setGeometry(g);
-    campo->setWordWrap(true);
-    campo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    campo->setVisible(visible);
-  };
-  auto boton = [](QWidget* padre, QPushButton*& campo, const char* nombre, QRect g, bool visible) {
-    campo = new QPushButton(padre);
-    campo->setObjectName(QLatin1String(nombre));
-    campo->setGeometry(g);
-    campo->setFocusPolicy(Qt::TabFocus);
-    campo->setVisible(visible);
-  };
-  auto flechaEn = [](QWidget* padre, PictureBox*& campo, const char* nombre, int x, int y, bool bachi) {
-    campo = new PictureBox(padre);
-    campo->setObjectName(QLatin1String(nombre));
-    campo->setGeometry(x, y, 31, 31);
-    campo->setPicture(flecha(bachi));
-    campo->setCursor(Qt::PointingHandCursor);
-    campo->hide();
-  };
-
-  imagen(raiz, Fondo, "Fondo", QRect(0, 0, 1024, 768));
+  Fondo = crear<PictureBox>(raiz, "Fondo", QRect(0, 0, 1024, 768));
 
   // Start panel.
-  panel(raiz, PInicio, "PInicio", QRect(299, 143, 425, 481), true);
-  imagen(PInicio, TiledBitmap8, "TiledBitmap8", QRect(0, 0, 425, 481));
-  panel(PInicio, Panel9, "Panel9", QRect(24, 24, 377, 250), true);
-  etiqueta(Panel9, Textoinicio, "Textoinicio", QRect(8, 57, 361, 200), true);
+  PInicio = crear<Panel>(raiz, "PInicio", QRect(299, 143, 425, 481));
+  TiledBitmap8 = crear<PictureBox>(PInicio, "TiledBitmap8", QRect(0, 0, 425, 481));
+  Panel9 = crear<Panel>(PInicio, "Panel9", QRect(24, 24, 377, 250));
+  Textoinicio = crear<Label>(Panel9, "Textoinicio", QRect(8, 57, 361, 200));
+  Panel2 = crear<Panel>(PInicio, "Panel2", QRect(40, 330, 160, 110));
+  Panel3 = crear<Panel>(PInicio, "Panel3", QRect(225, 330, 160, 110));
+
+  // ESO path. The arrows sit right of their text labels; the helicopter starts at the
+  // text panel's right edge and lands right of the arrows, over its option buttons.
+  PanelEso = crear<Panel>(raiz, "PanelEso", QRect(159, 97, 705, 513));
+  L41 = crear<Label>(PanelEso, "L41", QRect(8, 6, 689, 24));
+  p4 = crear<Panel>(PanelEso, "p4", QRect(8, 36, 409, 345));
+  TiledBitmap2 = crear<PictureBox>(p4, "TiledBitmap2", QRect(0, 0, 409, 345));
+  LabelT1 = crear<Label>(p4, "LabelT1", QRect(190, 260, 161, 57));
+  LabelT2 = crear<Label>(p4, "LabelT2", QRect(190, 140, 161, 57));
+  LabelT3 = crear<Label>(p4, "LabelT3", QRect(190, 20, 161, 57));
+  LabelCentro = crear<Label>(p4, "LabelCentro", QRect(12, 160, 165, 24));
+  Panel1 = crear<Panel>(p4, "Panel1", QRect(358, 262, 161, 57));
+  texto4 = crear<Label>(Panel1, "texto4", QRect(0, 57, 161, 57));
+  Image2 = crear<PictureBox>(PanelEso, "Image2", 365, 36 + 20 + 13, 31, 31);
+  Image3 = crear<PictureBox>(PanelEso, "Image3", 365, 36 + 140 + 13, 31, 31);
+  Image4 = crear<PictureBox>(PanelEso, "Image4", 365, 36 + 260 + 13, 31, 31);
+  he = crear<PictureBox>(PanelEso, "he", QRect(409, 36, 90, 40));
+  // Option buttons under the helicopter's landing place of their arrow.
+  BDejar = crear<QPushButton>(PanelEso, "BDejar", QRect(470, 111, 220, 28));
+  BGarantia = crear<QPushButton>(PanelEso, "BGarantia", QRect(470, 80, 220, 28));
+  BotDiversi = crear<QPushButton>(PanelEso, "BotDiversi", QRect(470, 142, 220, 28));
+  Biti = crear<QPushButton>(PanelEso, "Biti", QRect(470, 283, 220, 28));
+  BtGM = crear<QPushButton>(PanelEso, "BtGM", QRect(470, 252, 220, 28));
+  CatTit = crear<QPushButton>(PanelEso, "CatTit", QRect(470, 314, 220, 28));
+  BcBachi = crear<QPushButton>(PanelEso, "BcBachi", QRect(470, 452, 220, 28));
+  BotProfe = crear<QPushButton>(PanelEso, "BotProfe", QRect(470, 483, 220, 28));
+  PanelDiversifi = crear<Panel>(PanelEso, "PanelDiversifi", QRect(410, 0, 280, 200));
+  ListBox1 = crear<ListBox>(PanelDiversifi, "ListBox1", PanelDiversifi->rect());
+  BotCerrar = crear<QPushButton>(PanelDiversifi, "BotCerrar", QRect(208, 174, 68, 24));
+
+  // Bachillerato path.
+  PanelBachi = crear<Panel>(raiz, "PanelBachi", QRect(159, 97, 705, 513));
+  Lb1 = crear<Label>(PanelBachi, "Lb1", QRect(8, 6, 689, 24));
+  Pb = crear<Panel>(PanelBachi, "Pb", QRect(8, 36, 409, 345));
+  TiledBitmap1 = crear<PictureBox>(Pb, "TiledBitmap1", QRect(0, 0, 409, 345));
+  LabelT7 = crear<Label>(Pb, "LabelT7", QRect(190, 20, 161, 57));
+  LabelT6 = crear<Label>(Pb, "LabelT6", QRect(190, 100, 161, 57));
+  LabelT5 = crear<Label>(Pb, "LabelT5", QRect(190, 270, 161, 57));
+  LabelCentroB = crear<Label>(Pb, "LabelCentroB", QRect(12, 160, 165, 24));
+  Panel5 = crear<Panel>(Pb, "Panel5", QRect(358, 262, 161, 57));
+  TextoBa = crear<Label>(Panel5, "TextoBa", QRect(0, 57, 161, 57));
+  Image6 = crear<PictureBox>(PanelBachi, "Image6", 365, 36 + 20 + 13, 31, 31);
+  Image7 = crear<PictureBox>(PanelBachi, "Image7", 365, 36 + 100 + 13, 31, 31);
+  Image8 = crear<PictureBox>(PanelBachi, "Image8", 365, 36 + 270 + 13, 31, 31);
+  HeB = crear<PictureBox>(PanelBachi, "HeB", QRect(409, 79, 90, 40));
+  BotFP = crear<QPushButton>(PanelBachi, "BotFP", QRect(470, 123, 220, 28));
+  BotFP2 = crear<QPushButton>(PanelBachi, "BotFP2", QRect(470, 154, 220, 28));
+  BiCar = crear<QPushButton>(PanelBachi, "BiCar", QRect(470, 276, 220, 28));
+  BFpTitGsAsis = crear<QPushButton>(PanelBachi, "BFpTitGsAsis", QRect(470, 245, 220, 28));
+  BitiB = crear<QPushButton>(PanelBachi, "BitiB", QRect(470, 338, 220, 28));
+  CatTitB = crear<QPushButton>(PanelBachi, "CatTitB", QRect(470, 307, 220, 28));
+  BConsejoAsis = crear<QPushButton>(PanelBachi, "BConsejoAsis", QRect(470, 415, 220, 28));
+  BotProfeB = crear<QPushButton>(PanelBachi, "BotProfeB", QRect(470, 446, 220, 28));
+  PanelFP2 = crear<Panel>(PanelBachi, "PanelFP2", QRect(360, 0, 300, 190));
+  ListFP2 = crear<ListBox>(PanelFP2, "ListFP2", QRect(0, 30, 300, 160));
+  BotCerrar2 = crear<QPushButton>(PanelFP2, "BotCerrar2", QRect(228, 3, 68, 24));
+
+  BotRetroAsis = crear<QPushButton>(raiz, "BotRetroAsis", QRect(872, 712, 130, 34));
+  BotEso = crear<QPushButton>(raiz, "BotEso", QRect(299, 648, 180, 34));
+  BotBachi = crear<QPushButton>(raiz, "BotBachi", QRect(544, 648, 180, 34));
+
+  TimerComienzo = new platform::Timer(this, "TimerComienzo", 50);
+  TimerMueTexFleESO = new platform::Timer(this, "TimerMueTexFleESO", 100);
+  TimerMueTexFleBACHI = new platform::Timer(this, "TimerMueTexFleBACHI", 100);
+  TimerMueTexBotBACHI = new platform::Timer(this, "TimerMueTexBotBACHI", 70);
+  TimerVuela = new platform::Timer(this, "TimerVuela", 100);
+  TimerVuela2 = new platform::Timer(this, "TimerVuela2", 100);
+
+  // Design values by class: flat panels, labels wrapped and centred at the top, buttons
+  // reached by tab only.
+  for (Panel* p : findChildren<Panel*>()) p->setBevel(false);
+  for (Label* l : findChildren<Label*>()) {
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  }
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setFocusPolicy(Qt::TabFocus);
+  // Hidden at design: the two paths with their arrow texts and option buttons, the
+  // helicopters, the information lists.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           PanelEso,  p4,        LabelT1,   LabelT2,      LabelT3,      Panel1,   texto4,         he,        BDejar,
+           BGarantia, BotDiversi, Biti,     BtGM,         CatTit,       BcBachi,  BotProfe,       PanelDiversifi,
+           PanelBachi, Pb,       LabelT7,   LabelT6,      LabelT5,      Panel5,   TextoBa,        HeB,       BotFP,
+           BotFP2,    BiCar,     BFpTitGsAsis, BitiB,     CatTitB,      BConsejoAsis, BotProfeB,  PanelFP2})
+    w->hide();
+
   Textoinicio->setAutoSize(true);
-  panel(PInicio, Panel2, "Panel2", QRect(40, 330, 160, 110), true);
-  panel(PInicio, Panel3, "Panel3", QRect(225, 330, 160, 110), true);
   Panel2->setCaption(QStringLiteral("ESO"));
   Panel3->setCaption(QStringLiteral("BACHILL."));
   for (Panel* p : {Panel2, Panel3}) {
@@ -192,85 +192,15 @@ void TForm5::crearComponentes() {
     p->setBevel(true);
     p->setCursor(Qt::PointingHandCursor);
   }
-
-  // ESO path. The arrows sit right of their text labels; the helicopter starts at the
-  // text panel's right edge and lands right of the arrows, over its option buttons.
-  panel(raiz, PanelEso, "PanelEso", QRect(159, 97, 705, 513), false);
-  etiqueta(PanelEso, L41, "L41", QRect(8, 6, 689, 24), true);
-  L41->setCursor(Qt::PointingHandCursor);
-  panel(PanelEso, p4, "p4", QRect(8, 36, 409, 345), false);
-  imagen(p4, TiledBitmap2, "TiledBitmap2", QRect(0, 0, 409, 345));
-  etiqueta(p4, LabelT1, "LabelT1", QRect(190, 260, 161, 57), false);
-  etiqueta(p4, LabelT2, "LabelT2", QRect(190, 140, 161, 57), false);
-  etiqueta(p4, LabelT3, "LabelT3", QRect(190, 20, 161, 57), false);
-  etiqueta(p4, LabelCentro, "LabelCentro", QRect(12, 160, 165, 24), true);
-  panel(p4, Panel1, "Panel1", QRect(358, 262, 161, 57), false);
-  etiqueta(Panel1, texto4, "texto4", QRect(0, 57, 161, 57), false);
-  flechaEn(PanelEso, Image2, "Image2", 365, 36 + 20 + 13, false);
-  flechaEn(PanelEso, Image3, "Image3", 365, 36 + 140 + 13, false);
-  flechaEn(PanelEso, Image4, "Image4", 365, 36 + 260 + 13, false);
-  imagen(PanelEso, he, "he", QRect(409, 36, 90, 40));
-  he->setTransparent(true);
-  he->hide();
-  // Option buttons under the helicopter's landing place of their arrow.
-  boton(PanelEso, BDejar, "BDejar", QRect(470, 111, 220, 28), false);
-  boton(PanelEso, BGarantia, "BGarantia", QRect(470, 80, 220, 28), false);
-  boton(PanelEso, BotDiversi, "BotDiversi", QRect(470, 142, 220, 28), false);
-  boton(PanelEso, Biti, "Biti", QRect(470, 283, 220, 28), false);
-  boton(PanelEso, BtGM, "BtGM", QRect(470, 252, 220, 28), false);
-  boton(PanelEso, CatTit, "CatTit", QRect(470, 314, 220, 28), false);
-  boton(PanelEso, BcBachi, "BcBachi", QRect(470, 452, 220, 28), false);
-  boton(PanelEso, BotProfe, "BotProfe", QRect(470, 483, 220, 28), false);
-  panel(PanelEso, PanelDiversifi, "PanelDiversifi", QRect(410, 0, 280, 200), false);
-  PanelDiversifi->setBevel(true);
-  ListBox1 = new ListBox(PanelDiversifi);
-  ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  ListBox1->setGeometry(PanelDiversifi->rect());
-  boton(PanelDiversifi, BotCerrar, "BotCerrar", QRect(208, 174, 68, 24), true);
-
-  // Bachillerato path.
-  panel(raiz, PanelBachi, "PanelBachi", QRect(159, 97, 705, 513), false);
-  etiqueta(PanelBachi, Lb1, "Lb1", QRect(8, 6, 689, 24), true);
-  Lb1->setCursor(Qt::PointingHandCursor);
-  panel(PanelBachi, Pb, "Pb", QRect(8, 36, 409, 345), false);
-  imagen(Pb, TiledBitmap1, "TiledBitmap1", QRect(0, 0, 409, 345));
-  etiqueta(Pb, LabelT7, "LabelT7", QRect(190, 20, 161, 57), false);
-  etiqueta(Pb, LabelT6, "LabelT6", QRect(190, 100, 161, 57), false);
-  etiqueta(Pb, LabelT5, "LabelT5", QRect(190, 270, 161, 57), false);
-  etiqueta(Pb, LabelCentroB, "LabelCentroB", QRect(12, 160, 165, 24), true);
-  panel(Pb, Panel5, "Panel5", QRect(358, 262, 161, 57), false);
-  etiqueta(Panel5, TextoBa, "TextoBa", QRect(0, 57, 161, 57), false);
-  flechaEn(PanelBachi, Image6, "Image6", 365, 36 + 20 + 13, true);
-  flechaEn(PanelBachi, Image7, "Image7", 365, 36 + 100 + 13, true);
-  flechaEn(PanelBachi, Image8, "Image8", 365, 36 + 270 + 13, true);
-  imagen(PanelBachi, HeB, "HeB", QRect(409, 79, 90, 40));
-  HeB->setTransparent(true);
-  HeB->hide();
-  boton(PanelBachi, BotFP, "BotFP", QRect(470, 123, 220, 28), false);
-  boton(PanelBachi, BotFP2, "BotFP2", QRect(470, 154, 220, 28), false);
-  boton(PanelBachi, BiCar, "BiCar", QRect(470, 276, 220, 28), false);
-  boton(PanelBachi, BFpTitGsAsis, "BFpTitGsAsis", QRect(470, 245, 220, 28), false);
-  boton(PanelBachi, BitiB, "BitiB", QRect(470, 338, 220, 28), false);
-  boton(PanelBachi, CatTitB, "CatTitB", QRect(470, 307, 220, 28), false);
-  boton(PanelBachi, BConsejoAsis, "BConsejoAsis", QRect(470, 415, 220, 28), false);
-  boton(PanelBachi, BotProfeB, "BotProfeB", QRect(470, 446, 220, 28), false);
-  panel(PanelBachi, PanelFP2, "PanelFP2", QRect(360, 0, 300, 190), false);
-  PanelFP2->setBevel(true);
-  ListFP2 = new ListBox(PanelFP2);
-  ListFP2->setObjectName(QStringLiteral("ListFP2"));
-  ListFP2->setGeometry(0, 30, 300, 160);
-  boton(PanelFP2, BotCerrar2, "BotCerrar2", QRect(228, 3, 68, 24), true);
-
-  boton(raiz, BotRetroAsis, "BotRetroAsis", QRect(872, 712, 130, 34), true);
-  boton(raiz, BotEso, "BotEso", QRect(299, 648, 180, 34), true);
-  boton(raiz, BotBachi, "BotBachi", QRect(544, 648, 180, 34), true);
-
-  TimerComienzo = new platform::Timer(this, "TimerComienzo", 50);
-  TimerMueTexFleESO = new platform::Timer(this, "TimerMueTexFleESO", 100);
-  TimerMueTexFleBACHI = new platform::Timer(this, "TimerMueTexFleBACHI", 100);
-  TimerMueTexBotBACHI = new platform::Timer(this, "TimerMueTexBotBACHI", 70);
-  TimerVuela = new platform::Timer(this, "TimerVuela", 100);
-  TimerVuela2 = new platform::Timer(this, "TimerVuela2", 100);
+  for (Label* l : {L41, Lb1}) l->setCursor(Qt::PointingHandCursor);
+  // The arrows, hidden until their text has risen.
+  for (PictureBox* f : {Image2, Image3, Image4, Image6, Image7, Image8}) {
+    f->setPicture(flecha(f == Image6 || f == Image7 || f == Image8));
+    f->setCursor(Qt::PointingHandCursor);
+    f->hide();
+  }
+  for (PictureBox* h : {he, HeB}) h->setTransparent(true);
+  for (Panel* p : {PanelDiversifi, PanelFP2}) p->setBevel(true);
 }
 
 void TForm5::conectar() {
@@ -745,71 +675,22 @@ void TForm5::MostrarOpcionesAsistente() {
 // Option buttons: the module windows
 // ---------------------------------------------------------------------------
 
-void TForm5::salirAModulo() {
+void TForm5::abrirOpcion(Entrada entrar) {
   PararAnimacionesAsistente();
   hide();
+  entrar(Origen::Asistente);
 }
 
-void TForm5::BGarantiaClick(QObject*) {
-  salirAModulo();
-  ModoPorTitulo = 1;
-  ModoPorLugar = 0;
-  verComponente(FIniPro, "ListSelFp", true);
-  verComponente(FIniPro, "BotLug", true);
-  verComponente(FIniPro, "BotRetrocederFP", true);
-  mostrar(FIniPro);
-}
-
-void TForm5::BDejarClick(QObject*) {
-  salirAModulo();
-  mostrar(Certifica);
-}
-
-void TForm5::BotProfeClick(QObject*) {
-  salirAModulo();
-  EntrarEnProfesionesDesdeAsistente();
-  mostrar(profe);
-}
-
-void TForm5::CatTitClick(QObject*) {
-  salirAModulo();
-  mostrar(FormCat);
-}
-
-void TForm5::BtGMClick(QObject*) {
-  salirAModulo();
-  EntrarEnMedioDesdeAsistente();
-  mostrar(Form3);
-}
-
-void TForm5::BcBachiClick(QObject*) {
-  salirAModulo();
-  verComponente(Form2, "botCuestio", true);
-  mostrar(Form2);
-}
-
-void TForm5::BitiClick(QObject*) {
-  salirAModulo();
-  mostrar(Form2);
-  ItinerariosMostradoDesdeAsistente();
-}
-
-void TForm5::BiCarClick(QObject*) {
-  salirAModulo();
-  EntrarEnGradosDesdeAsistente();
-  mostrar(Form1);
-}
-
-void TForm5::BFpTitGsAsisClick(QObject*) {
-  salirAModulo();
-  verComponente(Form8, "PanelFP", true);
-  mostrar(Form8);
-}
-
-void TForm5::BConsejoAsisClick(QObject*) {
-  salirAModulo();
-  mostrar(FormCon);
-}
+void TForm5::BGarantiaClick(QObject*) { abrirOpcion(EntrarEnIniPro); }
+void TForm5::BDejarClick(QObject*) { abrirOpcion(EntrarEnCertificados); }
+void TForm5::BotProfeClick(QObject*) { abrirOpcion(EntrarEnProfesiones); }
+void TForm5::CatTitClick(QObject*) { abrirOpcion(EntrarEnCatalogo); }
+void TForm5::BtGMClick(QObject*) { abrirOpcion(EntrarEnMedio); }
+void TForm5::BcBachiClick(QObject*) { abrirOpcion(EntrarEnCuestionarioItinerarios); }
+void TForm5::BitiClick(QObject*) { abrirOpcion(EntrarEnItinerarios); }
+void TForm5::BiCarClick(QObject*) { abrirOpcion(EntrarEnGrados); }
+void TForm5::BFpTitGsAsisClick(QObject*) { abrirOpcion(EntrarEnSuperior); }
+void TForm5::BConsejoAsisClick(QObject*) { abrirOpcion(EntrarEnConsejo); }
 
 // ---------------------------------------------------------------------------
 // Information lists

@@ -10,6 +10,7 @@
 
 #include "data/enlace.h"
 #include "data/navegacion.h"
+#include "shell/modulos.h"
 #include "platform/formbase.h"
 #include "platform/tabla.h"
 
@@ -38,11 +39,6 @@ extern int VueloX, VueloY;        // pixels per tick to the right and downwards
 
 constexpr TColor ColorPanelAsistente = 0x00C0D9F1;
 constexpr TColor ColorRotuloAsistente = 0x009DFFFF;
-
-// The navigation rule of every module window's way back: hides the module, then shows
-// the wizard brought to the front while the wizard mode is on, else the main menu.
-// Installed on the application object; modules reach it through VolverAInicio.
-void ReglaVueltaAInicio(platform::FormBase* modulo);
 
 class TForm5 : public platform::FormBase {
   Q_OBJECT
@@ -166,8 +162,8 @@ class TForm5 : public platform::FormBase {
  private:
   void crearComponentes();
   void conectar();
-  // Stops the animations and hides the wizard: the first step of every option.
-  void salirAModulo();
+  // An option: stops the animations, hides the wizard and enters the module.
+  void abrirOpcion(Entrada entrar);
   // Fills a list with LineasLista[1..n].
   static void llenarLista(platform::ListBox* lista, int n);
 };

@@ -6,28 +6,13 @@
 
 #include "data/enlace.h"
 #include "platform/app.h"
+#include "platform/crear.h"
 #include "platform/services.h"
 
 TForm4* Form4 = nullptr;
 QString NombreConsejo;
 
 namespace {
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
-  auto* l = new QLabel(padre);
-  l->setObjectName(QString::fromLatin1(nombre));
-  l->setGeometry(x, y, w, h);
-  l->setTextFormat(Qt::PlainText);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return l;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
-  auto* b = new QPushButton(padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->setGeometry(x, y, w, h);
-  return b;
-}
 
 void familia(QWidget* w, const QString& nombre) {
   QFont f = w->font();
@@ -50,10 +35,10 @@ TForm4::TForm4() : FormBase(382, 144) {
 }
 
 void TForm4::crearComponentes() {
+  using platform::crear;
   QWidget* c = cliente();
-  // The labels size themselves to their text in the original layout; here they reach the
-  // right edge of the window, which clips a longer text the same way.
-  LabelNombre = etiqueta(c, "LabelNombre", 40, 24, 342, 25);
+  // The labels reach the right edge of the window, which clips a longer text.
+  LabelNombre = crear<QLabel>(c, "LabelNombre", 40, 24, 342, 25);
   {
     QFont f = LabelNombre->font();
     f.setPixelSize(15);
@@ -63,17 +48,20 @@ void TForm4::crearComponentes() {
     p.setColor(QPalette::WindowText, Qt::black);
     LabelNombre->setPalette(p);
   }
-  LabelNombre2 = etiqueta(c, "LabelNombre2", 40, 56, 342, 25);
+  LabelNombre2 = crear<QLabel>(c, "LabelNombre2", 40, 56, 342, 25);
   LabelNombre2->hide();
+  // Both labels show their text as written, from the top left.
+  for (QLabel* l : {LabelNombre, LabelNombre2}) {
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
 
-  EditNombre = new QLineEdit(c);
-  EditNombre->setObjectName(QStringLiteral("EditNombre"));
-  EditNombre->setGeometry(40, 56, 213, 25);
+  EditNombre = crear<QLineEdit>(c, "EditNombre", 40, 56, 213, 25);
   EditNombre->hide();
 
-  ShadowSi = boton(c, "ShadowSi", 40, 100, 89, 33);
+  ShadowSi = crear<QPushButton>(c, "ShadowSi", 40, 100, 89, 33);
   ShadowSi->setDefault(true);
-  ShadowNo = boton(c, "ShadowNo", 168, 100, 89, 33);
+  ShadowNo = crear<QPushButton>(c, "ShadowNo", 168, 100, 89, 33);
 
   setDefaultButton(ShadowSi);
   setCancelButton(ShadowNo);
@@ -108,6 +96,11 @@ void TForm4::ShadowNoClick(QObject*) { setModalResult(platform::mrCancel); }
 void TForm4::FormClose(platform::CloseAction&) {
   EditNombre->hide();
   LabelNombre2->hide();
+  // Both labels show their text as written, from the top left.
+  for (QLabel* l : {LabelNombre, LabelNombre2}) {
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
   ShadowNo->show();
 }
 

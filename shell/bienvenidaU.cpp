@@ -5,19 +5,11 @@
 #include <QProgressBar>
 
 #include "data/enlace.h"
+#include "platform/crear.h"
 
 TBienvenida* Bienvenida = nullptr;
 
 namespace {
-QLabel* etiqueta(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
-  auto* l = new QLabel(padre);
-  l->setObjectName(QString::fromLatin1(nombre));
-  l->setGeometry(x, y, w, h);
-  l->setTextFormat(Qt::PlainText);
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  return l;
-}
-
 void fuente(QLabel* l, TColor color) {
   QFont f(FuenteRotulos);
   f.setPixelSize(21);
@@ -37,19 +29,21 @@ TBienvenida::TBienvenida() : FormBase(662, 625) {
 }
 
 void TBienvenida::crearComponentes() {
+  using platform::crear;
   QWidget* c = cliente();
-  Image1 = new QLabel(c);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(80, 32, 500, 500);
+  Image1 = crear<QLabel>(c, "Image1", 80, 32, 500, 500);
   Image1->setScaledContents(true);
   Image1->setAttribute(Qt::WA_TranslucentBackground);
-  Label1 = etiqueta(c, "Label1", 295, 335, 66, 25);
-  Label11 = etiqueta(c, "Label11", 295, 337, 66, 25);
-  Label2 = etiqueta(c, "Label2", 72, 164, 512, 24);
-  Label22 = etiqueta(c, "Label22", 72, 164, 512, 24);
-  ProgressBar1 = new QProgressBar(c);
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setGeometry(224, 544, 193, 17);
+  Label1 = crear<QLabel>(c, "Label1", 295, 335, 66, 25);
+  Label11 = crear<QLabel>(c, "Label11", 295, 337, 66, 25);
+  Label2 = crear<QLabel>(c, "Label2", 72, 164, 512, 24);
+  Label22 = crear<QLabel>(c, "Label22", 72, 164, 512, 24);
+  // The four texts show as written, centred at the top.
+  for (QLabel* l : {Label1, Label11, Label2, Label22}) {
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  }
+  ProgressBar1 = crear<QProgressBar>(c, "ProgressBar1", 224, 544, 193, 17);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(5);
   ProgressBar1->setTextVisible(false);

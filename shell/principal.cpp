@@ -1,42 +1,30 @@
 #include "shell/principal.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QToolTip>
 
 #include "data/enlace.h"
-#include "degrees/grados.h"
 #include "platform/app.h"
-#include "platform/enlaceweb.h"
+#include "platform/crear.h"
 #include "platform/gradientbutton.h"
 #include "platform/imagestrip.h"
 #include "platform/label.h"
+#include "platform/panel.h"
 #include "platform/pantalla.h"
 #include "platform/picturebox.h"
-#include "platform/services.h"
-#include "platform/settingsstore.h"
 #include "platform/shadowlabel.h"
 #include "platform/stringgrid.h"
 #include "platform/texto.h"
 #include "platform/timer.h"
-#include "questionnaires/formconsejo.h"
-#include "questionnaires/itinerarios.h"
-#include "questionnaires/profeU.h"
-#include "shell/asistente.h"
 #include "shell/aviso.h"
 #include "shell/bienvenidaU.h"
-#include "vocational/catU.h"
-#include "vocational/certifiU.h"
-#include "vocational/inipro.h"
-#include "vocational/medio.h"
-#include "vocational/superior.h"
+#include "shell/modulos.h"
 
+using platform::crear;
 using platform::tcolor;
 
 Tform0* form0 = nullptr;
@@ -47,43 +35,9 @@ int PuertaX = 0, PuertaY = 0;
 int AlturaFigura = 0;
 int AltoParte = 0, AnchoParte = 0;
 
-int LineaCorteCursos = 0;
-TablaLineasCursos LineasCursos, LineasCursos2;
-int NumLineasCursos = 0;
-TablaCursos CursosEspe, CursosEspe2;
-int NumCursosEspe = 0, NumCursosEspe2 = 0;
-platform::Tabla<int, 1, kMaxCursos> FamiliaCursos, FamiliaCursos2;
-
 static void iniciarRecursosMenu() { Q_INIT_RESOURCE(menu); }
 
 namespace {
-
-const QString kReiniciar = QStringLiteral("Recuerda que hay que reiniciar el Sendara");
-const QString kHintReja = QStringLiteral("Internet... Clic/Clic! y luego espera...");
-
-platform::Label* etiqueta(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
-  auto* l = new platform::Label(padre);
-  l->setObjectName(QLatin1String(nombre));
-  l->setGeometry(x, y, w, h);
-  return l;
-}
-
-platform::PictureBox* imagen(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
-  auto* i = new platform::PictureBox(padre);
-  i->setObjectName(QLatin1String(nombre));
-  i->setGeometry(x, y, w, h);
-  return i;
-}
-
-QFrame* panel(QWidget* padre, const char* nombre, int x, int y, int w, int h) {
-  auto* p = new QFrame(padre);
-  p->setObjectName(QLatin1String(nombre));
-  p->setGeometry(x, y, w, h);
-  p->setFrameShape(QFrame::Panel);
-  p->setFrameShadow(QFrame::Raised);
-  p->setAutoFillBackground(true);
-  return p;
-}
 
 void colorDeFondo(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
@@ -99,29 +53,6 @@ QFont fuente(const QString& nombre, int puntos, bool negrita) {
   f.setBold(negrita);
   return f;
 }
-
-// A component of another window, when that window has it.
-void verComponente(QWidget* ventana, const char* nombre, bool visible) {
-  if (!ventana) return;
-  if (auto* w = ventana->findChild<QWidget*>(QLatin1String(nombre))) w->setVisible(visible);
-}
-
-void ajustarAlCliente(QWidget* ventana, const char* nombre) {
-  if (!ventana) return;
-  if (auto* w = ventana->findChild<QWidget*>(QLatin1String(nombre))) {
-    if (auto* padre = w->parentWidget()) w->setGeometry(padre->rect());
-  }
-}
-
-void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
-
-// Entry handlers of the two modules that prepare themselves before they are shown: the
-// degrees window opens on its information page and the professions questionnaire starts
-// afresh. These are the places where the menu calls them.
-void EntrarEnGrados() {
-  if (Form1) Form1->botinformacionClick(Form1);
-}
-void EntrarEnProfesiones() {}
 
 }  // namespace
 
@@ -142,12 +73,15 @@ Tform0::Tform0() {
 Tform0::~Tform0() = default;
 
 void Tform0::crearComponentes() {
+  using platform::Label;
+  using platform::Panel;
+  using platform::PictureBox;
   QWidget* c = cliente();
-  mosaico = imagen(c, "mosaico", 0, 0, 1024, 768);
-  ImageTodo = imagen(c, "ImageTodo", 0, 352, 105, 57);
+  mosaico = crear<PictureBox>(c, "mosaico", 0, 0, 1024, 768);
+  ImageTodo = crear<PictureBox>(c, "ImageTodo", 0, 352, 105, 57);
 
   struct Puerta {
-    platform::Label** campo;
+    Label** campo;
     const char* nombre;
     int x, y;
   };
@@ -160,7 +94,7 @@ void Tform0::crearComponentes() {
       {&LabelConfig, "LabelConfig", 744, 490},    {&LabelCurEsp, "LabelCurEsp", 33, 500},
   };
   for (const Puerta& p : puertas) {
-    platform::Label* l = etiqueta(c, p.nombre, p.x, p.y, p.campo == &LabelCurEsp ? 113 : 83, 20);
+    Label* l = crear<Label>(c, p.nombre, p.x, p.y, p.campo == &LabelCurEsp ? 113 : 83, 20);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setTransparent(false);
@@ -169,44 +103,42 @@ void Tform0::crearComponentes() {
     l->setShowHint(p.campo != &LabelAsistente && p.campo != &LabelConfig && p.campo != &LabelCurEsp);
     *p.campo = l;
   }
-  LabelDejar = etiqueta(c, "LabelDejar", 910, 316, 73, 34);
+  LabelDejar = crear<Label>(c, "LabelDejar", 910, 316, 73, 34);
   LabelDejar->setAlignment(Qt::AlignCenter);
   LabelDejar->setWordWrap(true);
   LabelDejar->setCursor(Qt::PointingHandCursor);
-  ImageDejar = imagen(c, "ImageDejar", 894, 312, 105, 45);
+  ImageDejar = crear<PictureBox>(c, "ImageDejar", 894, 312, 105, 45);
   ImageDejar->setAutoSize(true);
   ImageDejar->setTransparent(true);
   ImageDejar->setCursor(Qt::PointingHandCursor);
   LabelDejar->raise();  // the sign's text lies over its picture
 
-  anda = imagen(c, "anda", 8, 240, 56, 168);
-  Bocadillo1 = imagen(c, "Bocadillo1", 240, 176, 195, 140);
+  anda = crear<PictureBox>(c, "anda", 8, 240, 56, 168);
+  Bocadillo1 = crear<PictureBox>(c, "Bocadillo1", 240, 176, 195, 140);
   Bocadillo1->setStretch(true);
   Bocadillo1->setTransparent(true);
   Bocadillo1->hide();
-  LabelBocadillo1 = etiqueta(c, "LabelBocadillo1", 248, 200, 177, 65);
-  labelBocadillo2 = etiqueta(c, "labelBocadillo2", 248, 200, 177, 75);
-  for (platform::Label* l : {LabelBocadillo1, labelBocadillo2}) {
+  LabelBocadillo1 = crear<Label>(c, "LabelBocadillo1", 248, 200, 177, 65);
+  labelBocadillo2 = crear<Label>(c, "labelBocadillo2", 248, 200, 177, 75);
+  for (Label* l : {LabelBocadillo1, labelBocadillo2}) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->hide();
   }
-  LabelCentro = etiqueta(c, "LabelCentro", 110, 640, 800, 40);
-  LabelCentro1 = etiqueta(c, "LabelCentro1", 110, 640, 800, 40);
-  for (platform::Label* l : {LabelCentro, LabelCentro1}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LabelCentro = crear<Label>(c, "LabelCentro", 110, 640, 800, 40);
+  LabelCentro1 = crear<Label>(c, "LabelCentro1", 110, 640, 800, 40);
+  for (Label* l : {LabelCentro, LabelCentro1}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelCentro1->stackUnder(LabelCentro);  // the white copy lies under the navy text
 
-  BotRetroce = new platform::GradientButton(c);
-  BotRetroce->setObjectName(QStringLiteral("BotRetroce"));
-  BotRetroce->setGeometry(544, 312, 145, 33);
+  BotRetroce = crear<platform::GradientButton>(c, "BotRetroce", 544, 312, 145, 33);
   BotRetroce->hide();
 
-  PanelAyuda = panel(c, "PanelAyuda", 296, 248, 300, 190);
+  PanelAyuda = crear<Panel>(c, "PanelAyuda", 296, 248, 300, 190);
   PanelAyuda->hide();
-  chica = imagen(PanelAyuda, "chica", 8, 10, 56, 168);
-  platform::Label** ayudas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4, &LabelAyu5};
+  chica = crear<PictureBox>(PanelAyuda, "chica", 8, 10, 56, 168);
+  Label** ayudas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4, &LabelAyu5};
   const char* nombresAyuda[] = {"LabelAyu1", "LabelAyu2", "LabelAyu3", "LabelAyu4", "LabelAyu5"};
-  for (int k = 0; k < 5; ++k) *ayudas[k] = etiqueta(PanelAyuda, nombresAyuda[k], 72, 14 + 32 * k, 220, 28);
+  for (int k = 0; k < 5; ++k) *ayudas[k] = crear<Label>(PanelAyuda, nombresAyuda[k], 72, 14 + 32 * k, 220, 28);
 
   ImageList1 = new platform::ImageStrip(56, 168, this);
   ImageList1->setObjectName(QStringLiteral("ImageList1"));
@@ -221,63 +153,49 @@ void Tform0::crearComponentes() {
   TimerAyuda = new platform::Timer(this, "TimerAyuda", 200);
 
   // Settings panel.
-  PanelConfig = panel(c, "PanelConfig", 448, 184, 344, 296);
+  PanelConfig = crear<Panel>(c, "PanelConfig", 448, 184, 344, 296);
   PanelConfig->hide();
-  PanelCofiIdioma = panel(PanelConfig, "PanelCofiIdioma", 16, 16, 162, 145);
-  colorDeFondo(PanelCofiIdioma, Qt::white);
-  Label11 = etiqueta(PanelCofiIdioma, "Label11", 10, 8, 140, 20);
+  PanelCofiIdioma = crear<Panel>(PanelConfig, "PanelCofiIdioma", 16, 16, 162, 145);
+  PanelCofiIdioma->setColor(Qt::white);
+  Label11 = crear<Label>(PanelCofiIdioma, "Label11", 10, 8, 140, 20);
   Label11->setCaption(QStringLiteral("Idioma"));
   QRadioButton** radios[] = {&cas, &cat, &gal, &eus};
   const char* nombresRadio[] = {"cas", "cat", "gal", "eus"};
   const char* textosRadio[] = {"Castellano", "Catal./Valenc.", "Galego", "Euskera"};
   for (int k = 0; k < 4; ++k) {
-    auto* r = new QRadioButton(QString::fromUtf8(textosRadio[k]), PanelCofiIdioma);
-    r->setObjectName(QLatin1String(nombresRadio[k]));
-    r->setGeometry(16, 34 + 26 * k, 140, 22);
-    *radios[k] = r;
+    *radios[k] = crear<QRadioButton>(PanelCofiIdioma, nombresRadio[k], 16, 34 + 26 * k, 140, 22);
+    (*radios[k])->setText(QString::fromUtf8(textosRadio[k]));
   }
   cas->setChecked(true);
-  ButtonGrabar = new QPushButton(QStringLiteral("Grabar cambios"), PanelConfig);
-  ButtonGrabar->setObjectName(QStringLiteral("ButtonGrabar"));
-  ButtonGrabar->setGeometry(192, 40, 136, 33);
-  ButtonRetroConf = new QPushButton(QStringLiteral("Retroceder"), PanelConfig);
-  ButtonRetroConf->setObjectName(QStringLiteral("ButtonRetroConf"));
-  ButtonRetroConf->setGeometry(192, 96, 136, 33);
+  ButtonGrabar = crear<QPushButton>(PanelConfig, "ButtonGrabar", 192, 40, 136, 33);
+  ButtonGrabar->setText(QStringLiteral("Grabar cambios"));
+  ButtonRetroConf = crear<QPushButton>(PanelConfig, "ButtonRetroConf", 192, 96, 136, 33);
+  ButtonRetroConf->setText(QStringLiteral("Retroceder"));
   for (QPushButton* b : {ButtonGrabar, ButtonRetroConf}) b->setCursor(Qt::PointingHandCursor);
-  Label12 = etiqueta(PanelConfig, "Label12", 16, 178, 312, 100);
+  Label12 = crear<Label>(PanelConfig, "Label12", 16, 178, 312, 100);
   Label12->setWordWrap(true);
   Label12->setCaption(QString::fromUtf8("Habrá que reinciar el programa para que los cambios...."));
 
   // Specialisation courses panel.
-  PanelEspeG = panel(c, "PanelEspeG", 0, 0, 1024, 768);
-  PanelEspeG->setFrameShape(QFrame::NoFrame);
+  PanelEspeG = crear<Panel>(c, "PanelEspeG", 0, 0, 1024, 768);
+  PanelEspeG->setBevel(false);
   PanelEspeG->hide();
-  degradeini = imagen(PanelEspeG, "degradeini", 0, 0, 1024, 768);
-  TilArr = imagen(PanelEspeG, "TilArr", 0, 0, 1024, 50);
-  TilIzq = imagen(PanelEspeG, "TilIzq", 0, 50, 23, 718);
-  TilDer = imagen(PanelEspeG, "TilDer", 1001, 50, 23, 718);
-  Panelsel = panel(PanelEspeG, "Panelsel", 190, 88, 790, 510);
-  reja = new platform::StringGrid(Panelsel);
-  reja->setObjectName(QStringLiteral("reja"));
-  reja->setGeometry(8, 0, 750, 311);
-  reja2 = new platform::StringGrid(Panelsel);
-  reja2->setObjectName(QStringLiteral("reja2"));
-  reja2->setGeometry(8, 328, 750, 160);
+  degradeini = crear<PictureBox>(PanelEspeG, "degradeini", 0, 0, 1024, 768);
+  TilArr = crear<PictureBox>(PanelEspeG, "TilArr", 0, 0, 1024, 50);
+  TilIzq = crear<PictureBox>(PanelEspeG, "TilIzq", 0, 50, 23, 718);
+  TilDer = crear<PictureBox>(PanelEspeG, "TilDer", 1001, 50, 23, 718);
+  Panelsel = crear<Panel>(PanelEspeG, "Panelsel", 190, 88, 790, 510);
+  reja = crear<platform::StringGrid>(Panelsel, "reja", 8, 0, 750, 311);
+  reja2 = crear<platform::StringGrid>(Panelsel, "reja2", 8, 328, 750, 160);
   for (platform::StringGrid* g : {reja, reja2}) {
     g->setColCount(2);
     g->setRowCount(1);
   }
-  ButtonRetroEspe = new QPushButton(PanelEspeG);
-  ButtonRetroEspe->setObjectName(QStringLiteral("ButtonRetroEspe"));
-  ButtonRetroEspe->setGeometry(56, 104, 105, 33);
+  ButtonRetroEspe = crear<QPushButton>(PanelEspeG, "ButtonRetroEspe", 56, 104, 105, 33);
   ButtonRetroEspe->setCursor(Qt::PointingHandCursor);
-  colorDeFondo(ButtonRetroEspe, tcolor(0x00F0CAA6));  // sky blue
-  RxLabelEspe = new platform::ShadowLabel(PanelEspeG);
-  RxLabelEspe->setObjectName(QStringLiteral("RxLabelEspe"));
-  RxLabelEspe->setGeometry(160, 64, 800, 24);
-  RxLabelAno = new platform::ShadowLabel(PanelEspeG);
-  RxLabelAno->setObjectName(QStringLiteral("RxLabelAno"));
-  RxLabelAno->setGeometry(190, 648, 800, 40);
+  colorDeFondo(ButtonRetroEspe, tcolor(ColorCielo));
+  RxLabelEspe = crear<platform::ShadowLabel>(PanelEspeG, "RxLabelEspe", 160, 64, 800, 24);
+  RxLabelAno = crear<platform::ShadowLabel>(PanelEspeG, "RxLabelAno", 190, 648, 800, 40);
   for (platform::ShadowLabel* l : {RxLabelEspe, RxLabelAno}) {
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setTransparent(true);
@@ -289,7 +207,7 @@ void Tform0::crearComponentes() {
   ImageListIconos->cargarTira(QStringLiteral(":/menu/iconos.png"));
 
   // The zoom towards a door is drawn over everything, then wiped at the next showing.
-  lienzoZoom_ = imagen(c, "lienzoZoom", 0, 0, 1024, 768);
+  lienzoZoom_ = crear<PictureBox>(c, "lienzoZoom", 0, 0, 1024, 768);
   lienzoZoom_->setAttribute(Qt::WA_TransparentForMouseEvents);
   lienzoZoom_->hide();
 }
@@ -407,7 +325,7 @@ void Tform0::FormCreate() {
   labelBocadillo2->setCaption(txt[16] + nl + txt[265] + nl + txt[266] + nl + txt[267]);
 
   // Fonts and colours.
-  LabelDejar->setFontColor(tcolor(0x00FF0000));
+  LabelDejar->setFontColor(tcolor(ColorAzul));
   LabelCentro->setFontColor(tcolor(ColorMarino));
   LabelCentro1->setFontColor(Qt::white);
   for (platform::Label* l : {LabelCarreras, LabelCat, LabelFpS, LabelIti, LabelFPM, LabelFPip, LabelCuesE, LabelCuesB,
@@ -417,21 +335,7 @@ void Tform0::FormCreate() {
   }
   for (platform::Label* l : findChildren<platform::Label*>()) l->setFont(fuente(FuenteRotulos, 10, true));
   for (QPushButton* b : findChildren<QPushButton*>()) b->setFont(QFont(FuenteRotulos));
-  for (platform::GradientButton* b : findChildren<platform::GradientButton*>()) {
-    b->pressed.gradiente1 = {tcolor(0x00EFE6D2), tcolor(0x00F1B061)};
-    b->pressed.finGradiente1 = 100;
-    b->hover.gradiente2 = {tcolor(0x00C87511), tcolor(0x00EFE6D2)};
-    b->hover.finGradiente1 = 0;
-    b->normal.gradiente2 = {tcolor(0x00F1B061), tcolor(0x00EFE6D2)};
-    b->normal.finGradiente1 = 0;
-    b->redondeoX = b->redondeoY = 4;
-    b->resize(b->width(), 30);
-    b->colorSombraTexto = tcolor(0x00C8C8C8);
-    b->desplazamientoSombra = {1, 1};
-    b->radioSombra = 1;
-    b->normal.fuente = fuente(FuenteRotulos, 8, false);
-    b->setCursor(Qt::PointingHandCursor);
-  }
+  for (platform::GradientButton* b : findChildren<platform::GradientButton*>()) EstiloBotonDegradado(b);
   LabelProfe->setFont(fuente(FuenteRotulos, 9, true));
   {
     QFont f = BotRetroce->font();
@@ -464,8 +368,8 @@ void Tform0::FormCreate() {
   if (IndicadorVuelta) BotRetroce->setCaption(txt[82]);
 
   DesdeAsistenteGM = 1;
-  colorDeFondo(PanelAyuda, tcolor(ColorAzulClaro));
-  colorDeFondo(PanelConfig, tcolor(ColorAzulClaro));
+  PanelAyuda->setColor(tcolor(ColorAzulClaro));
+  PanelConfig->setColor(tcolor(ColorAzulClaro));
 
   AjusteFuente = platform::PuntosPorPulgada() > 100 ? -2 : 0;
   ModoAsistente = 0;
@@ -633,80 +537,19 @@ platform::Label* Tform0::etiquetaDePuerta(int puerta) const {
   }
 }
 
-// Opens the module behind a door: the door's hint comes back, the module's modes are set,
-// the module is shown and the menu hidden.
+// Opens the module behind a door: the door's hint comes back, the menu hides and the
+// module is entered.
 void Tform0::abrirModulo(int puerta) {
   if (platform::Label* l = etiquetaDePuerta(puerta)) l->setShowHint(true);
-  switch (puerta) {
-    case 1:
-      EntrarEnGrados();
-      mostrar(Form1);
-      hide();
-      break;
-    case 2:
-      mostrar(FormCat);
-      hide();
-      break;
-    case 3:
-      verComponente(Form8, "LabelFP1", true);
-      verComponente(Form8, "PanelFP", true);
-      mostrar(Form8);
-      hide();
-      break;
-    case 4:
-      hide();
-      mostrar(Form2);
-      verComponente(Form2, "BotLOMCE", true);
-      verComponente(Form2, "botCuestio", false);
-      break;
-    case 5:
-      hide();
-      DesdeAsistenteGM = 0;
-      if (Form3) {
-        if (auto* heli = Form3->findChild<platform::Timer*>(QStringLiteral("heli"))) heli->setEnabled(false);
-      }
-      mostrar(Form3);
-      break;
-    case 6:
-      ModoPorTitulo = 1;
-      ModoPorLugar = 0;
-      PasoAyuda = 0;
-      verComponente(FIniPro, "ListSelFp", true);
-      verComponente(FIniPro, "BotLug", true);
-      verComponente(FIniPro, "BotRetrocederFP", true);
-      hide();
-      mostrar(FIniPro);
-      break;
-    case 7:
-      EntrarEnProfesiones();
-      mostrar(profe);
-      hide();
-      break;
-    case 8:
-      mostrar(FormCon);
-      hide();
-      break;
-    case 9:
-      hide();
-      mostrar(Form2);
-      verComponente(Form2, "BotLOMCE", false);
-      verComponente(Form2, "botCuestio", true);
-      ajustarAlCliente(Form2, "degradeIti");
-      break;
-    case 11:
-      ModoAsistente = 1;
-      hide();
-      mostrar(Form5);
-      break;
-    default:
-      break;
-  }
+  const Entrada entrar = EntradaDePuerta(puerta);
+  if (!entrar) return;
+  hide();
+  entrar(Origen::Menu);
 }
 
 void Tform0::LabelDejarClick(QObject*) {
-  PasoAyuda = 0;
   hide();
-  mostrar(Certifica);
+  EntrarEnCertificados(Origen::Menu);
 }
 
 void Tform0::ImageDejarMouseUp(QObject*) { LabelDejarClick(ImageDejar); }
@@ -761,253 +604,3 @@ bool Tform0::FormCloseQuery() {
   for (platform::Timer* t : {piloto, TimerTexto, TimerPuerta, TimerZoom, TimerAyuda}) t->setEnabled(false);
   return ConfirmarSalida();
 }
-
-// ---------------------------------------------------------------------------
-// Settings panel
-// ---------------------------------------------------------------------------
-
-void Tform0::LabelConfigClick(QObject*) {
-  // The buttons show the language in force.
-  QRadioButton* radios[] = {cas, cat, gal, eus};
-  radios[IdiomaActual <= 3 ? IdiomaActual : 0]->setChecked(true);
-  PanelConfig->show();
-  PanelConfig->raise();
-}
-
-void Tform0::ButtonRetroConfClick(QObject*) { PanelConfig->hide(); }
-
-void Tform0::ButtonGrabarClick(QObject*) {
-  const Byte anterior = IdiomaActual;
-  Byte elegido = anterior;
-  if (cas->isChecked())
-    elegido = 0;
-  else if (cat->isChecked())
-    elegido = 1;
-  else if (gal->isChecked())
-    elegido = 2;
-  else if (eus->isChecked())
-    elegido = 3;
-
-  platform::SettingsStore ajustes(RutaAjustes());
-  if (!ajustes.leer()) {
-    ajustes.centro = NombreCentro;
-    ajustes.animacion = AnimacionInicial;
-  }
-  ajustes.idioma = elegido;
-  if (!ajustes.guardar()) {
-    platform::servicios().mensaje(QStringLiteral("No se ha podido guardar el idioma en ") +
-                                  QDir::toNativeSeparators(RutaAjustes()) +
-                                  QStringLiteral(". Comprueba que se puede escribir en la carpeta del programa."));
-    PanelConfig->hide();
-    return;
-  }
-  IdiomaActual = elegido;
-  if (IdiomaActual != anterior) platform::servicios().mensaje(kReiniciar);
-  PanelConfig->hide();
-}
-
-// ---------------------------------------------------------------------------
-// Specialisation courses
-// ---------------------------------------------------------------------------
-
-bool LeerCursosEspe(const QString& ruta, TablaLineasCursos& lineas, int& cuenta) {
-  cuenta = 0;
-  lineas.vaciar();
-  LineaCorteCursos = 0;
-  const auto crudas = platform::LeerLineasCrudas(ruta, kMaxLineasCursos + 1);
-  if (!crudas) {
-    platform::servicios().mensaje(QStringLiteral("Faltan ficheros (") + ruta +
-                                  QStringLiteral("). Vuelva a instalar el programa"));
-    return false;
-  }
-  if (crudas->isEmpty()) return true;
-  LineaCorteCursos = platform::EnteroC(platform::TrimPas(QString::fromLatin1(crudas->front()))).value_or(0);
-  for (qsizetype k = 1; k < crudas->size() && cuenta < kMaxLineasCursos; ++k)
-    lineas[++cuenta] = platform::TrimPas(Latin1AUtf8(crudas->at(k)));
-  return true;
-}
-
-namespace {
-
-// Places n lines into records of three, takes the family code out of each title.
-void PartirCursos(const TablaLineasCursos& lineas, int n, TablaCursos& cursos, int& filas,
-                  platform::Tabla<int, 1, kMaxCursos>& familias) {
-  cursos.vaciar();
-  familias.vaciar();
-  filas = n > 0 ? (n - 1) / 3 + 1 : 0;
-  for (int k = 1; k <= n; ++k) cursos[(k - 1) / 3 + 1][(k - 1) % 3 + 1] = lineas[k];
-  for (int r = 1; r <= filas; ++r) {
-    QString& titulo = cursos[r][1];
-    familias[r] = titulo.isEmpty() ? 0 : platform::EnteroC(titulo.left(2)).value_or(0);
-    titulo = titulo.mid(2);
-  }
-}
-
-}  // namespace
-
-void Tform0::LabelCurEspClick(QObject*) {
-  PanelEspeG->setGeometry(cliente()->rect());
-  PanelEspeG->show();
-  PanelEspeG->raise();
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
-  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
-  degradeini->setGeometry(0, 0, 1024, 768);
-  degradeini->clear();
-  RellenarMosaico(degradeini, *ImagenSuelo);
-  TilArr->setPicture(*ImagenMarcoAr);
-  TilDer->clear();
-  RellenarMosaico(TilDer, *ImagenMarco);
-  TilIzq->clear();
-  RellenarMosaico(TilIzq, *ImagenMarco2);
-
-  for (platform::ShadowLabel* l : {RxLabelEspe, RxLabelAno}) {
-    QFont f = l->font();
-    f.setPointSize(16);
-    l->setFont(f);
-    l->setFontColor(tcolor(ColorMarino));
-    l->setColor(tcolor(ColorResaltado));
-    l->setShadowColor(tcolor(ColorBlanco));
-  }
-  RxLabelAno->setCaption(platform::TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QStringLiteral("2021/22"));
-  RxLabelEspe->setCaption(txt[572]);
-  ButtonRetroEspe->setText(txt[82]);
-
-  colorDeFondo(Panelsel, tcolor(ColorAzulClaro));
-  for (platform::StringGrid* g : {reja, reja2}) {
-    g->setFont(fuente(FuenteTexto, 10, false));
-    g->setColor(tcolor(ColorCrema));
-  }
-
-  LeerCursosEspe(RutaDatos + CarpetaIdioma + QStringLiteral("cursespe"), LineasCursos, NumLineasCursos);
-
-  // The second table begins at the cut line (file line; the stored lines start at file
-  // line 2). Without a usable cut line every course is in the first table.
-  const bool hayCorte = LineaCorteCursos != 0;
-  const int primeraDe2 = hayCorte ? qMax(1, LineaCorteCursos - 1) : NumLineasCursos + 1;
-  LineasCursos2.vaciar();
-  int lineas2 = 0;
-  for (int k = primeraDe2; k <= NumLineasCursos; ++k) LineasCursos2[++lineas2] = LineasCursos[k];
-  const int lineas1 = qBound(0, primeraDe2 - 1, NumLineasCursos);
-  PartirCursos(LineasCursos, lineas1, CursosEspe, NumCursosEspe, FamiliaCursos);
-  PartirCursos(LineasCursos2, lineas2, CursosEspe2, NumCursosEspe2, FamiliaCursos2);
-
-  ButDondeClick(nullptr);
-}
-
-void Tform0::ButDondeClick(QObject*) {
-  struct Rejilla {
-    platform::StringGrid* g;
-    const TablaCursos& cursos;
-    int filas;
-    int cabecera;
-  };
-  const Rejilla rejillas[] = {{reja, CursosEspe, NumCursosEspe, 47}, {reja2, CursosEspe2, NumCursosEspe2, 113}};
-  for (const Rejilla& r : rejillas) {
-    r.g->show();
-    r.g->setSelection(platform::RectGrid{0, -1, 0, -1});
-    r.g->setColCount(2);
-    r.g->setRowCount(r.filas + 1);
-    r.g->setColWidth(0, 250);
-    r.g->setColWidth(1, 450);
-    r.g->setFixedCols(0);
-    r.g->setFixedRows(1);
-    r.g->setDefaultRowHeight(30);
-    r.g->setTopRow(1);
-    r.g->setCell(0, 0, txt[583]);
-    r.g->setCell(1, 0, txt[175] + QStringLiteral("   -   ") + txt[r.cabecera]);
-    for (int f = 1; f <= r.filas; ++f) {
-      r.g->setCell(0, f, r.cursos[f][1]);
-      r.g->setCell(1, f, r.cursos[f][2]);
-    }
-  }
-}
-
-void Tform0::dibujarCelda(platform::StringGrid* g, const platform::Tabla<int, 1, kMaxCursos>& familias, int numFilas,
-                          int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State) {
-  platform::Canvas& l = g->canvas();
-  if (State.seleccionada || State.fija) {
-    l.setBrushColor(tcolor(ColorCrema));
-    l.setFontColor(Qt::black);
-  }
-  const QString texto = g->cell(ACol, ARow);
-  if (ARow == 0) {
-    l.setBrushColor(tcolor(0x00000080));
-    l.setFontColor(Qt::white);
-    l.setBold(true);
-    l.fillRect(Rect);
-    l.textOut(Rect.left() + 5, Rect.top() + 10, texto);
-    return;
-  }
-  l.fillRect(Rect);
-  if (ACol == 0) {
-    const int codigo = ARow <= numFilas ? familias[ARow] : 0;
-    if (codigo > 0) ImageListIconos->draw(l, Rect.left(), Rect.top() + 3, IconoFamilia(codigo));
-    l.textOut(Rect.left() + 40, Rect.top() + 10, texto);
-  } else {
-    // The link symbol: the degrees window's small bullet when it has one.
-    platform::ImageStrip* pequenos = Form1 ? Form1->findChild<platform::ImageStrip*>(QStringLiteral("ImageList1")) : nullptr;
-    if (pequenos && pequenos->count() > 3) {
-      pequenos->draw(l, Rect.left(), Rect.top() + 10, 3);
-    } else {
-      const QColor pincel = l.brushColor();
-      l.setBrushColor(tcolor(0x00FF0000));
-      l.setPenColor(tcolor(0x00FF0000));
-      l.ellipse(Rect.left() + 4, Rect.top() + 12, Rect.left() + 14, Rect.top() + 22);
-      l.setBrushColor(pincel);
-    }
-    l.setFontColor(tcolor(0x00FF0000));
-    l.setBold(true);
-    l.textOut(Rect.left() + 25, Rect.top() + 10, texto);
-  }
-}
-
-void Tform0::rejaDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State) {
-  dibujarCelda(reja, FamiliaCursos, NumCursosEspe, ACol, ARow, Rect, State);
-}
-
-void Tform0::reja2DrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State) {
-  dibujarCelda(reja2, FamiliaCursos2, NumCursosEspe2, ACol, ARow, Rect, State);
-}
-
-void Tform0::abrirEnlace(platform::StringGrid* g, const TablaCursos& cursos, int numFilas, QPoint pos) {
-  int c = -1, r = -1;
-  if (!g->mouseToCell(pos, c, r)) return;
-  if (c != 1 || r < 1 || r > numFilas) return;
-  platform::AbrirDireccionWeb(cursos[r][3]);
-}
-
-void Tform0::rejaMouseUp(QPoint pos) { abrirEnlace(reja, CursosEspe, NumCursosEspe, pos); }
-void Tform0::reja2MouseUp(QPoint pos) { abrirEnlace(reja2, CursosEspe2, NumCursosEspe2, pos); }
-
-namespace {
-void hintDeRejilla(platform::StringGrid* g, const QString& texto, bool mano) {
-  const QString html = platform::HtmlDeHint(texto);
-  g->setToolTip(html);
-  g->viewport()->setToolTip(html);
-  g->viewport()->setCursor(mano ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-}  // namespace
-
-void Tform0::rejaMouseMove(QPoint pos) {
-  int c = -1, r = -1;
-  if (!reja->mouseToCell(pos, c, r)) return;
-  if (c == 1)
-    hintDeRejilla(reja, kHintReja, true);
-  else
-    hintDeRejilla(reja, QString(), false);
-}
-
-void Tform0::reja2MouseMove(QPoint pos) {
-  int c = -1, r = -1;
-  if (!reja2->mouseToCell(pos, c, r) || r == 0 || c == 0) {
-    QToolTip::hideText();
-    return;
-  }
-  if (c == 1 && r <= NumCursosEspe2)
-    hintDeRejilla(reja2, QStringLiteral("Internet... ") + CursosEspe2[r][3], true);
-  else
-    hintDeRejilla(reja2, QString(), false);
-}
-
-void Tform0::ButtonRetroEspeClick(QObject*) { PanelEspeG->hide(); }

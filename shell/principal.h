@@ -3,16 +3,18 @@
 // with doors, a guide that walks in and greets the pupil, a door animation that leads
 // to each module, the sign for leaving school, the settings panel and the panel of
 // specialisation courses.
+//
+// The unit's files: principal.cpp (components, creation, the guide, the doors, quitting),
+// principal_ajustes.cpp (the settings panel), principal_cursos.cpp (the courses panel).
 
 #include <QImage>
 #include <QRect>
 #include <QString>
 
-#include "data/limites.h"
+#include "data/enlace_cursos.h"
 #include "platform/formbase.h"
 #include "platform/tabla.h"
 
-class QFrame;
 class QPushButton;
 class QRadioButton;
 
@@ -20,6 +22,7 @@ namespace platform {
 class GradientButton;
 class ImageStrip;
 class Label;
+class Panel;
 class PictureBox;
 class ShadowLabel;
 class StringGrid;
@@ -33,24 +36,6 @@ extern int FotogramaMenu;  // frame of the walking guide and of the door frames
 extern int PuertaX, PuertaY;
 extern int AlturaFigura;   // the guide's top at the last door frame
 extern int AltoParte, AnchoParte;
-
-// The specialisation courses read from the language file cursespe (kMaxLineasCursos
-// lines a list: data/limites.h).
-constexpr int kMaxCursos = 100;
-using TablaLineasCursos = platform::Tabla<QString, 1, kMaxLineasCursos>;
-using TablaCursos = platform::Tabla<platform::Tabla<QString, 1, 3>, 1, kMaxCursos>;
-extern int LineaCorteCursos;
-extern TablaLineasCursos LineasCursos, LineasCursos2;
-extern int NumLineasCursos;
-extern TablaCursos CursosEspe, CursosEspe2;
-extern int NumCursosEspe, NumCursosEspe2;
-extern platform::Tabla<int, 1, kMaxCursos> FamiliaCursos, FamiliaCursos2;
-
-// Reads cursespe: the first line (the line where the second table begins) into
-// LineaCorteCursos (0 when it is not a number), the following lines, at most 50, into
-// lineas, trimmed and converted from Latin-1. False, with the missing-file message and
-// no lines, when the file cannot be read.
-bool LeerCursosEspe(const QString& ruta, TablaLineasCursos& lineas, int& cuenta);
 
 class Tform0 : public platform::FormBase {
   Q_OBJECT
@@ -126,7 +111,7 @@ class Tform0 : public platform::FormBase {
   platform::Label* LabelCentro = nullptr;
   platform::Label* LabelCentro1 = nullptr;
   platform::GradientButton* BotRetroce = nullptr;
-  QFrame* PanelAyuda = nullptr;
+  platform::Panel* PanelAyuda = nullptr;
   platform::PictureBox* chica = nullptr;
   platform::Label* LabelAyu1 = nullptr;
   platform::Label* LabelAyu2 = nullptr;
@@ -141,8 +126,8 @@ class Tform0 : public platform::FormBase {
   platform::Timer* TimerZoom = nullptr;
   platform::Timer* TimerAyuda = nullptr;
   // Settings panel.
-  QFrame* PanelConfig = nullptr;
-  QFrame* PanelCofiIdioma = nullptr;
+  platform::Panel* PanelConfig = nullptr;
+  platform::Panel* PanelCofiIdioma = nullptr;
   platform::Label* Label11 = nullptr;
   QRadioButton* cas = nullptr;
   QRadioButton* cat = nullptr;
@@ -152,12 +137,12 @@ class Tform0 : public platform::FormBase {
   QPushButton* ButtonRetroConf = nullptr;
   platform::Label* Label12 = nullptr;
   // Specialisation courses panel.
-  QFrame* PanelEspeG = nullptr;
+  platform::Panel* PanelEspeG = nullptr;
   platform::PictureBox* degradeini = nullptr;
   platform::PictureBox* TilArr = nullptr;
   platform::PictureBox* TilIzq = nullptr;
   platform::PictureBox* TilDer = nullptr;
-  QFrame* Panelsel = nullptr;
+  platform::Panel* Panelsel = nullptr;
   platform::StringGrid* reja = nullptr;
   platform::StringGrid* reja2 = nullptr;
   QPushButton* ButtonRetroEspe = nullptr;

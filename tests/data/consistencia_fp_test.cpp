@@ -11,7 +11,7 @@
 
 #include "data/consistencia.h"
 #include "data/enlace.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 
 namespace {
 

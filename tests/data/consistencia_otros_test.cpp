@@ -10,9 +10,8 @@
 
 #include "data/consistencia.h"
 #include "data/enlace.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "platform/texto.h"
-#include "shell/principal.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "data/HardCopy.h"
 #include "data/enlace.h"
 #include "platform/printtarget.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 
 using platform::Operacion;
 

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "data/enlace.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "data/enlace.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/imagestrip.h"
 #include "platform/label.h"
 #include "platform/panel.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "platform/timer.h"
 #include "shell/arranque.h"
 #include "shell/asistente.h"
@@ -26,26 +26,16 @@ using R = TRegistroGrado;
 
 namespace {
 
-class Grados : public ::testing::Test {
+// Timers on the real clock unless a test takes the manual one.
+class Grados : public PruebaDeVentanas {
  protected:
-  void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-  }
-  void TearDown() override {
-    platform::TimerClock::instancia().usarManual(false);
-    LimpiarVentanas();
-    ReiniciarEstadoCompartido();
-  }
+  Grados() : PruebaDeVentanas(false) {}
   // The window created as start-up does it, over the fixture folder.
   void crear() {
     IniciarEnlace(datos.programa());
     ASSERT_EQ(ErrorArranque, 0);
     platform::App::instancia().createForm(Form1);
   }
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
 };
 
 // A degree record: branch, group, itineraries, professions.

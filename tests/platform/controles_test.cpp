@@ -12,7 +12,7 @@
 #include "platform/gradientbutton.h"
 #include "platform/imagestrip.h"
 #include "platform/label.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "platform/shadowlabel.h"
 #include "platform/stringgrid.h"
 

@@ -14,7 +14,7 @@
 
 #include "data/enlace.h"
 #include "platform/app.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "shell/arranque.h"
 #include "shell/bienvenidaU.h"
 #include "shell/principal.h"
@@ -35,16 +35,10 @@ void cerrarCuandoSeVea() {
   });
 }
 
-class Arranque : public ::testing::Test {
+// Start-up runs the real event loop: timers on the real clock.
+class Arranque : public PruebaDeVentanas {
  protected:
-  void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-  }
-  void TearDown() override {
-    LimpiarVentanas();
-    ReiniciarEstadoCompartido();
-  }
+  Arranque() : PruebaDeVentanas(false) {}
   // Runs the whole start-up; the main form is closed as soon as the event loop runs.
   int arrancar() {
     IniciarEnlace(datos.programa());
@@ -52,9 +46,6 @@ class Arranque : public ::testing::Test {
     cerrarCuandoSeVea();
     return ArranquePrograma();
   }
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/listbox.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "platform/timer.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
@@ -37,29 +37,18 @@ namespace {
 using platform::FormBase;
 using platform::TimerClock;
 
-class Asistente : public ::testing::Test {
+class Asistente : public PruebaDeVentanas {
  protected:
   void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(true);
-    IniciarEnlace(datos.programa());
-    ASSERT_EQ(ErrorArranque, 0);
-    ASSERT_TRUE(CrearVentanas());
+    PruebaDeVentanas::SetUp();
+    crearVentanas();
     for (FormBase* f : platform::App::instancia().forms()) f->hide();
-  }
-  void TearDown() override {
-    TimerClock::instancia().pararTodos();
-    TimerClock::instancia().usarManual(false);
-    LimpiarVentanas();
-    ReiniciarEstadoCompartido();
   }
   // Door 11 of the main menu.
   void abrir() {
     ModoAsistente = 1;
     platform::App::instancia().mostrar(Form5);
   }
-  static void avanzar(int ms) { TimerClock::instancia().avanzar(ms); }
   // Chooses a path and runs the yellow panel's approach until the texts start.
   void elegir(bool bachillerato) {
     if (bachillerato)
@@ -74,9 +63,6 @@ class Asistente : public ::testing::Test {
       if (w->isHidden()) return false;
     return true;
   }
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
 };
 
 TEST_F(Asistente, AbreConElTextoDeInicioQueSubeYVuelveAEmpezar) {

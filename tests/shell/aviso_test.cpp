@@ -12,7 +12,7 @@
 
 #include "data/enlace.h"
 #include "platform/app.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "platform/texto.h"
 #include "platform/timer.h"
 #include "shell/aviso.h"

@@ -16,8 +16,9 @@
 #include "platform/gradientbutton.h"
 #include "platform/imagestrip.h"
 #include "platform/label.h"
+#include "platform/listbox.h"
 #include "platform/picturebox.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "questionnaires/formconsejo.h"
@@ -38,30 +39,16 @@ namespace {
 
 using platform::TimerClock;
 
-class Menu : public ::testing::Test {
+class Menu : public PruebaDeVentanas {
  protected:
   void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(true);
-    IniciarEnlace(datos.programa());
-    ASSERT_EQ(ErrorArranque, 0);
-    ASSERT_TRUE(CrearVentanas());
+    PruebaDeVentanas::SetUp();
+    crearVentanas();
     platform::App::instancia().mostrar(form0);
   }
-  void TearDown() override {
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(false);
-    ReiniciarEstadoCompartido();
-  }
-  static void avanzar(int ms) { TimerClock::instancia().avanzar(ms); }
   // Plays the walk to its end so that the door animation starts from rest.
   static void terminarPaseo() { avanzar(14 * 200); }
   static void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3)); }
-
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
 };
 
 TEST_F(Menu, LaGuiaEntraEnCatorcePasosYSaludaConDosTextos) {
@@ -101,20 +88,20 @@ TEST_F(Menu, UnaPuertaDuranteElPaseoLoParaYEscondeElBocadilloParaSiempre) {
 
 // Door frames, the zoom's rectangles and the window opened on the zoom's 11th tick.
 TEST_F(Menu, CadaPuertaAnimaYAbreSuVentana) {
-  // Components of the module windows that the doors prepare, where those windows have them.
-  auto componente = [](QWidget* v, const char* nombre, bool visible) {
-    auto* w = new QWidget(static_cast<platform::FormBase*>(v)->cliente());
-    w->setObjectName(QLatin1String(nombre));
-    w->setVisible(visible);
-    return w;
+  // Components of the module windows that the doors prepare (made here while a window
+  // does not build them yet).
+  auto componente = [](platform::FormBase* v, auto*& campo, bool visible) -> QWidget* {
+    if (!campo) campo = new std::remove_reference_t<decltype(*campo)>(v->cliente());
+    campo->setVisible(visible);
+    return campo;
   };
-  QWidget* labelFP1 = componente(Form8, "LabelFP1", false);
-  QWidget* panelFP = componente(Form8, "PanelFP", false);
-  QWidget* botLomce = componente(Form2, "BotLOMCE", false);
-  QWidget* botCuestio = componente(Form2, "botCuestio", true);
-  QWidget* degradeIti = componente(Form2, "degradeIti", true);
+  QWidget* labelFP1 = componente(Form8, Form8->LabelFP1, false);
+  QWidget* panelFP = componente(Form8, Form8->PanelFP, false);
+  QWidget* botLomce = componente(Form2, Form2->BotLOMCE, false);
+  QWidget* botCuestio = componente(Form2, Form2->botCuestio, true);
+  QWidget* degradeIti = componente(Form2, Form2->degradeIti, true);
   degradeIti->setGeometry(5, 5, 10, 10);
-  QWidget* listSelFp = componente(FIniPro, "ListSelFp", false);
+  QWidget* listSelFp = componente(FIniPro, FIniPro->ListSelFp, false);
 
   struct Caso {
     platform::Label* Tform0::*etiqueta;

@@ -10,7 +10,7 @@
 #include "degrees/grados.h"
 #include "platform/app.h"
 #include "platform/label.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "platform/timer.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
@@ -29,21 +29,7 @@ namespace {
 
 using platform::TimerClock;
 
-class Recorrido : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(true);
-  }
-  void TearDown() override {
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(false);
-    ReiniciarEstadoCompartido();
-  }
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-};
+class Recorrido : public PruebaDeVentanas {};
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/enlace.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 
 class DatosPrueba {
  public:

@@ -1,0 +1,130 @@
+#include "shell/modulos.h"
+
+#include <QPushButton>
+
+#include "data/enlace.h"
+#include "degrees/grados.h"
+#include "platform/app.h"
+#include "platform/gradientbutton.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/timer.h"
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/itinerarios.h"
+#include "questionnaires/profeU.h"
+#include "shell/asistente.h"
+#include "shell/principal.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+namespace {
+
+void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
+
+// A component a module opens with; a window still without it is left as it is.
+void ver(QWidget* componente, bool visible) {
+  if (componente) componente->setVisible(visible);
+}
+
+}  // namespace
+
+void EntrarEnGrados(Origen) {
+  if (Form1) Form1->botinformacionClick(Form1);
+  mostrar(Form1);
+}
+
+void EntrarEnCatalogo(Origen) { mostrar(FormCat); }
+
+void EntrarEnSuperior(Origen desde) {
+  if (Form8) {
+    if (desde == Origen::Menu) ver(Form8->LabelFP1, true);
+    ver(Form8->PanelFP, true);
+  }
+  mostrar(Form8);
+}
+
+void EntrarEnItinerarios(Origen desde) {
+  if (Form2 && desde == Origen::Menu) {
+    ver(Form2->BotLOMCE, true);
+    ver(Form2->botCuestio, false);
+  }
+  mostrar(Form2);
+}
+
+void EntrarEnCuestionarioItinerarios(Origen desde) {
+  if (Form2) {
+    ver(Form2->botCuestio, true);
+    if (desde == Origen::Menu) {
+      ver(Form2->BotLOMCE, false);
+      QWidget* fondo = Form2->degradeIti;
+      if (fondo && fondo->parentWidget()) fondo->setGeometry(fondo->parentWidget()->rect());
+    }
+  }
+  mostrar(Form2);
+}
+
+void EntrarEnMedio(Origen desde) {
+  const bool conVuelo = desde == Origen::Asistente;
+  DesdeAsistenteGM = conVuelo ? 1 : 0;
+  if (Form3 && Form3->heli) Form3->heli->setEnabled(conVuelo);
+  mostrar(Form3);
+}
+
+void EntrarEnIniPro(Origen desde) {
+  ModoPorTitulo = 1;
+  ModoPorLugar = 0;
+  if (desde == Origen::Menu) PasoAyuda = 0;
+  if (FIniPro) {
+    ver(FIniPro->ListSelFp, true);
+    ver(FIniPro->BotLug, true);
+    ver(FIniPro->BotRetrocederFP, true);
+  }
+  mostrar(FIniPro);
+}
+
+// The questionnaire starts afresh: the window's BotCuestioClick runs here once the window
+// has it.
+void EntrarEnProfesiones(Origen) { mostrar(profe); }
+
+void EntrarEnConsejo(Origen) { mostrar(FormCon); }
+
+void EntrarEnCertificados(Origen desde) {
+  if (desde == Origen::Menu) PasoAyuda = 0;
+  mostrar(Certifica);
+}
+
+void EntrarEnAsistente(Origen) {
+  ModoAsistente = 1;
+  mostrar(Form5);
+}
+
+Entrada EntradaDePuerta(int puerta) {
+  switch (puerta) {
+    case 1: return EntrarEnGrados;
+    case 2: return EntrarEnCatalogo;
+    case 3: return EntrarEnSuperior;
+    case 4: return EntrarEnItinerarios;
+    case 5: return EntrarEnMedio;
+    case 6: return EntrarEnIniPro;
+    case 7: return EntrarEnProfesiones;
+    case 8: return EntrarEnConsejo;
+    case 9: return EntrarEnCuestionarioItinerarios;
+    case 11: return EntrarEnAsistente;
+    default: return nullptr;
+  }
+}
+
+void ReglaVueltaAInicio(platform::FormBase* modulo) {
+  if (modulo) modulo->hide();
+  if (ModoAsistente && Form5) {
+    mostrar(Form5);
+    Form5->bringToFront();
+  } else {
+    mostrar(form0);
+  }
+}
