@@ -1,6 +1,6 @@
 #pragma once
-// A drawing surface with the rules of the original canvas, so that coordinates taken
-// from the program's drawings land on the same pixels:
+// A drawing surface whose coordinates follow these rules, so that every drawing of the
+// program lands on the pixels its figures were designed for:
 //  - rectangle(x1, y1, x2, y2) fills [x1, x2) x [y1, y2) with the brush and draws its
 //    outline with the pen inside that area (right and bottom edges excluded);
 //  - fillRect fills [x1, x2) x [y1, y2) with the brush only;

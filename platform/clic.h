@@ -1,5 +1,5 @@
 #pragma once
-// Clicks as the original widgets count them: a click is a left-button release (over the
+// How the controls count clicks: a click is a left-button release (over the
 // control, where the control checks it), except the release that ends a double click.
 
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 // The form base of every window: a fixed 1024 x 768 client area at absolute positions,
 // the creation handler run after the whole form exists and its global is set, show,
-// activation, close query and close events with the semantics of the original widget
-// library, key preview, default and cancel buttons, and modal showing.
+// activation, close query and close events (each with the rules given at its member
+// below), key preview, default and cancel buttons, and modal showing.
 
 #include <QWidget>
 

@@ -1,9 +1,8 @@
 #pragma once
-// A text label with the behaviour of the original widget library's label: plain text
-// (never rich text), CR LF and lone CR taken as line breaks, opaque or transparent,
-// auto-size (with word wrap the width stays and the height follows the text), a click
-// on release that is not the end of a double click, mouse moves reported while the
-// pointer is over it, and a hint that can be switched on and off.
+// A text label: plain text (never rich text), CR LF and lone CR taken as line breaks,
+// opaque or transparent, auto-size (with word wrap the width stays and the height follows
+// the text), a click on release that is not the end of a double click, mouse moves
+// reported while the pointer is over it, and a hint that can be switched on and off.
 
 #include <QLabel>
 

@@ -170,7 +170,7 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent* e) {
-  // No drag selection: the original list moves its selection on clicks only.
+  // No drag selection: the selection moves on clicks and keys only.
   e->accept();
   emit mouseMoved(e->modifiers(), e->position().toPoint());
 }

@@ -1,10 +1,9 @@
 #pragma once
-// A list of text items with the model of the original widget library's list box:
-// items of one height (owner-drawn lists draw every row themselves), an item index (-1
-// for none), a top index (the first row shown, rows scroll one at a time), the row under
-// a point (y div item height + top index), a horizontal scroll width, and a click on
-// release that is not the end of a double click, also sent when the selection moves
-// from the keyboard.
+// A list of text items: items of one height (owner-drawn lists draw every row
+// themselves), an item index (-1 for none), a top index (the first row shown, rows scroll
+// one at a time), the row under a point (y div item height + top index), a horizontal
+// scroll width, and a click on release that is not the end of a double click, also sent
+// when the selection moves from the keyboard.
 //
 // Owner drawing: the handler gets the row, its rectangle and its state, with the canvas
 // already prepared: the highlight brush and text colour on a selected row, the list's

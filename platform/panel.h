@@ -1,7 +1,7 @@
 #pragma once
-// A panel with the look of the original widget library's panel: its colour, a centred
-// caption in its font and font colour, an optional raised bevel, mouse moves reported
-// while the pointer is over the panel itself (not over its children).
+// A panel: its colour, a centred caption in its font and font colour, an optional raised
+// bevel, mouse moves reported while the pointer is over the panel itself (not over its
+// children).
 
 #include <QFrame>
 

@@ -3,9 +3,9 @@
 // the picture (tiling, gradients, marks drawn over each other from click and timer
 // handlers) and the control repaints after each one.
 //
-// Display options as the original control had them: stretch to the control, centre,
-// transparent (the key colour is the picture's bottom-left pixel) and auto-size (the
-// control takes the picture's size). Mouse coordinates are control pixels.
+// Display options: stretch to the control, centre, transparent (the key colour is the
+// picture's bottom-left pixel) and auto-size (the control takes the picture's size).
+// Mouse coordinates are control pixels.
 
 #include <QImage>
 #include <QWidget>

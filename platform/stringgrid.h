@@ -1,10 +1,9 @@
 #pragma once
-// A grid of text cells with the model of the original widget library's string grid:
-// cells addressed (column, row), row and column counts that include the fixed ones,
-// fixed rows and columns that do not scroll, a top row, a selection rectangle that may
-// be "none" (0, -1, 0, -1), and owner drawing: each cell is first painted by default
-// (background and text at 2, 2) and then handed to the drawing handler, whose canvas
-// is prepared with the cell's brush and the grid's font.
+// A grid of text cells: cells addressed (column, row), row and column counts that include
+// the fixed ones, fixed rows and columns that do not scroll, a top row, a selection
+// rectangle that may be "none" (0, -1, 0, -1), and owner drawing: each cell is first
+// painted by default (background and text at 2, 2) and then handed to the drawing
+// handler, whose canvas is prepared with the cell's brush and the grid's font.
 //
 // Rows scroll vertically, one row a step; columns wider than the grid are clipped.
 

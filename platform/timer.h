@@ -1,7 +1,7 @@
 #pragma once
-// Timers with the semantics of the original widget library: Enabled and Interval
-// properties, switching Enabled on a running timer does not restart it, interval 0
-// means no ticks, changing the interval of a running timer restarts its count.
+// Timers with Enabled and Interval properties, switching Enabled on a running timer does
+// not restart it, interval 0 means no ticks, changing the interval of a running timer
+// restarts its count.
 //
 // All timers run on one clock. The real clock wraps QTimer; the manual clock (tests)
 // fires due timers in time order when advanced by hand.

@@ -1,11 +1,11 @@
 #pragma once
-// A tree of text nodes with the model of the original widget library's tree view:
-// nodes added at the top level or as children, an image and a selected image per node
-// (indexes into an image strip), the absolute index (the node's position in pre-order,
-// collapsed children counted), the level, the selected node, a click on release that is
-// not the end of a double click, and custom drawing: before a node is drawn the handler
-// may change the canvas's font colour from the node's state (hot under the pointer,
-// focused); the default drawing (image, then text) follows with that colour.
+// A tree of text nodes: nodes added at the top level or as children, an image and a
+// selected image per node (indexes into an image strip), the absolute index (the node's
+// position in pre-order, collapsed children counted), the level, the selected node, a
+// click on release that is not the end of a double click, and custom drawing: before a
+// node is drawn the handler may change the canvas's font colour from the node's state
+// (hot under the pointer, focused); the default drawing (image, then text) follows with
+// that colour.
 
 #include <QColor>
 #include <QTreeWidget>
