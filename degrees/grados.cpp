@@ -222,10 +222,8 @@ void TForm1::crearComponentes() {
   TimerSlide = new platform::Timer(this, "TimerSlide", 30);
   Timergrado = new platform::Timer(this, "Timergrado", 10);
   Timerfrase = new platform::Timer(this, "Timerfrase", 10);
-  ImageList1 = new ImageStrip(16, 16, this);
-  ImageList1->setObjectName(QStringLiteral("ImageList1"));
-  ImageListRamas = new ImageStrip(40, 40, this);
-  ImageListRamas->setObjectName(QStringLiteral("ImageListRamas"));
+  ImageList1 = new ImageStrip(this, "ImageList1", 16, 16);
+  ImageListRamas = new ImageStrip(this, "ImageListRamas", 40, 40);
   DibujarIconosGrados(ImageList1);
   DibujarIconosRamas(ImageListRamas);
   Tree->setImages(ImageList1);

@@ -31,7 +31,7 @@ class App {
   // Ends the program: stops every timer and leaves the event loop. Before run, run
   // then returns at once.
   void terminate();
-  bool terminado() const { return terminado_; }
+  bool terminated() const { return terminado_; }
 
   // Shows the main form and runs the event loop, unless terminate came first.
   int run();

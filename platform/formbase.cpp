@@ -91,7 +91,7 @@ int FormBase::ShowModal() {
   QEventLoop bucle;
   bucleModal_ = &bucle;
   enModal_ = true;
-  if (modalResult_ == 0 && !App::instancia().terminado()) bucle.exec();
+  if (modalResult_ == 0 && !App::instancia().terminated()) bucle.exec();
   enModal_ = false;
   bucleModal_ = nullptr;
   hide();

@@ -8,6 +8,10 @@ namespace platform {
 
 ImageStrip::ImageStrip(int ancho, int alto, QObject* parent) : QObject(parent), ancho_(ancho), alto_(alto) {}
 
+ImageStrip::ImageStrip(QObject* parent, const char* nombre, int ancho, int alto) : ImageStrip(ancho, alto, parent) {
+  setObjectName(QString::fromLatin1(nombre));
+}
+
 int ImageStrip::anadirTira(const QImage& tira) {
   if (tira.isNull() || ancho_ <= 0 || alto_ <= 0) return 0;
   const QImage t = tira.convertToFormat(QImage::Format_ARGB32);

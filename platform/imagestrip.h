@@ -15,6 +15,8 @@ class ImageStrip : public QObject {
   Q_OBJECT
  public:
   explicit ImageStrip(int ancho = 16, int alto = 16, QObject* parent = nullptr);
+  // A named list of a window (its member's name), with its frame size.
+  ImageStrip(QObject* parent, const char* nombre, int ancho, int alto);
 
   int width() const { return ancho_; }
   int height() const { return alto_; }

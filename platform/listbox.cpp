@@ -143,9 +143,10 @@ void ListBox::setOwnerDraw(bool on) {
 
 Canvas& ListBox::canvas() { return *lienzo_; }
 
-QImage ListBox::rendered() {
+QImage ListBox::rendered() const {
   ensurePolished();
-  return grab().toImage();
+  // grab() reads the widget only; Qt does not mark it const.
+  return const_cast<ListBox*>(this)->grab().toImage();
 }
 
 void ListBox::mousePressEvent(QMouseEvent* e) {

@@ -66,7 +66,7 @@ class ListBox : public QListWidget {
   Canvas& canvas();
 
   // What the list shows now (tests check pixels here).
-  QImage rendered();
+  QImage rendered() const;
 
  signals:
   void clicked();

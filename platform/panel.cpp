@@ -34,9 +34,10 @@ void Panel::setBevel(bool on) {
   update();
 }
 
-QImage Panel::rendered() {
+QImage Panel::rendered() const {
   ensurePolished();
-  return grab().toImage();
+  // grab() reads the widget only; Qt does not mark it const.
+  return const_cast<Panel*>(this)->grab().toImage();
 }
 
 void Panel::paintEvent(QPaintEvent*) {

@@ -22,7 +22,7 @@ class Panel : public QFrame {
   bool bevel() const { return bisel_; }
   void setBevel(bool on);
 
-  QImage rendered();
+  QImage rendered() const;
 
  signals:
   void mouseMoved(Qt::KeyboardModifiers mods, QPoint pos);

@@ -169,7 +169,7 @@ void StringGrid::paintEvent(QPaintEvent*) {
   pintar(p);
 }
 
-QImage StringGrid::rendered() {
+QImage StringGrid::rendered() const {
   QImage img(viewport()->size(), QImage::Format_ARGB32);
   img.fill(palette().color(QPalette::Window));
   QPainter p(&img);
@@ -177,7 +177,7 @@ QImage StringGrid::rendered() {
   return img;
 }
 
-void StringGrid::pintar(QPainter& p) {
+void StringGrid::pintar(QPainter& p) const {
   lienzo_->setPainter(&p);
   const int alto = height();
   QVector<int> filas;

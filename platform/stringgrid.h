@@ -83,7 +83,7 @@ class StringGrid : public QAbstractScrollArea {
   Canvas& canvas();
 
   // What the grid shows now (tests check pixels here).
-  QImage rendered();
+  QImage rendered() const;
 
  signals:
   void mousePressed(Qt::MouseButton boton, Qt::KeyboardModifiers mods, QPoint pos);
@@ -102,7 +102,7 @@ class StringGrid : public QAbstractScrollArea {
   void wheelEvent(QWheelEvent* e) override;
 
  private:
-  void pintar(QPainter& p);
+  void pintar(QPainter& p) const;
   void actualizarBarra();
   int filaEnY(int y) const;
   int colEnX(int x) const;

@@ -178,9 +178,10 @@ void TreeView::setColor(const QColor& c) {
   setPalette(p);
 }
 
-QImage TreeView::rendered() {
+QImage TreeView::rendered() const {
   ensurePolished();
-  return grab().toImage();
+  // grab() reads the widget only; Qt does not mark it const.
+  return const_cast<TreeView*>(this)->grab().toImage();
 }
 
 void TreeView::drawBranches(QPainter* p, const QRect& rect, const QModelIndex& indice) const {

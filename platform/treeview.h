@@ -64,7 +64,7 @@ class TreeView : public QTreeWidget {
   // font and its text colour.
   std::function<void(Nodo* nodo, EstadoNodo estado, Canvas& lienzo)> OnCustomDrawItem;
 
-  QImage rendered();
+  QImage rendered() const;
 
  signals:
   void clicked();

@@ -188,7 +188,7 @@ void TForm5::crearComponentes() {
     f.setPointSize(16);
     f.setBold(true);
     p->setFont(f);
-    p->setFontColor(QColor(0, 0, 128));
+    p->setFontColor(tcolor(ColorMarino));
     p->setBevel(true);
     p->setCursor(Qt::PointingHandCursor);
   }

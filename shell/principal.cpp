@@ -140,11 +140,9 @@ void Tform0::crearComponentes() {
   const char* nombresAyuda[] = {"LabelAyu1", "LabelAyu2", "LabelAyu3", "LabelAyu4", "LabelAyu5"};
   for (int k = 0; k < 5; ++k) *ayudas[k] = crear<Label>(PanelAyuda, nombresAyuda[k], 72, 14 + 32 * k, 220, 28);
 
-  ImageList1 = new platform::ImageStrip(56, 168, this);
-  ImageList1->setObjectName(QStringLiteral("ImageList1"));
+  ImageList1 = new platform::ImageStrip(this, "ImageList1", 56, 168);
   ImageList1->cargarTira(QStringLiteral(":/menu/figura.png"));
-  ImageListPuerta = new platform::ImageStrip(56, 168, this);
-  ImageListPuerta->setObjectName(QStringLiteral("ImageListPuerta"));
+  ImageListPuerta = new platform::ImageStrip(this, "ImageListPuerta", 56, 168);
   ImageListPuerta->cargarTira(QStringLiteral(":/menu/puerta.png"));
   piloto = new platform::Timer(this, "piloto", 200);
   TimerTexto = new platform::Timer(this, "TimerTexto", 3000);
@@ -201,8 +199,7 @@ void Tform0::crearComponentes() {
     l->setTransparent(true);
     l->setShadowSize(2);
   }
-  ImageListIconos = new platform::ImageStrip(30, 30, this);
-  ImageListIconos->setObjectName(QStringLiteral("ImageListIconos"));
+  ImageListIconos = new platform::ImageStrip(this, "ImageListIconos", 30, 30);
   ImageListIconos->setBkColor(Qt::white);
   ImageListIconos->cargarTira(QStringLiteral(":/menu/iconos.png"));
 

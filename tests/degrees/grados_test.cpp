@@ -119,7 +119,7 @@ QStringList texto(const QVector<NodoArbolGrados>& nodos) {
 TEST_F(Grados, LaCreacionLlenaLasTablasDeLasDemasVentanas) {
   crear();
   EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
-  EXPECT_FALSE(platform::App::instancia().terminado());
+  EXPECT_FALSE(platform::App::instancia().terminated());
   EXPECT_EQ(Form1->windowTitle(), txt[338] + QStringLiteral("  ") + NombreCentro);
   EXPECT_EQ(NumMateriasBachillerato, 4);
   EXPECT_EQ(MateriasBachillerato[2].str(), QStringLiteral("Historia de España"));
@@ -226,7 +226,7 @@ TEST_F(Grados, UnFicheroQueFaltaTerminaSinLeerLaCarpetaDeDatos) {
     EXPECT_EQ(ErrorArranque, 1);
     // A language-folder file ends the start-up here; a data-folder file is left to the
     // main menu's first showing.
-    EXPECT_EQ(platform::App::instancia().terminado(), !c.leeRaiz);
+    EXPECT_EQ(platform::App::instancia().terminated(), !c.leeRaiz);
     EXPECT_EQ(NumComunidades > 0, c.leeRaiz);
   }
 }
@@ -493,11 +493,11 @@ TEST_F(Grados, CerrarPreguntaYActivarDesbloqueaLasListas) {
   falsos.respuestasModales << platform::mrNo;
   Form1->close();
   EXPECT_TRUE(Form1->isVisible());
-  EXPECT_FALSE(app.terminado());
+  EXPECT_FALSE(app.terminated());
   EXPECT_EQ(Form4->LabelNombre->text(), txt[49]);
   falsos.respuestasModales << platform::mrYes;
   Form1->close();
-  EXPECT_TRUE(app.terminado());
+  EXPECT_TRUE(app.terminated());
   EXPECT_EQ(ErrorArranque, 1);
   EXPECT_FALSE(BloquesReservados());
 }

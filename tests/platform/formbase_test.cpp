@@ -90,7 +90,7 @@ TEST_F(FormasBase, ElCierreRechazadoDejaLaVentanaYElAceptadoLaOculta) {
   segunda->permitirCierre = true;
   segunda->close();
   EXPECT_TRUE(segunda->isHidden());
-  EXPECT_FALSE(App::instancia().terminado());  // only the main form ends the program
+  EXPECT_FALSE(App::instancia().terminated());  // only the main form ends the program
 }
 
 TEST_F(FormasBase, IntroYEscPulsanLosBotonesPorDefectoYCancelar) {

@@ -30,7 +30,7 @@ void cerrarCuandoSeVea() {
   QTimer::singleShot(10, [] {
     if (form0 && form0->isVisible())
       form0->close();
-    else if (!platform::App::instancia().terminado())
+    else if (!platform::App::instancia().terminated())
       cerrarCuandoSeVea();
   });
 }
@@ -65,7 +65,7 @@ TEST_F(Arranque, ConLaCarpetaCompletaCreaLasVentanasEnOrdenYTermina) {
   auto& app = platform::App::instancia();
   ASSERT_EQ(app.forms().size(), 17u);
   EXPECT_EQ(app.mainForm(), form0);
-  EXPECT_TRUE(app.terminado());
+  EXPECT_TRUE(app.terminated());
   // The splash was shown and is closed by the main menu's first showing.
   ASSERT_NE(Bienvenida, nullptr);
   EXPECT_TRUE(Bienvenida->isHidden());
@@ -204,12 +204,12 @@ TEST_F(Arranque, CerrarLaVentanaPrincipalTerminaElProgramaSoloConUnSi) {
   app.mostrar(form0);
   falsos.respuestasModales << platform::mrNo;
   form0->close();
-  EXPECT_FALSE(app.terminado());
+  EXPECT_FALSE(app.terminated());
   EXPECT_TRUE(form0->isVisible());
   EXPECT_TRUE(BloquesReservados());
   falsos.respuestasModales << platform::mrYes;
   form0->close();
-  EXPECT_TRUE(app.terminado());
+  EXPECT_TRUE(app.terminated());
   EXPECT_FALSE(BloquesReservados());
 }
 

@@ -275,7 +275,7 @@ TEST_F(Aviso, SalirConNoNoLiberaNadaYLaVentanaSigue) {
     EXPECT_EQ(falsos.modalesMostrados, 1) << c.caso;
     EXPECT_EQ(vistas.last().pregunta, txt[49]) << c.caso;
     EXPECT_TRUE(form0->isVisible()) << c.caso;
-    EXPECT_FALSE(app.terminado()) << c.caso;
+    EXPECT_FALSE(app.terminated()) << c.caso;
     EXPECT_EQ(ErrorArranque, 0) << c.caso;
     EXPECT_TRUE(BloquesReservados()) << c.caso;
     EXPECT_TRUE(ImagenParte.reservado()) << c.caso;
@@ -291,7 +291,7 @@ TEST_F(Aviso, SalirConSiLiberaLasTablasYTermina) {
   falsos.respuestasModales = {platform::mrYes};
   QTest::keyClick(form0, Qt::Key_Escape);
   EXPECT_EQ(falsos.modalesMostrados, 1);
-  EXPECT_TRUE(app.terminado());
+  EXPECT_TRUE(app.terminated());
   EXPECT_EQ(ErrorArranque, 1);
   EXPECT_FALSE(BloquesReservados());
   EXPECT_FALSE(ImagenParte.reservado());
@@ -306,13 +306,13 @@ TEST_F(Aviso, LaPreguntaDeSalirRealSeContestaDentroDeSuBucle) {
   falsos.respuestasModales = {-1, -1};
   QTimer::singleShot(0, Form4, [] { QTest::keyClick(Form4, Qt::Key_Escape); });
   QTest::keyClick(form0, Qt::Key_Escape);
-  EXPECT_FALSE(app.terminado());
+  EXPECT_FALSE(app.terminated());
   EXPECT_TRUE(form0->isVisible());
   EXPECT_TRUE(BloquesReservados());
 
   QTimer::singleShot(0, Form4, [] { QTest::keyClick(Form4, Qt::Key_Return); });
   form0->close();
-  EXPECT_TRUE(app.terminado());
+  EXPECT_TRUE(app.terminated());
   EXPECT_FALSE(BloquesReservados());
   EXPECT_FALSE(Form4->isVisible());
 }

@@ -203,12 +203,12 @@ TEST_F(Menu, SalirPreguntaYConNoSigueTodo) {
   form0->BotRetroce->click();
   EXPECT_EQ(falsos.modalesMostrados, 1);
   EXPECT_TRUE(form0->isVisible());
-  EXPECT_FALSE(platform::App::instancia().terminado());
+  EXPECT_FALSE(platform::App::instancia().terminated());
   EXPECT_FALSE(form0->piloto->Enabled());  // the question stops every timer
   falsos.respuestasModales << platform::mrYes;
   QTest::keyClick(form0->LabelCat, Qt::Key_Escape);
   EXPECT_EQ(falsos.modalesMostrados, 2);
-  EXPECT_TRUE(platform::App::instancia().terminado());
+  EXPECT_TRUE(platform::App::instancia().terminated());
 }
 
 TEST_F(Menu, TextosYAjusteDeFuente) {

@@ -86,10 +86,10 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   falsos.respuestasModales << platform::mrNo;
   form0->close();
   EXPECT_TRUE(form0->isVisible());
-  EXPECT_FALSE(app.terminado());
+  EXPECT_FALSE(app.terminated());
   EXPECT_TRUE(BloquesReservados());
   falsos.respuestasModales << platform::mrYes;
   form0->close();
-  EXPECT_TRUE(app.terminado());
+  EXPECT_TRUE(app.terminated());
   EXPECT_FALSE(BloquesReservados());
 }
