@@ -244,6 +244,7 @@ void Tform1::FormCreate() {
 
   const QString ln = datos + QStringLiteral("ln");
   labelLine->setText(QFileInfo::exists(ln) ? ReadFirstLine(ln) : PaginaCentros(webFabricante_, false));
+  labelLine->setCursorPosition(0);  // the address is read from its start
   if (ReadFirstLine(ln).isEmpty()) RxLabel1->setCaption(QStringLiteral("Calvestor: pincha aquí para saber el enlace:"));
   ajustarAlTexto(RxLabel1);
 

@@ -4,6 +4,9 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "platform/formbase.h"
+#include "platform/services.h"
+
 void PintarFondo(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, c);
@@ -35,6 +38,17 @@ void FuenteAyuda(QWidget* w) {
 void FuenteBoton(QWidget* w) {
   Fuente(w, QStringLiteral("Verdana"), 0, w->font().bold());
   w->setCursor(Qt::PointingHandCursor);
+}
+
+int MostrarModal(platform::FormBase* f, QWidget* foco) {
+  const int r = platform::servicios().respuestaModal(f);
+  if (r >= 0) {
+    f->setModalResult(r);
+    return r;
+  }
+  f->centrar();
+  if (foco) foco->setFocus();
+  return f->platform::FormBase::ShowModal();
 }
 
 namespace {

@@ -6,6 +6,9 @@
 
 class QWidget;
 class QStyle;
+namespace platform {
+class FormBase;
+}
 
 inline const QColor ColorMarinoSetup{0, 0, 128};    // navy
 inline const QColor ColorGranateSetup{128, 0, 0};   // maroon
@@ -23,6 +26,10 @@ void Fuente(QWidget* w, const QString& familia, int pixeles = 0, bool negrita = 
 void FuenteAyuda(QWidget* w);
 // Buttons: "Verdana" and the hand cursor.
 void FuenteBoton(QWidget* w);
+
+// Shows a dialog modally, centred, with the focus on foco, and returns its modal
+// result; when the services answer for it (tests), takes that answer instead.
+int MostrarModal(platform::FormBase* f, QWidget* foco);
 
 // The skin of the whole tool: Fusion with hints that appear at once.
 QStyle* EstiloConfigura();

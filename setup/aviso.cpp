@@ -69,16 +69,7 @@ void TFormAviso::ShadowExaminarClick(QObject*) {
   if (!ruta.isEmpty()) EditFiche->setText(QDir::toNativeSeparators(ruta));
 }
 
-int TFormAviso::ShowModal() {
-  const int r = platform::servicios().respuestaModal(this);
-  if (r >= 0) {
-    setModalResult(r);
-    return r;
-  }
-  centrar();
-  EditFiche->setFocus();
-  return FormBase::ShowModal();
-}
+int TFormAviso::ShowModal() { return MostrarModal(this, EditFiche); }
 
 bool EnsureFolder(const QString& carpeta, QStringList& creados) { return platform::CrearCarpeta(carpeta, creados); }
 

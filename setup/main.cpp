@@ -1,6 +1,7 @@
 // The setup tool: installs the program and its data folder from the folder it runs in.
 
 #include <QApplication>
+#include <QFont>
 #include <QToolTip>
 #include <cstdio>
 
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QStringLiteral("ConfiguraSendara"));
   QApplication::setStyle(EstiloConfigura());
+  // Without the face itself, fontconfig picks a calligraphic italic; a plain rounded face
+  // keeps the help texts readable.
+  QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
   QPalette hints = QToolTip::palette();
   hints.setColor(QPalette::ToolTipBase, ColorHintSetup);
   hints.setColor(QPalette::ToolTipText, Qt::black);

@@ -58,16 +58,7 @@ void TFormVentana::FormCreate() {
 void TFormVentana::ShadowSiClick(QObject*) { setModalResult(platform::mrOk); }
 void TFormVentana::ShadowNoClick(QObject*) { setModalResult(platform::mrCancel); }
 
-int TFormVentana::ShowModal() {
-  const int r = platform::servicios().respuestaModal(this);
-  if (r >= 0) {
-    setModalResult(r);
-    return r;
-  }
-  centrar();
-  ShadowSi->setFocus();
-  return FormBase::ShowModal();
-}
+int TFormVentana::ShowModal() { return MostrarModal(this, ShadowSi); }
 
 bool ShowNotice(const QString& texto, bool conNo) {
   FormVentana->Panel1->hide();
