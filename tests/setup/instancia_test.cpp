@@ -10,6 +10,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "platform/instanciaunica.h"
@@ -51,6 +53,12 @@ TEST(InstanciaUnica, LaSegundaSeRechazaHastaQueLaPrimeraTermina) {
 }
 
 TEST(InstanciaUnica, LaHerramientaArrancadaDosVecesYMuertaDeGolpe) {
+  // A runtime folder of this test's own: a tool the developer has open elsewhere, or
+  // another run of this suite, holds a lock somewhere else.
+  QTemporaryDir runtime;
+  const QByteArray anterior = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  const auto restaurar = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", anterior); });
   QObject padre;
   QProcess* primera = arrancarHerramienta(&padre);
   ASSERT_TRUE(primera->waitForStarted(20000));
