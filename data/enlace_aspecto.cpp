@@ -8,14 +8,6 @@
 #include "platform/picturebox.h"
 #include "platform/texto.h"
 
-void RellenarMosaico(platform::PictureBox* control, const QImage& imagen) {
-  if (!control || imagen.isNull() || imagen.width() <= 0 || imagen.height() <= 0) return;
-  platform::Canvas& lienzo = control->canvas();
-  const int ancho = control->width(), alto = control->height();
-  for (int y = 0; y < alto; y += imagen.height())
-    for (int x = 0; x < ancho; x += imagen.width()) lienzo.draw(x, y, imagen);
-}
-
 void DegradadoVertical(platform::Canvas& lienzo, const QRect& rectangulo, TColor desde, TColor hasta) {
   const int izquierda = rectangulo.left();
   const int derecha = rectangulo.left() + rectangulo.width();

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include "data/enlace.h"
+#include "platform/picturebox.h"
 
 namespace platform {
 class Canvas;
@@ -32,10 +33,7 @@ void AjustesDeVentana(platform::FormBase* f);
 // points, height 30 and the hand cursor. Every window styles its buttons through it.
 void EstiloBotonDegradado(platform::GradientButton* boton, int puntos = 8);
 
-// Tiles the picture, unscaled, over the whole control from its top-left corner, row by
-// row; the last row and column are clipped by the control. An empty picture draws
-// nothing.
-void RellenarMosaico(platform::PictureBox* control, const QImage& imagen);
+// RellenarMosaico (tiling a picture over a control) lives with the picture control.
 
 // Vertical gradient over the rectangle's rows top .. top + height - 1, from colour
 // `desde` on the first row towards `hasta` (the last row stops one step short of it).

@@ -127,4 +127,12 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
   emit mouseMoved(e->modifiers(), e->position().toPoint());
 }
 
+void RellenarMosaico(PictureBox* control, const QImage& imagen) {
+  if (!control || imagen.isNull() || imagen.width() <= 0 || imagen.height() <= 0) return;
+  Canvas& lienzo = control->canvas();
+  const int ancho = control->width(), alto = control->height();
+  for (int y = 0; y < alto; y += imagen.height())
+    for (int x = 0; x < ancho; x += imagen.width()) lienzo.draw(x, y, imagen);
+}
+
 }  // namespace platform

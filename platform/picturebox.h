@@ -75,4 +75,9 @@ class PictureBox : public QWidget {
   ContadorClic clic_;
 };
 
+// Tiles the picture, unscaled, over the whole control from its top-left corner, row by
+// row; the last row and column are clipped by the control. An empty picture draws
+// nothing.
+void RellenarMosaico(PictureBox* control, const QImage& imagen);
+
 }  // namespace platform

@@ -55,6 +55,15 @@ bool ServiciosReales::abrirDocumento(const QString& ruta) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }
 
+bool ServiciosReales::abrirCarpeta(const QString& ruta) {
+  if (!QFileInfo(ruta).isDir()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+QString ServiciosReales::elegirCarpeta(const QString& titulo, const QString& inicio) {
+  return QFileDialog::getExistingDirectory(nullptr, titulo, inicio, QFileDialog::ShowDirsOnly);
+}
+
 bool ServiciosReales::hayImpresora() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 bool ServiciosReales::configurarImpresion(QPrinter& impresora) {

@@ -29,6 +29,17 @@ class Services {
   virtual bool abrirUrl(const QString& url) = 0;
   // Local document in the desktop's viewer; false when it will not open.
   virtual bool abrirDocumento(const QString& ruta) = 0;
+  // A folder in the desktop's file browser; false when it will not open.
+  virtual bool abrirCarpeta(const QString& ruta) {
+    (void)ruta;
+    return false;
+  }
+  // The folder picker: the chosen folder, or an empty text when cancelled.
+  virtual QString elegirCarpeta(const QString& titulo, const QString& inicio) {
+    (void)titulo;
+    (void)inicio;
+    return QString();
+  }
 
   // Printing. Whether the system has a printer at all; the print dialog over the
   // program's printer (true when the user confirms); the save dialog that names a PDF
@@ -69,6 +80,8 @@ class ServiciosReales : public Services {
   void dormir(int ms) override;
   bool abrirUrl(const QString& url) override;
   bool abrirDocumento(const QString& ruta) override;
+  bool abrirCarpeta(const QString& ruta) override;
+  QString elegirCarpeta(const QString& titulo, const QString& inicio) override;
   bool hayImpresora() override;
   bool configurarImpresion(QPrinter& impresora) override;
   std::optional<QString> guardarPdf(const QString& nombrePropuesto) override;

@@ -8,7 +8,7 @@ SENDARA_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-liberation fonts-dejavu-core fontconfig
-  xvfb xauth
+  xvfb xauth desktop-file-utils
 )
 
 sendara_install_missing() {

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Builds the guidance program and starts it on the shipped data folder sendara21_22/.
+# With --setup, builds and starts the setup tool ConfiguraSendara instead.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
+programa=sendara
+carpeta=
+if [ "${1:-}" = "--setup" ]; then
+  programa=ConfiguraSendara
+  carpeta=setup
+  shift
+fi
+
 sendara_install_missing
 build="$SENDARA_ROOT/build-release"
-sendara_build "$build" -DCMAKE_BUILD_TYPE=Release -DSENDARA_TESTS=OFF -DSENDARA_BENCH=OFF -DSENDARA_TOOLS=OFF -- sendara
+sendara_build "$build" -DCMAKE_BUILD_TYPE=Release -DSENDARA_TESTS=OFF -DSENDARA_BENCH=OFF -DSENDARA_TOOLS=OFF -- "$programa"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "No display: run it on a virtual screen with  xvfb-run -a -s '-screen 0 1024x768x24' $build/sendara"
+  echo "No display: run it on a virtual screen with  xvfb-run -a -s '-screen 0 1024x768x24' $build/${carpeta:+$carpeta/}$programa"
   exit 0
 fi
-cd "$build"
-exec ./sendara "$@"
+cd "$build/$carpeta"
+exec "./$programa" "$@"

@@ -13,6 +13,7 @@
 
 #include "data/consistencia.h"
 #include "data/enlace.h"
+#include "platform/enlaceweb.h"
 #include "support/servicios_falsos.h"
 #include "platform/settingsstore.h"
 
@@ -148,6 +149,18 @@ SENDARA_INVARIANTES({
        if (s.idioma != 0) fallos << QStringLiteral("ajustes.ini: language %1, not 0").arg(s.idioma);
        if (s.centro.isEmpty()) fallos << QStringLiteral("ajustes.ini: no centre name");
        if (!s.animacion) fallos << QStringLiteral("ajustes.ini: animated start off");
+     }},
+    {"EnlaceDelCentroEsUnaWeb",
+     [](const CarpetaDatos& c, QStringList& fallos) {
+       // The setup tool shows the first line of ln and opens it only as a web address.
+       QFile f(c.ruta(QStringLiteral("ln")));
+       if (!f.open(QIODevice::ReadOnly)) {
+         fallos << QStringLiteral("ln cannot be read");
+         return;
+       }
+       const QString enlace = platform::TrimPas(QString::fromLatin1(f.readLine()));
+       if (!platform::DireccionWeb(enlace).startsWith(QStringLiteral("https://")))
+         fallos << QStringLiteral("ln: \"%1\" is not an https address").arg(enlace);
      }},
 });
 

@@ -41,6 +41,17 @@ class ServiciosFalsos : public Services {
     documentos.append(ruta);
     return resultadoAbrir;
   }
+  QStringList carpetas;         // folders opened
+  QStringList titulosCarpeta;   // titles of the folder pickers shown
+  QString carpetaElegida;       // what the folder picker answers
+  bool abrirCarpeta(const QString& ruta) override {
+    carpetas.append(ruta);
+    return resultadoAbrir;
+  }
+  QString elegirCarpeta(const QString& titulo, const QString&) override {
+    titulosCarpeta.append(titulo);
+    return carpetaElegida;
+  }
 
   // Printing: a printer is installed and the print dialog is confirmed unless a test
   // says otherwise; the PDF save dialog answers rutaPdf.

@@ -1,5 +1,5 @@
 // Files of the data folder's root that are plain text: the folder's notes and the
-// settings store shipped with the sample.
+// settings store shipped with the sample, the centre's link.
 
 #include "tools/datagen/emisores.h"
 
@@ -30,6 +30,8 @@ void emitirRaiz(const Fuentes& fuentes, Salidas& salidas) {
   copiar(fuentes, salidas, QStringLiteral("LEEME.txt"), QStringLiteral("LEEME.txt"), false);
   // The settings store is read as UTF-8 INI: keeping it ASCII makes both readings agree.
   copiar(fuentes, salidas, QStringLiteral("ajustes.ini"), QStringLiteral("ajustes.ini"), true);
+  // The centre's link to the companion online service, shown by the setup tool.
+  copiar(fuentes, salidas, QStringLiteral("ln"), QStringLiteral("ln"), true);
 }
 
 }  // namespace datagen

@@ -1,0 +1,165 @@
+#include "setup/instalacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "platform/accesodirecto.h"
+#include "platform/copiaverificada.h"
+
+const QString CarpetaDatos = QStringLiteral("sendara21_22");
+const QString FicheroAjustes = QStringLiteral("ajustes.ini");
+const QString ProgramaEdicion = QStringLiteral("SendaraWindows21_22");
+const QString NombreAcceso = QStringLiteral("SendaraWindows21_22");
+const QString CarpetaPropuesta = QStringLiteral("ProgramaSendara21_22");
+const QString WebFabricantePorDefecto = QStringLiteral("vexo.example");
+
+namespace {
+
+QString nativa(const QString& r) { return QDir::toNativeSeparators(r); }
+
+// Trims what Pascal's Trim takes away: every character up to the blank.
+QString recortar(const QString& s) {
+  int i = 0, j = s.size();
+  while (i < j && s.at(i).unicode() <= 32) ++i;
+  while (j > i && s.at(j - 1).unicode() <= 32) --j;
+  return s.mid(i, j - i);
+}
+
+// True when a lies in b or is b.
+bool dentroDe(const QString& a, const QString& b) {
+  return a == b || a.startsWith(b.endsWith(QLatin1Char('/')) ? b : b + QLatin1Char('/'));
+}
+
+QString canonica(const QString& r) {
+  const QString c = QFileInfo(r).canonicalFilePath();
+  return c.isEmpty() ? QDir::cleanPath(QDir(r).absolutePath()) : c;
+}
+
+}  // namespace
+
+QString DocumentsFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString ReadFirstLine(const QString& fichero) {
+  QFile f(fichero);
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  const QByteArray linea = f.readLine(4096);
+  // The data folder's text files are Latin-1.
+  return recortar(QString::fromLatin1(linea));
+}
+
+QString WebFabricante(const QString& ajustes) {
+  if (QFileInfo(ajustes).isFile()) {
+    QSettings s(ajustes, QSettings::IniFormat);
+    const QString host = recortar(s.value(QStringLiteral("Configura/Web")).toString());
+    static const QRegularExpression nombreHost(
+        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$"));
+    if (nombreHost.match(host).hasMatch()) return host.toLower();
+  }
+  return WebFabricantePorDefecto;
+}
+
+QString PaginaCentros(const QString& host, bool conEsquema) {
+  const QString p = host + QStringLiteral("/vexo/formulario.htm");
+  return conEsquema ? QStringLiteral("https://") + p : p;
+}
+
+QString CarpetaAbsoluta(const QString& texto, const QString& docs) {
+  QString t = recortar(texto);
+  if (t.isEmpty()) return QString();
+  if (t == QLatin1String("~"))
+    t = QDir::homePath();
+  else if (t.startsWith(QLatin1String("~/")))
+    t = QDir::homePath() + t.mid(1);
+  if (QDir::isRelativePath(t)) t = QDir(docs.isEmpty() ? QDir::homePath() : docs).filePath(t);
+  return QDir::cleanPath(t);
+}
+
+QString ComprobarOrigen(const QString& exeFolder) {
+  const QString datos = QDir(exeFolder).filePath(CarpetaDatos);
+  const QString programa = QDir(exeFolder).filePath(ProgramaEdicion);
+  if (!QFileInfo(datos).isDir())
+    return QStringLiteral("Falta la carpeta de datos junto al programa de instalación:\r") + nativa(datos) +
+           QStringLiteral("\rNo se ha instalado nada.");
+  if (!QFileInfo(programa).isFile())
+    return QStringLiteral("Falta el programa junto al programa de instalación:\r") + nativa(programa) +
+           QStringLiteral("\rNo se ha instalado nada.");
+  return QString();
+}
+
+QString ComprobarDestino(const QString& exeFolder, const QString& carpeta) {
+  if (carpeta.isEmpty()) return QStringLiteral("No se ha indicado la carpeta de instalación.");
+  const QString origen = canonica(QDir(exeFolder).filePath(CarpetaDatos));
+  const QString destino = canonica(QDir(carpeta).filePath(CarpetaDatos));
+  if (dentroDe(destino, origen) || dentroDe(origen, destino) || canonica(carpeta) == canonica(exeFolder))
+    return QStringLiteral("No se puede instalar en la carpeta del propio programa de instalación:\r") +
+           nativa(carpeta);
+  return QString();
+}
+
+bool HayInstalacion(const QString& carpeta) {
+  const QDir d(carpeta);
+  return QFileInfo::exists(d.filePath(CarpetaDatos)) || QFileInfo::exists(d.filePath(ProgramaEdicion));
+}
+
+QStringList CarpetasAccesos() {
+  return {QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+          QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)};
+}
+
+ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, const QStringList& creados,
+                              const QStringList& carpetasAccesos, const std::function<void(int)>& avance) {
+  ResultadoInstalacion r;
+  platform::InformeCopia informe;
+  informe.creados = creados;
+  auto fallo = [&](const QString& que) {
+    r.error = QStringLiteral("No he podido instalar\r") + que;
+    if (!informe.error.isEmpty()) r.error += QLatin1Char('\r') + informe.error;
+    r.error += QStringLiteral("\rNo se ha creado ningún acceso directo nuevo.");
+    // Only what this run made goes away; files it replaced stay replaced.
+    platform::DeshacerCopia(informe.creados);
+    r.deshecha = true;
+    return r;
+  };
+  auto progreso = [&](int v) {
+    if (avance) avance(v);
+  };
+
+  const QDir destino(carpeta);
+  const QString ajustes = destino.filePath(CarpetaDatos + QLatin1Char('/') + FicheroAjustes);
+  const bool hayAjustes = QFileInfo(ajustes).isFile();
+  progreso(40);
+  // The school's settings stay as the school left them.
+  const auto conservar = [hayAjustes](const QString& rel) { return hayAjustes && rel == FicheroAjustes; };
+  if (!platform::CopiarArbol(QDir(exeFolder).filePath(CarpetaDatos), destino.filePath(CarpetaDatos), informe,
+                             conservar))
+    return fallo(QStringLiteral("No se ha podido copiar la carpeta de datos."));
+  progreso(80);
+
+  const QString programa = destino.filePath(ProgramaEdicion);
+  if (!platform::CopiarFichero(QDir(exeFolder).filePath(ProgramaEdicion), programa, informe))
+    return fallo(QStringLiteral("No se ha podido copiar el programa."));
+  QFile::setPermissions(programa, QFile::permissions(programa) | QFile::ExeOwner | QFile::ExeGroup |
+                                      QFile::ExeOther | QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+  platform::AccesoDirecto a;
+  a.programa = programa;
+  a.carpetaTrabajo = QDir::cleanPath(carpeta);
+  a.nombreVisible = QStringLiteral("Sendara 21/22");
+  a.comentario = QStringLiteral("Orientación académica y profesional, curso 2021/22");
+  for (const QString& c : carpetasAccesos) {
+    const QString ruta = QDir(c).filePath(NombreAcceso + QStringLiteral(".desktop"));
+    const bool existia = QFileInfo::exists(ruta);
+    if (!platform::CrearCarpeta(c, informe.creados) || !platform::CrearAccesoDirecto(a, c, NombreAcceso))
+      return fallo(QStringLiteral("No se ha podido crear el acceso directo ") + nativa(ruta));
+    if (!existia) informe.creados.append(ruta);
+    r.accesos.append(ruta);
+  }
+  progreso(100);
+  return r;
+}

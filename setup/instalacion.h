@@ -1,0 +1,64 @@
+#pragma once
+// What the setup tool installs and where, without any window: the names of the data
+// folder and of the program it copies, the user's folders, the centre's link, and the
+// checked installation itself.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Names of what is installed, beside the setup tool and in the install folder.
+extern const QString CarpetaDatos;      // "sendara21_22"
+extern const QString FicheroAjustes;    // the school's settings inside the data folder
+extern const QString ProgramaEdicion;   // the program file that is installed
+extern const QString NombreAcceso;      // the shortcuts' base name
+extern const QString CarpetaPropuesta;  // "ProgramaSendara21_22"
+// The maker's host when the settings name none.
+extern const QString WebFabricantePorDefecto;
+
+// The user's documents folder; empty when the system names none.
+QString DocumentsFolder();
+
+// First line of a text file, blanks and control characters trimmed at both ends; empty
+// when the file cannot be opened.
+QString ReadFirstLine(const QString& fichero);
+
+// The maker's host from the settings store beside the tool (Configura/Web), when it is
+// a plain host name; the default host otherwise.
+QString WebFabricante(const QString& ajustes);
+// The maker's centre-access page: "https://" + host + "/vexo/formulario.htm", or the
+// same without the scheme as the link box shows it.
+QString PaginaCentros(const QString& host, bool conEsquema);
+
+// The typed install folder as an absolute, clean path: "~" is the home folder and a
+// relative entry is taken inside the documents folder (docs).
+QString CarpetaAbsoluta(const QString& texto, const QString& docs);
+
+// Why nothing can be installed from exeFolder: the data folder or the program missing
+// beside the tool. Empty when both are there.
+QString ComprobarOrigen(const QString& exeFolder);
+// Why nothing can be installed into carpeta: no folder given, or the tool's own folder,
+// its data folder or a folder inside it. Empty when the installation may go on.
+QString ComprobarDestino(const QString& exeFolder, const QString& carpeta);
+
+// True when carpeta already holds an installation (its data folder or its program).
+bool HayInstalacion(const QString& carpeta);
+
+struct ResultadoInstalacion {
+  QString error;           // empty on success; otherwise what failed, for the user
+  bool deshecha = false;   // on failure: what this installation created was taken away
+  QStringList accesos;     // the shortcuts written
+  bool ok() const { return error.isEmpty(); }
+};
+
+// Installs into carpeta (which exists; creados lists the levels this run made for it):
+// the data folder, merged and checked file by file, keeping the school's settings
+// when there are some; the program file with its executable bits; then a shortcut in
+// each of carpetasAccesos. The first failure stops: no shortcut is made after a failed
+// copy, and whatever this run created is taken away again. avance gets the progress
+// (40 before the data copy, 80 after it, 100 at the end).
+ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, const QStringList& creados,
+                              const QStringList& carpetasAccesos, const std::function<void(int)>& avance = {});
+
+// The desktop folder and the applications menu folder of the user.
+QStringList CarpetasAccesos();

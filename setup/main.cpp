@@ -1,0 +1,38 @@
+// The setup tool: installs the program and its data folder from the folder it runs in.
+
+#include <QApplication>
+#include <QFont>
+#include <QToolTip>
+#include <cstdio>
+
+#include "platform/instanciaunica.h"
+#include "platform/services.h"
+#include "setup/Install.h"
+#include "setup/aspecto.h"
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setApplicationName(QStringLiteral("ConfiguraSendara"));
+  QApplication::setStyle(EstiloConfigura());
+  // Without the face itself, fontconfig picks a calligraphic italic; a plain rounded face
+  // keeps the help texts readable.
+  QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+  QPalette hints = QToolTip::palette();
+  hints.setColor(QPalette::ToolTipBase, ColorHintSetup);
+  hints.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(hints);
+
+  const platform::InstanciaUnica unica(QStringLiteral("ConfiguraSendara"));
+  if (!unica.adquirida()) {
+    const QString aviso =
+        QStringLiteral("¡¡ El programa de Configuración ya está funcionando !!\r Mira en la barra de tareas...");
+    // Also on the error output, for whoever started it from a terminal.
+    std::fprintf(stderr, "%s\n", qPrintable(QString(aviso).replace(QLatin1Char('\r'), QLatin1Char('\n'))));
+    std::fflush(stderr);
+    platform::servicios().mensaje(aviso);
+    return 1;
+  }
+  return ArrancarConfigura();
+}

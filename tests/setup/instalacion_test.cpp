@@ -1,0 +1,250 @@
+// Installing into a temporary home: what is copied, the desktop entries, the school's
+// settings on a reinstall and every way an installation can fail.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <unistd.h>
+
+#include "casa_temporal.h"
+#include "platform/accesodirecto.h"
+#include "platform/copiaverificada.h"
+#include "setup/instalacion.h"
+
+namespace {
+
+// The value of a key of a desktop entry's text.
+QString clave(const QByteArray& entrada, const QString& nombre) {
+  for (const QString& l : QString::fromUtf8(entrada).split(QLatin1Char('\n')))
+    if (l.startsWith(nombre + QLatin1Char('='))) return l.mid(nombre.size() + 1);
+  return QString();
+}
+
+// The program an Exec line starts: the entry's escaping undone, then the quoting.
+QString programaDeExec(const QString& exec) {
+  QString v;
+  for (int i = 0; i < exec.size(); ++i) {
+    if (exec.at(i) == QLatin1Char('\\') && i + 1 < exec.size()) ++i;
+    v += exec.at(i);
+  }
+  if (!v.startsWith(QLatin1Char('"'))) return v.section(QLatin1Char(' '), 0, 0).replace(QStringLiteral("%%"), QStringLiteral("%"));
+  QString r;
+  for (int i = 1; i < v.size() && v.at(i) != QLatin1Char('"'); ++i) {
+    if (v.at(i) == QLatin1Char('\\') && i + 1 < v.size()) ++i;
+    r += v.at(i);
+  }
+  return r.replace(QStringLiteral("%%"), QStringLiteral("%"));
+}
+
+}  // namespace
+
+class Instalacion : public CasaTemporal {
+ public:
+  QString destino() const { return documentos() + QStringLiteral("/ProgramaSendara21_22"); }
+  ResultadoInstalacion instalar(const QString& carpeta, QList<int>* avance = nullptr) {
+    QStringList creados;
+    EXPECT_TRUE(platform::CrearCarpeta(carpeta, creados));
+    return Instalar(medio(), carpeta, creados, CarpetasAccesos(), [avance](int v) {
+      if (avance) avance->append(v);
+    });
+  }
+  // The installation is complete: every file of the medium's data folder with the same
+  // bytes, the program executable, both desktop entries pointing at it.
+  void comprobarInstalada(const QString& carpeta) {
+    const QString origen = medio() + QStringLiteral("/sendara21_22");
+    const QStringList esperados = ficheros(origen);
+    ASSERT_GT(esperados.size(), 100);
+    EXPECT_EQ(ficheros(carpeta + QStringLiteral("/sendara21_22")), esperados);
+    for (const QString& f : esperados)
+      EXPECT_EQ(leer(carpeta + QStringLiteral("/sendara21_22/") + f), leer(origen + QLatin1Char('/') + f)) << f.toStdString();
+    const QFileInfo programa(carpeta + QStringLiteral("/SendaraWindows21_22"));
+    EXPECT_TRUE(programa.isFile() && programa.isExecutable());
+    EXPECT_EQ(leer(programa.filePath()), leer(medio() + QStringLiteral("/SendaraWindows21_22")));
+    for (const QString& d : {escritorio(), aplicaciones()}) {
+      const QString entrada = d + QStringLiteral("/SendaraWindows21_22.desktop");
+      ASSERT_TRUE(QFileInfo::exists(entrada)) << entrada.toStdString();
+      const QByteArray texto = leer(entrada);
+      EXPECT_EQ(clave(texto, QStringLiteral("Path")), carpeta);
+      EXPECT_EQ(programaDeExec(clave(texto, QStringLiteral("Exec"))), programa.filePath()) << texto.toStdString();
+      if (const auto v = validarEntrada(entrada)) {
+        EXPECT_EQ(*v, QString()) << entrada.toStdString();
+      }
+    }
+  }
+};
+
+TEST_F(Instalacion, LasCarpetasDelUsuarioSonLasDeXdg) {
+  EXPECT_EQ(DocumentsFolder(), documentos());
+  EXPECT_EQ(CarpetasAccesos(), QStringList({escritorio(), aplicaciones()}));
+}
+
+TEST_F(Instalacion, CopiaTodoComprobadoYCreaLasDosEntradas) {
+  QList<int> avance;
+  const ResultadoInstalacion r = instalar(destino(), &avance);
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  comprobarInstalada(destino());
+  EXPECT_EQ(r.accesos, QStringList({escritorio() + QStringLiteral("/SendaraWindows21_22.desktop"),
+                                    aplicaciones() + QStringLiteral("/SendaraWindows21_22.desktop")}));
+  EXPECT_EQ(avance, QList<int>({40, 80, 100}));
+}
+
+TEST_F(Instalacion, RutaConEspaciosYAcentos) {
+  const QString carpeta = documentos() + QStringLiteral("/Programas del Centro/Orientación 2021 \"B\" $HOME");
+  const ResultadoInstalacion r = instalar(carpeta);
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  comprobarInstalada(carpeta);
+}
+
+TEST_F(Instalacion, ReinstalarConservaLosAjustesYLoQueElCentroAnadio) {
+  ASSERT_TRUE(instalar(destino()).ok());
+  const QString datos = destino() + QStringLiteral("/sendara21_22/");
+  const QByteArray ajustesDelCentro = "[Sendara]\nIdioma=2\nCentro=IES Rosalia de Castro - Santiago\nAnimacion=0\n";
+  escribir(datos + QStringLiteral("ajustes.ini"), ajustesDelCentro);
+  escribir(datos + QStringLiteral("pdf/Propio_del_centro.pdf"), "%PDF-1.4 del centro");
+  escribir(datos + QStringLiteral("ln"), "cambiado");
+  escribir(destino() + QStringLiteral("/SendaraWindows21_22"), "antiguo");
+
+  const ResultadoInstalacion r = instalar(destino());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  EXPECT_EQ(leer(datos + QStringLiteral("ajustes.ini")), ajustesDelCentro);
+  EXPECT_EQ(leer(datos + QStringLiteral("pdf/Propio_del_centro.pdf")), QByteArray("%PDF-1.4 del centro"));
+  EXPECT_EQ(leer(datos + QStringLiteral("ln")), leer(medio() + QStringLiteral("/sendara21_22/ln")));
+  EXPECT_EQ(leer(destino() + QStringLiteral("/SendaraWindows21_22")), leer(medio() + QStringLiteral("/SendaraWindows21_22")));
+  EXPECT_TRUE(HayInstalacion(destino()));
+}
+
+// Every failure stops before the shortcuts, says what failed, and takes away what this
+// installation had created.
+TEST_F(Instalacion, UnFalloParaYRetiraLoCreado) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(CasaTemporal&, const QString&)> estropear;
+    const char* dice;
+    bool conAccesoEscritorio;  // the desktop entry was written before the failure
+  };
+  const QList<Caso> casos{
+      {"a file where the data folder goes",
+       [](CasaTemporal&, const QString& d) { escribir(d + QStringLiteral("/sendara21_22"), "x"); },
+       "sendara21_22", false},
+      {"a folder where a data file goes",
+       [](CasaTemporal&, const QString& d) { QDir().mkpath(d + QStringLiteral("/sendara21_22/pdf/UNED.pdf")); },
+       "UNED.pdf", false},
+      {"a folder where the program goes",
+       [](CasaTemporal&, const QString& d) { QDir().mkpath(d + QStringLiteral("/SendaraWindows21_22")); },
+       "No se ha podido copiar el programa", false},
+      {"the applications folder cannot be made",
+       [](CasaTemporal& c, const QString&) { escribir(c.casa() + QStringLiteral("/.local/share/applications"), "x"); },
+       "applications", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString carpeta = documentos() + QStringLiteral("/caso");
+    QDir(carpeta).removeRecursively();
+    QDir(escritorio()).removeRecursively();
+    QStringList creados;
+    ASSERT_TRUE(platform::CrearCarpeta(carpeta, creados));
+    c.estropear(*this, carpeta);
+    const QStringList antes = ficheros(carpeta);
+    const ResultadoInstalacion r = Instalar(medio(), carpeta, creados, CarpetasAccesos());
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.error.startsWith(QStringLiteral("No he podido instalar"))) << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.dice))) << r.error.toStdString();
+    // Nothing copied is left behind, and no shortcut points at a half installation.
+    EXPECT_FALSE(QFileInfo::exists(escritorio() + QStringLiteral("/SendaraWindows21_22.desktop")));
+    EXPECT_FALSE(QFileInfo::exists(aplicaciones() + QStringLiteral("/SendaraWindows21_22.desktop")));
+    EXPECT_FALSE(QFileInfo::exists(carpeta) && ficheros(carpeta) != antes);
+    QFile::remove(casa() + QStringLiteral("/.local/share/applications"));
+  }
+}
+
+TEST_F(Instalacion, CarpetaDeSoloLecturaNoSeDaPorInstalada) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const QString carpeta = documentos() + QStringLiteral("/solo lectura");
+  QDir().mkpath(carpeta);
+  QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
+  const ResultadoInstalacion r = Instalar(medio(), carpeta, {}, CarpetasAccesos());
+  QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(ficheros(carpeta).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(escritorio() + QStringLiteral("/SendaraWindows21_22.desktop")));
+}
+
+TEST_F(Instalacion, OrigenYDestinoQueNoSirven) {
+  EXPECT_EQ(ComprobarOrigen(medio()), QString());
+  EXPECT_EQ(ComprobarDestino(medio(), destino()), QString());
+  QFile::remove(medio() + QStringLiteral("/SendaraWindows21_22"));
+  EXPECT_TRUE(ComprobarOrigen(medio()).contains(QStringLiteral("SendaraWindows21_22")));
+  QDir(medio() + QStringLiteral("/sendara21_22")).removeRecursively();
+  EXPECT_TRUE(ComprobarOrigen(medio()).contains(QStringLiteral("sendara21_22")));
+  for (const QString& d : {medio(), medio() + QStringLiteral("/sendara21_22"),
+                           medio() + QStringLiteral("/sendara21_22/pdf"), QString()})
+    EXPECT_FALSE(ComprobarDestino(medio(), d).isEmpty()) << d.toStdString();
+}
+
+TEST_F(Instalacion, CarpetaEscritaSeHaceAbsoluta) {
+  const struct {
+    QString escrito, esperado;
+  } casos[] = {
+      {QStringLiteral("Sendara"), documentos() + QStringLiteral("/Sendara")},
+      {QStringLiteral("  Mis Programas/Sendara/ "), documentos() + QStringLiteral("/Mis Programas/Sendara")},
+      {QStringLiteral("~/Sendara"), casa() + QStringLiteral("/Sendara")},
+      {QStringLiteral("/opt/./centro/../Sendara"), QStringLiteral("/opt/Sendara")},
+      {QStringLiteral("   "), QString()},
+  };
+  for (const auto& c : casos) EXPECT_EQ(CarpetaAbsoluta(c.escrito, documentos()), c.esperado) << c.escrito.toStdString();
+}
+
+TEST_F(Instalacion, PrimeraLineaDelEnlaceYWebDelFabricante) {
+  const QString ln = raiz() + QStringLiteral("/ln");
+  escribir(ln, "  https://calvestor.example.org/centro/x \t\r\nsegunda\r\n");
+  EXPECT_EQ(ReadFirstLine(ln), QStringLiteral("https://calvestor.example.org/centro/x"));
+  escribir(ln, "   \r\n");
+  EXPECT_EQ(ReadFirstLine(ln), QString());
+  EXPECT_EQ(ReadFirstLine(raiz() + QStringLiteral("/no-existe")), QString());
+
+  const QString ajustes = raiz() + QStringLiteral("/ajustes.ini");
+  const struct {
+    const char* valor;
+    const char* host;
+  } casos[] = {{"www.Centro-Web.example", "www.centro-web.example"},
+               {"evil.example/x?y", "vexo.example"},
+               {"file:///bin/sh", "vexo.example"},
+               {"", "vexo.example"}};
+  for (const auto& c : casos) {
+    escribir(ajustes, QByteArray("[Configura]\nWeb=") + c.valor + "\n");
+    EXPECT_EQ(WebFabricante(ajustes), QString::fromUtf8(c.host)) << c.valor;
+  }
+  EXPECT_EQ(WebFabricante(raiz() + QStringLiteral("/sin-ajustes.ini")), QStringLiteral("vexo.example"));
+  EXPECT_EQ(WebFabricante(medio() + QStringLiteral("/sendara21_22/ajustes.ini")), QStringLiteral("vexo.example"));
+  EXPECT_EQ(PaginaCentros(QStringLiteral("vexo.example"), true), QStringLiteral("https://vexo.example/vexo/formulario.htm"));
+}
+
+// The Exec line keeps every character of the paths: quoted, with ", `, $ and \ escaped,
+// % doubled, and the backslashes of the entry's own escaping on top.
+TEST(AccesoDirecto, ExecYPathSeEscribenSegunLasReglas) {
+  platform::AccesoDirecto a;
+  a.programa = QStringLiteral("/home/ana/Mis documentos/Año \"1\"/$p 100%/a\\b/Sendara");
+  a.argumentos = {QStringLiteral("A")};
+  a.carpetaTrabajo = QStringLiteral("/home/ana/Mis documentos/Año \"1\"/a\\b");
+  a.nombreVisible = QStringLiteral("Sendara 21/22");
+  const QByteArray t = platform::TextoAccesoDirecto(a).toUtf8();
+  EXPECT_EQ(clave(t, QStringLiteral("Exec")),
+            QStringLiteral("\"/home/ana/Mis documentos/Año \\\\\"1\\\\\"/\\\\$p 100%%/a\\\\\\\\b/Sendara\" A"));
+  EXPECT_EQ(clave(t, QStringLiteral("Path")), QStringLiteral("/home/ana/Mis documentos/Año \"1\"/a\\\\b"));
+  EXPECT_EQ(programaDeExec(clave(t, QStringLiteral("Exec"))), a.programa);
+  EXPECT_TRUE(t.startsWith("[Desktop Entry]\n"));
+
+  QTemporaryDir dir;
+  QString ruta;
+  ASSERT_TRUE(platform::CrearAccesoDirecto(a, dir.filePath(QStringLiteral("nueva/carpeta")), QStringLiteral("Prueba"), &ruta));
+  EXPECT_EQ(ruta, dir.filePath(QStringLiteral("nueva/carpeta/Prueba.desktop")));
+  EXPECT_TRUE(QFileInfo(ruta).isExecutable());
+  if (const auto v = CasaTemporal::validarEntrada(ruta)) {
+    EXPECT_EQ(*v, QString());
+  }
+}
