@@ -69,30 +69,29 @@ void TCertifica::crearComponentes() {
   TilIzq = crear<PictureBox>(c, "TilIzq", 0, 0, 23, 768);
   TilDer = crear<PictureBox>(c, "TilDer", 1024 - 23, 0, 23, 768);
 
+  // The three lists: multi-select rows under the hand cursor.
+  auto lista = [c](const char* nombre, const QRect& r, int altoFila) {
+    auto* l = crear<ListBox>(c, nombre, r);
+    l->setItemHeight(altoFila);
+    l->setSelectionMode(QAbstractItemView::MultiSelection);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+  };
   PanelSelTit0 = crear<Panel>(c, "PanelSelTit0", 112, 71, 323, 30);
   LabelTit1 = crear<Label>(PanelSelTit0, "LabelTit1", 30, 1, 280, 26);
-  ListSelFp = crear<ListBox>(c, "ListSelFp", 112, 100, 323, 300);
+  ListSelFp = lista("ListSelFp", {112, 100, 323, 300}, 30);
   ListSelFp->setOwnerDraw(true);
-  ListSelFp->setItemHeight(30);
-  ListSelFp->setSelectionMode(QAbstractItemView::MultiSelection);
-  ListSelFp->setCursor(Qt::PointingHandCursor);
 
   PanelSelTit1 = crear<Panel>(c, "PanelSelTit1", 112, 86, 345, 29);
   PanelSelTit1->hide();
   LabelTit2 = crear<Label>(PanelSelTit1, "LabelTit2", 50, 1, 290, 26);
-  ListTitFP = crear<ListBox>(c, "ListTitFP", 112, 115, 345, 125);
-  ListTitFP->setItemHeight(20);
-  ListTitFP->setSelectionMode(QAbstractItemView::MultiSelection);
-  ListTitFP->setCursor(Qt::PointingHandCursor);
+  ListTitFP = lista("ListTitFP", {112, 115, 345, 125}, 20);
   ListTitFP->hide();
 
   PanelSelTit2 = crear<Panel>(c, "PanelSelTit2", 457, 86, 406, 29);
   PanelSelTit2->hide();
   LabelTit3 = crear<Label>(PanelSelTit2, "LabelTit3", 80, 1, 320, 26);
-  ListFPExpli = crear<ListBox>(c, "ListFPExpli", 457, 115, 406, 125);
-  ListFPExpli->setItemHeight(20);
-  ListFPExpli->setSelectionMode(QAbstractItemView::MultiSelection);
-  ListFPExpli->setCursor(Qt::PointingHandCursor);
+  ListFPExpli = lista("ListFPExpli", {457, 115, 406, 125}, 20);
   ListFPExpli->hide();
 
   PanelResul = crear<Panel>(c, "PanelResul", 432, 464, 449, 169);
