@@ -67,6 +67,7 @@ void valoresIniciales() {
   ComunidadSeleccionada = 0;
   PuertaElegida = 0;
   ModoAsistente = 0;
+  GrupoElegido = 0;
   DesdeAsistenteGM = 0;
   ModoPorTitulo = 0;
   ModoPorLugar = 0;
@@ -249,5 +250,6 @@ void ReiniciarEstadoCompartido() {
   ReiniciarImpresion();
   IconoActual = 0;
   ReiniciarTablasGrados();
+  ReiniciarCertificados();
 }
 

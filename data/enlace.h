@@ -85,6 +85,8 @@ extern int CarreraActual;
 extern int ComunidadSeleccionada;
 extern int PuertaElegida;
 extern Byte ModoAsistente;
+// A click has fixed the highlighted row of a hover list: moving the pointer leaves it.
+extern Byte GrupoElegido;
 // Entry modes a window's opener sets right before showing it.
 extern Byte DesdeAsistenteGM;  // the intermediate-level window is opened from the wizard
 extern Byte ModoPorTitulo, ModoPorLugar;
@@ -254,4 +256,5 @@ QString RutaAjustes();
 
 #include "data/enlace_grados.h"
 
+#include "data/enlace_certificados.h"
 #include "data/enlace_cursos.h"

@@ -33,6 +33,7 @@ int CarreraActual = 0;
 int ComunidadSeleccionada = 0;
 int PuertaElegida = 0;
 Byte ModoAsistente = 0;
+Byte GrupoElegido = 0;
 Byte DesdeAsistenteGM = 0;
 Byte ModoPorTitulo = 0;
 Byte ModoPorLugar = 0;

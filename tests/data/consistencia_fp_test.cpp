@@ -555,6 +555,8 @@ SENDARA_INVARIANTES({
            for (int j = 0; j < 3 && j < h.size(); ++j)
              if (h.at(j) != QLatin1Char(' ') && !kinds.contains(h.at(j)))
                fallos << QStringLiteral("%1h:%2 kind '%3' unknown").arg(rel).arg(k).arg(h.at(j));
+           if (SinBlancos(h.left(3))) fallos << QStringLiteral("%1h:%2 has no requirement").arg(rel).arg(k);
+           if (SinBlancos(h.mid(7))) fallos << QStringLiteral("%1h:%2 has no description").arg(rel).arg(k);
            bool ok = false;
            const int hs = h.mid(3, 3).trimmed().toInt(&ok);
            if (!ok || hs <= 0) fallos << QStringLiteral("%1h:%2 hours \"%3\"").arg(rel).arg(k).arg(h.mid(3, 3));

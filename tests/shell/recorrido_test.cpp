@@ -9,8 +9,9 @@
 #include "data/enlace.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
+#include "platform/gradientbutton.h"
 #include "platform/label.h"
-#include "support/servicios_falsos.h"
+#include "platform/listbox.h"
 #include "platform/timer.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
@@ -18,6 +19,7 @@
 #include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
+#include "support/servicios_falsos.h"
 #include "support/ventanas.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
@@ -67,6 +69,18 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   Form1->BotMenuRetroClick(Form1);
   EXPECT_TRUE(form0->isVisible());
 
+  // The "Dejar de estudiar" sign: the certificates, one group, and back twice through the
+  // window's own button.
+  QTest::mouseClick(form0->LabelDejar, Qt::LeftButton, {}, QPoint(3, 3));
+  ASSERT_TRUE(Certifica->isVisible());
+  QTest::mouseClick(Certifica->ListSelFp->viewport(), Qt::LeftButton, {}, QPoint(40, 5));
+  EXPECT_GT(Certifica->ListTitFP->count(), 0);
+  Certifica->BotRetrocederFP->click();
+  EXPECT_TRUE(Certifica->isVisible());
+  Certifica->BotRetrocederFP->click();
+  EXPECT_FALSE(Certifica->isVisible());
+  EXPECT_TRUE(form0->isVisible());
+
   // The wizard: an option opens its module, which goes back to the wizard.
   QTest::mouseClick(form0->LabelAsistente, Qt::LeftButton, {}, QPoint(3, 3));
   TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
@@ -74,7 +88,7 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   EXPECT_EQ(ModoAsistente, 1);
   Form5->BDejarClick(Form5);
   EXPECT_TRUE(Certifica->isVisible());
-  VolverAInicio(Certifica);
+  Certifica->BotRetrocederFP->click();
   EXPECT_TRUE(Form5->isVisible());
   EXPECT_FALSE(form0->isVisible());
   Form5->BotRetroAsisClick(Form5);
