@@ -251,5 +251,6 @@ void ReiniciarEstadoCompartido() {
   IconoActual = 0;
   ReiniciarTablasGrados();
   ReiniciarCertificados();
+  ReiniciarSeleccionFP();
 }
 

@@ -258,3 +258,4 @@ QString RutaAjustes();
 
 #include "data/enlace_certificados.h"
 #include "data/enlace_cursos.h"
+#include "data/enlace_seleccion.h"

@@ -95,8 +95,8 @@ TEST_F(Menu, CadaPuertaAnimaYAbreSuVentana) {
     campo->setVisible(visible);
     return campo;
   };
-  QWidget* labelFP1 = componente(Form8, Form8->LabelFP1, false);
-  QWidget* panelFP = componente(Form8, Form8->PanelFP, false);
+  QWidget* labelFP1 = Form8->LabelFP1;
+  QWidget* panelFP = Form8->PanelFP;
   QWidget* botLomce = componente(Form2, Form2->BotLOMCE, false);
   QWidget* botCuestio = componente(Form2, Form2->botCuestio, true);
   QWidget* degradeIti = componente(Form2, Form2->degradeIti, true);
