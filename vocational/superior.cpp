@@ -11,4 +11,8 @@ TForm8::TForm8() {
 
 void TForm8::crearComponentes() {}
 
-void TForm8::FormCreate() { AjustesDeVentana(this); }
+void TForm8::FormCreate() {
+  AjustesDeVentana(this);
+  // The district and zone tables and the district and zone of every place.
+  CargarComarcasFP();
+}
