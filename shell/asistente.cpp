@@ -93,10 +93,10 @@ void EntrarEnGradosDesdeAsistente() {
 // it).
 void EntrarEnProfesionesDesdeAsistente() {}
 
-// The intermediate-level window opens on its intro, not on the questionnaire: the
-// questionnaire mode of the itineraries window's unit is cleared here once that flag
-// exists; the intro's helicopter timer runs.
+// The intermediate-level window opens on its intro, not on the questionnaire; the
+// intro's helicopter timer runs.
 void EntrarEnMedioDesdeAsistente() {
+  ModoCuestionarioGM = 0;
   DesdeAsistenteGM = 1;
   if (Form3) {
     if (auto* heli = Form3->findChild<platform::Timer*>(QStringLiteral("heli"))) heli->setEnabled(true);

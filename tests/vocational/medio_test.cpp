@@ -49,7 +49,8 @@ class VentanaMedio : public ::testing::Test {
 
   // The windows created as start-up does it, over the fixture folder with places in
   // Aragón (Huesca, Teruel, Zaragoza), Catalonia's districts and Madrid's zones.
-  void crear() {
+  void crear(const QByteArray& lugaresGM =
+                 "2;2;4\r\n1;4\r\n1;2\r\n0\r\n1;2\r\n1;4\r\n0\r\n1;2\r\n1;2\r\n1;4\r\n1;2\r\n1;4\r\n") {
     QFile f(datos.ruta("comunida"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray regiones;
@@ -66,7 +67,7 @@ class VentanaMedio : public ::testing::Test {
                               lugar('5', "Barcelona", "Institut Barna", 'K') +
                               lugar('5', "Barcelona", "Institut Eixample", 'P'));
     // lu1 (4 rows), lu2 (3), lu3 (1), lu4 (4).
-    datos.escribir("datluggmphp", "2;2;4\r\n1;4\r\n1;2\r\n0\r\n1;2\r\n1;4\r\n0\r\n1;2\r\n1;2\r\n1;4\r\n1;2\r\n1;4\r\n");
+    datos.escribir("datluggmphp", lugaresGM);
     datos.escribir("datluggsphp", "0\r\n0\r\n0\r\n1;2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
     IniciarEnlace(datos.programa());
     NombreCentro = QStringLiteral("  IES Prueba (Teruel) ");
@@ -315,4 +316,41 @@ TEST_F(VentanaMedio, SeleccionDeRegionesParaImprimir) {
   Form3->BotAceptarClick(Form3);
   EXPECT_EQ(NumRegionesImprimir, 2);
   EXPECT_EQ(Form3->ListImp->count(), 0);
+}
+
+TEST_F(VentanaMedio, LaOpcionDelAsistenteAbreConElVueloNoConElCuestionario) {
+  crear();
+  ModoAsistente = 1;
+  ModoCuestionarioGM = 1;  // left set by an earlier questionnaire
+  Form5->BtGMClick(Form5);
+  ASSERT_TRUE(Form3->isVisible());
+  EXPECT_EQ(ModoCuestionarioGM, 0);
+  EXPECT_FALSE(Form3->ListGM->isVisible());
+  TimerClock::instancia().avanzar(73);
+  EXPECT_EQ(pos(Form3->botSalir), QPoint(240, 370));
+  EXPECT_FALSE(Form3->heli->Enabled());
+}
+
+// Damaged places records (unknown titles, negative and non-numeric fields, a short file)
+// list only what exists; a province without places lists nothing.
+TEST_F(VentanaMedio, RegistrosDeLugaresDanadosNoRompenNada) {
+  crear("3;999;-4;2\r\nx;y\r\n-2;4\r\n");
+  abrir();
+  Form3->botLug2Click(Form3);
+  Form3->mapaMouseMove({}, 1, 1);
+  Form3->mapaClick(Form3->mapa);
+  Form3->ListSelLugFP->setItemIndex(0);
+  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  EXPECT_EQ(elementos(Form3->ListSelLugFP), QStringList({"Huesca"}));
+  Form3->ListSelLugFP->setItemIndex(0);
+  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  EXPECT_EQ(filas(Form3->reja),
+            QStringList({QString::fromUtf8("-Huesca           IES Pirámide"),
+                         QString::fromUtf8("Técnico en Jardinería y Floristería"), ""}));
+  // Zaragoza has no place at all.
+  Form3->BotRetrocederFPClick(Form3);
+  Form3->ListSelLugFP->setItemIndex(2);
+  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  EXPECT_EQ(Form3->ListSelLugFP->count(), 0);
+  EXPECT_TRUE(falsos.mensajes.isEmpty());
 }
