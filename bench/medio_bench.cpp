@@ -22,6 +22,7 @@ QString Preparar() {
     platform::instalarServicios(&falsos);
     IniciarEnlace(kPrograma);
     const bool ok = !ErrorArranque && CrearVentanas();
+    CargarCodigosFP();
     platform::instalarServicios(nullptr);
     if (!ok || !Form3) return QStringLiteral("loading failed: ") + falsos.mensajes.join(QLatin1Char('|'));
     return QString();
