@@ -17,7 +17,7 @@ Tabla<int, 1, kMaxLineas + 1> LineaSeccionFP2;
 int FamiliasPrimerBloqueGM = 0, PrimerTituloGM2 = 0, PrimerTituloGM3 = 0;
 Bloque<tipoarray2>& CabeceraCuesgm = PreguntasGM;
 int NumPreguntasGM = 0;
-Tabla<Byte, 1, kMaxPreguntasGM> PrimerDigitoGM, SegundoDigitoGM;
+Tabla<Byte, 1, kMaxItemsGM> PrimerDigitoGM, SegundoDigitoGM;
 Byte ModoCuestionarioGM = 0;
 
 Tabla<Texto<2>, 1, kMaxFilasLugares> CodigoComarcaLugar, CodigoZonaLugar;
@@ -66,10 +66,10 @@ void LeerTablasTitulosGM(const QString& carpetaIdioma) {
   // Questionnaire lines: the eleven heading lines apart, the questions moved up.
   int cuenta = 0;
   LeerLineas75(L + QStringLiteral("cuesgm"), *LineasCuesgm, cuenta, 75);
-  for (int i = 1; i <= kLineasCabeceraGM; ++i) (*CabeceraCuesgm)[i] = (*LineasCuesgm)[i];
-  NumPreguntasGM = qBound(0, cuenta - kLineasCabeceraGM, kMaxPreguntasGM);
-  for (int i = 1; i <= cuenta - kLineasCabeceraGM; ++i) (*LineasCuesgm)[i] = (*LineasCuesgm)[i + kLineasCabeceraGM];
-  for (int i = qMax(1, cuenta - kLineasCabeceraGM + 1); i <= cuenta; ++i) (*LineasCuesgm)[i] = QString();
+  for (int i = 1; i <= kCabeceraGM; ++i) (*CabeceraCuesgm)[i] = (*LineasCuesgm)[i];
+  NumPreguntasGM = qBound(0, cuenta - kCabeceraGM, kMaxItemsGM);
+  for (int i = 1; i <= cuenta - kCabeceraGM; ++i) (*LineasCuesgm)[i] = (*LineasCuesgm)[i + kCabeceraGM];
+  for (int i = qMax(1, cuenta - kCabeceraGM + 1); i <= cuenta; ++i) (*LineasCuesgm)[i] = QString();
   for (int i = 1; i <= NumPreguntasGM; ++i) {
     PrimerDigitoGM[i] = digito((*LineasCuesgm)[i], 1);
     SegundoDigitoGM[i] = digito((*LineasCuesgm)[i], 2);

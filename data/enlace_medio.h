@@ -22,8 +22,6 @@
 // Bounds
 // ---------------------------------------------------------------------------
 
-constexpr int kMaxPreguntasGM = 100;      // question lines of cuesgm
-constexpr int kLineasCabeceraGM = 11;     // heading lines of cuesgm (ten areas + the map)
 constexpr int kMaxFilasLugares = 1100;    // rows of one places section
 constexpr int kMaxLineasListado = 1500;   // lines of a places listing (the print buffers)
 constexpr int kMaxProvinciasRegion = 20;  // provinces of one region
@@ -48,7 +46,7 @@ extern int FamiliasPrimerBloqueGM, PrimerTituloGM2, PrimerTituloGM3;
 // into PrimerDigitoGM and SegundoDigitoGM (0 when a column is not a digit).
 extern Bloque<tipoarray2>& CabeceraCuesgm;
 extern int NumPreguntasGM;
-extern Tabla<Byte, 1, kMaxPreguntasGM> PrimerDigitoGM, SegundoDigitoGM;
+extern Tabla<Byte, 1, kMaxItemsGM> PrimerDigitoGM, SegundoDigitoGM;
 
 // Set by the itineraries window before it shows the intermediate-level window as its
 // questionnaire; cleared at start-up and by the wizard's intermediate-level option.

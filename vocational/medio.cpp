@@ -342,7 +342,7 @@ void TForm3::FormActivate() {
     ListGM->setOwnerDraw(true);
     for (int i = 0; i <= 10; ++i) MarcasGM[i] = false;
     ListGM->clear();
-    for (int i = 1; i <= kLineasCabeceraGM; ++i) ListGM->addItem(QuitarBlancosFinales((*PreguntasGM)[i]));
+    for (int i = 1; i <= kCabeceraGM; ++i) ListGM->addItem(QuitarBlancosFinales((*PreguntasGM)[i]));
     LabAyuGM->setCaption(txt[163]);
     LabAyuGM->move(width() - 30, LabAyuGM->y());
     HeliPeque->move(width() - 30, HeliPeque->y());
