@@ -21,3 +21,11 @@ inline int EjecutarBenchmarks(int argc, char** argv, const std::function<void()>
   if (terminar) terminar();
   return 0;
 }
+
+// True when the preparation gave no reason to skip (an empty text); otherwise the
+// benchmark is marked skipped with that reason.
+inline bool ListoParaMedir(benchmark::State& state, const QString& motivo) {
+  if (motivo.isEmpty()) return true;
+  state.SkipWithError(motivo.toUtf8().constData());
+  return false;
+}

@@ -35,12 +35,7 @@ QString Preparar() {
   return motivo;
 }
 
-bool Listo(benchmark::State& state) {
-  const QString m = Preparar();
-  if (m.isEmpty()) return true;
-  state.SkipWithError(m.toUtf8().constData());
-  return false;
-}
+bool Listo(benchmark::State& state) { return ListoParaMedir(state, Preparar()); }
 
 // The degrees window over the loaded tables, created once for the benchmarks that show
 // rows in its grid and tree.

@@ -30,12 +30,7 @@ QString Preparar() {
   return motivo;
 }
 
-bool Listo(benchmark::State& state) {
-  const QString m = Preparar();
-  if (m.isEmpty()) return true;
-  state.SkipWithError(m.toUtf8().constData());
-  return false;
-}
+bool Listo(benchmark::State& state) { return ListoParaMedir(state, Preparar()); }
 
 // The province code (section and letter) with the most place lines.
 QString ProvinciaMayor() {
