@@ -252,5 +252,6 @@ void ReiniciarEstadoCompartido() {
   ReiniciarTablasGrados();
   ReiniciarCertificados();
   ReiniciarSeleccionFP();
+  ReiniciarMedio();
 }
 

@@ -258,4 +258,5 @@ QString RutaAjustes();
 
 #include "data/enlace_certificados.h"
 #include "data/enlace_cursos.h"
+#include "data/enlace_medio.h"
 #include "data/enlace_seleccion.h"

@@ -11,4 +11,8 @@ TForm2::TForm2() {
 
 void TForm2::crearComponentes() {}
 
-void TForm2::FormCreate() { AjustesDeVentana(this); }
+void TForm2::FormCreate() {
+  AjustesDeVentana(this);
+  // The intermediate-level tables, which the intermediate-level window reads.
+  CargarTablasMedio();
+}

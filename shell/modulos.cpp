@@ -70,6 +70,7 @@ void EntrarEnCuestionarioItinerarios(Origen desde) {
 
 void EntrarEnMedio(Origen desde) {
   const bool conVuelo = desde == Origen::Asistente;
+  if (conVuelo) ModoCuestionarioGM = 0;  // the wizard opens the intro, not the questionnaire
   DesdeAsistenteGM = conVuelo ? 1 : 0;
   if (Form3 && Form3->heli) Form3->heli->setEnabled(conVuelo);
   mostrar(Form3);

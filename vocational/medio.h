@@ -1,9 +1,30 @@
 #pragma once
-// The intermediate-level vocational training window.
+// The intermediate-level vocational training window: the choice between titles and
+// places (brought in by a helicopter intro when the pupil comes from the wizard), the
+// region map with the district map of Catalonia and the zone map of Madrid, the province
+// and locality lists, the places grid, and the intermediate-level questionnaire, whose
+// first page the window's activation prepares.
+//
+// The unit's files: medio.cpp (components, creation, activation, intro, ways out),
+// medio_lugares.cpp (maps, province list, places search and listings).
 
+#include <QPoint>
+#include <QRect>
+#include <memory>
+
+#include "data/enlace.h"
+#include "data/mapa_areas.h"
 #include "platform/formbase.h"
+#include "platform/listbox.h"
+
+class QPushButton;
 
 namespace platform {
+class GradientButton;
+class Label;
+class Panel;
+class PictureBox;
+class StringGrid;
 class Timer;
 }  // namespace platform
 
@@ -11,13 +32,134 @@ class TForm3 : public platform::FormBase {
   Q_OBJECT
  public:
   TForm3();
+  ~TForm3() override;
   void FormCreate() override;
 
-  // The opening flight's timer, which the shell's entry turns on or off.
+  // Intro and timers.
+  void heliTimer(QObject* Sender);
+  void pilotoTimer(QObject* Sender);
+  void TimerVuelaTimer(QObject* Sender);
+  void TimerSlideTimer(QObject* Sender);
+  // Mode 0 hides the page panel; mode 1 shows it and slides it in from height 0.
+  void DeslizarPanel(QWidget* panel, int modo);
+
+  // Mode choice and ways out.
+  void botTit2Click(QObject* Sender);
+  void botLug2Click(QObject* Sender);
+  void botSalirClick(QObject* Sender);
+  void BotRetrocederFPClick(QObject* Sender);
+  void BotSalirCuesClick(QObject* Sender);
+  void listBarcelonaClick(QObject* Sender);
+  void BotCerrarClick(QObject* Sender);
+
+  // Maps, province list and print selection.
+  void mapaMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+  void mapacMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+  void mapamMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+  void mapaClick(QObject* Sender);
+  void mapacClick(QObject* Sender);
+  void mapamClick(QObject* Sender);
+  void ListImpClick(QObject* Sender);
+  void BotAceptarClick(QObject* Sender);
+
+  // Places search and listings.
+  void ListSelLugFPClick(QObject* Sender);
+  void ListSelLugFPDrawItem(int Index, const QRect& Rect, platform::EstadoItem State);
+  void BotTodoFPClick(QObject* Sender);
+  // The by-place listing of one section (the province, district or zone chosen).
+  void ListarLugaresGM(const SeccionFP& seccion, bool impresion, QChar letra);
+  // The by-title listing of a region for TituloGMActual.
+  void ListarLugaresRegionGM(int region);
+
+  // The printed dossier's entry (its pages arrive with the title pages).
+  void BotImprimirClick(QObject* Sender);
+
+  // Window state.
+  int TicksHeli = 0;
+  int FaseHeli = 1;
+  int DesplazamientoHeli = 0;
+  int AltoListSelFP = 0;
+  Byte ModoImpresionGM = 0;
+  int TituloGMActual = 0;  // the chosen intermediate-level title (by title)
+  // The questionnaire's page flags and check-list flags.
+  Byte AreasHechasGM = 0, ResultadosVisiblesGM = 0;
+  bool CasillaListGM2 = false, TeclaListGM2 = false;
+  Tabla<bool, 0, 1100> MarcasGM;
+
+  // Components, in the order of the window's component list.
+  platform::PictureBox* degradeMapa2 = nullptr;
+  platform::PictureBox* TilArr = nullptr;
+  platform::PictureBox* TilIzq = nullptr;
+  platform::PictureBox* TilDer = nullptr;
+  platform::Label* LabelFP1 = nullptr;
+  platform::Label* LabelFP = nullptr;
+  platform::Label* LabelFPGM1 = nullptr;
+  platform::Label* LabelFPGM = nullptr;
+  platform::GradientButton* botTit2 = nullptr;
+  platform::GradientButton* botLug2 = nullptr;
+  platform::GradientButton* botSalir = nullptr;
+  platform::Panel* PanelEstrellas = nullptr;
+  platform::PictureBox* mapa = nullptr;
+  platform::PictureBox* mapac = nullptr;
+  platform::PictureBox* mapam = nullptr;
+  platform::ListBox* ListSelLugFP = nullptr;
+  platform::ListBox* listBarcelona = nullptr;
+  QPushButton* BotCerrar = nullptr;
+  platform::Panel* PanelSelec = nullptr;
+  platform::Panel* PanelCarSel = nullptr;
+  platform::Panel* PanelSelTit = nullptr;
+  platform::StringGrid* reja = nullptr;
+  platform::ListBox* listSelFP = nullptr;
+  platform::ListBox* ListPreFam = nullptr;
+  platform::ListBox* ListTit = nullptr;
+  platform::Label* Labeltitulo = nullptr;
+  platform::Panel* PanelImp = nullptr;
+  platform::Label* LabelSelCom1 = nullptr;
+  platform::ListBox* ListImp = nullptr;
+  platform::Label* LabelSelCom2 = nullptr;
+  QPushButton* BotAceptar = nullptr;
+  platform::GradientButton* botRequisitos = nullptr;
+  platform::GradientButton* BotPuesto = nullptr;
+  platform::GradientButton* botAsig = nullptr;
+  platform::GradientButton* BotRetrocederFP = nullptr;
+  platform::GradientButton* BotTodoFP = nullptr;
+  platform::GradientButton* BotImprimir = nullptr;
+  platform::GradientButton* BotImprimirCuesGM = nullptr;
+  platform::ListBox* ListGM = nullptr;
+  platform::ListBox* ListGM2 = nullptr;
+  QPushButton* BitFleGMde = nullptr;
+  QPushButton* BitFleGMiz = nullptr;
+  platform::GradientButton* BotSalirCues = nullptr;
+  platform::Label* LabAyuGM = nullptr;
+  platform::PictureBox* HeliPeque = nullptr;
+  platform::ListBox* ListPeque = nullptr;
+  platform::Label* LabelPeque = nullptr;
+  // The label over the maps comes after them so that it is drawn over them.
+  platform::Panel* PanelMapa = nullptr;
+
   platform::Timer* heli = nullptr;
+  platform::Timer* piloto = nullptr;
+  platform::Timer* TimerAyu = nullptr;
+  platform::Timer* TimerParpadeo = nullptr;
+  platform::Timer* TimerReduce = nullptr;
+  platform::Timer* TimerVuela = nullptr;
+  platform::Timer* TimerEstrellas = nullptr;
+  platform::Timer* TimerSlide = nullptr;
+
+ protected:
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  void FormClose(platform::CloseAction& Action) override;
+  void FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
 
  private:
   void crearComponentes();
+  void conectar();
+  void estilos();
+  void vaciarReja();
+  void mostrarListado(const Listado& l, bool desdeArriba);
+
+  std::unique_ptr<MapaAreas> areasMapa_, areasMapaC_, areasMapaM_;
 };
 
 extern TForm3* Form3;

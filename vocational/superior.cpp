@@ -260,9 +260,9 @@ void TForm8::FormCreate() {
 
   // Districts: the later lines of comarcas (the districts the map leaves out) go to
   // listBarcelona. Zones: comarcasm.
-  LeerComarcas(RutaDatos + QStringLiteral("comarcas"), NumComarcas, 20);
+  // (the district and zone codes of every place are marked with them).
+  CargarComarcasFP();
   for (int k = kComarcasMapa + 1; k <= NumComarcas && k <= kMaxComarcas; ++k) listBarcelona->addItem(NombresComarcas[k]);
-  LeerComarcasM(RutaDatos + QStringLiteral("comarcasm"), NumComarcasM, 25);
 
   estilos();
 

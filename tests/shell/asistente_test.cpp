@@ -312,7 +312,12 @@ INSTANTIATE_TEST_SUITE_P(
         Opcion{"BotProfeB", [] { return profe; }, nullptr},
         Opcion{"CatTit", [] { return FormCat; }, nullptr},
         Opcion{"CatTitB", [] { return FormCat; }, nullptr},
-        Opcion{"BtGM", [] { return Form3; }, [] { EXPECT_EQ(DesdeAsistenteGM, 1); }},
+        // The window's activation consumes the wizard flag; the intro's timer runs.
+        Opcion{"BtGM", [] { return Form3; },
+               [] {
+                 EXPECT_EQ(DesdeAsistenteGM, 0);
+                 EXPECT_TRUE(Form3->heli->Enabled());
+               }},
         Opcion{"BcBachi", [] { return Form2; }, nullptr},
         Opcion{"Biti", [] { return Form2; }, nullptr},
         Opcion{"BitiB", [] { return Form2; }, nullptr},

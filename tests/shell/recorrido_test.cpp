@@ -14,6 +14,8 @@
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
@@ -106,6 +108,30 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   EXPECT_FALSE(Form8->PanelFP->isHidden());
   QTest::mouseClick(Form8->MenuFP3, Qt::LeftButton);
   EXPECT_FALSE(Form8->isVisible());
+  EXPECT_TRUE(form0->isVisible());
+
+  // The intermediate-level window by place: a region on the map, a province, a locality,
+  // then back step by step to the mode choice and out.
+  QTest::mouseClick(form0->LabelFPM, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form3->isVisible());
+  QTest::mouseClick(Form3->botLug2, Qt::LeftButton);
+  ASSERT_TRUE(Form3->mapa->isVisible());
+  const QPoint aragon(PuntosRegionX[2], PuntosRegionY[2]);
+  QTest::mouseMove(Form3->mapa, aragon);
+  EXPECT_EQ(Form3->PanelMapa->caption(), QString::fromUtf8("Aragón"));
+  QTest::mouseClick(Form3->mapa, Qt::LeftButton, {}, aragon);
+  ASSERT_EQ(Form3->ListSelLugFP->count(), 4);  // Zaragoza is listed twice: city and province
+  auto fila = [](platform::ListBox* l, int i) { return l->visualItemRect(l->item(i)).center(); };
+  QTest::mouseClick(Form3->ListSelLugFP->viewport(), Qt::LeftButton, {}, fila(Form3->ListSelLugFP, 0));
+  ASSERT_GT(Form3->ListSelLugFP->count(), 1);
+  QTest::mouseClick(Form3->ListSelLugFP->viewport(), Qt::LeftButton, {}, fila(Form3->ListSelLugFP, 1));
+  EXPECT_GT(Form3->reja->rowCount(), 3);
+  for (int paso = 0; paso < 3; ++paso) QTest::mouseClick(Form3->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_TRUE(Form3->botSalir->isVisible());
+  EXPECT_FALSE(Form3->mapa->isVisible());
+  QTest::mouseClick(Form3->botSalir, Qt::LeftButton);
+  EXPECT_FALSE(Form3->isVisible());
   EXPECT_TRUE(form0->isVisible());
 
   // The wizard: an option opens its module, which goes back to the wizard.

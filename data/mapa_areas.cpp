@@ -1,0 +1,79 @@
+#include "data/mapa_areas.h"
+
+#include "data/enlace.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+
+int AreaBajoPuntero(TipoMapa tipo, int X, int Y) {
+  switch (tipo) {
+    case TipoMapa::Regiones:
+      return AreaEnMapa(X, Y);
+    case TipoMapa::Comarcas:
+      return AreaEnMapaC(X, Y);
+    case TipoMapa::Zonas:
+      return AreaEnMapaM(X, Y);
+  }
+  return -1;
+}
+
+int NumAreas(TipoMapa tipo) {
+  switch (tipo) {
+    case TipoMapa::Regiones:
+      return 19;
+    case TipoMapa::Comarcas:
+      return kComarcasMapa;
+    case TipoMapa::Zonas:
+      return kMaxZonas;
+  }
+  return 0;
+}
+
+bool AreaValida(TipoMapa tipo, int area) { return area >= 1 && area <= NumAreas(tipo); }
+
+QString NombreArea(TipoMapa tipo, int area) {
+  if (!AreaValida(tipo, area)) return {};
+  switch (tipo) {
+    case TipoMapa::Regiones:
+      return area <= NumComunidades ? QuitarBlancosFinales(platform::CopyPas((*Comunidades)[area], 3, 45))
+                                    : QString();
+    case TipoMapa::Comarcas:
+      return NombresComarcas[area];
+    case TipoMapa::Zonas: {
+      const auto& e = ComarcasPorGrupo[area];
+      QString s = NombresComarcasM[e[1]] + QStringLiteral(" - ") + NombresComarcasM[e[2]];
+      if (e[3] > 0) s += QStringLiteral(" - ") + NombresComarcasM[e[3]];
+      return s;
+    }
+  }
+  return {};
+}
+
+int AnchoEtiquetaMapa(TipoMapa tipo) { return tipo == TipoMapa::Zonas ? 250 : AnchoEtiquetaRegion; }
+
+MapaAreas::MapaAreas(platform::PictureBox* mapa, platform::Panel* etiqueta, TipoMapa tipo, QPoint desplazamiento)
+    : mapa_(mapa), etiqueta_(etiqueta), tipo_(tipo), desplazamiento_(desplazamiento) {}
+
+int MapaAreas::mover(int X, int Y) {
+  const int area = AreaBajoPuntero(tipo_, X, Y);
+  if (area < 0) return -1;
+  etiqueta_->show();
+  if (tipo_ != TipoMapa::Zonas) etiqueta_->resize(AnchoEtiquetaRegion, etiqueta_->height());
+  RegionActual = area;
+  etiqueta_->move(X + desplazamiento_.x(), Y + desplazamiento_.y());
+  if (!AreaValida(tipo_, area)) {
+    etiqueta_->setCaption(QString());
+    mapa_->setCursor(Qt::ArrowCursor);
+  } else {
+    if (tipo_ == TipoMapa::Zonas) etiqueta_->resize(AnchoEtiquetaMapa(tipo_), etiqueta_->height());
+    etiqueta_->setCaption(NombreArea(tipo_, area));
+    mapa_->setCursor(Qt::PointingHandCursor);
+  }
+  etiqueta_->raise();
+  return area;
+}
+
+int MapaAreas::pulsar() {
+  if (!AreaValida(tipo_, RegionActual)) return 0;
+  etiqueta_->hide();
+  return RegionActual;
+}
