@@ -5,7 +5,7 @@
 
 #include "data/enlace.h"
 #include "data/enlace_certificados.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 
 namespace {
 

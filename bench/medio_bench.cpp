@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "data/enlace.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "platform/stringgrid.h"
 #include "shell/arranque.h"
 #include "vocational/medio.h"

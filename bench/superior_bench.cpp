@@ -6,7 +6,7 @@
 #include "data/enlace.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 #include "vocational/superior.h"
 
 namespace {

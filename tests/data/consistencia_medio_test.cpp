@@ -6,7 +6,7 @@
 
 #include "data/consistencia.h"
 #include "data/enlace.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 
 namespace {
 

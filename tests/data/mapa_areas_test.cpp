@@ -7,7 +7,7 @@
 #include "data/mapa_areas.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
-#include "platform/services.h"
+#include "support/servicios_falsos.h"
 
 namespace {
 
