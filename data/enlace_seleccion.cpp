@@ -5,7 +5,6 @@ Byte TituloPendiente = 0;
 int ContadorParpadeo = 0;
 int FilaSegundoBloque = 1001;
 int FamiliaEstadistica = 0;
-Byte SeleccionImpresion = 0;
 
 void ReiniciarSeleccionFP() {
   TituloGSActual = 0;
@@ -13,5 +12,4 @@ void ReiniciarSeleccionFP() {
   ContadorParpadeo = 0;
   FilaSegundoBloque = 1001;
   FamiliaEstadistica = 0;
-  SeleccionImpresion = 0;
 }

@@ -20,7 +20,7 @@ extern int ContadorParpadeo;
 extern int FilaSegundoBloque;
 // Vocational family (1..26) whose statistics the statistics window shows.
 extern int FamiliaEstadistica;
-// Set: clicks on a region map add regions to the print choice.
-extern Byte SeleccionImpresion;
+// SeleccionImpresion (region clicks go to the print choice) lives with the places
+// state in data/enlace_medio.h.
 
 void ReiniciarSeleccionFP();
