@@ -140,7 +140,7 @@ TEST_F(VentanasConfigura, ComponentesEnSuSitio) {
 
 TEST_F(VentanasConfigura, ArranqueConElCentroElEnlaceYElFondo) {
   arrancar();
-  EXPECT_FALSE(platform::App::instancia().terminado());
+  EXPECT_FALSE(platform::App::instancia().terminated());
   EXPECT_EQ(falsos_.mensajes, QStringList());
   EXPECT_EQ(form1->windowTitle(), QStringLiteral("Asistente de instalación de ProgramaSendara21_22"));
   EXPECT_EQ(form1->LabelCentro->caption(), QStringLiteral("IES Miguel de Cervantes - Murcia"));
@@ -177,7 +177,7 @@ TEST_F(VentanasConfigura, SinFondoAvisaYTermina) {
   QFile::remove(medio() + QStringLiteral("/sendara21_22/parte"));
   arrancar();
   EXPECT_EQ(falsos_.mensajes, QStringList{QStringLiteral("El programa no funcionará correctamente. Faltan ficheros.")});
-  EXPECT_TRUE(platform::App::instancia().terminado());
+  EXPECT_TRUE(platform::App::instancia().terminated());
   EXPECT_EQ(platform::App::instancia().run(), 0);
   EXPECT_FALSE(form1->isVisible());
 }
