@@ -249,6 +249,7 @@ void ReiniciarEstadoCompartido() {
   ReiniciarImpresion();
   IconoActual = 0;
   ReiniciarTablasGrados();
+  ReiniciarSeleccionFP();
 }
 
 #include "platform/formbase.h"

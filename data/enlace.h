@@ -260,3 +260,5 @@ void AjustesDeVentana(platform::FormBase* f);
 #include "data/enlace_numeros.h"
 
 #include "data/enlace_grados.h"
+
+#include "data/enlace_seleccion.h"

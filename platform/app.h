@@ -47,6 +47,11 @@ class App {
   void setVueltaAInicio(std::function<void(FormBase*)> vuelta) { vuelta_ = std::move(vuelta); }
   void volverAInicio(FormBase* modulo);
 
+  // The quit question of a module window's close box, installed by the shell like the way
+  // home: true when the user said yes and the program is ending. Without it, no.
+  void setConfirmarSalida(std::function<bool()> confirmar) { salida_ = std::move(confirmar); }
+  bool confirmarSalida() { return salida_ ? salida_() : false; }
+
   // Tests: forgets every form (deleting them) and the terminate flag.
   void reiniciar();
 
@@ -54,6 +59,7 @@ class App {
   void registrar(FormBase* f);
   std::vector<FormBase*> forms_;
   std::function<void(FormBase*)> vuelta_;
+  std::function<bool()> salida_;
   bool terminado_ = false;
 };
 

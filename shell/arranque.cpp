@@ -70,6 +70,7 @@ bool CrearVentanas() {
 
   IndicadorVuelta = 0;
   platform::App::instancia().setVueltaAInicio(ReglaVueltaAInicio);
+  platform::App::instancia().setConfirmarSalida(ConfirmarSalida);
 
   crear(form0);
   progreso(10);

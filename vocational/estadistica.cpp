@@ -12,3 +12,8 @@ TEstadisticas::TEstadisticas() {
 void TEstadisticas::crearComponentes() {}
 
 void TEstadisticas::FormCreate() { AjustesDeVentana(this); }
+
+// The charts are built by the window's own drawing; until then an entry only opens it.
+void TEstadisticas::labelEstad1Click(QObject*) {}
+void TEstadisticas::labelEstad3Click(QObject*) {}
+void TEstadisticas::labelEstad4Click(QObject*) {}

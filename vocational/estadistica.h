@@ -9,6 +9,13 @@ class TEstadisticas : public platform::FormBase {
   TEstadisticas();
   void FormCreate() override;
 
+  // Entry operations, called by the higher-level window before it shows this one: the
+  // chart of centres per title, the chart by family, and studies against jobs. Sender is
+  // the button that was pressed.
+  void labelEstad1Click(QObject* Sender);
+  void labelEstad3Click(QObject* Sender);
+  void labelEstad4Click(QObject* Sender);
+
  private:
   void crearComponentes();
 };

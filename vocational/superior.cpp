@@ -1,14 +1,565 @@
 #include "vocational/superior.h"
 
-#include "data/enlace.h"
+#include <QCursor>
+#include <QPushButton>
+
+#include "data/enlace_aspecto.h"
+#include "data/navegacion.h"
+#include "platform/app.h"
+#include "platform/crear.h"
+#include "platform/gradientbutton.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/timer.h"
+
+using platform::crear;
+using platform::tcolor;
+using platform::TrimRightPas;
 
 TForm8* Form8 = nullptr;
+
+int AlturaDestino = 0, AlturaPanel = 0, PasoPanel = 10;
+Byte ModoPorLugarGS = 0;
+Byte ListaDeGrupos = 1;
+int FilaFamiliaGS = 0;
+QString NombreFamiliaGS;
+Byte RejaConTitulos = 0;
+Byte LugaresListados = 0;
+Byte TodaFPGS = 0;
+
+namespace {
+
+QFont fuentePixeles(int pixeles) {
+  QFont f(FuenteRotulos);
+  f.setPixelSize(pixeles);
+  return f;
+}
+
+void ponerPuntos(QWidget* w, int puntos) {
+  QFont f = w->font();
+  f.setPointSize(puntos);
+  w->setFont(f);
+}
+
+}  // namespace
 
 TForm8::TForm8() {
   setObjectName(QStringLiteral("Form8"));
   crearComponentes();
+  conectar();
 }
 
-void TForm8::crearComponentes() {}
+// ---------------------------------------------------------------------------
+// Components
+// ---------------------------------------------------------------------------
 
-void TForm8::FormCreate() { AjustesDeVentana(this); }
+void TForm8::crearComponentes() {
+  using namespace platform;
+  QWidget* c = cliente();
+
+  degradeini = crear<PictureBox>(c, "degradeini", 23, 33, 978, 689);
+  TilArr = crear<PictureBox>(c, "TilArr", 0, 0, 1024, 33);
+  TilArr->setStretch(true);
+  TilIzq = crear<PictureBox>(c, "TilIzq", 0, 33, 23, 689);
+  TilDer = crear<PictureBox>(c, "TilDer", 1001, 33, 23, 689);
+  LabelFP0 = crear<Label>(c, "LabelFP0", 45, 52, 139, 84);
+  LabelFP0->setTransparent(true);
+  LabelFP1 = crear<Label>(c, "LabelFP1", 43, 50, 139, 84);
+  LabelFP1->setTransparent(true);
+  LabelFP1->hide();
+  LabelFP1->stackUnder(LabelFP0);  // the white copy lies behind the title
+  labelCentro = crear<Label>(c, "labelCentro", 110, 640, 800, 40);
+  labelCentro->setTransparent(true);
+  labelCentro1 = crear<Label>(c, "labelCentro1", 108, 638, 800, 40);
+  labelCentro1->setTransparent(true);
+  labelCentro1->stackUnder(labelCentro);
+
+  PanelFP = crear<Panel>(c, "PanelFP", 58, 162, 265, 149);
+  PanelFP->hide();
+  MenuFP1 = crear<GradientButton>(PanelFP, "MenuFP1", 12, 13, 240, 33);
+  MenuFP2 = crear<GradientButton>(PanelFP, "MenuFP2", 12, 56, 240, 33);
+  MenuFP3 = crear<GradientButton>(PanelFP, "MenuFP3", 12, 98, 240, 33);
+
+  PanelCarSel = crear<Panel>(c, "PanelCarSel", 456, 67, 492, 32);
+  PanelCarSel->setFont(fuentePixeles(20));
+  PanelCarSel->hide();
+  PanelSelTit = crear<Panel>(c, "PanelSelTit", 456, 98, 492, 29);
+  PanelSelTit->setFont(fuentePixeles(17));
+  PanelSelTit->hide();
+  PanelSel = crear<Panel>(c, "PanelSel", 458, 126, 492, kAltoPanelSelGS);
+  PanelSel->hide();
+  ListPreFam = crear<ListBox>(PanelSel, "ListPreFam", 14, 20, 460, 301);
+  ListPreFam->setOwnerDraw(true);
+  ListPreFam->setItemHeight(30);
+  ListPreFam->setCursor(Qt::PointingHandCursor);
+  ListPreFam->hide();
+  ListTitFP = crear<ListBox>(PanelSel, "ListTitFP", 14, 275, 460, 138);
+  ListTitFP->setOwnerDraw(true);
+  ListTitFP->setItemHeight(23);
+  ListTitFP->setCursor(Qt::PointingHandCursor);
+  ListTitFP->hide();
+  Labeltitulo = crear<Label>(PanelSel, "Labeltitulo", 14, 245, 223, 26);
+  Labeltitulo->setTransparent(true);
+  Labeltitulo->setAutoSize(true);
+  Labeltitulo->hide();
+  listSelFP = crear<ListBox>(PanelSel, "listSelFP", 12, 54, 470, 361);
+  listSelFP->setOwnerDraw(true);
+  listSelFP->setItemHeight(17);
+  listSelFP->hide();
+  reja = crear<StringGrid>(PanelSel, "reja", 2, 15, 480, 400);
+  reja->setColCount(2);
+  reja->setRowCount(1);
+  reja->setFixedRows(0);
+  reja->setFixedCols(0);
+  reja->setDefaultRowHeight(18);
+  reja->setColWidth(0, 367);
+  reja->setColWidth(1, 80);
+  reja->hide();
+  BotRetrocederFP = crear<QPushButton>(PanelSel, "BotRetrocederFP", 59, 464, 150, 30);
+  BotRetrocederFP->hide();
+  BotInternetC = crear<QPushButton>(PanelSel, "BotInternetC", 19, 427, 220, 30);
+  BotInternetC->hide();
+  botTodaFP = crear<QPushButton>(PanelSel, "botTodaFP", 251, 428, 200, 30);
+  botTodaFP->hide();
+  BotImprimir = crear<QPushButton>(PanelSel, "BotImprimir", 290, 466, 105, 30);
+  BotImprimir->hide();
+
+  PanelFpTit = crear<Panel>(c, "PanelFpTit", 86, 157, 256, 288);
+  PanelFpTit->hide();
+  MenuFpTit1 = crear<GradientButton>(PanelFpTit, "MenuFpTit1", 8, 26, 240, 32);
+  MenuFpTit2 = crear<GradientButton>(PanelFpTit, "MenuFpTit2", 8, 61, 240, 32);
+  MenuFpTit3 = crear<GradientButton>(PanelFpTit, "MenuFpTit3", 8, 96, 240, 32);
+  MenuFpTit4 = crear<GradientButton>(PanelFpTit, "MenuFpTit4", 8, 131, 240, 32);
+  MenuFpTit5 = crear<GradientButton>(PanelFpTit, "MenuFpTit5", 8, 201, 240, 32);
+  MenuFpTit6 = crear<GradientButton>(PanelFpTit, "MenuFpTit6", 8, 236, 240, 32);
+  MenuFPTitEst = crear<GradientButton>(PanelFpTit, "MenuFPTitEst", 8, 166, 240, 32);
+
+  PanelEstadistica = crear<Panel>(c, "PanelEstadistica", 344, 280, 457, 112);
+  PanelEstadistica->hide();
+  ButtonEstad1 = crear<QPushButton>(PanelEstadistica, "ButtonEstad1", 10, 6, 437, 30);
+  ButtonEstad2 = crear<QPushButton>(PanelEstadistica, "ButtonEstad2", 10, 41, 437, 30);
+  ButtonEstad3 = crear<QPushButton>(PanelEstadistica, "ButtonEstad3", 10, 76, 437, 30);
+
+  PanelEstrellas = crear<Panel>(c, "PanelEstrellas", 88, 158, 281, 196);
+  PanelEstrellas->setBevel(false);
+  PanelEstrellas->hide();
+  mapa = crear<PictureBox>(PanelEstrellas, "mapa", 0, 0, 281, 196);
+  mapa->setCursor(Qt::PointingHandCursor);
+  mapac = crear<PictureBox>(c, "mapac", 89, 157, 281, 220);
+  mapac->setCursor(Qt::PointingHandCursor);
+  mapac->hide();
+  mapam = crear<PictureBox>(c, "mapam", 89, 157, 281, 220);
+  mapam->setCursor(Qt::PointingHandCursor);
+  mapam->hide();
+  ListSelLugFP = crear<ListBox>(c, "ListSelLugFP", 87, 158, 282, 251);
+  ListSelLugFP->setOwnerDraw(true);
+  ListSelLugFP->hide();
+  PanelMapa = crear<Panel>(c, "PanelMapa", 64, 272, 115, 17);
+  PanelMapa->hide();
+  listBarcelona = crear<ListBox>(c, "listBarcelona", 230, 124, 180, 257);
+  listBarcelona->hide();
+  BotCerrar = crear<QPushButton>(c, "BotCerrar", 276, 387, 59, 25);
+  BotCerrar->hide();
+
+  PanelImp = crear<Panel>(c, "PanelImp", 377, 152, 193, 460);
+  PanelImp->hide();
+  LabelSelCom1 = crear<Label>(PanelImp, "LabelSelCom1", 7, 8, 177, 60);
+  LabelSelCom1->setWordWrap(true);
+  ListImp = crear<ListBox>(PanelImp, "ListImp", 7, 72, 177, 289);
+  LabelSelCom2 = crear<Label>(PanelImp, "LabelSelCom2", 7, 366, 177, 50);
+  LabelSelCom2->setWordWrap(true);
+  BotAceptar = crear<QPushButton>(PanelImp, "BotAceptar", 51, 420, 90, 30);
+  setDefaultButton(BotAceptar);
+
+  ListFPExpli = crear<ListBox>(c, "ListFPExpli", 101, 359, 380, 130);
+  ListFPExpli->hide();
+
+  TimerParpadeo = new platform::Timer(this, "TimerParpadeo", 200);
+  TimerEstrellas = new platform::Timer(this, "TimerEstrellas", 200);
+  TimerSlide = new platform::Timer(this, "TimerSlide", 30);
+}
+
+void TForm8::conectar() {
+  auto clic = [this](QAbstractButton* b, void (TForm8::*h)(QObject*)) {
+    connect(b, &QAbstractButton::clicked, this, [this, b, h] { (this->*h)(b); });
+  };
+  connect(degradeini, &platform::PictureBox::mouseMoved, this,
+          [this](Qt::KeyboardModifiers m, QPoint p) { degradeiniMouseMove(m, p); });
+  clic(MenuFP1, &TForm8::MenuFP1Click);
+  clic(MenuFP2, &TForm8::MenuFP2Click);
+  clic(MenuFP3, &TForm8::menuFP3Click);
+  connect(ListPreFam, &platform::ListBox::mouseReleased, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) { ListPreFamMouseUp(b, m, p); });
+  ListPreFam->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListPreFamDrawItem(i, r, e); };
+  connect(ListTitFP, &platform::ListBox::mouseReleased, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) { ListTitFPMouseUp(b, m, p); });
+  ListTitFP->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListTitFPDrawItem(i, r, e); };
+  listSelFP->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { listSelFPDrawItem(i, r, e); };
+  connect(reja, &platform::StringGrid::doubleClicked, this, [this] { rejaDblClick(reja); });
+  reja->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) { rejaDrawCell(c, r, rc, e); };
+  clic(BotRetrocederFP, &TForm8::BotRetrocederFPClick);
+  // The two place buttons act on release, over the button or not.
+  auto soltar = [this](QPushButton* b, void (TForm8::*h)(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)) {
+    connect(b, &QAbstractButton::released, this, [this, b, h] {
+      (this->*h)(Qt::LeftButton, Qt::NoModifier, b->mapFromGlobal(QCursor::pos()));
+    });
+  };
+  soltar(BotInternetC, &TForm8::BotInternetCMouseUp);
+  soltar(botTodaFP, &TForm8::botTodaFPMouseUp);
+  clic(BotImprimir, &TForm8::BotImprimirClick);
+  clic(MenuFpTit1, &TForm8::MenuFpTit1Click);
+  clic(MenuFpTit2, &TForm8::MenuFpTit2Click);
+  clic(MenuFpTit3, &TForm8::MenuFpTit3Click);
+  clic(MenuFpTit4, &TForm8::MenuFpTit4Click);
+  clic(MenuFpTit5, &TForm8::MenuFpTit5Click);
+  clic(MenuFpTit6, &TForm8::MenuFpTit6Click);
+  clic(MenuFPTitEst, &TForm8::MenuFPTitEstClick);
+  clic(ButtonEstad1, &TForm8::ButtonEstad1Click);
+  clic(ButtonEstad2, &TForm8::ButtonEstad2Click);
+  clic(ButtonEstad3, &TForm8::ButtonEstad3Click);
+  connect(mapa, &platform::PictureBox::clicked, this, [this] { mapaClick(mapa); });
+  connect(mapa, &platform::PictureBox::mouseMoved, this,
+          [this](Qt::KeyboardModifiers m, QPoint p) { mapaMouseMove(m, p); });
+  connect(mapac, &platform::PictureBox::clicked, this, [this] { mapacClick(mapac); });
+  connect(mapac, &platform::PictureBox::mouseMoved, this,
+          [this](Qt::KeyboardModifiers m, QPoint p) { mapacMouseMove(m, p); });
+  connect(mapam, &platform::PictureBox::clicked, this, [this] { mapamClick(mapam); });
+  connect(mapam, &platform::PictureBox::mouseMoved, this,
+          [this](Qt::KeyboardModifiers m, QPoint p) { mapamMouseMove(m, p); });
+  connect(ListSelLugFP, &platform::ListBox::clicked, this, [this] { ListSelLugFPClick(ListSelLugFP); });
+  ListSelLugFP->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelLugFPDrawItem(i, r, e); };
+  connect(listBarcelona, &platform::ListBox::clicked, this, [this] { listBarcelonaClick(listBarcelona); });
+  clic(BotCerrar, &TForm8::BotCerrarClick);
+  clic(BotAceptar, &TForm8::BotAceptarClick);
+  TimerParpadeo->OnTimer = [this] { TimerParpadeoTimer(TimerParpadeo); };
+  TimerEstrellas->OnTimer = [this] { TimerEstrellasTimer(TimerEstrellas); };
+  TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------
+
+void TForm8::FormCreate() {
+  // Cream background, the small-screen rule and centring.
+  AjustesDeVentana(this);
+
+  // Geometry: the frame strips and the background over the whole window.
+  move(0, 0);
+  setTamanoCliente(1024, 768);
+  TilArr->setGeometry(0, 0, 1024, 50);
+  TilIzq->setGeometry(0, TilIzq->y(), TilIzq->width(), 768);
+  TilDer->setGeometry(1024 - TilDer->width(), TilDer->y(), TilDer->width(), 768);
+  degradeini->setGeometry(0, degradeini->y(), 1024, 768);
+  degradeini->lower();
+  if (CentrarVentanas) centrar();
+
+  // Districts: the later lines of comarcas (the districts the map leaves out) go to
+  // listBarcelona. Zones: comarcasm.
+  LeerComarcas(RutaDatos + QStringLiteral("comarcas"), NumComarcas, 20);
+  for (int k = kComarcasMapa + 1; k <= NumComarcas && k <= kMaxComarcas; ++k) listBarcelona->addItem(NombresComarcas[k]);
+  LeerComarcasM(RutaDatos + QStringLiteral("comarcasm"), NumComarcasM, 25);
+
+  estilos();
+
+  // Single settings and pictures.
+  ponerPuntos(Labeltitulo, 10);
+  ponerPuntos(LabelSelCom1, 9);
+  ponerPuntos(LabelSelCom2, 9);
+  ponerPuntos(PanelMapa, 8);
+  if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
+  if (ImagenMapaC.reservado()) mapac->setPicture(*ImagenMapaC);
+  if (ImagenMapaM.reservado()) mapam->setPicture(*ImagenMapaM);
+  if (ImagenSuelo.reservado()) RellenarMosaico(degradeini, *ImagenSuelo);
+  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
+  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
+  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
+
+  // The window's title, navy over its white copy.
+  LabelFP0->setFontColor(tcolor(ColorMarino));
+  LabelFP1->setFontColor(tcolor(ColorBlanco));
+  for (platform::Label* l : {LabelFP0, LabelFP1}) {
+    ponerPuntos(l, 31);
+    l->setCaption(txt[513]);
+  }
+
+  // Captions.
+  MenuFP1->setCaption(txt[316]);
+  MenuFP2->setCaption(txt[317]);
+  MenuFP3->setCaption(txt[82]);
+  setWindowTitle(txt[338] + QStringLiteral("  ") + NombreCentro);
+  BotRetrocederFP->setText(txt[82]);
+  BotImprimir->setText(txt[36]);
+  BotCerrar->setText(txt[13]);
+  botTodaFP->setText(txt[391]);
+  LabelSelCom1->setCaption(txt[558] + QLatin1Char(' ') + txt[559]);
+  LabelSelCom2->setCaption(txt[560] + QLatin1Char(' ') + txt[561]);
+  BotAceptar->setText(txt[19]);
+  Labeltitulo->setCaption(txt[307]);
+  ButtonEstad1->setText(txt[228]);
+  ButtonEstad2->setText(txt[231]);
+  ButtonEstad3->setText(txt[232]);
+
+  // Colours.
+  for (platform::Panel* p : {PanelSelTit, PanelCarSel}) p->setFontColor(tcolor(ColorGranate));
+  Labeltitulo->setFontColor(tcolor(ColorGranate));
+  labelCentro->setFontColor(tcolor(ColorMarino));
+  labelCentro1->setFontColor(tcolor(ColorBlanco));
+  for (platform::Label* l : {labelCentro, labelCentro1}) {
+    ponerPuntos(l, 15);
+    l->setCaption(TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QStringLiteral("2021/22"));
+  }
+
+  // State.
+  ModoPorLugarGS = RejaConTitulos = LugaresListados = TodaFPGS = 0;
+  ListaDeGrupos = 1;
+  FilaFamiliaGS = 0;
+  NombreFamiliaGS.clear();
+  EnUsoFPS = 0;
+  ModoImpresion = 0;
+  PanelSelTit->setCaption(QString());
+  AlturaListSelFP = listSelFP->height();
+}
+
+// The look of every component by its kind.
+void TForm8::estilos() {
+  using namespace platform;
+  auto fuente = [](const QString& familia, int puntos) {
+    QFont f(familia);
+    f.setPointSize(puntos);
+    return f;
+  };
+  for (QObject* o : findChildren<QObject*>()) {
+    if (auto* b = qobject_cast<GradientButton*>(o)) {
+      EstiloBotonDegradado(b, 8);
+    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
+      b->setFont(fuente(FuenteRotulos, 10));
+      b->setCursor(Qt::PointingHandCursor);
+    } else if (auto* l = qobject_cast<Label*>(o)) {
+      l->setFont(fuente(FuenteRotulos, 10));
+    } else if (auto* p = qobject_cast<Panel*>(o)) {
+      // The caption panels keep their designed pixel sizes.
+      if (p != PanelCarSel && p != PanelSelTit) p->setFont(fuente(FuenteRotulos, 10));
+      p->setColor(tcolor(ColorAzulClaro));
+    } else if (auto* lb = qobject_cast<ListBox*>(o)) {
+      lb->setFont(fuente(FuenteTexto, 10));
+      lb->setColor(tcolor(ColorCrema));
+    } else if (auto* g = qobject_cast<StringGrid*>(o)) {
+      g->setFont(fuente(FuenteTexto, 10));
+      g->setColor(tcolor(ColorCrema));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Slide-in of the page panel
+// ---------------------------------------------------------------------------
+
+void TForm8::DeslizarPanel(platform::Panel* panel, int modo) {
+  if (panel != PanelSel) return;
+  if (modo == 0) {
+    panel->hide();
+  } else if (modo == 1) {
+    panel->show();
+    // Always the designed height, so that a slide started during another one does not
+    // leave the panel short.
+    AlturaDestino = kAltoPanelSelGS;
+    PasoPanel = 10;
+    AlturaPanel = 0;
+    TimerSlide->setEnabled(true);
+  }
+}
+
+void TForm8::TimerSlideTimer(QObject*) {
+  PanelSel->resize(PanelSel->width(), AlturaPanel);
+  if (AlturaPanel < AlturaDestino) {
+    AlturaPanel += PasoPanel;
+  } else {
+    TimerSlide->setEnabled(false);
+    AlturaPanel = 0;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Start menu
+// ---------------------------------------------------------------------------
+
+void TForm8::mostrarGrupos() {
+  ListPreFam->clear();
+  for (int g = 1; g <= NumGruposFamilias && g <= kMaxGruposFamilias; ++g) ListPreFam->addItem(GruposFamilias[g]);
+}
+
+void TForm8::MenuFP1Click(QObject*) {
+  ListaDeGrupos = 1;
+  RejaConTitulos = 0;
+  PanelFP->hide();
+  PanelSel->show();
+  PanelSelTit->show();
+  PanelSelTit->setCaption(txt[595]);
+  SeleccionImpresion = 0;
+  ModoPorLugarGS = 0;
+  EnUsoFPS = 1;
+  CargarCodigosFP();
+  listSelFP->hide();
+  listSelFP->clear();
+  listSelFP->setCursor(Qt::PointingHandCursor);
+  ListPreFam->show();
+  mostrarGrupos();
+}
+
+void TForm8::MenuFP2Click(QObject*) {
+  EnUsoFPS = 1;
+  ModoPorLugarGS = 1;
+  SeleccionImpresion = 0;
+  ListPreFam->hide();
+  listSelFP->hide();
+  PanelSelTit->setCaption(QString());
+  PanelCarSel->setCaption(QString());
+  PanelSelTit->show();
+  PanelCarSel->show();
+  PanelSel->show();
+  CargarCodigosFP();
+  PanelFpTit->hide();
+  PanelFP->hide();
+  PanelEstrellas->show();
+  BotRetrocederFP->show();
+  reja->setCursor(Qt::PointingHandCursor);
+  RejaConTitulos = 1;
+}
+
+void TForm8::menuFP3Click(QObject*) {
+  LabelFP1->hide();
+  PanelFP->hide();
+  EnUsoFPS = 0;
+  SeleccionImpresion = 0;
+  VolverAInicio(this);
+}
+
+// ---------------------------------------------------------------------------
+// Back button: one step back from the present state
+// ---------------------------------------------------------------------------
+
+void TForm8::BotRetrocederFPClick(QObject*) {
+  ModoImpresion = 0;
+  SeleccionImpresion = 0;
+  PanelSelTit->setCaption(QString());
+  BotImprimir->hide();
+  auto vaciarReja = [this] {
+    reja->setRowCount(1);
+    reja->setCell(0, 0, QString());
+    reja->setCell(1, 0, QString());
+  };
+  auto mapaLimpio = [this] {
+    if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
+    TimerEstrellas->setEnabled(false);
+  };
+
+  if (LugaresListados) {
+    // From the localities back to the provinces of the region.
+    LugaresListados = 0;
+    vaciarReja();
+    ListSelLugFPClick(ListSelLugFP);
+    return;
+  }
+  if (ModoPorLugarGS && PanelEstrellas->isHidden()) {
+    // From a province list, a district or zone map or a grid back to the region map.
+    reja->hide();
+    PanelEstrellas->show();
+    mapac->hide();
+    mapam->hide();
+    ListSelLugFP->hide();
+    vaciarReja();
+    PanelCarSel->setCaption(QString());
+    PanelSelTit->setCaption(QString());
+    BotInternetC->hide();
+    botTodaFP->hide();
+    TodaFPGS = 0;
+    return;
+  }
+  if (ModoPorLugarGS) {
+    // From the region map back to the start menu.
+    RejaConTitulos = 0;
+    reja->setCursor(Qt::ArrowCursor);
+    for (QWidget* w : {static_cast<QWidget*>(mapac), static_cast<QWidget*>(mapam),
+                       static_cast<QWidget*>(listBarcelona), static_cast<QWidget*>(BotCerrar),
+                       static_cast<QWidget*>(PanelEstrellas)})
+      w->hide();
+    mapaLimpio();
+    for (platform::Panel* p : {PanelSel, PanelSelTit, PanelCarSel}) {
+      p->hide();
+      p->setCaption(QString());
+    }
+    reja->hide();
+    PanelFP->show();
+    BotRetrocederFP->hide();
+    ModoPorLugarGS = 0;
+    return;
+  }
+  // Family mode.
+  reja->hide();
+  PanelEstadistica->hide();
+  vaciarReja();
+  if (!PanelEstrellas->isHidden()) {
+    // From the places of a title back to the title menu.
+    PanelEstrellas->hide();
+    mapaLimpio();
+    mapam->hide();
+    mapac->hide();
+    listBarcelona->hide();
+    PanelFpTit->show();
+    listSelFP->show();
+    return;
+  }
+  // Back to the start menu; the title's caption stops blinking.
+  TimerParpadeo->setEnabled(false);
+  ContadorParpadeo = 0;
+  ListPreFam->resize(ListPreFam->width(), 301);
+  listSelFP->hide();
+  ListTitFP->hide();
+  Labeltitulo->hide();
+  PanelCarSel->setCaption(QString());
+  PanelSelTit->setCaption(QString());
+  PanelFpTit->hide();
+  BotRetrocederFP->hide();
+  PanelFP->show();
+}
+
+void TForm8::degradeiniMouseMove(Qt::KeyboardModifiers, QPoint) { PanelMapa->hide(); }
+
+// ---------------------------------------------------------------------------
+// Close box
+// ---------------------------------------------------------------------------
+
+bool TForm8::FormCloseQuery() {
+  TimerParpadeo->setEnabled(false);
+  TimerEstrellas->setEnabled(false);
+  return ConfirmarSalidaModulo();
+}
+
+void TForm8::FormClose(platform::CloseAction& Action) { Action = platform::CloseAction::caFree; }
+
+// ---------------------------------------------------------------------------
+// By place: the region, district and zone maps, the places lists and grid, and the
+// printouts come with the places of the titles.
+// ---------------------------------------------------------------------------
+
+void TForm8::TimerEstrellasTimer(QObject*) {}
+void TForm8::mapaClick(QObject*) {}
+void TForm8::mapaMouseMove(Qt::KeyboardModifiers, QPoint) {}
+void TForm8::mapacClick(QObject*) {}
+void TForm8::mapacMouseMove(Qt::KeyboardModifiers, QPoint) {}
+void TForm8::mapamClick(QObject*) {}
+void TForm8::mapamMouseMove(Qt::KeyboardModifiers, QPoint) {}
+void TForm8::ListSelLugFPClick(QObject*) {}
+void TForm8::ListSelLugFPDrawItem(int, const QRect&, platform::EstadoItem) {}
+void TForm8::rejaDblClick(QObject*) {}
+void TForm8::rejaDrawCell(int, int, const QRect&, platform::EstadoCelda) {}
+void TForm8::BotInternetCMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
+void TForm8::botTodaFPMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
+void TForm8::BotImprimirClick(QObject*) {}
+void TForm8::listBarcelonaClick(QObject*) {}
+void TForm8::BotCerrarClick(QObject*) {}
+void TForm8::BotAceptarClick(QObject*) {}
+void TForm8::MenuFpTit1Click(QObject*) {}
+void TForm8::MenuFpTit5Click(QObject*) {}

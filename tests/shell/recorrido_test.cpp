@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 
 #include "data/enlace.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
+#include "platform/gradientbutton.h"
 #include "platform/label.h"
+#include "platform/panel.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "questionnaires/formconsejo.h"
@@ -79,6 +82,31 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
   ASSERT_TRUE(Form1->isVisible());
   Form1->BotMenuRetroClick(Form1);
+  EXPECT_TRUE(form0->isVisible());
+
+  // The higher-level window through its own controls: a group, a family, a title and its
+  // pages, back to the start menu, out.
+  QTest::mouseClick(form0->LabelFpS, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form8->isVisible());
+  ASSERT_FALSE(Form8->PanelFP->isHidden());
+  QTest::mouseClick(Form8->MenuFP1, Qt::LeftButton);
+  auto clicFila = [](platform::ListBox* l, int r) {
+    ASSERT_LT(r, l->count());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
+  };
+  clicFila(Form8->ListPreFam, 0);
+  clicFila(Form8->ListPreFam, 1);
+  clicFila(Form8->ListTitFP, 0);
+  ASSERT_FALSE(Form8->PanelFpTit->isHidden());
+  for (auto* b : {Form8->MenuFpTit2, Form8->MenuFpTit3, Form8->MenuFpTit4}) {
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_GT(Form8->listSelFP->count(), 0);
+  }
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_FALSE(Form8->PanelFP->isHidden());
+  QTest::mouseClick(Form8->MenuFP3, Qt::LeftButton);
+  EXPECT_FALSE(Form8->isVisible());
   EXPECT_TRUE(form0->isVisible());
 
   // The wizard: an option opens its module, which goes back to the wizard.

@@ -1,0 +1,485 @@
+// The higher-level window: family groups, families and titles from a small fixture, the
+// pages of a title (requirements with and without the access heading, jobs and modules,
+// the fixed page), the dossier copy, the statistics buttons, every back step, the slide
+// of the page panel, the exit and the close box.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include "data/enlace.h"
+#include "data/navegacion.h"
+#include "degrees/grados.h"
+#include "platform/app.h"
+#include "platform/gradientbutton.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+#include "support/datos_prueba.h"
+#include "support/ventanas.h"
+#include "vocational/estadistica.h"
+#include "vocational/superior.h"
+
+using platform::TimerClock;
+using platform::TrimRightPas;
+
+namespace {
+
+// Six sections: three ordinary ones (the second without titles), two of arts ("|") and
+// the sports one ("!"), the last of the file.
+const char* const kFp[] = {"-Agraria",    "Paisajismo",  "Ganadería", "-Comercio",   "-Sanidad",  "Dietética",
+                           "-|Diseño",    "Ilustración", "-|Cerámica", "Modelismo", "-!Deportes", "Fútbol"};
+constexpr int kTitulos = 12;
+
+// Requirement lines and records: title 2 has two of them and no statistics family; title
+// 3 one line and family 3; title 8 (arts) none.
+const char* const kReq[] = {"Título de Bachiller", " -Prueba de acceso", "Curso de acceso"};
+
+QByteArray crlf(const QStringList& l) { return (l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
+
+QString registro(std::initializer_list<std::pair<int, int>> campos) {
+  QStringList f(24, QStringLiteral("0"));
+  for (auto [c, v] : campos) f[c - 1] = QString::number(v);
+  return f.join(QLatin1Char(';'));
+}
+
+// Writes the higher-level files of the fixture folder: fp, reqfp, asignafp, datfpsphp,
+// the groups of familias, the access lines of informa_l, and the district and zone files
+// of the shipped folder.
+void EscribirFixtureSuperior(const DatosPrueba& d) {
+  QStringList fp;
+  for (const char* t : kFp) fp << QString::fromUtf8(t);
+  d.escribir(QStringLiteral("cas/fp"), crlf(fp));
+  QStringList req;
+  for (const char* r : kReq) req << QString::fromUtf8(r);
+  d.escribir(QStringLiteral("cas/reqfp"), crlf(req));
+
+  QStringList asig;
+  for (int t = 1; t <= kTitulos; ++t) {
+    asig << fp.at(t - 1);
+    QStringList b(25);
+    if (t == 2) {
+      for (int j = 1; j <= 5; ++j) b[j - 1] = QStringLiteral("Empleo %1").arg(j);
+      b[5] = QStringLiteral("-Módulos profesionales");
+      for (int j = 7; j <= 9; ++j) b[j - 1] = QStringLiteral("Módulo %1").arg(j - 6);
+    } else if (t == 3) {
+      for (int j = 1; j <= 15; ++j) b[j - 1] = QStringLiteral("Asignatura %1").arg(j);
+    }
+    asig << b;
+  }
+  d.escribir(QStringLiteral("cas/asignafp"), crlf(asig));
+
+  QStringList dat;
+  for (int t = 1; t <= kTitulos; ++t) {
+    if (t == 2) dat << registro({{1, 1}, {5, 1}, {6, 2}});
+    else if (t == 3) dat << registro({{1, 1}, {7, 3}, {24, 3}});
+    else if (t == 8) dat << registro({{1, 1}, {24, 4}});
+    else dat << registro({});
+  }
+  d.escribir(QStringLiteral("datfpsphp"), crlf(dat));
+
+  // familias: 26 families, three empty lines, then the nine higher-level groups.
+  QStringList fam;
+  for (int f = 1; f <= 26; ++f) fam << QStringLiteral("%1Familia %2").arg(QChar(f <= 9 ? '0' + f : 'A' + f - 10)).arg(f);
+  fam << QString() << QString() << QString();
+  fam << QStringLiteral("010200Agraria y comercio") << QStringLiteral("030000Sanidad")
+      << QStringLiteral("000000Vacío 3") << QStringLiteral("000000Vacío 4") << QStringLiteral("000000Vacío 5")
+      << QStringLiteral("010000Artes") << QStringLiteral("000000Vacío 7") << QStringLiteral("000000Vacío 8")
+      << QStringLiteral("000000Vacío 9");
+  d.escribir(QStringLiteral("cas/familias"), QString(crlf(fam)).toLatin1());
+
+  d.escribir(QStringLiteral("cas/informa_l"),
+             crlf({QStringLiteral("17 Otra sección"), QString::fromUtf8("18 Acceso a grado superior:"),
+                   QStringLiteral("10 Nada"), QStringLiteral("18-Con el título de Bachiller.")}));
+
+  for (const char* f : {"comarcas", "comarcasm"}) {
+    QFile fuente(QStringLiteral(SENDARA_DATA_DIR "/") + QString::fromLatin1(f));
+    if (fuente.open(QIODevice::ReadOnly)) d.escribir(QString::fromLatin1(f), fuente.readAll());
+  }
+}
+
+class Superior : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciarEstadoCompartido();
+    LimpiarVentanas();
+    TimerClock::instancia().usarManual(true);
+  }
+  void TearDown() override {
+    TimerClock::instancia().usarManual(false);
+    platform::App::instancia().setConfirmarSalida(nullptr);
+    LimpiarVentanas();
+    ReiniciarEstadoCompartido();
+  }
+  // The degrees window (which loads the higher-level tables) and this one, as start-up
+  // creates them, over the fixture folder.
+  void crear() {
+    EscribirFixtureSuperior(datos);
+    IniciarEnlace(datos.programa());
+    ASSERT_EQ(ErrorArranque, 0);
+    platform::App::instancia().createForm(Form1);
+    platform::App::instancia().createForm(Form8);
+    ASSERT_EQ(ErrorArranque, 0) << falsos.mensajes.join("|").toStdString();
+    platform::App::instancia().mostrar(Form8);
+  }
+  QStringList filas(platform::ListBox* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << TrimRightPas(l->itemText(i));
+    return r;
+  }
+  // Clicks row r of a list as the pupil does.
+  void clicFila(platform::ListBox* l, int r) {
+    const QRect rect = l->visualItemRect(l->item(r));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  // From the start menu to title t of family row f of group g.
+  void elegirTitulo(int g, int f, int t) {
+    Form8->MenuFP1Click(Form8->MenuFP1);
+    clicFila(Form8->ListPreFam, g);
+    clicFila(Form8->ListPreFam, f);
+    clicFila(Form8->ListTitFP, t);
+  }
+  platform::ServiciosFalsos falsos;
+  platform::ConServicios con{falsos};
+  DatosPrueba datos;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Groups, families and titles
+// ---------------------------------------------------------------------------
+
+TEST_F(Superior, CadaGrupoMuestraSusFamiliasYLasSeccionesAnadidas) {
+  crear();
+  ASSERT_EQ(NumSeccionesFP, 6);
+  ASSERT_EQ(SeccionesAntesLOMCE, 3);
+  struct Caso {
+    int grupo;
+    QStringList filas;
+    std::vector<int> indice;
+    int alto;
+  };
+  const Caso casos[] = {
+      // Two families of its own, then the last section: it is recorded at the row that
+      // shows it (row 3), so that it opens.
+      {1, {"Agraria", "Comercio", "Deportes"}, {1, 2, 6}, 301},
+      // One family; the empty places of the row map hold 0.
+      {2, {"Sanidad"}, {3, 0, 0}, 202},
+      // The arts sections follow the group's own family.
+      {6, {"Agraria", "Diseño", "Cerámica"}, {1, 4, 5}, 301},
+      {3, {}, {0, 0, 0}, 202},
+      {0, {}, {}, 202},
+      {10, {}, {}, 202},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.grupo);
+    const FilasDeGrupoGS r = FamiliasDelGrupoGS(c.grupo);
+    QStringList vistas;
+    for (const QString& s : r.filas) vistas << TrimRightPas(s);
+    EXPECT_EQ(vistas, c.filas);
+    for (size_t k = 0; k < c.indice.size(); ++k) EXPECT_EQ(IndiceFilas[static_cast<int>(k) + 1], c.indice[k]) << k;
+    EXPECT_EQ(r.alto, c.alto);
+  }
+}
+
+TEST_F(Superior, LosTitulosDeUnaFamiliaVanHastaLaSeccionSiguienteOElFinal) {
+  crear();
+  struct Caso {
+    int familia;
+    QStringList titulos;
+  };
+  const Caso casos[] = {
+      {1, {"Paisajismo", QString::fromUtf8("Ganadería")}},
+      {2, {}},                 // the next section starts on the next line
+      {6, {QString::fromUtf8("Fútbol")}},  // the last section runs to the end of fp
+      {0, {}},
+      {7, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.familia);
+    const int k = TitulosDeFamiliaGS(c.familia);
+    QStringList t;
+    for (int i = 1; i <= k; ++i) t << TrimRightPas((*LineasTrabajo)[i]);
+    EXPECT_EQ(t, c.titulos);
+  }
+}
+
+TEST_F(Superior, DeLosGruposAUnTituloYSuMenu) {
+  crear();
+  Form8->PanelFP->show();
+  Form8->MenuFP1Click(Form8->MenuFP1);
+  EXPECT_TRUE(Form8->PanelFP->isHidden());
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[595]);
+  EXPECT_EQ(filas(Form8->ListPreFam).size(), 9);
+  EXPECT_EQ(EnUsoFPS, 1);
+
+  clicFila(Form8->ListPreFam, 0);
+  EXPECT_EQ(filas(Form8->ListPreFam), (QStringList{txt[82], "Agraria", "Comercio", "Deportes"}));
+  EXPECT_EQ(Form8->ListPreFam->height(), 301);
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[578]);
+
+  // A family without titles says so.
+  clicFila(Form8->ListPreFam, 2);
+  EXPECT_EQ(Form8->ListTitFP->count(), 0);
+  EXPECT_EQ(Form8->Labeltitulo->caption(), QStringLiteral("Comercio - ") + txt[292]);
+  // The extra section of the group opens its titles.
+  clicFila(Form8->ListPreFam, 3);
+  EXPECT_EQ(filas(Form8->ListTitFP), QStringList{QString::fromUtf8("Fútbol")});
+  EXPECT_EQ(Form8->Labeltitulo->caption(), QStringLiteral("Deportes - ") + txt[307] + QStringLiteral("..."));
+  EXPECT_EQ(Form8->Labeltitulo->pos(), Form8->ListTitFP->pos() - QPoint(0, 25));
+
+  clicFila(Form8->ListPreFam, 1);
+  clicFila(Form8->ListTitFP, 1);
+  EXPECT_EQ(TituloGSActual, 3);
+  EXPECT_FALSE(Form8->PanelFpTit->isHidden());
+  EXPECT_TRUE(Form8->ListPreFam->isHidden());
+  EXPECT_FALSE(Form8->BotRetrocederFP->isHidden());
+  EXPECT_EQ(Form8->MenuFpTit4->caption(), txt[298] + QStringLiteral(" ") + txt[46]);
+
+  // The title blinks nine times 200 ms apart and ends shown.
+  QStringList vistos;
+  for (int k = 0; k < 10; ++k) {
+    TimerClock::instancia().avanzar(200);
+    vistos << Form8->PanelCarSel->caption();
+  }
+  EXPECT_EQ(vistos, (QStringList{QString::fromUtf8("Ganadería"), "", QString::fromUtf8("Ganadería"), "",
+                                 QString::fromUtf8("Ganadería"), "", QString::fromUtf8("Ganadería"), "",
+                                 QString::fromUtf8("Ganadería"), QString::fromUtf8("Ganadería")}));
+  EXPECT_FALSE(Form8->TimerParpadeo->Enabled());
+
+  // The back row of the families goes back to the groups.
+  Form8->MenuFpTit6Click(Form8->MenuFpTit6);
+  EXPECT_FALSE(Form8->ListTitFP->isHidden());
+  EXPECT_TRUE(Form8->listSelFP->isHidden());
+  clicFila(Form8->ListPreFam, 0);
+  EXPECT_EQ(ListaDeGrupos, 1);
+  EXPECT_EQ(filas(Form8->ListPreFam).size(), 9);
+  EXPECT_TRUE(Form8->ListTitFP->isHidden());
+  EXPECT_FALSE(Form8->PanelFP->isHidden());
+}
+
+TEST_F(Superior, UnTituloPendienteSeAbreSinFila) {
+  crear();
+  Form8->ListTitFP->setItemIndex(-1);
+  Form8->ElegirTituloGS();
+  EXPECT_EQ(TituloGSActual, 0);  // no row, nothing pending: nothing happens
+  TituloPendiente = 1;
+  CarreraPendiente = 10;
+  Form8->ElegirTituloGS();
+  EXPECT_EQ(TituloGSActual, 10);
+  EXPECT_EQ(TituloPendiente, 0);
+  EXPECT_EQ(Form8->PanelCarSel->caption(), QStringLiteral("Modelismo"));
+}
+
+// ---------------------------------------------------------------------------
+// Title pages
+// ---------------------------------------------------------------------------
+
+TEST_F(Superior, RequisitosConYSinElRotuloDeAcceso) {
+  crear();
+  ASSERT_EQ(PrimerTituloLOMCE, 7);
+  auto pagina = [](int t) {
+    QStringList r;
+    const int n = LineasPaginaTituloGS(t, *RequisitosFP, PaginaRequisitosGS);
+    for (int i = 1; i <= n; ++i) r << TrimRightPas((*LineasTrabajo)[i]);
+    return r;
+  };
+  const QString rotulo = QStringLiteral("      **  ") + txt[438] + QStringLiteral(" LOMCE **");
+  EXPECT_EQ(pagina(2), (QStringList{QString::fromUtf8("Título de Bachiller"), " -Prueba de acceso", "", rotulo,
+                                    QString::fromUtf8("  Acceso a grado superior:"), " -Con el título de Bachiller."}));
+  EXPECT_EQ(FilaSegundoBloque, 1001);
+  EXPECT_EQ(pagina(8), QStringList{});  // an arts title without requirement lines
+  // A requirement column naming a line beyond the table names nothing.
+  DatosFPS[8][5] = 5000;
+  DatosFPS[8][6] = 3;
+  EXPECT_EQ(pagina(8), QStringList{"Curso de acceso"});
+}
+
+TEST_F(Superior, EmpleosYModulosConSuSeparacionYSinLineasVaciasAlFinal) {
+  crear();
+  auto pagina = [](int t) {
+    QStringList r;
+    const int n = LineasPaginaTituloGS(t, *RequisitosFP, PaginaAsignaturasGS);
+    for (int i = 1; i <= n; ++i) r << TrimRightPas((*LineasTrabajo)[i]);
+    return r;
+  };
+  const QString cabecera = QStringLiteral("     ") + txt[271];
+  // Five jobs, an empty line, the modules heading and three modules; the blank tail is
+  // cut down to line 15.
+  QStringList dos = pagina(2);
+  ASSERT_EQ(dos.size(), 14);
+  EXPECT_EQ(dos.mid(0, 11), (QStringList{cabecera, "Empleo 1", "Empleo 2", "Empleo 3", "Empleo 4", "Empleo 5", "",
+                                         QString::fromUtf8("-Módulos profesionales"), QString::fromUtf8("Módulo 1"),
+                                         QString::fromUtf8("Módulo 2"), QString::fromUtf8("Módulo 3")}));
+  EXPECT_EQ(FilaSegundoBloque, 100);
+  // 25 subjects, the last ten blank: heading, 5, the empty line, 10.
+  const QStringList tres = pagina(3);
+  EXPECT_EQ(tres.size(), 17);
+  EXPECT_EQ(tres.at(6), QString());
+  EXPECT_EQ(tres.at(16), QStringLiteral("Asignatura 15"));
+  // All blank: 14 lines; a title beyond the records likewise, with no garbage.
+  EXPECT_EQ(pagina(6).size(), 14);
+  EXPECT_EQ(pagina(250), pagina(6));
+
+  EXPECT_EQ(LineasPaginaTituloGS(2, *RequisitosFP, PaginaFijaGS), 5);
+  EXPECT_EQ((*LineasTrabajo)[5].str(), txt[715]);
+}
+
+TEST_F(Superior, LasPaginasEnPantallaYElMenuPulsado) {
+  crear();
+  elegirTitulo(0, 1, 0);
+  ASSERT_EQ(TituloGSActual, 2);
+  Form8->MenuFpTit2Click(Form8->MenuFpTit2);
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[277]);
+  EXPECT_EQ(Form8->listSelFP->count(), 6);
+  EXPECT_TRUE(Form8->MenuFpTit2->font().italic());
+  EXPECT_EQ(Form8->MenuFpTit2->normal.colorFuente, QColor(0x80, 0x00, 0x80));
+  // Pressing it again rebuilds the same page and keeps the look.
+  Form8->MenuFpTit2Click(Form8->MenuFpTit2);
+  EXPECT_EQ(Form8->listSelFP->count(), 6);
+  EXPECT_TRUE(Form8->MenuFpTit2->font().italic());
+
+  QTest::mouseClick(Form8->MenuFpTit3, Qt::LeftButton);
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[312]);
+  EXPECT_EQ(Form8->listSelFP->count(), 14);
+  EXPECT_EQ(Form8->listSelFP->itemText(7).trimmed(), QString::fromUtf8("-Módulos profesionales"));
+  Form8->listSelFP->rendered();  // drawing finds the second block
+  EXPECT_EQ(FilaSegundoBloque, 7);
+  QTest::mouseClick(Form8->MenuFpTit4, Qt::LeftButton);
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[717]);
+  EXPECT_EQ(Form8->listSelFP->count(), 5);
+}
+
+TEST_F(Superior, ElDossierAnadeLasLineasAlBufferHastaSuFinal) {
+  crear();
+  TituloGSActual = 2;
+  LineasImpresion = 3;
+  Form8->PaginaTituloGS(*RequisitosFP, true, PaginaRequisitosGS);
+  EXPECT_EQ(LineasImpresion, 9);
+  EXPECT_EQ(TrimRightPas((*BufferImpresion)[4]), QString::fromUtf8("Título de Bachiller"));
+  EXPECT_TRUE(Form8->listSelFP->isHidden());  // nothing shown
+  LineasImpresion = kMaxLineasImpresion - 2;
+  CopiarLineasImpresion(6);
+  EXPECT_EQ(LineasImpresion, kMaxLineasImpresion);
+}
+
+// ---------------------------------------------------------------------------
+// Statistics buttons
+// ---------------------------------------------------------------------------
+
+TEST_F(Superior, LosBotonesDeEstadisticaAbrenLaVentanaConLaFamiliaDelTitulo) {
+  crear();
+  platform::App::instancia().createForm(Estadisticas);
+  elegirTitulo(0, 1, 0);  // title 2: no family of its own
+  Form8->MenuFPTitEstClick(Form8->MenuFPTitEst);
+  EXPECT_FALSE(Form8->PanelEstadistica->isHidden());
+  QTest::mouseClick(Form8->ButtonEstad2, Qt::LeftButton);
+  EXPECT_EQ(FamiliaEstadistica, 5);
+  EXPECT_TRUE(Estadisticas->isVisible());
+  EXPECT_TRUE(Form8->isVisible());
+  Estadisticas->hide();
+  TituloGSActual = 3;
+  Form8->ButtonEstad3Click(Form8->ButtonEstad3);
+  EXPECT_EQ(FamiliaEstadistica, 3);
+  EXPECT_EQ(TituloGSActual, 3);
+  // Another page of the title menu closes the panel.
+  Form8->MenuFpTit4Click(Form8->MenuFpTit4);
+  EXPECT_TRUE(Form8->PanelEstadistica->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+// ---------------------------------------------------------------------------
+
+TEST_F(Superior, ElBotonAtrasRetrocedeUnPasoCadaVez) {
+  crear();
+  // From the places of a title: first the title menu, then the start menu.
+  elegirTitulo(0, 1, 0);
+  Form8->PanelFpTit->hide();
+  Form8->PanelEstrellas->show();
+  Form8->TimerEstrellas->setEnabled(true);
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_TRUE(Form8->PanelEstrellas->isHidden());
+  EXPECT_FALSE(Form8->TimerEstrellas->Enabled());
+  EXPECT_FALSE(Form8->PanelFpTit->isHidden());
+  EXPECT_FALSE(Form8->listSelFP->isHidden());
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_FALSE(Form8->PanelFP->isHidden());
+  EXPECT_TRUE(Form8->PanelFpTit->isHidden());
+  EXPECT_TRUE(Form8->BotRetrocederFP->isHidden());
+  EXPECT_EQ(Form8->PanelCarSel->caption(), QString());
+
+  // By place: from a province list to the region map, then to the start menu.
+  QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
+  EXPECT_EQ(ModoPorLugarGS, 1);
+  EXPECT_FALSE(Form8->PanelEstrellas->isHidden());
+  Form8->PanelEstrellas->hide();
+  Form8->ListSelLugFP->show();
+  TodaFPGS = 1;
+  Form8->BotRetrocederFPClick(Form8->BotRetrocederFP);
+  EXPECT_FALSE(Form8->PanelEstrellas->isHidden());
+  EXPECT_TRUE(Form8->ListSelLugFP->isHidden());
+  EXPECT_EQ(TodaFPGS, 0);
+  Form8->BotRetrocederFPClick(Form8->BotRetrocederFP);
+  EXPECT_EQ(ModoPorLugarGS, 0);
+  EXPECT_TRUE(Form8->PanelEstrellas->isHidden());
+  EXPECT_TRUE(Form8->PanelSel->isHidden());
+  EXPECT_FALSE(Form8->PanelFP->isHidden());
+}
+
+TEST_F(Superior, ElPanelDePaginaSeDeslizaSiempreHastaSuAltura) {
+  crear();
+  TituloGSActual = 2;
+  Form8->MenuFpTit2Click(Form8->MenuFpTit2);
+  TimerClock::instancia().avanzar(5 * 30);
+  EXPECT_EQ(Form8->PanelSel->height(), 40);
+  // A second page while the first slides: still up to the designed height.
+  Form8->MenuFpTit3Click(Form8->MenuFpTit3);
+  TimerClock::instancia().avanzar(60 * 30);
+  EXPECT_EQ(Form8->PanelSel->height(), 510);
+  EXPECT_FALSE(Form8->TimerSlide->Enabled());
+  Form8->MenuFpTit4Click(Form8->MenuFpTit4);
+  TimerClock::instancia().avanzar(60 * 30);
+  EXPECT_EQ(Form8->PanelSel->height(), 510);
+}
+
+TEST_F(Superior, SalidaYCasillaDeCierre) {
+  crear();
+  Form8->LabelFP1->show();
+  Form8->PanelFP->show();
+  EnUsoFPS = 1;
+  Form8->menuFP3Click(Form8->MenuFP3);
+  EXPECT_FALSE(Form8->isVisible());
+  EXPECT_TRUE(Form8->LabelFP1->isHidden());
+  EXPECT_EQ(EnUsoFPS, 0);
+
+  // The quit question answered no: the window stays, the blinking stays stopped.
+  int preguntas = 0;
+  platform::App::instancia().setConfirmarSalida([&] {
+    ++preguntas;
+    return false;
+  });
+  platform::App::instancia().mostrar(Form8);
+  Form8->TimerParpadeo->setEnabled(true);
+  Form8->close();
+  EXPECT_EQ(preguntas, 1);
+  EXPECT_TRUE(Form8->isVisible());
+  EXPECT_FALSE(Form8->TimerParpadeo->Enabled());
+}
+
+TEST_F(Superior, SinElFicheroDeComarcasAvisaYMarcaElError) {
+  EscribirFixtureSuperior(datos);
+  datos.borrar(QStringLiteral("comarcas"));
+  IniciarEnlace(datos.programa());
+  platform::App::instancia().createForm(Form1);
+  ASSERT_EQ(ErrorArranque, 0);
+  platform::App::instancia().createForm(Form8);
+  EXPECT_EQ(ErrorArranque, 1);
+  ASSERT_FALSE(falsos.mensajes.isEmpty());
+  EXPECT_TRUE(falsos.mensajes.first().startsWith(QStringLiteral("Faltan ficheros (")));
+  EXPECT_TRUE(falsos.mensajes.first().contains(QStringLiteral("comarcas")));
+}
