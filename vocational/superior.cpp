@@ -63,10 +63,13 @@ void TForm8::crearComponentes() {
   TilArr->setStretch(true);
   TilIzq = crear<PictureBox>(c, "TilIzq", 0, 33, 23, 689);
   TilDer = crear<PictureBox>(c, "TilDer", 1001, 33, 23, 689);
+  // The title and its copy grow with their text.
   LabelFP0 = crear<Label>(c, "LabelFP0", 45, 52, 139, 84);
   LabelFP0->setTransparent(true);
+  LabelFP0->setAutoSize(true);
   LabelFP1 = crear<Label>(c, "LabelFP1", 43, 50, 139, 84);
   LabelFP1->setTransparent(true);
+  LabelFP1->setAutoSize(true);
   LabelFP1->hide();
   LabelFP1->stackUnder(LabelFP0);  // the white copy lies behind the title
   labelCentro = crear<Label>(c, "labelCentro", 110, 640, 800, 40);
