@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         Opcion{"Biti", [] { return Form2; }, nullptr},
         Opcion{"BitiB", [] { return Form2; }, nullptr},
         Opcion{"BiCar", [] { return Form1; }, nullptr},
-        Opcion{"BFpTitGsAsis", [] { return Form8; }, nullptr},
+        Opcion{"BFpTitGsAsis", [] { return Form8; }, [] { EXPECT_FALSE(Form8->PanelFP->isHidden()); }},
         Opcion{"BConsejoAsis", [] { return FormCon; }, nullptr}), NombrePorValor());
 
 TEST_F(Asistente, TerminarVuelveAlMenuYLosModulosVuelvenDespuesAlMenu) {

@@ -108,8 +108,8 @@ TEST_F(Menu, CadaPuertaAnimaYAbreSuVentana) {
     w->setVisible(visible);
     return w;
   };
-  QWidget* labelFP1 = componente(Form8, "LabelFP1", false);
-  QWidget* panelFP = componente(Form8, "PanelFP", false);
+  QWidget* labelFP1 = Form8->LabelFP1;
+  QWidget* panelFP = Form8->PanelFP;
   QWidget* botLomce = componente(Form2, "BotLOMCE", false);
   QWidget* botCuestio = componente(Form2, "botCuestio", true);
   QWidget* degradeIti = componente(Form2, "degradeIti", true);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -47,8 +46,7 @@ QString registro(std::initializer_list<std::pair<int, int>> campos) {
 }
 
 // Writes the higher-level files of the fixture folder: fp, reqfp, asignafp, datfpsphp,
-// the groups of familias, the access lines of informa_l, and the district and zone files
-// of the shipped folder.
+// the groups of familias and the access lines of informa_l.
 void EscribirFixtureSuperior(const DatosPrueba& d) {
   QStringList fp;
   for (const char* t : kFp) fp << QString::fromUtf8(t);
@@ -95,10 +93,6 @@ void EscribirFixtureSuperior(const DatosPrueba& d) {
              crlf({QStringLiteral("17 Otra sección"), QString::fromUtf8("18 Acceso a grado superior:"),
                    QStringLiteral("10 Nada"), QStringLiteral("18-Con el título de Bachiller.")}));
 
-  for (const char* f : {"comarcas", "comarcasm"}) {
-    QFile fuente(QStringLiteral(SENDARA_DATA_DIR "/") + QString::fromLatin1(f));
-    if (fuente.open(QIODevice::ReadOnly)) d.escribir(QString::fromLatin1(f), fuente.readAll());
-  }
 }
 
 class Superior : public ::testing::Test {
