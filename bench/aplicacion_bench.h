@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QString>
 #include <functional>
 
 inline int EjecutarBenchmarks(int argc, char** argv, const std::function<void()>& preparar = {},
@@ -20,4 +21,12 @@ inline int EjecutarBenchmarks(int argc, char** argv, const std::function<void()>
   benchmark::Shutdown();
   if (terminar) terminar();
   return 0;
+}
+
+// A benchmark runs when its set-up gave no reason against it (an empty text); otherwise
+// it is skipped with that reason.
+inline bool Listo(benchmark::State& state, const QString& motivo) {
+  if (motivo.isEmpty()) return true;
+  state.SkipWithError(motivo.toUtf8().constData());
+  return false;
 }

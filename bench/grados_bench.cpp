@@ -35,17 +35,10 @@ QString Preparar() {
   return motivo;
 }
 
-bool Listo(benchmark::State& state) {
-  const QString m = Preparar();
-  if (m.isEmpty()) return true;
-  state.SkipWithError(m.toUtf8().constData());
-  return false;
-}
-
 // The degrees window over the loaded tables, created once for the benchmarks that show
 // rows in its grid and tree.
 bool VentanaLista(benchmark::State& state) {
-  if (!Listo(state)) return false;
+  if (!Listo(state, Preparar())) return false;
   static const bool creada = [] {
     static platform::ServiciosFalsos falsos;
     platform::instalarServicios(&falsos);
@@ -59,7 +52,7 @@ bool VentanaLista(benchmark::State& state) {
 
 // The language and data folder tables of the degrees module, read again.
 void BM_CargarTablasGrados(benchmark::State& state) {
-  if (!Listo(state)) return;
+  if (!Listo(state, Preparar())) return;
   for (auto _ : state) benchmark::DoNotOptimize(CargarTablasGrados());
   state.counters["carreras"] = NumCarreras;
 }
@@ -103,7 +96,7 @@ BENCHMARK(BM_Arbol)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
 // The alphabetical order alone, as a non-Castilian interface builds it.
 void BM_OrdenarPorNombre(benchmark::State& state) {
-  if (!Listo(state)) return;
+  if (!Listo(state, Preparar())) return;
   QVector<QString> nombres(NumCarreras + 1);
   for (int i = 1; i <= NumCarreras; ++i) nombres[i] = (*NombresCarreras)[i];
   QVector<int> indice(NumCarreras + 1);

@@ -29,16 +29,10 @@ QString Preparar() {
   return motivo;
 }
 
-bool Listo(benchmark::State& state) {
-  const QString m = Preparar();
-  if (m.isEmpty()) return true;
-  state.SkipWithError(m.toUtf8().constData());
-  return false;
-}
 
 // The family with the most titles.
 void BM_TitulosDeFamilia(benchmark::State& state) {
-  if (!Listo(state)) return;
+  if (!Listo(state, Preparar())) return;
   int mayor = 1, k = 0;
   for (int f = 1; f <= NumSeccionesFP; ++f) {
     const int n = TitulosDeFamiliaGS(f);
@@ -51,7 +45,7 @@ BENCHMARK(BM_TitulosDeFamilia)->Unit(benchmark::kMicrosecond);
 
 // A page of the first title, built and put into the page list.
 void BM_PaginaDeTitulo(benchmark::State& state) {
-  if (!Listo(state)) return;
+  if (!Listo(state, Preparar())) return;
   TituloGSActual = 2;
   const int modo = static_cast<int>(state.range(0));
   for (auto _ : state) {
