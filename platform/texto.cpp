@@ -95,38 +95,38 @@ std::optional<QList<QByteArray>> LeerLineasCrudas(const QString& ruta, int maxLi
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   QList<QByteArray> lineas;
+  if (maxLineas <= 0) return lineas;
   QByteArray actual;
   bool pendiente = false;  // something read since the last line end
   bool trasCR = false;
+  bool lleno = false;
+  // Every line end is checked against the bound, whatever the line held.
+  auto cerrarLinea = [&] {
+    lineas.append(actual);
+    actual.clear();
+    pendiente = false;
+    lleno = static_cast<int>(lineas.size()) >= maxLineas;
+  };
   char buf[65536];
-  while (static_cast<int>(lineas.size()) < maxLineas) {
+  while (!lleno) {
     const qint64 n = f.read(buf, sizeof buf);
     if (n <= 0) break;
-    for (qint64 k = 0; k < n; ++k) {
+    for (qint64 k = 0; k < n && !lleno; ++k) {
       const char c = buf[k];
       if (c == '\n') {
-        if (trasCR) {  // second half of CR LF
-          trasCR = false;
-          continue;
-        }
-        lineas.append(actual);
-        actual.clear();
-        pendiente = false;
+        if (!trasCR) cerrarLinea();  // else the second half of CR LF
+        trasCR = false;
       } else if (c == '\r') {
-        lineas.append(actual);
-        actual.clear();
-        pendiente = false;
+        cerrarLinea();
         trasCR = true;
-        continue;
       } else {
         actual.append(c);
         pendiente = true;
+        trasCR = false;
       }
-      trasCR = false;
-      if (static_cast<int>(lineas.size()) >= maxLineas) break;
     }
   }
-  if (pendiente && static_cast<int>(lineas.size()) < maxLineas) lineas.append(actual);
+  if (pendiente && !lleno) lineas.append(actual);
   return lineas;
 }
 

@@ -66,17 +66,36 @@ TEST_F(Lectores, TitulosUniversitariosQueFaltanTambienAvisan) {
 }
 
 TEST_F(Lectores, LineasMasAllaDelLimiteNoSeGuardan) {
-  QByteArray muchas;
-  for (int i = 1; i <= 1105; ++i) muchas += "l" + QByteArray::number(i) + "\r\n";
-  datos.escribir("cas/f", muchas);
-  int n = 0;
-  LeerFicheroLineas(datos.ruta("cas/f"), *Comunidades, n, 10);
-  EXPECT_EQ(n, 1100);
-  EXPECT_EQ(Comunidades[1100].str().trimmed(), QStringLiteral("l1100"));
+  // Numbered lines, then runs of empty lines with each kind of line end.
+  QByteArray numeradas;
+  for (int i = 1; i <= 1105; ++i) numeradas += "l" + QByteArray::number(i) + "\r\n";
+  for (const QByteArray& contenido : {numeradas, QByteArray("\r\n").repeated(1200), QByteArray("\r").repeated(1200),
+                                      QByteArray("\n").repeated(1200)}) {
+    datos.escribir("cas/f", contenido);
+    int n = 0;
+    LeerFicheroLineas(datos.ruta("cas/f"), *Comunidades, n, 10);
+    EXPECT_EQ(n, 1100);
+    LeerLineas75(datos.ruta("cas/f"), *LineasCuesgm, n, 10);
+    EXPECT_EQ(n, 1100);
+    LeerFicheroSecciones(datos.ruta("cas/f"), *SeccionesFP, n, LineaSeccionFP, 10);
+    EXPECT_EQ(n, 0);
+  }
+  EXPECT_EQ(Comunidades[1100].str(), QString(9, QLatin1Char(' ')));
+
+  // A caption file repeated ten times fills the caption table and stops there.
+  QByteArray textos;
+  for (int i = 1; i <= 720; ++i) textos += "t" + QByteArray::number(i) + "\r\n";
+  datos.escribir("cas/textos10", textos.repeated(10));
+  LeerTextos(datos.ruta("cas/textos10"), *TextosInterfaz, false);
+  EXPECT_EQ(TextosInterfaz[1100].str(), QStringLiteral("t380"));
 
   QByteArray lom;
   for (int i = 1; i <= 650; ++i) lom += "10 x\r\n";
   datos.escribir("cas/lom", lom);
+  int n = 0;
+  LeerLineasLom(datos.ruta("cas/lom"), LineasInforma, n, 60);
+  EXPECT_EQ(n, 600);
+  datos.escribir("cas/lom", QByteArray("\r").repeated(700));
   LeerLineasLom(datos.ruta("cas/lom"), LineasInforma, n, 60);
   EXPECT_EQ(n, 600);
 }

@@ -91,15 +91,18 @@ TEST(Texto, LineasCrudasConTodosLosFinalesDeLinea) {
   EXPECT_FALSE(LeerLineasCrudas(dir.filePath("no-existe"), 10).has_value());
 }
 
-TEST(Texto, LineasCrudasSeParanEnElLimite) {
+TEST(Texto, LineasCrudasSeParanEnElLimiteConCualquierFinal) {
   QTemporaryDir dir;
-  QFile f(dir.filePath("x"));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  for (int i = 0; i < 2000; ++i) f.write("linea\r\n");
-  f.close();
-  const auto r = LeerLineasCrudas(f.fileName(), 1100);
-  ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(r->size(), 1100);
+  // Empty lines end with nothing but their line end: the bound holds for them too.
+  for (const QByteArray linea : {"linea\r\n", "\r\n", "\r", "\n", "linea\r", ""}) {
+    QFile f(dir.filePath("x"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i < 1200; ++i) f.write(linea.isEmpty() ? QByteArray(i % 2 ? "\r\n" : "a\r") : linea);
+    f.close();
+    const auto r = LeerLineasCrudas(f.fileName(), 1100);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->size(), 1100) << linea.toStdString();
+  }
 }
 
 TEST(TablaDeathTest, IndiceFueraDeLimitesTerminaNombrandoLaTabla) {
