@@ -42,9 +42,7 @@ bool cargarImagen(Bloque<QImage>& destino, const QString& nombre) {
 
 // Pictures whose absence ends the start-up: the message names the file.
 void imagenNecesaria(Bloque<QImage>& destino, const QString& nombre) {
-  if (cargarImagen(destino, nombre)) return;
-  platform::servicios().mensaje(QStringLiteral("Faltan ficheros (") + RutaDatos + nombre + QStringLiteral(")"));
-  ErrorArranque = 1;
+  if (!cargarImagen(destino, nombre)) FaltaImagen(RutaDatos + nombre);
 }
 
 // The maps: one "Faltan ficheros" for each one missing.
@@ -76,6 +74,11 @@ void valoresIniciales() {
 }
 
 }  // namespace
+
+void FaltaImagen(const QString& ruta) {
+  platform::servicios().mensaje(QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral(")"));
+  ErrorArranque = 1;
+}
 
 int NumBloques() { return static_cast<int>(std::size(kBloques)); }
 

@@ -208,6 +208,9 @@ bool SinBlancos(const QString& texto);
 // Shows "Faltan ficheros (" + path + "). Vuelva a instalar el programa" and sets
 // ErrorArranque.
 void FaltaFichero(const QString& ruta);
+// A picture the start-up cannot do without: shows "Faltan ficheros (" + path + ")" and
+// sets ErrorArranque.
+void FaltaImagen(const QString& ruta);
 
 // Bounds of the readers (with those of data/limites.h): lines beyond them are not stored.
 constexpr int kMaxLineasAsignaturas = 5000;

@@ -116,6 +116,13 @@ void ReiniciarTablasGrados();
 void LeerMateriasP(const QString& ruta, TacarP& tabla, int& cuenta);
 void LeerNombresProfesiones(const QString& ruta, int& cuenta);
 
+// carreran (of the language folder in force) names the degrees; datgradosphp has one line
+// per degree and datcarnphp three blocks of one line per degree (-1: the file was
+// missing; carpeta is their folder). When they disagree every per-degree figure would
+// land on another degree: the message names the files, sets ErrorArranque and leaves no
+// degree (NumCarreras := 0). False then.
+bool ComprobarCuentaDeCarreras(const QString& carpeta, int lineasGrados, int lineasCarreras);
+
 // The degree records' fields that point into other tables, checked: a value outside its
 // table becomes 0 (none). RamaDeCarrera follows.
 void ComprobarDatosGrados();

@@ -57,6 +57,20 @@ void ComprobarDatosGrados() {
   }
 }
 
+bool ComprobarCuentaDeCarreras(const QString& R, int lineasGrados, int lineasCarreras) {
+  QStringList distintos;
+  if (lineasGrados >= 0 && lineasGrados != NumCarreras) distintos << R + QStringLiteral("datgradosphp");
+  if (lineasCarreras >= 0 && lineasCarreras != 3 * NumCarreras) distintos << R + QStringLiteral("datcarnphp");
+  if (distintos.isEmpty()) return true;
+  platform::servicios().mensaje(QStringLiteral("El número de carreras de (") + RutaDatos + CarpetaIdioma +
+                                QStringLiteral("carreran) no coincide con el de (") +
+                                distintos.join(QStringLiteral(") ni con el de (")) +
+                                QStringLiteral("). Vuelva a instalar el programa"));
+  ErrorArranque = 1;
+  NumCarreras = 0;
+  return false;
+}
+
 bool CargarTablasIdiomaGrados(const QString& L) {
   for (int r = 1; r <= kRamas; ++r) NombresRamas[r] = txt[514 + r];
 
@@ -132,8 +146,9 @@ void CargarTablasRaizGrados(const QString& R) {
   LeerCuestionarioCualidades(R + QStringLiteral("cuestiocua"));
   LeerCuestionarioIntereses(R + QStringLiteral("cuestioint"));
   LeerCuestionarioESO(R + QStringLiteral("cuestioeso"));
-  LeerDatosCarreras(R + QStringLiteral("datcarnphp"));
-  LeerDatosGrados(R + QStringLiteral("datgradosphp"));
+  const int lineasCarreras = LeerDatosCarreras(R + QStringLiteral("datcarnphp"));
+  const int lineasGrados = LeerDatosGrados(R + QStringLiteral("datgradosphp"));
+  ComprobarCuentaDeCarreras(R, lineasGrados, lineasCarreras);
   ComprobarDatosGrados();
   LeerDatosFPS(R + QStringLiteral("datfpsphp"));
   LeerLugaresGS(R + QStringLiteral("datluggsphp"));

@@ -153,15 +153,16 @@ void LeerDatosFPS(const QString& ruta) { leerRegistros(ruta, DatosFPS, kMaxTitul
 
 void LeerDatosFPM(const QString& ruta) { leerRegistros(ruta, DatosFPM, kMaxTitulosNivel, 7, false); }
 
-void LeerDatosGrados(const QString& ruta) {
+int LeerDatosGrados(const QString& ruta) {
   int n = 0;
-  if (!LeerLineasTablaB(ruta, n)) return;
+  if (!LeerLineasTablaB(ruta, n)) return -1;
   const int filas = qMin(n, kMaxCarreras);
   for (int d = 1; d <= filas; ++d) {
     const TArreglo campos = PartirCadena(LineasTabla[d], QLatin1Char(';'));
     for (int c = 1; c <= 14; ++c)
       if (const auto v = campo(campos, c)) DatosGrados[d][c] = *v;
   }
+  return n;
 }
 
 bool EstaEnLista(const Tabla<int, 1, kMaxTitulosDistintos>& lista, int valor, int n) {
@@ -171,9 +172,9 @@ bool EstaEnLista(const Tabla<int, 1, kMaxTitulosDistintos>& lista, int valor, in
   return false;
 }
 
-void LeerDatosCarreras(const QString& ruta) {
+int LeerDatosCarreras(const QString& ruta) {
   int n = 0;
-  if (!LeerLineasTablaB(ruta, n)) return;
+  if (!LeerLineasTablaB(ruta, n)) return -1;
   const int N = qMax(NumCarreras, 0);
   const int carreras = qMin(N, kMaxCarreras);
   aCarNueN* const bloques[3] = {&*UniversidadesDeCarrera, &*NotasCorteDeCarrera, &TitulosDeCarrera};
@@ -201,6 +202,7 @@ void LeerDatosCarreras(const QString& ruta) {
     for (int c = 1; c <= k; ++c) fila[c] = lista[c];
     fila[0] = k;
   }
+  return n;
 }
 
 namespace {

@@ -101,10 +101,12 @@ void LeerLugaresBasica(const QString& ruta);
 
 void LeerDatosFPS(const QString& ruta);
 void LeerDatosFPM(const QString& ruta);
-void LeerDatosGrados(const QString& ruta);
+// The number of lines of the file (one per degree), -1 when it is missing.
+int LeerDatosGrados(const QString& ruta);
 
-// datcarnphp in three blocks of NumCarreras lines, then TitulosDistintos.
-void LeerDatosCarreras(const QString& ruta);
+// datcarnphp in three blocks of NumCarreras lines, then TitulosDistintos. The number of
+// lines of the file, -1 when it is missing.
+int LeerDatosCarreras(const QString& ruta);
 // True when valor is among lista[1..n].
 bool EstaEnLista(const Tabla<int, 1, kMaxTitulosDistintos>& lista, int valor, int n);
 

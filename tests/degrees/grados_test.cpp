@@ -189,8 +189,8 @@ TEST_F(Grados, LeeLasLineasComoDiceCadaFormato) {
 
 TEST_F(Grados, ValoresFueraDeSuTablaSeRechazan) {
   // Branch 7, group 120, itinerary 13, profession 260, key subject 45; then a sound row.
-  datos.escribir("datgradosphp",
-                 "7;120;13;0;260;1;0;0;5;101;45;50;0;0\r\n1;1;3;0;0;0;0;0;5;102;1;50;0;0\r\n");
+  datos.escribir("datgradosphp", "7;120;13;0;260;1;0;0;5;101;45;50;0;0\r\n" +
+                                     QByteArray("1;1;3;0;0;0;0;0;5;102;1;50;0;0\r\n").repeated(5));
   crear();
   const auto& r = DatosGrados[1];
   EXPECT_EQ(r[R::Rama], 0);
@@ -204,7 +204,7 @@ TEST_F(Grados, ValoresFueraDeSuTablaSeRechazan) {
   EXPECT_EQ(DatosGrados[2][R::Grupo], 1);
   EXPECT_EQ(RamaDeCarrera[2], 1);
   // The degree without a valid branch or group is in no list.
-  EXPECT_EQ(ListaDeRama(6), 2);
+  EXPECT_EQ(ListaDeRama(6), 6);
 }
 
 TEST_F(Grados, UnFicheroQueFaltaTerminaSinLeerLaCarpetaDeDatos) {
@@ -228,6 +228,39 @@ TEST_F(Grados, UnFicheroQueFaltaTerminaSinLeerLaCarpetaDeDatos) {
     // main menu's first showing.
     EXPECT_EQ(platform::App::instancia().terminated(), !c.leeRaiz);
     EXPECT_EQ(NumComunidades > 0, c.leeRaiz);
+  }
+}
+
+TEST_F(Grados, CarrerasQueNoCuadranConSusDatosNoSeMuestran) {
+  // The fixture has six degrees in carreran, six lines in datgradosphp and three blocks of
+  // six in datcarnphp.
+  const QByteArray fila = "1;1;3;0;0;0;0;0;5;101;1;50;0;0\r\n";
+  const QByteArray cuenta = "1;1\r\n";
+  struct Caso {
+    const char* fichero;
+    QByteArray contenido;
+    const char* distintos;
+  } casos[] = {
+      {"datgradosphp", fila.repeated(5), "datgradosphp"},
+      {"datcarnphp", cuenta.repeated(19), "datcarnphp"},
+      {"cas/carreran", QByteArray("Grado\r\n").repeated(7), "datgradosphp) ni con el de ({}datcarnphp"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.fichero);
+    ReiniciarEstadoCompartido();
+    LimpiarVentanas();
+    falsos.mensajes.clear();
+    DatosPrueba otra;
+    otra.escribir(QString::fromLatin1(c.fichero), c.contenido);
+    IniciarEnlace(otra.programa());
+    platform::App::instancia().createForm(Form1);
+    const QString esperado = QStringLiteral("El número de carreras de ({}cas/carreran) no coincide con el de ({}") +
+                             QString::fromLatin1(c.distintos) + QStringLiteral("). Vuelva a instalar el programa");
+    EXPECT_EQ(falsos.mensajes, QStringList(QString(esperado).replace(QStringLiteral("{}"), otra.datos())));
+    EXPECT_EQ(ErrorArranque, 1);
+    // No degree is listed with another one's figures.
+    EXPECT_EQ(NumCarreras, 0);
+    EXPECT_EQ(ListaDeRama(6), 0);
   }
 }
 
