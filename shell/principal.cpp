@@ -262,7 +262,7 @@ void Tform0::FormCreate() {
 
   // The sign board.
   const QString rotulo = RutaDatos + QStringLiteral("rotulon.bmp");
-  if (!QFileInfo::exists(rotulo) || !ImageDejar->loadPicture(rotulo)) ErrorArranque = 1;
+  if (!QFileInfo::exists(rotulo) || !ImageDejar->loadPicture(rotulo)) FaltaImagen(rotulo);
 
   *ImagenPuerta = QImage(ImageListPuerta->width(), ImageListPuerta->height(), QImage::Format_ARGB32);
   ImagenPuerta->fill(Qt::transparent);

@@ -103,6 +103,7 @@ TEST_F(Arranque, SinPortadaElSplashNoTieneDibujoYSeArrancaIgual) {
 struct Falta {
   const char* ficheros;  // space-separated, relative to the data folder
   const char* mensajes;  // "|"-separated; "{}" stands for the data folder
+  bool trasElSplash = false;  // read by the main menu's creation, while the splash is up
 };
 
 void PrintTo(const Falta& f, std::ostream* os) { *os << f.ficheros; }
@@ -112,10 +113,18 @@ class FallosDeArranque : public Arranque, public ::testing::WithParamInterface<F
 TEST_P(FallosDeArranque, NingunaVentanaSeAbreYLosMensajesSonLosDeLaTabla) {
   for (const QString& f : QString::fromLatin1(GetParam().ficheros).split(' ')) datos.borrar(f);
   IniciarEnlace(datos.programa());
-  EXPECT_EQ(ErrorArranque, 1);
   EXPECT_EQ(ArranquePrograma(), 0);
-  EXPECT_TRUE(platform::App::instancia().forms().empty());
-  EXPECT_EQ(Bienvenida, nullptr);
+  EXPECT_EQ(ErrorArranque, 1);
+  auto& app = platform::App::instancia();
+  if (GetParam().trasElSplash) {
+    // The splash came and went; the event loop never ran and no window is on screen.
+    ASSERT_NE(Bienvenida, nullptr);
+    EXPECT_TRUE(app.terminado());
+    for (auto* f : app.forms()) EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
+  } else {
+    EXPECT_TRUE(app.forms().empty());
+    EXPECT_EQ(Bienvenida, nullptr);
+  }
   QStringList esperados;
   for (const QString& m : QString::fromUtf8(GetParam().mensajes).split('|'))
     esperados << QString(m).replace(QStringLiteral("{}"), datos.datos());
@@ -131,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         Falta{"suelo", "Faltan ficheros ({}suelo)"},
         Falta{"marco", "Faltan ficheros ({}marco)"},
         Falta{"marcoar", "Faltan ficheros ({}marcoar)"},
+        Falta{"rotulon.bmp", "Faltan ficheros ({}rotulon.bmp)", true},
         Falta{"mapa mapam", "Faltan ficheros|Faltan ficheros"},
         Falta{"puntos3", "Faltan ficheros"},
         Falta{"cas/informa_l", "Faltan ficheros ({}cas/informa_l). Vuelva a instalar el programa"},
