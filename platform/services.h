@@ -87,4 +87,32 @@ class ServiciosReales : public Services {
   std::optional<QString> guardarPdf(const QString& nombrePropuesto) override;
 };
 
+// Passes every request on to other services; a subclass changes what it needs.
+class ServiciosEnvueltos : public Services {
+ public:
+  explicit ServiciosEnvueltos(Services& base) : base_(base) {}
+  void mensaje(const QString& texto) override { base_.mensaje(texto); }
+  bool preguntaSiNo(const QString& texto, const QString& titulo) override { return base_.preguntaSiNo(texto, titulo); }
+  void dormir(int ms) override { base_.dormir(ms); }
+  bool abrirUrl(const QString& url) override { return base_.abrirUrl(url); }
+  bool abrirDocumento(const QString& ruta) override { return base_.abrirDocumento(ruta); }
+  bool abrirCarpeta(const QString& ruta) override { return base_.abrirCarpeta(ruta); }
+  QString elegirCarpeta(const QString& titulo, const QString& inicio) override {
+    return base_.elegirCarpeta(titulo, inicio);
+  }
+  bool hayImpresora() override { return base_.hayImpresora(); }
+  bool configurarImpresion(QPrinter& impresora) override { return base_.configurarImpresion(impresora); }
+  std::optional<QString> guardarPdf(const QString& nombrePropuesto) override {
+    return base_.guardarPdf(nombrePropuesto);
+  }
+  int respuestaModal(FormBase* f) override { return base_.respuestaModal(f); }
+  bool textoModal(FormBase* f, QString& texto) override { return base_.textoModal(f, texto); }
+
+ protected:
+  Services& base() { return base_; }
+
+ private:
+  Services& base_;
+};
+
 }  // namespace platform

@@ -43,6 +43,54 @@ void progreso(int v) {
   QCoreApplication::processEvents();
 }
 
+// While the splash is up, a message or question is shown with the splash out of the way,
+// and the splash comes back once it is answered: a box that lies wholly over another
+// window of the program stays an unpainted black rectangle on some X servers, and the
+// school could not read which file is missing.
+class ServiciosDelSplash : public platform::ServiciosEnvueltos {
+ public:
+  using ServiciosEnvueltos::ServiciosEnvueltos;
+  void mensaje(const QString& texto) override {
+    const Apartado a;
+    base().mensaje(texto);
+  }
+  bool preguntaSiNo(const QString& texto, const QString& titulo) override {
+    const Apartado a;
+    return base().preguntaSiNo(texto, titulo);
+  }
+
+ private:
+  struct Apartado {
+    const bool visible = Bienvenida && Bienvenida->isVisible();
+    Apartado() {
+      if (visible) Bienvenida->hide();
+    }
+    ~Apartado() {
+      if (!visible || !Bienvenida) return;
+      Bienvenida->show();
+      Bienvenida->repaint();
+      QCoreApplication::processEvents();
+    }
+    Apartado(const Apartado&) = delete;
+    Apartado& operator=(const Apartado&) = delete;
+  };
+};
+
+// Installs services for the life of a scope and puts back the ones before.
+class ServiciosDuranteElArranque {
+ public:
+  explicit ServiciosDuranteElArranque(platform::Services& anteriores) : anteriores_(anteriores), propios_(anteriores) {
+    platform::instalarServicios(&propios_);
+  }
+  ~ServiciosDuranteElArranque() { platform::instalarServicios(&anteriores_); }
+  ServiciosDuranteElArranque(const ServiciosDuranteElArranque&) = delete;
+  ServiciosDuranteElArranque& operator=(const ServiciosDuranteElArranque&) = delete;
+
+ private:
+  platform::Services& anteriores_;
+  ServiciosDelSplash propios_;
+};
+
 void pausa() {
   RegistroArranque << QStringLiteral("pausa 1000");
   platform::servicios().dormir(1000);
@@ -62,6 +110,7 @@ bool CrearVentanas() {
     return false;
   }
 
+  const ServiciosDuranteElArranque conSplash(platform::servicios());
   Bienvenida = new TBienvenida;
   Bienvenida->FormCreate();
   Bienvenida->setColor(ColorCrema);

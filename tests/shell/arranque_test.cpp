@@ -146,6 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
         Falta{"cas/informa_l", "Faltan ficheros ({}cas/informa_l). Vuelva a instalar el programa"},
         Falta{"cas/materias_l", "Faltan ficheros ({}cas/materias_l). Vuelva a instalar el programa"}), NombrePorValor());
 
+// A message raised while the splash is up is shown with the splash out of the way; the
+// splash comes back for the rest of the start-up.
+TEST_F(Arranque, UnAvisoDuranteElSplashSeMuestraSinElSplashDelante) {
+  datos.borrar("cas/carreranb");
+  IniciarEnlace(datos.programa());
+  QList<bool> splashVisible;
+  falsos.alMensaje = [&](const QString&) { splashVisible << (Bienvenida && Bienvenida->isVisible()); };
+  ASSERT_TRUE(CrearVentanas());
+  EXPECT_EQ(falsos.mensajes,
+            QStringList({"Faltan ficheros (" + datos.ruta("cas/carreranb") + "). Vuelva a instalar el programa"}));
+  EXPECT_EQ(splashVisible, QList<bool>({false}));
+  EXPECT_TRUE(Bienvenida->isVisible());
+  // The services in force before the start-up are back.
+  EXPECT_EQ(&platform::servicios(), &falsos);
+}
+
 TEST_F(Arranque, SinTextosNoSeSigueConLaIniciacion) {
   datos.borrar("cas/textos");
   datos.borrar("mapa");

@@ -1,0 +1,117 @@
+// The program itself on a real X server (Xvfb): a missing-file message raised while the
+// splash is up must be on the screen as the message box drew it, text and all. Skipped
+// when Xvfb or the X tools are not installed.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "support/datos_prueba.h"
+
+namespace {
+
+// Runs a command to its end; its standard output.
+QByteArray ejecutar(const QString& programa, const QStringList& args, const QProcessEnvironment& entorno) {
+  QProcess p;
+  p.setProcessEnvironment(entorno);
+  p.start(programa, args);
+  if (!p.waitForFinished(20000)) p.kill();
+  return p.readAllStandardOutput();
+}
+
+// A screenshot of the root window (raiz) or of one window, as a picture.
+QImage captura(const QString& ventana, const QString& carpeta, const QProcessEnvironment& entorno) {
+  const QString xwd = carpeta + QStringLiteral("/captura.xwd");
+  const QString png = carpeta + QStringLiteral("/captura.png");
+  QFile::remove(png);
+  const QStringList que = ventana.isEmpty() ? QStringList{QStringLiteral("-root")} : QStringList{QStringLiteral("-id"), ventana};
+  ejecutar(QStringLiteral("xwd"), que + QStringList{QStringLiteral("-silent"), QStringLiteral("-out"), xwd}, entorno);
+  ejecutar(QStringLiteral("convert"), {QStringLiteral("xwd:") + xwd, png}, entorno);
+  return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+class ProcesoVivo {
+ public:
+  ~ProcesoVivo() {
+    if (p.state() != QProcess::NotRunning) {
+      p.kill();
+      p.waitForFinished(5000);
+    }
+  }
+  QProcess p;
+};
+
+}  // namespace
+
+TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
+  for (const char* herramienta : {"Xvfb", "xwd", "xwininfo", "convert"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty())
+      GTEST_SKIP() << herramienta << " is not installed";
+
+  // The program beside a data folder without carreranb, read while the splash is up.
+  DatosPrueba datos;
+  datos.borrar(QStringLiteral("cas/carreranb"));
+  const QString programa = datos.programa() + QStringLiteral("/sendara");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SENDARA_PROGRAMA), programa));
+  QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  ProcesoVivo servidor;
+  servidor.p.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+  QByteArray numero;
+  while (!numero.contains('\n') && servidor.p.waitForReadyRead(10000)) numero += servidor.p.readAllStandardOutput();
+  if (numero.trimmed().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
+
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(numero.trimmed()));
+  entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  ProcesoVivo sendara;
+  sendara.p.setProcessEnvironment(entorno);
+  sendara.p.start(programa, {});
+  ASSERT_TRUE(sendara.p.waitForStarted(10000));
+
+  // The message box: the program's small window titled "Sendara" (the splash is larger).
+  static const QRegularExpression linea(
+      QStringLiteral(R"((0x[0-9a-f]+) "Sendara": \("sendara" "Sendara"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))"));
+  QString id;
+  QRect caja;
+  for (int intento = 0; intento < 300 && id.isEmpty(); ++intento) {
+    QThread::msleep(200);
+    const QString arbol = QString::fromLocal8Bit(
+        ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, entorno));
+    for (auto it = linea.globalMatch(arbol); it.hasNext();) {
+      const auto m = it.next();
+      const QRect r(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+      if (r.width() < 600) {
+        id = m.captured(1);
+        caja = r;
+      }
+    }
+  }
+  ASSERT_FALSE(id.isEmpty()) << "no message box appeared";
+  QThread::msleep(1000);  // time to paint
+
+  // What the screen shows there is what the box drew: not a black or empty rectangle.
+  const QImage pantalla = captura(QString(), datos.programa(), entorno).copy(caja);
+  const QImage propia = captura(id, datos.programa(), entorno);
+  ASSERT_EQ(propia.size(), caja.size());
+  QSet<QRgb> colores;
+  int oscuros = 0;
+  for (int y = 0; y < propia.height(); ++y)
+    for (int x = 0; x < propia.width(); ++x) {
+      const QRgb c = propia.pixel(x, y);
+      colores.insert(c);
+      if (qGray(c) < 100) ++oscuros;
+    }
+  EXPECT_GT(colores.size(), 2);  // text on a background
+  EXPECT_GT(oscuros, 50);
+  EXPECT_TRUE(pantalla == propia) << "the screen does not show the message box's text";
+}
