@@ -2,6 +2,7 @@
 // the four trees), the slide-in of the page panel, and the back and exit buttons.
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolTip>
@@ -243,6 +244,7 @@ void TForm1::BotMenuGradosClick(QObject*) {
   Tree->hide();
   Listramas->clear();
   EnListaRamas = 1;
+  ComboAgru->setCurrentIndex(-1);  // the branch list is on show: the combo names no tree
   for (int r = 1; r <= kRamas; ++r) Listramas->addItem(NombresRamas[r]);
   Listramas->addItem(txt[523]);
 }
@@ -305,8 +307,15 @@ void TForm1::listgradosMouseMove(Qt::KeyboardModifiers, QPoint pos) {
   int col = -1, fila = -1;
   const bool enCelda = listgrados->mouseToCell(pos, col, fila);
   const int r = fila + 1;
-  const int carrera = enCelda && r >= 1 && r <= kMaxFilasLista ? IndiceFilas[r] : 0;
-  if (!enCelda || (r <= kMaxFilasLista && FilaEsCabecera[r]) || !tieneTitulos(carrera)) {
+  const bool cabecera = enCelda && r >= 1 && r <= kMaxFilasLista && FilaEsCabecera[r];
+  const int carrera = enCelda && !cabecera && r >= 1 && r <= kMaxFilasLista ? IndiceFilas[r] : 0;
+  // A name wider than its column (a degree's follows its icon) is given whole in the hint.
+  const QString nombre = enCelda ? platform::TrimRightPas(listgrados->cell(0, fila)) : QString();
+  QFont letra = listgrados->font();
+  letra.setBold(cabecera);
+  const bool cortado =
+      enCelda && QFontMetrics(letra).horizontalAdvance(nombre) + (cabecera ? 0 : 20) > listgrados->colWidth(0);
+  if (!cortado && !tieneTitulos(carrera)) {
     QToolTip::hideText();
     listgrados->setToolTip(QString());
     return;
@@ -316,11 +325,14 @@ void TForm1::listgradosMouseMove(Qt::KeyboardModifiers, QPoint pos) {
 #else
   const QString fin = QStringLiteral("\n");
 #endif
-  QString pista = QStringLiteral("    ") + txt[538] + fin;
-  const int n = qMin(TitulosDistintos[carrera][0], kMaxTitulosDistintos);
-  for (int k = 1; k <= n; ++k) {
-    const int t = TitulosDistintos[carrera][k];
-    if (t >= 1 && t <= kMaxTitulosUniv) pista += QStringLiteral("-") + TitulosUniversitarios[t].str() + fin;
+  QString pista = cortado ? nombre + fin : QString();
+  if (tieneTitulos(carrera)) {
+    pista += QStringLiteral("    ") + txt[538] + fin;
+    const int n = qMin(TitulosDistintos[carrera][0], kMaxTitulosDistintos);
+    for (int k = 1; k <= n; ++k) {
+      const int t = TitulosDistintos[carrera][k];
+      if (t >= 1 && t <= kMaxTitulosUniv) pista += QStringLiteral("-") + TitulosUniversitarios[t].str() + fin;
+    }
   }
   listgrados->setToolTip(platform::HtmlDeHint(pista));
   if (fila != UltimaFilaPista) {

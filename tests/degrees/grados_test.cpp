@@ -294,6 +294,7 @@ TEST_F(Grados, ListasPorRamaConCabecerasDeGrupo) {
 TEST_F(Grados, LaRejillaMuestraLasFilasYUnaCabeceraNoEligeCarrera) {
   LlenarGrados();
   TForm1 f;
+  f.listgrados->setColWidth(0, 375);
   f.BotMenuGradosClick(nullptr);
   EXPECT_EQ(f.Listramas->count(), 6);
   EXPECT_EQ(EnListaRamas, 1);
@@ -324,6 +325,37 @@ TEST_F(Grados, LaRejillaMuestraLasFilasYUnaCabeceraNoEligeCarrera) {
   EXPECT_TRUE(f.listgrados->toolTip().contains(QStringLiteral("-Grado en Historia y Patrimonio")));
   f.listgradosMouseMove(Qt::NoModifier, f.listgrados->cellRect(0, 0).center());
   EXPECT_TRUE(f.listgrados->toolTip().isEmpty());
+}
+
+TEST_F(Grados, UnNombreQueNoCabeEnLaRejillaSeDaEnteroEnLaPista) {
+  LlenarGrados();
+  const QString largo = QStringLiteral("GRADO EN FILOLOGÍA HISPÁNICA CON MENCIÓN EN LINGÜÍSTICA APLICADA");
+  (*NombresCarreras)[2] = RellenarYCortar(largo, 60);
+  const QString guardado = platform::TrimRightPas((*NombresCarreras)[2]);
+  TForm1 f;
+  f.listgrados->setColWidth(0, 375);
+  f.BotMenuGradosClick(nullptr);
+  f.Listramas->setItemIndex(0);
+  f.ListramasClick(nullptr);
+  f.resize(1024, 768);
+  f.listgrados->resize(400, 500);
+  struct Caso {
+    int fila;
+    bool nombre, titulos;
+  } casos[] = {
+      {2, true, false},   // cut, no specific titles
+      {1, false, true},   // fits, with titles
+      {0, false, false},  // a heading that fits
+      {3, false, false},  // fits, no titles: no hint
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.fila);
+    f.listgradosMouseMove(Qt::NoModifier, f.listgrados->cellRect(0, c.fila).center());
+    const QString pista = f.listgrados->toolTip();
+    EXPECT_EQ(pista.contains(guardado.toHtmlEscaped()), c.nombre);
+    EXPECT_EQ(pista.contains(QStringLiteral("-Grado en Historia y Patrimonio")), c.titulos);
+    EXPECT_EQ(pista.isEmpty(), !c.nombre && !c.titulos);
+  }
 }
 
 TEST_F(Grados, LaRejillaPintaCabecerasYMarcas) {
@@ -505,6 +537,8 @@ TEST_F(Grados, AtrasDelBuscadorVaDeLaListaALasRamasYDeAhiAlMenu) {
   f.ButtonRetroN->click();
   EXPECT_FALSE(f.Listramas->isHidden());
   EXPECT_TRUE(f.Tree->isHidden());
+  // With the branch list on show the combo names no tree.
+  EXPECT_EQ(f.ComboAgru->currentIndex(), -1);
   // From the branch list, out of the finder to the module menu.
   f.ButtonRetroN->click();
   EXPECT_TRUE(f.PanelTree->isHidden());
