@@ -1,5 +1,6 @@
 #include "platform/treeview.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -81,10 +82,20 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent), lienzo_(new PainterCa
   setFrameShape(QFrame::Box);
   setFrameShadow(QFrame::Plain);
   setIndentation(19);
+  // A text wider than the tree is reached by scrolling sideways, never cut; the rows are
+  // never narrower than the tree, so a click beside a short text still hits its node.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setColor(color_);
 }
 
 TreeView::~TreeView() { delete lienzo_; }
+
+bool TreeView::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::Resize) header()->setMinimumSectionSize(viewport()->width());
+  return QTreeWidget::viewportEvent(e);
+}
 
 void TreeView::clearNodes() { clear(); }
 

@@ -72,6 +72,7 @@ class TreeView : public QTreeWidget {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   // The indentation keeps the tree's colour on selected rows; only the expand mark is drawn.
   void drawBranches(QPainter* p, const QRect& rect, const QModelIndex& indice) const override;

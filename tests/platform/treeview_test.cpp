@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include "platform/canvas.h"
@@ -103,4 +104,17 @@ TEST_F(Arbol, ClicAlSoltarYNoAlTerminarUnDobleClic) {
   enviar(QEvent::MouseButtonDblClick);
   enviar(QEvent::MouseButtonRelease);
   EXPECT_EQ(clics.count(), 1);
+}
+
+TEST_F(Arbol, UnTextoMasAnchoQueElArbolSeAlcanzaDeLado) {
+  QApplication::processEvents();
+  // Short texts: no sideways scroll, and the rows span the tree (a click beside a text
+  // hits its node).
+  EXPECT_EQ(t.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GE(t.visualItemRect(b).right(), t.viewport()->width() - 1);
+  t.addChild(a, QString(120, QLatin1Char('x')), 1);
+  t.expandAll();
+  QApplication::processEvents();
+  EXPECT_GT(t.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(t.columnWidth(0), t.fontMetrics().horizontalAdvance(QString(120, QLatin1Char('x'))));
 }
