@@ -46,6 +46,14 @@ class App {
   // Without a handler the module is just hidden.
   void setVueltaAInicio(std::function<void(FormBase*)> vuelta) { vuelta_ = std::move(vuelta); }
   void volverAInicio(FormBase* modulo);
+  // A window was closed or left with Esc: when no other window of the program is on
+  // screen it goes home, so the program never runs on with nothing on screen.
+  void trasSalir(FormBase* ventana);
+
+  // The application's hint pause: how long the pointer rests on a control before its
+  // hint shows, in milliseconds.
+  void setPausaPistas(int ms);
+  int pausaPistas() const;
 
   // The quit question of a module window's close box, installed by the shell like the way
   // home: true when the user said yes and the program is ending. Without it, no.

@@ -1,6 +1,7 @@
 #include "platform/formbase.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -137,7 +138,12 @@ void FormBase::closeEvent(QCloseEvent* e) {
     if (bucleModal_) bucleModal_->quit();
   }
   e->accept();
-  if (accion == CloseAction::caFree && App::instancia().esPrincipal(this)) App::instancia().terminate();
+  if (accion == CloseAction::caFree && App::instancia().esPrincipal(this)) {
+    App::instancia().terminate();
+  } else if (!enModal_ && !App::instancia().esPrincipal(this)) {
+    hide();
+    App::instancia().trasSalir(this);
+  }
 }
 
 bool FormBase::event(QEvent* e) {
@@ -159,6 +165,16 @@ bool FormBase::tecla(QKeyEvent* ke) {
   if (keyPreview_ && FormKeyDown(k, ke->modifiers())) return true;
   if (k == Qt::Key_Escape && cancel_ && visibleFlag(cancel_) && cancel_->isEnabled()) {
     cancel_->click();
+    return true;
+  }
+  // Esc leaves a window that has no use of its own for it: back to the window under it,
+  // or home when none is on screen. The main form and a modal window keep Esc to
+  // themselves.
+  const auto& formas = App::instancia().forms();
+  if (k == Qt::Key_Escape && !enModal_ && !App::instancia().esPrincipal(this) && isVisible() &&
+      std::find(formas.begin(), formas.end(), this) != formas.end()) {
+    hide();
+    App::instancia().trasSalir(this);
     return true;
   }
   if ((k == Qt::Key_Return || k == Qt::Key_Enter) && default_ && visibleFlag(default_) && default_->isEnabled()) {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "data/enlace.h"
+#include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
 #include "platform/gradientbutton.h"
@@ -56,22 +57,26 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
       {&Tform0::LabelIti, Form2},      {&Tform0::LabelFPM, Form3},     {&Tform0::LabelFPip, FIniPro},
       {&Tform0::LabelProfe, profe},    {&Tform0::LabelCuesB, FormCon}, {&Tform0::LabelCuesE, Form2},
   };
+  // Each window is left through its own controls: its back or exit button where it has
+  // one, else Esc.
+  auto salir = [](platform::FormBase* ventana) {
+    if (ventana == Form1)
+      Form1->BotMenuRetroClick(Form1);
+    else if (ventana == Form8)
+      QTest::mouseClick(Form8->MenuFP3, Qt::LeftButton);
+    else
+      QTest::keyClick(ventana, Qt::Key_Escape);
+  };
   for (const Puerta& p : puertas) {
     SCOPED_TRACE(p.ventana->objectName().toStdString());
     QTest::mouseClick(form0->*p.etiqueta, Qt::LeftButton, {}, QPoint(3, 3));
     TimerClock::instancia().avanzar(5 * 200 + 11 * 100);  // door frames and zoom
     EXPECT_TRUE(p.ventana->isVisible());
     EXPECT_FALSE(form0->isVisible());
-    VolverAInicio(p.ventana);  // every module's way back
+    salir(p.ventana);
     EXPECT_TRUE(form0->isVisible());
     EXPECT_FALSE(p.ventana->isVisible());
   }
-  // The degrees window's own back button.
-  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
-  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
-  ASSERT_TRUE(Form1->isVisible());
-  Form1->BotMenuRetroClick(Form1);
-  EXPECT_TRUE(form0->isVisible());
 
   // The "Dejar de estudiar" sign: the certificates, one group, and back twice through the
   // window's own button.
@@ -159,4 +164,41 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   form0->close();
   EXPECT_TRUE(app.terminated());
   EXPECT_FALSE(BloquesReservados());
+}
+
+// A window not built yet has no back button: its close box and Esc still lead home (the
+// wizard when it came from there), and the program never runs on with nothing on screen.
+TEST_F(Recorrido, LasVentanasSinBotonDeVueltaLlevanACasa) {
+  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+  ASSERT_TRUE(CrearVentanas());
+  auto& app = platform::App::instancia();
+  platform::FormBase* const modulos[] = {FormCat, Form2, FIniPro, profe, FormCon};
+  for (const bool asistente : {false, true}) {
+    for (platform::FormBase* m : modulos) {
+      for (const bool conEscape : {false, true}) {
+        SCOPED_TRACE(m->objectName().toStdString() + (asistente ? " wizard" : " menu") +
+                     (conEscape ? " Esc" : " close box"));
+        ModoAsistente = asistente ? 1 : 0;
+        platform::FormBase* casa = asistente ? static_cast<platform::FormBase*>(Form5) : form0;
+        form0->hide();
+        Form5->hide();
+        app.mostrar(m);
+        if (conEscape)
+          QTest::keyClick(m, Qt::Key_Escape);
+        else
+          m->close();
+        EXPECT_FALSE(m->isVisible());
+        EXPECT_TRUE(casa->isVisible());
+        EXPECT_FALSE(app.terminated());
+      }
+    }
+  }
+  // A secondary window closed over the window that opened it goes back to that window.
+  ModoAsistente = 0;
+  Form5->hide();
+  app.mostrar(form0);
+  app.mostrar(Form7);
+  Form7->close();
+  EXPECT_FALSE(Form7->isVisible());
+  EXPECT_TRUE(form0->isVisible());
 }
