@@ -259,8 +259,8 @@ void TForm5::FormCreate() {
     p.setColor(QPalette::Window, tcolor(ColorAzulClaro));
     cliente()->setPalette(p);
   }
-  // 2. Hints show at once while the wizard is in use: the platform's tooltips have no
-  // pause of their own to change.
+  // 2. Hints show at once from here on.
+  platform::App::instancia().setPausaPistas(0);
 
   // 3. Pictures.
   RellenarMosaico(Fondo, *ImagenSuelo);

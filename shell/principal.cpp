@@ -101,6 +101,9 @@ void Tform0::crearComponentes() {
     l->setAutoSize(true);
     l->setCursor(Qt::PointingHandCursor);
     l->setShowHint(p.campo != &LabelAsistente && p.campo != &LabelConfig && p.campo != &LabelCurEsp);
+    // The door figure is drawn from the design place, whatever width the caption gives
+    // the label later.
+    l->setProperty("izquierdaDiseno", p.x);
     *p.campo = l;
   }
   LabelDejar = crear<Label>(c, "LabelDejar", 910, 316, 73, 34);
@@ -370,6 +373,7 @@ void Tform0::FormCreate() {
 
   AjusteFuente = platform::PuntosPorPulgada() > 100 ? -2 : 0;
   ModoAsistente = 0;
+  platform::App::instancia().setPausaPistas(30000);
 
   anda->setGeometry(50, 235, ImageList1->width(), ImageList1->height());
   if (!ConAnimacion) piloto->setEnabled(true);
@@ -385,6 +389,7 @@ void Tform0::FormShow() {
   if (ErrorArranque) QTimer::singleShot(0, this, [this] { close(); });
   if (Bienvenida) Bienvenida->close();
   raise();
+  activateWindow();
   if (ConAnimacion) TimerAyuda->setEnabled(true);
 }
 
@@ -424,7 +429,8 @@ void Tform0::AbrirPuerta(platform::Label* l) {
   LabelBocadillo1->hide();
   labelBocadillo2->hide();
   l->setShowHint(false);
-  PuertaX = l->x() + 4;
+  const QVariant izquierda = l->property("izquierdaDiseno");
+  PuertaX = (izquierda.isValid() ? izquierda.toInt() : l->x()) + 4;
   PuertaY = PuertaElegida > 6 ? 510 : 170;
   TimerPuerta->setEnabled(true);
   PasoPuerta = 0;

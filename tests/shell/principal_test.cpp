@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,17 +108,21 @@ TEST_F(Menu, CadaPuertaAnimaYAbreSuVentana) {
     platform::Label* Tform0::*etiqueta;
     int puerta;
     platform::FormBase* ventana;
+    int izquierda;  // the door label's design Left
   };
   const Caso casos[] = {
-      {&Tform0::LabelCarreras, 1, Form1}, {&Tform0::LabelCat, 2, FormCat},   {&Tform0::LabelFpS, 3, Form8},
-      {&Tform0::LabelIti, 4, Form2},      {&Tform0::LabelFPM, 5, Form3},     {&Tform0::LabelFPip, 6, FIniPro},
-      {&Tform0::LabelProfe, 7, profe},    {&Tform0::LabelCuesB, 8, FormCon}, {&Tform0::LabelCuesE, 9, Form2},
-      {&Tform0::LabelAsistente, 11, Form5},
+      {&Tform0::LabelCarreras, 1, Form1, 48}, {&Tform0::LabelCat, 2, FormCat, 218},
+      {&Tform0::LabelFpS, 3, Form8, 395},     {&Tform0::LabelIti, 4, Form2, 568},
+      {&Tform0::LabelFPM, 5, Form3, 744},     {&Tform0::LabelFPip, 6, FIniPro, 920},
+      {&Tform0::LabelProfe, 7, profe, 218},   {&Tform0::LabelCuesB, 8, FormCon, 395},
+      {&Tform0::LabelCuesE, 9, Form2, 568},   {&Tform0::LabelAsistente, 11, Form5, 920},
   };
   terminarPaseo();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.puerta);
     platform::Label* l = form0->*c.etiqueta;
+    // A long caption widens its label about its middle: the figure stays on the door.
+    l->setGeometry(l->x() - 23, l->y(), l->width() + 46, l->height());
     ModoAsistente = 0;
     clic(l);
     EXPECT_EQ(PuertaElegida, c.puerta);
@@ -127,7 +132,7 @@ TEST_F(Menu, CadaPuertaAnimaYAbreSuVentana) {
     const int y = abajo ? 510 : 170;
     for (int k = 0; k < 5; ++k) {
       avanzar(200);
-      EXPECT_EQ(form0->anda->pos(), QPoint(l->x() + 4, y - 10 * k)) << k;
+      EXPECT_EQ(form0->anda->pos(), QPoint(c.izquierda + 4, y - 10 * k)) << k;
       EXPECT_EQ(form0->anda->picture(), form0->ImageListPuerta->frame(k)) << k;
     }
     EXPECT_FALSE(form0->anda->isVisible());
@@ -187,6 +192,15 @@ TEST_F(Menu, CadaPuertaAnimaYAbreSuVentana) {
     EXPECT_FALSE(form0->piloto->Enabled());
   }
   EXPECT_EQ(form0->LabelConfig->color(), QColor(Qt::white));  // not a door: never visited
+}
+
+TEST_F(Menu, LasPistasSalenSinPausaYLaVentanaMostradaQuedaActiva) {
+  // The menu's creation set a long pause; the wizard's, later at start-up, none.
+  EXPECT_EQ(platform::App::instancia().pausaPistas(), 0);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form0, 2000));
+  form0->hide();
+  platform::App::instancia().mostrar(FormCat);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(FormCat, 2000));
 }
 
 TEST_F(Menu, ElRotuloAbreLosCertificadosSinAnimacion) {
