@@ -119,7 +119,7 @@ TEST_P(FallosDeArranque, NingunaVentanaSeAbreYLosMensajesSonLosDeLaTabla) {
   if (GetParam().trasElSplash) {
     // The splash came and went; the event loop never ran and no window is on screen.
     ASSERT_NE(Bienvenida, nullptr);
-    EXPECT_TRUE(app.terminado());
+    EXPECT_TRUE(app.terminated());
     for (auto* f : app.forms()) EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
   } else {
     EXPECT_TRUE(app.forms().empty());
