@@ -16,9 +16,9 @@ platform::BloqueBase* const kBloques[] = {
     &RequisitosFP, &Actividades, &WebUniversidades, &LineasComuint, &NombresUniversidades, &LineasLu1,
     &LineasLu2, &LineasLu3, &LineasLu4, &LineasFp2, &LineasFpba, &LineasCertifica, &SeccionesFP,
     &SeccionesFP2, &FamiliasFP, &LineasResultado, &LineasCuestion, &LineasCualidad, &LineasInteres,
-    &LineasConsejo1, &LineasConsejo2, &NombresItinerarios, &LineasGrupoItinerario, &LineasPreguntas,
+    &LineasConsejo1, &LineasConsejo2, &NombresItinerarios, &LineasTitulosGrupo, &LineasPreguntas,
     &LineasLu2Basica, &AsignaturasFP, &AsignaturasGM, &AsignaturasBasica, &AsignaturasOtros,
-    &BufferImpresion, &BufferImpresion2, &BufferImpresion3, &ResultadosGM, &PreguntasGM, &LineasCuesgm,
+    &BufferImpresion, &BufferImpresion2, &BufferImpresion3, &ResultadosGM, &CabeceraCuesgm, &LineasCuesgm,
     &CuestionarioCualidades, &CuestionarioIntereses, &CuestionarioESO, &LineasCertificah,
     &UniversidadesDeCarrera, &NotasCorteDeCarrera,
     &TextosInterfaz,  // allocated last, after the settings have been read
@@ -250,6 +250,7 @@ void ReiniciarEstadoCompartido() {
   IconoActual = 0;
   ReiniciarTablasGrados();
   ReiniciarSeleccionFP();
+  ReiniciarCuestionarios();
 }
 
 #include "platform/formbase.h"

@@ -105,14 +105,14 @@ extern Bloque<tipoarray> NombresCarreras, GruposCarreras, TitulosFP, OtrosEstudi
     NombresUniversidades, LineasLu1, LineasLu2, LineasLu3, LineasLu4, LineasFp2, LineasFpba,
     LineasCertifica, SeccionesFP, SeccionesFP2, FamiliasFP, LineasResultado, LineasCuestion,
     LineasCualidad, LineasInteres, LineasConsejo1, LineasConsejo2, NombresItinerarios,
-    LineasGrupoItinerario, LineasPreguntas, LineasLu2Basica;
+    LineasTitulosGrupo, LineasPreguntas, LineasLu2Basica;
 // tipoarrayTodas (3), tipoarrayot (1)
 extern Bloque<tipoarrayTodas> AsignaturasFP, AsignaturasGM, AsignaturasBasica;
 extern Bloque<tipoarrayot> AsignaturasOtros;
 // tipoarrayI (3)
 extern Bloque<tipoarrayI> BufferImpresion, BufferImpresion2, BufferImpresion3;
 // tipoarray2 (4; TextosInterfaz is allocated after the settings have been read)
-extern Bloque<tipoarray2> ResultadosGM, PreguntasGM, LineasCuesgm, TextosInterfaz;
+extern Bloque<tipoarray2> ResultadosGM, CabeceraCuesgm, LineasCuesgm, TextosInterfaz;
 // tipoarrayCues (3)
 extern Bloque<tipoarrayCues> CuestionarioCualidades, CuestionarioIntereses, CuestionarioESO;
 // tipoarrayL (1), aCarNueN (2)
@@ -262,3 +262,4 @@ void AjustesDeVentana(platform::FormBase* f);
 #include "data/enlace_grados.h"
 
 #include "data/enlace_seleccion.h"
+#include "data/enlace_cuestionarios.h"

@@ -55,6 +55,16 @@ class Services {
     (void)nombrePropuesto;
     return std::nullopt;
   }
+  // The save dialog of a text file: opens on `carpeta` proposing `nombre`, adds
+  // `extension` to a name typed without one, and asks before replacing an existing file.
+  // The chosen path; nothing when cancelled.
+  virtual std::optional<QString> guardarFichero(const QString& carpeta, const QString& nombre,
+                                                const QString& extension) {
+    (void)carpeta;
+    (void)nombre;
+    (void)extension;
+    return std::nullopt;
+  }
 
   // The shared dialog shown modally: the modal result to take without running its modal
   // loop, or -1 to run the loop. The real services always run it.
@@ -87,6 +97,8 @@ class ServiciosReales : public Services {
   bool hayImpresora() override;
   bool configurarImpresion(QPrinter& impresora) override;
   std::optional<QString> guardarPdf(const QString& nombrePropuesto) override;
+  std::optional<QString> guardarFichero(const QString& carpeta, const QString& nombre,
+                                        const QString& extension) override;
 };
 
 // Records what the program asked for and answers from a script.
@@ -145,6 +157,15 @@ class ServiciosFalsos : public Services {
   std::optional<QString> guardarPdf(const QString& nombrePropuesto) override {
     dialogosPdf.append(nombrePropuesto);
     return rutaPdf;
+  }
+
+  // Save dialogs of text files: the folder and name proposed; the answer is rutaGuardar.
+  QStringList carpetasGuardar, nombresGuardar;
+  std::optional<QString> rutaGuardar;
+  std::optional<QString> guardarFichero(const QString& carpeta, const QString& nombre, const QString&) override {
+    carpetasGuardar.append(carpeta);
+    nombresGuardar.append(nombre);
+    return rutaGuardar;
   }
 
   // Modal showings of the shared dialog: answers taken from the front (no, 2, when

@@ -93,19 +93,20 @@ void EntrarEnGradosDesdeAsistente() {
 // it).
 void EntrarEnProfesionesDesdeAsistente() {}
 
-// The intermediate-level window opens on its intro, not on the questionnaire: the
-// questionnaire mode of the itineraries window's unit is cleared here once that flag
-// exists; the intro's helicopter timer runs.
+// The intermediate-level window opens on its intro, not on the questionnaire; the intro's
+// helicopter timer runs.
 void EntrarEnMedioDesdeAsistente() {
   DesdeAsistenteGM = 1;
+  ModoCuestionarioGM = 0;
   if (Form3) {
     if (auto* heli = Form3->findChild<platform::Timer*>(QStringLiteral("heli"))) heli->setEnabled(true);
   }
 }
 
-// After the itineraries window is shown: its BotItinerariosClick (which does nothing),
-// once the window has it.
-void ItinerariosMostradoDesdeAsistente() {}
+// After the itineraries window is shown: its BotItinerariosClick (which does nothing).
+void ItinerariosMostradoDesdeAsistente() {
+  if (Form2) Form2->BotItinerariosClick(Form2);
+}
 
 }  // namespace
 
@@ -784,6 +785,7 @@ void TForm5::BtGMClick(QObject*) {
 
 void TForm5::BcBachiClick(QObject*) {
   salirAModulo();
+  DesdeAsistenteBachillerato = 1;
   verComponente(Form2, "botCuestio", true);
   mostrar(Form2);
 }
