@@ -211,6 +211,11 @@ void TForm2::FormCreate() {
   if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
 
   LabelAno->setCaption(txt[175] + QLatin1Char('\n') + QStringLiteral("2021/22"));
+  // The course at its size is wider than the label's design: the label grows to the
+  // text on both sides of its designed centre, so nothing is cut.
+  const int anchoAno = qMax(128, LabelAno->fontMetrics().boundingRect(QRect(0, 0, 1024, 200), 0,
+                                                                        LabelAno->caption()).width() + 8);
+  LabelAno->setGeometry(333 + 64 - anchoAno / 2, 198, anchoAno, 110);
   const QString centro = QuitarBlancosFinales(NombreCentro);
   const int largo = platform::BytesUtf8(centro);
   tamanoFuente(LabelNom, largo > 45 ? 16 : largo >= 36 ? 18 : largo >= 26 ? 20 : largo >= 1 ? 22 : 14);
@@ -234,6 +239,12 @@ void TForm2::CargarCuestionarios() {
   PanelItiner->setGeometry(cliente()->rect());
   degradeIti->setGeometry(PanelItiner->rect());
   Gcuestio->setColor(tcolor(ColorAzulClaro));
+  // The grid's colour also fills the area beside its columns.
+  QPalette fondo = Gcuestio->viewport()->palette();
+  fondo.setColor(QPalette::Base, tcolor(ColorAzulClaro));
+  fondo.setColor(QPalette::Window, tcolor(ColorAzulClaro));
+  Gcuestio->viewport()->setPalette(fondo);
+  Gcuestio->viewport()->setAutoFillBackground(true);
   payuda->setColor(tcolor(ColorCrema));
   LabelAno->setFontColor(tcolor(ColorMarino));
   LabelNom->setFontColor(tcolor(ColorMarino));
@@ -291,6 +302,10 @@ void TForm2::BotItinerariosClick(QObject*) {}
 void TForm2::empezarCuestionario(bool corto) {
   CuestionarioIniciado = 1;
   botCuestio->setEnabled(false);
+  // The course and the centre belong to the menu: the questionnaire panel and the help
+  // bubble take their place.
+  LabelAno->hide();
+  LabelNom->hide();
   BotLOMCE->hide();
   PanelMenu2->hide();
   BitAcabarLogse->hide();
@@ -493,6 +508,8 @@ void TForm2::BotContinuarClick(QObject*) {
 }
 
 void TForm2::CierraCuestionario() {
+  LabelAno->show();
+  LabelNom->show();
   botCuestio->show();
   botCuestio->setEnabled(true);
   BitAcabarLogse->show();

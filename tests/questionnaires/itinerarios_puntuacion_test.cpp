@@ -234,6 +234,41 @@ TEST_F(Puntuacion, SegundaRutaSoloCuandoAnadeAlgo) {
   }
 }
 
+TEST_F(Puntuacion, TitulosYGradosDeUnGrupo) {
+  NumTitulosFP = 3;
+  for (int v = 1; v <= 3; ++v) (*TitulosFP)[v] = QStringLiteral("Titulo %1").arg(v);
+  DatosFPS[1][1] = 11;
+  DatosFPS[2][4] = 13;
+  DatosFPS[3][2] = 13;
+  NumCarreras = 2;
+  (*NombresCarreras)[1] = QStringLiteral("Grado 1");
+  (*NombresCarreras)[2] = QStringLiteral("Grado 2");
+  DatosGrados[1][TRegistroGrado::Itinerario1] = 11;
+  DatosGrados[2][TRegistroGrado::Itinerario2] = 13;
+  (*NombresItinerarios)[11] = QStringLiteral("Humanidades");
+  (*NombresItinerarios)[13] = QStringLiteral("Atencion");
+  auto lineas = [](int grupo) {
+    QStringList r;
+    for (int k = 1; k <= LineasDeGrupo(grupo); ++k) r << (*LineasTitulosGrupo)[k].str();
+    EXPECT_EQ(NumLineasTitulos, r.size());
+    return r;
+  };
+  // Group 11: no vocational titles, its degrees and four closing texts.
+  EXPECT_EQ(lineas(11), (QStringList{"   Humanidades", "", "- t84 t46", "Grado 1", "t386", "", "t387", "t388", "t389"}));
+  // Group 13: its titles, no degrees.
+  EXPECT_EQ(lineas(13), (QStringList{"   Atencion", "", "- t80", "Titulo 2", "Titulo 3"}));
+}
+
+TEST_F(Puntuacion, NombreDeFicheroPlano) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Ana/Luis", "Ana_Luis"},       {"..\\..\\notas", ".._.._notas"}, {"4ºB: María?", "4ºB_ María_"},
+      {"   ", ""},                      {"..", "_"},                      {"a\tb|c<d>e*\"f\"", "a_b_c_d_e__f_"},
+      {"  Ana López  ", "Ana López"},
+  };
+  for (const auto& [nombre, plano] : casos)
+    EXPECT_EQ(NombreFicheroPlano(QString::fromUtf8(nombre)), QString::fromUtf8(plano)) << nombre;
+}
+
 TEST_F(Puntuacion, FicherosDelCuestionario) {
   DatosPrueba datos;
   RutaDatos = datos.datos();
