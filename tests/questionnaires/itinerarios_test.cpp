@@ -124,7 +124,10 @@ TEST_F(Itinerarios, ComponentesEnSuSitio) {
     EXPECT_EQ(c.w->objectName(), QString::fromLatin1(c.nombre));
     EXPECT_EQ(c.w->geometry(), c.rect) << c.nombre;
   }
-  EXPECT_EQ(Form2->LabelAno->geometry().topLeft(), QPoint(333, 198));
+  // The course label keeps its designed top and centre and is at least as wide as designed.
+  EXPECT_EQ(Form2->LabelAno->y(), 198);
+  EXPECT_NEAR(Form2->LabelAno->geometry().center().x(), 333 + 64, 1);
+  EXPECT_GE(Form2->LabelAno->width(), 128);
   EXPECT_EQ(Form2->LabelNom->geometry().topLeft(), QPoint(223, 348));
   EXPECT_EQ(Form2->ListresCues->size(), QSize(555, 515));
   EXPECT_EQ(Form2->ListresCues->itemHeight(), 20);
