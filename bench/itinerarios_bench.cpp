@@ -41,12 +41,7 @@ QString Preparar() {
   return motivo;
 }
 
-bool Listo(benchmark::State& state) {
-  const QString m = Preparar();
-  if (m.isEmpty()) return true;
-  state.SkipWithError(m.toUtf8().constData());
-  return false;
-}
+bool Listo(benchmark::State& state) { return ::Listo(state, Preparar()); }
 
 void BM_PuntuarCuestionarioCompleto(benchmark::State& state) {
   if (!Listo(state)) return;

@@ -61,51 +61,38 @@ void CargarPregunta(int i) {
   p.Respuesta = 1;
 }
 
-double PuntosRespuesta(int respuesta, int clase, int escala) {
-  if (respuesta < 1 || respuesta > 5) return 0;
-  if (escala == 2) {
-    if (respuesta != 2) return 0;
-    switch (clase) {
-      case 2: return 3;
-      case 3: return 5;
-      case 4: return 7;
-      case 5: return 10;
-      case 8: return 20;
-      case 9: return 30;
-      default: return 0;
-    }
-  }
-  static const int puntos[][5] = {
-      {0, 1, 2, 3, 0},     // class 2
-      {0, 1, 3, 5, 0},     // class 3
-      {0, 2, 5, 7, 0},     // class 4
-      {0, 4, 7, 10, 0},    // class 5
-      {0, 5, 10, 15, 20},  // class 8
-      {0, 8, 16, 23, 30},  // class 9
-  };
-  int fila = -1;
+namespace {
+// Row of a weight class in the points tables; -1 for a class that scores nothing.
+int filaDeClase(int clase) {
   switch (clase) {
-    case 2: fila = 0; break;
-    case 3: fila = 1; break;
-    case 4: fila = 2; break;
-    case 5: fila = 3; break;
-    case 8: fila = 4; break;
-    case 9: fila = 5; break;
-    default: return 0;
+    case 2: return 0;
+    case 3: return 1;
+    case 4: return 2;
+    case 5: return 3;
+    case 8: return 4;
+    case 9: return 5;
+    default: return -1;
   }
-  return puntos[fila][respuesta - 1];
+}
+// The maximum of each class, which a yes earns on the yes/no scale.
+const double kMaximos[] = {3, 5, 7, 10, 20, 30};
+// Points of answers 1 to 5 on the other scales.
+const double kPuntos[][5] = {
+    {0, 1, 2, 3, 0}, {0, 1, 3, 5, 0}, {0, 2, 5, 7, 0}, {0, 4, 7, 10, 0}, {0, 5, 10, 15, 20}, {0, 8, 16, 23, 30},
+};
+}  // namespace
+
+double PuntosRespuesta(int respuesta, int clase, int escala) {
+  const int fila = filaDeClase(clase);
+  if (fila < 0 || respuesta < 1 || respuesta > 5) return 0;
+  if (escala == 2) return respuesta == 2 ? kMaximos[fila] : 0;
+  return kPuntos[fila][respuesta - 1];
 }
 
+// A class that scores nothing still counts 7 towards the maximum.
 double PuntosMaximos(int clase) {
-  switch (clase) {
-    case 2: return 3;
-    case 3: return 5;
-    case 4: return 7;
-    case 5: return 10;
-    case 8: return 20;
-    case 9: return 30;
-    default: return 7;
-  }
+  const int fila = filaDeClase(clase);
+  return fila < 0 ? 7 : kMaximos[fila];
 }
 
 QString TextoNota(double nota) { return QString::asprintf("%4.1f", nota); }

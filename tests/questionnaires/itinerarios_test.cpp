@@ -144,6 +144,16 @@ TEST_F(Itinerarios, ComponentesEnSuSitio) {
   EXPECT_EQ(ModoCuestionarioGM, 0);
 }
 
+TEST_F(Itinerarios, TamanoDelNombreDelCentroSegunSuLargo) {
+  const std::pair<int, int> casos[] = {{0, 14}, {25, 22}, {26, 20}, {30, 20}, {36, 18}, {45, 18}, {46, 16}};
+  for (const auto& [largo, puntos] : casos) {
+    NombreCentro = QString(largo, QLatin1Char('x')) + QStringLiteral("   ");
+    Form2->FormCreate();
+    EXPECT_EQ(Form2->LabelNom->font().pointSize(), puntos) << largo;
+    EXPECT_EQ(Form2->LabelNom->caption(), QString(largo, QLatin1Char('x')));
+  }
+}
+
 TEST_F(Itinerarios, ClicRecorreLaEscalaEIntroNoCambiaLasEstrellas) {
   Form2->BotCuestio1Click(Form2->BotCuestio1);
   ASSERT_EQ(PreguntasItinerario[2].Opciones, 3);
