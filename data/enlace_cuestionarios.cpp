@@ -7,7 +7,7 @@ int NumLineasItinerar = 0;
 Tabla<Texto<35>, 1, kRotulosItinerario> RotulosItinerario;
 Tabla<Texto<80>, 1, kMaxTextosResultado> TextosResultado;
 int NumPreguntasGM = 0;
-Tabla<Byte, 1, kMaxPreguntasGM> PrimerDigitoGM, SegundoDigitoGM;
+Tabla<Byte, 1, kMaxItemsGM> PrimerDigitoGM, SegundoDigitoGM;
 Byte ModoCuestionarioGM = 0;
 Byte DesdeAsistenteBachillerato = 0;
 Tabla<Texto<35>, 1, kLineasAyuda> LineasAyuda;
@@ -35,11 +35,11 @@ Byte digito(const QString& linea, int columna) {
 
 void PrepararCuesgm(int cuenta) {
   cuenta = qBound(0, cuenta, kMaxLineas);
-  for (int i = 1; i <= kLineasCabeceraGM; ++i) (*CabeceraCuesgm)[i] = i <= cuenta ? (*LineasCuesgm)[i].str() : QString();
-  NumPreguntasGM = qBound(0, cuenta - kLineasCabeceraGM, kMaxPreguntasGM);
-  for (int i = 1; i <= cuenta - kLineasCabeceraGM; ++i) (*LineasCuesgm)[i] = (*LineasCuesgm)[i + kLineasCabeceraGM].str();
-  for (int i = qMax(cuenta - kLineasCabeceraGM, 0) + 1; i <= cuenta; ++i) (*LineasCuesgm)[i].vaciar();
-  for (int i = 1; i <= kMaxPreguntasGM; ++i) {
+  for (int i = 1; i <= kCabeceraGM; ++i) (*CabeceraCuesgm)[i] = i <= cuenta ? (*LineasCuesgm)[i].str() : QString();
+  NumPreguntasGM = qBound(0, cuenta - kCabeceraGM, kMaxItemsGM);
+  for (int i = 1; i <= cuenta - kCabeceraGM; ++i) (*LineasCuesgm)[i] = (*LineasCuesgm)[i + kCabeceraGM].str();
+  for (int i = qMax(cuenta - kCabeceraGM, 0) + 1; i <= cuenta; ++i) (*LineasCuesgm)[i].vaciar();
+  for (int i = 1; i <= kMaxItemsGM; ++i) {
     const QString linea = i <= NumPreguntasGM ? (*LineasCuesgm)[i].str() : QString();
     PrimerDigitoGM[i] = digito(linea, 1);
     SegundoDigitoGM[i] = digito(linea, 2);

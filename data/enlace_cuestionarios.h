@@ -16,8 +16,6 @@
 // Bounds
 // ---------------------------------------------------------------------------
 
-constexpr int kLineasCabeceraGM = 11;    // heading lines of cuesgm
-constexpr int kMaxPreguntasGM = 100;     // question lines of cuesgm after the heading
 constexpr int kRotulosItinerario = 7;    // route labels: lines 21..27 of itinerar
 constexpr int kMaxTextosResultado = 30;  // result texts: lines 30..59 of itinerar
 constexpr int kLineasAyuda = 8;          // lines of the help bubble
@@ -41,7 +39,7 @@ extern Tabla<Texto<80>, 1, kMaxTextosResultado> TextosResultado;
 // CabeceraCuesgm, its questions in lines 1..NumPreguntasGM of LineasCuesgm, and the two
 // leading digits of each question (a column that is not a digit reads as 0).
 extern int NumPreguntasGM;
-extern Tabla<Byte, 1, kMaxPreguntasGM> PrimerDigitoGM, SegundoDigitoGM;
+extern Tabla<Byte, 1, kMaxItemsGM> PrimerDigitoGM, SegundoDigitoGM;
 
 // Set right before the intermediate-level window is shown to open it on its
 // questionnaire; that window clears it when it has read it.

@@ -210,7 +210,7 @@ void TForm2::FormCreate() {
   if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
   if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
 
-  LabelAno->setCaption(txt[175] + QLatin1Char('\n') + QStringLiteral("2021/22"));
+  LabelAno->setCaption(txt[175] + QLatin1Char('\n') + QString::fromLatin1(kCurso));
   // The course at its size is wider than the label's design: the label grows to the
   // text on both sides of its designed centre, so nothing is cut.
   const int anchoAno = qMax(128, LabelAno->fontMetrics().boundingRect(QRect(0, 0, 1024, 200), 0,
@@ -311,9 +311,9 @@ void TForm2::empezarCuestionario(bool corto) {
   BitAcabarLogse->hide();
   PanelItiner->show();
   PanelCuestio->show();
-  PreguntasPrimeraParte = kPreguntasPrimeraParte;
+  PreguntasPrimeraParte = kPrimeraParteESO;
   PrimeraParteSuperada = 0;
-  PreguntasEnCurso = corto ? qMin(kPreguntasPrimeraParte, NumPreguntas) : NumPreguntas;
+  PreguntasEnCurso = corto ? qMin(kPrimeraParteESO, NumPreguntas) : NumPreguntas;
   CuestionarioCorto = corto ? 1 : 0;
   PrepararCuestionario();
 }
@@ -387,8 +387,8 @@ void TForm2::PrepararCuestionario() {
   Gcuestio->setCell(1, 0, txt[37]);
   Gcuestio->setCell(2, 0, QStringLiteral("Not"));
   if (PrimeraParteSuperada) {
-    cargarPreguntas(kPreguntasPrimeraParte + 1, NumPreguntas);
-    filaActual(kPreguntasPrimeraParte + 1);
+    cargarPreguntas(kPrimeraParteESO + 1, NumPreguntas);
+    filaActual(kPrimeraParteESO + 1);
   } else {
     preguntasCargadas = 0;
     cargarPreguntas(1, PreguntasEnCurso);

@@ -7,7 +7,7 @@
 using platform::CopyPas;
 
 Tabla<TPreguntaItinerario, 1, kMaxPreguntas> PreguntasItinerario;
-int PreguntasEnCurso = 0, PreguntasPrimeraParte = kPreguntasPrimeraParte, NumGrupos = 20, NumGruposOrdenados = 13;
+int PreguntasEnCurso = 0, PreguntasPrimeraParte = kPrimeraParteESO, NumGrupos = 20, NumGruposOrdenados = 13;
 Byte CuestionarioCorto = 0, PrimeraParteSuperada = 0, ResultadosVisibles = 0, SegundaOportunidad = 1;
 Tabla<int, 1, kMaxOrdenGrupos> OrdenGrupos;
 int GrupoRuta1 = 0, GrupoRuta2 = 0;
@@ -286,7 +286,7 @@ Puntuacion PuntuarCuestionario() {
 void ReiniciarPuntuacion() {
   PreguntasItinerario.vaciar();
   PreguntasEnCurso = 0;
-  PreguntasPrimeraParte = kPreguntasPrimeraParte;
+  PreguntasPrimeraParte = kPrimeraParteESO;
   NumGrupos = 20;
   NumGruposOrdenados = 13;
   CuestionarioCorto = PrimeraParteSuperada = ResultadosVisibles = 0;

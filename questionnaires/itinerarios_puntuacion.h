@@ -9,8 +9,7 @@
 
 #include "data/enlace.h"
 
-constexpr int kMaxPreguntas = 1100;
-constexpr int kPreguntasPrimeraParte = 35;
+constexpr int kMaxPreguntas = kMaxLineas;  // questions of cuestion
 constexpr int kMaxOrdenGrupos = 30;
 
 // One question of the questionnaire: text, weight class (column 1 of cuestion), answer
