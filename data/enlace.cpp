@@ -18,7 +18,7 @@ platform::BloqueBase* const kBloques[] = {
     &SeccionesFP2, &FamiliasFP, &LineasResultado, &LineasCuestion, &LineasCualidad, &LineasInteres,
     &LineasConsejo1, &LineasConsejo2, &NombresItinerarios, &LineasTitulosGrupo, &LineasPreguntas,
     &LineasLu2Basica, &AsignaturasFP, &AsignaturasGM, &AsignaturasBasica, &AsignaturasOtros,
-    &BufferImpresion, &BufferImpresion2, &BufferImpresion3, &ResultadosGM, &CabeceraCuesgm, &LineasCuesgm,
+    &BufferImpresion, &BufferImpresion2, &BufferImpresion3, &ResultadosGM, &PreguntasGM, &LineasCuesgm,
     &CuestionarioCualidades, &CuestionarioIntereses, &CuestionarioESO, &LineasCertificah,
     &UniversidadesDeCarrera, &NotasCorteDeCarrera,
     &TextosInterfaz,  // allocated last, after the settings have been read

@@ -112,7 +112,7 @@ extern Bloque<tipoarrayot> AsignaturasOtros;
 // tipoarrayI (3)
 extern Bloque<tipoarrayI> BufferImpresion, BufferImpresion2, BufferImpresion3;
 // tipoarray2 (4; TextosInterfaz is allocated after the settings have been read)
-extern Bloque<tipoarray2> ResultadosGM, CabeceraCuesgm, LineasCuesgm, TextosInterfaz;
+extern Bloque<tipoarray2> ResultadosGM, PreguntasGM, LineasCuesgm, TextosInterfaz;
 // tipoarrayCues (3)
 extern Bloque<tipoarrayCues> CuestionarioCualidades, CuestionarioIntereses, CuestionarioESO;
 // tipoarrayL (1), aCarNueN (2)

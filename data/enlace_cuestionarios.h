@@ -1,9 +1,9 @@
 #pragma once
-// The questionnaire tables the itineraries window loads at start-up for itself and for the
-// intermediate-level window: the ESO questionnaire (cuestion), the itinerary group names
-// with their route labels and result texts (itinerar), the intermediate-level
-// questionnaire (cuesgm), the help-bubble lines two questionnaire windows share, and the
-// flags that open the intermediate-level window on its questionnaire.
+// The questionnaire tables the itineraries window loads at start-up: the ESO
+// questionnaire (cuestion), the itinerary group names with their route labels and result
+// texts (itinerar), the help-bubble lines two questionnaire windows share, and the flags
+// with which the itineraries window opens the intermediate-level window on its
+// questionnaire.
 //
 // Included at the end of data/enlace.h. CargarFicherosItinerarios reads the files;
 // ReiniciarCuestionarios brings every table back to its start-up value.
@@ -35,12 +35,6 @@ extern int NumLineasItinerar;
 extern Tabla<Texto<35>, 1, kRotulosItinerario> RotulosItinerario;
 extern Tabla<Texto<80>, 1, kMaxTextosResultado> TextosResultado;
 
-// The intermediate-level questionnaire: its 11 heading lines are in the block
-// CabeceraCuesgm, its questions in lines 1..NumPreguntasGM of LineasCuesgm, and the two
-// leading digits of each question (a column that is not a digit reads as 0).
-extern int NumPreguntasGM;
-extern Tabla<Byte, 1, kMaxItemsGM> PrimerDigitoGM, SegundoDigitoGM;
-
 // Set right before the intermediate-level window is shown to open it on its
 // questionnaire; that window clears it when it has read it.
 extern Byte ModoCuestionarioGM;
@@ -59,15 +53,10 @@ extern int NumLineasTitulos;
 // Readers
 // ---------------------------------------------------------------------------
 
-// Reads cuestion (width 50), cuesgm (width 75) and itinerar (width 54) from the language
-// folder and derives the tables above. A missing file gives the missing-file message
-// and sets ErrorArranque; the next file is read all the same.
+// Reads cuestion (width 50) and itinerar (width 54) from the language folder and derives
+// the tables above. A missing file gives the missing-file message and sets
+// ErrorArranque; the next file is read all the same.
 void CargarFicherosItinerarios();
-
-// Moves the 11 heading lines of cuesgm (lines 1..cuenta of LineasCuesgm) into
-// CabeceraCuesgm, the question lines up to line 1, and reads their two leading digits.
-// Question lines after the hundredth are ignored.
-void PrepararCuesgm(int cuenta);
 
 // Route labels and result texts from lines 1..cuenta of NombresItinerarios.
 void PrepararTextosItinerar(int cuenta);

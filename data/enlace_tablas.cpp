@@ -81,7 +81,7 @@ BLOQUE(tipoarrayI, BufferImpresion);
 BLOQUE(tipoarrayI, BufferImpresion2);
 BLOQUE(tipoarrayI, BufferImpresion3);
 BLOQUE(tipoarray2, ResultadosGM);
-BLOQUE(tipoarray2, CabeceraCuesgm);
+BLOQUE(tipoarray2, PreguntasGM);
 BLOQUE(tipoarray2, LineasCuesgm);
 BLOQUE(tipoarray2, TextosInterfaz);
 BLOQUE(tipoarrayCues, CuestionarioCualidades);

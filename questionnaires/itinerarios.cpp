@@ -223,8 +223,8 @@ void TForm2::FormCreate() {
 
   CuestionarioEnCurso = 0;
   CargarCuestionarios();
-  LeerLugaresGM(RutaDatos + QStringLiteral("datluggmphp"));
-  LeerDatosFPM(RutaDatos + QStringLiteral("datfpmphp"));
+  // Here, right after the questionnaires, the intermediate-level tables load for the
+  // intermediate-level window (titles, subjects, its questionnaire, places and records).
   CuestionarioIniciado = 0;
   CuestionarioCerrado = 0;
   SegundaOportunidad = 1;

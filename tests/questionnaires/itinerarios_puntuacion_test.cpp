@@ -273,38 +273,27 @@ TEST_F(Puntuacion, FicherosDelCuestionario) {
   DatosPrueba datos;
   RutaDatos = datos.datos();
   CarpetaIdioma = QStringLiteral("cas/");
-  QByteArray cuesgm;
-  for (int i = 1; i <= 11; ++i) cuesgm += "Cabecera " + QByteArray::number(i) + "\r\n";
-  datos.escribir(QStringLiteral("cas/cuesgm"), cuesgm);
   QByteArray itinerar;
   for (int i = 1; i <= 40; ++i) itinerar += "Linea " + QByteArray::number(i) + "\r\n";
   datos.escribir(QStringLiteral("cas/itinerar"), itinerar);
   CargarFicherosItinerarios();
-  EXPECT_EQ(NumPreguntasGM, 0);
-  EXPECT_EQ((*CabeceraCuesgm)[11].str().trimmed(), QStringLiteral("Cabecera 11"));
+  EXPECT_EQ(NumPreguntas, 40);
   EXPECT_EQ(RotulosItinerario[1].str().trimmed(), QStringLiteral("Linea 21"));
+  EXPECT_EQ(RotulosItinerario[7].str().trimmed(), QStringLiteral("Linea 27"));
   EXPECT_EQ(TextosResultado[11].str().trimmed(), QStringLiteral("Linea 40"));
   EXPECT_TRUE(TextosResultado[12].str().isEmpty());
-
-  // Damaged question lines read their digits as 0; lines after the hundredth are ignored.
-  cuesgm += "x7Sin digito\r\n";
-  for (int i = 2; i <= 105; ++i) cuesgm += "34Pregunta\r\n";
-  datos.escribir(QStringLiteral("cas/cuesgm"), cuesgm);
-  CargarFicherosItinerarios();
-  EXPECT_EQ(NumPreguntasGM, 100);
-  EXPECT_EQ(PrimerDigitoGM[1], 0);
-  EXPECT_EQ(SegundoDigitoGM[1], 7);
-  EXPECT_EQ(PrimerDigitoGM[100], 3);
   EXPECT_TRUE(falsos.mensajes.isEmpty());
 
-  // A missing file is reported and the others are read all the same.
+  // A missing file is reported and the other is read all the same.
   datos.borrar(QStringLiteral("cas/cuestion"));
+  itinerar += "Linea 41\r\n";
+  datos.escribir(QStringLiteral("cas/itinerar"), itinerar);
   CargarFicherosItinerarios();
   ASSERT_EQ(falsos.mensajes.size(), 1);
   EXPECT_EQ(falsos.mensajes[0], QStringLiteral("Faltan ficheros (") + datos.ruta(QStringLiteral("cas/cuestion")) +
                                     QStringLiteral("). Vuelva a instalar el programa"));
   EXPECT_EQ(ErrorArranque, 1);
-  EXPECT_EQ(NumPreguntasGM, 100);
+  EXPECT_EQ(TextosResultado[12].str().trimmed(), QStringLiteral("Linea 41"));
 }
 
 }  // namespace

@@ -470,7 +470,7 @@ TEST_F(Itinerarios, CerrarPreguntaSalir) {
 }
 
 TEST(ItinerariosDanados, FaltaUnFicheroSeDiceSinRomper) {
-  for (const char* fichero : {"cas/cuestion", "cas/itinerar", "cas/cuesgm", "datluggmphp", "datfpmphp"}) {
+  for (const char* fichero : {"cas/cuestion", "cas/itinerar"}) {
     SCOPED_TRACE(fichero);
     ReiniciarEstadoCompartido();
     LimpiarVentanas();
