@@ -16,7 +16,7 @@ platform::BloqueBase* const kBloques[] = {
     &RequisitosFP, &Actividades, &WebUniversidades, &LineasComuint, &NombresUniversidades, &LineasLu1,
     &LineasLu2, &LineasLu3, &LineasLu4, &LineasFp2, &LineasFpba, &LineasCertifica, &SeccionesFP,
     &SeccionesFP2, &FamiliasFP, &LineasResultado, &LineasCuestion, &LineasCualidad, &LineasInteres,
-    &LineasConsejo1, &LineasConsejo2, &NombresItinerarios, &LineasGrupoItinerario, &LineasPreguntas,
+    &LineasConsejo1, &LineasConsejo2, &NombresItinerarios, &LineasTitulosGrupo, &LineasPreguntas,
     &LineasLu2Basica, &AsignaturasFP, &AsignaturasGM, &AsignaturasBasica, &AsignaturasOtros,
     &BufferImpresion, &BufferImpresion2, &BufferImpresion3, &ResultadosGM, &PreguntasGM, &LineasCuesgm,
     &CuestionarioCualidades, &CuestionarioIntereses, &CuestionarioESO, &LineasCertificah,
@@ -256,5 +256,6 @@ void ReiniciarEstadoCompartido() {
   ReiniciarCertificados();
   ReiniciarSeleccionFP();
   ReiniciarMedio();
+  ReiniciarCuestionarios();
 }
 

@@ -107,7 +107,7 @@ extern Bloque<tipoarray> NombresCarreras, GruposCarreras, TitulosFP, OtrosEstudi
     NombresUniversidades, LineasLu1, LineasLu2, LineasLu3, LineasLu4, LineasFp2, LineasFpba,
     LineasCertifica, SeccionesFP, SeccionesFP2, FamiliasFP, LineasResultado, LineasCuestion,
     LineasCualidad, LineasInteres, LineasConsejo1, LineasConsejo2, NombresItinerarios,
-    LineasGrupoItinerario, LineasPreguntas, LineasLu2Basica;
+    LineasTitulosGrupo, LineasPreguntas, LineasLu2Basica;
 // tipoarrayTodas (3), tipoarrayot (1)
 extern Bloque<tipoarrayTodas> AsignaturasFP, AsignaturasGM, AsignaturasBasica;
 extern Bloque<tipoarrayot> AsignaturasOtros;
@@ -263,3 +263,4 @@ QString RutaAjustes();
 #include "data/enlace_cursos.h"
 #include "data/enlace_medio.h"
 #include "data/enlace_seleccion.h"
+#include "data/enlace_cuestionarios.h"

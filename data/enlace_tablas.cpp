@@ -71,7 +71,7 @@ BLOQUE(tipoarray, LineasInteres);
 BLOQUE(tipoarray, LineasConsejo1);
 BLOQUE(tipoarray, LineasConsejo2);
 BLOQUE(tipoarray, NombresItinerarios);
-BLOQUE(tipoarray, LineasGrupoItinerario);
+BLOQUE(tipoarray, LineasTitulosGrupo);
 BLOQUE(tipoarray, LineasPreguntas);
 BLOQUE(tipoarray, LineasLu2Basica);
 BLOQUE(tipoarrayTodas, AsignaturasFP);

@@ -82,4 +82,15 @@ std::optional<QString> ServiciosReales::guardarPdf(const QString& nombrePropuest
   return dialogo.selectedFiles().first();
 }
 
+std::optional<QString> ServiciosReales::guardarFichero(const QString& carpeta, const QString& nombre,
+                                                       const QString& extension) {
+  QFileDialog dialogo(nullptr);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setDefaultSuffix(extension);
+  dialogo.setDirectory(carpeta);
+  dialogo.selectFile(nombre);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+  return dialogo.selectedFiles().first();
+}
+
 }  // namespace platform

@@ -53,6 +53,16 @@ class Services {
     (void)nombrePropuesto;
     return std::nullopt;
   }
+  // The save dialog of a text file: opens on `carpeta` proposing `nombre`, adds
+  // `extension` to a name typed without one, and asks before replacing an existing file.
+  // The chosen path; nothing when cancelled.
+  virtual std::optional<QString> guardarFichero(const QString& carpeta, const QString& nombre,
+                                                const QString& extension) {
+    (void)carpeta;
+    (void)nombre;
+    (void)extension;
+    return std::nullopt;
+  }
 
   // The shared dialog shown modally: the modal result to take without running its modal
   // loop, or -1 to run the loop. The real services always run it.
@@ -85,6 +95,8 @@ class ServiciosReales : public Services {
   bool hayImpresora() override;
   bool configurarImpresion(QPrinter& impresora) override;
   std::optional<QString> guardarPdf(const QString& nombrePropuesto) override;
+  std::optional<QString> guardarFichero(const QString& carpeta, const QString& nombre,
+                                        const QString& extension) override;
 };
 
 // Passes every request on to other services; a subclass changes what it needs.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QProgressBar>
 
+#include "data/dialogo.h"
 #include "data/enlace.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/est_grados.h"
@@ -121,6 +122,8 @@ bool CrearVentanas() {
   IndicadorVuelta = 0;
   platform::App::instancia().setVueltaAInicio(ReglaVueltaAInicio);
   platform::App::instancia().setConfirmarSalida(ConfirmarSalida);
+  InstalarDialogoCompartido({[](const QString& p) { return PreguntaSiNo(p); }, [] { return PedirNombreAlumno(); },
+                             [] { return ConfirmarSalida(); }});
 
   crear(form0);
   progreso(10);

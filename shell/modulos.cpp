@@ -54,9 +54,11 @@ void EntrarEnItinerarios(Origen desde) {
     ver(Form2->botCuestio, false);
   }
   mostrar(Form2);
+  if (Form2 && desde == Origen::Asistente) Form2->BotItinerariosClick(Form2);
 }
 
 void EntrarEnCuestionarioItinerarios(Origen desde) {
+  if (desde == Origen::Asistente) DesdeAsistenteBachillerato = 1;
   if (Form2) {
     ver(Form2->botCuestio, true);
     if (desde == Origen::Menu) {

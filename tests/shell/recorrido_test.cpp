@@ -139,6 +139,32 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   EXPECT_FALSE(Form3->isVisible());
   EXPECT_TRUE(form0->isVisible());
 
+  // The itineraries window through its own controls: the short test answered and scored,
+  // the complete test scored on the shipped questionnaire, finishing and going back.
+  QTest::mouseClick(form0->LabelCuesE, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form2->isVisible());
+  Form2->botCuestio->click();
+  ASSERT_TRUE(Form2->PanelMenu2->isVisible());
+  Form2->BotCuestio3->click();
+  ASSERT_TRUE(Form2->Gcuestio->isVisible());
+  const QRect celda = Form2->Gcuestio->cellRect(0, 1);
+  QTest::mouseClick(Form2->Gcuestio->viewport(), Qt::LeftButton, {}, celda.center());
+  EXPECT_FALSE(Form2->Gcuestio->cell(1, 1).isEmpty());
+  Form2->BotResCues->click();
+  EXPECT_EQ(Form2->ListresCues->count(), 13);
+  Form2->AcabarCues->click();
+  falsos.respuestasModales << platform::mrYes;  // start again
+  Form2->BotCuestio1->click();
+  EXPECT_EQ(Form2->Gcuestio->rowCount(), NumPreguntas + 1);
+  Form2->BotResCues->click();
+  EXPECT_EQ(Form2->ListresCues->count(), LineaActualImpresion);
+  EXPECT_GT(LineaActualImpresion, 30);
+  Form2->AcabarCues->click();
+  Form2->BitAcabarLogse->click();
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_FALSE(Form2->isVisible());
+
   // The wizard: an option opens its module, which goes back to the wizard.
   QTest::mouseClick(form0->LabelAsistente, Qt::LeftButton, {}, QPoint(3, 3));
   TimerClock::instancia().avanzar(5 * 200 + 11 * 100);

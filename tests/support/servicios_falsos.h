@@ -70,6 +70,15 @@ class ServiciosFalsos : public Services {
     return rutaPdf;
   }
 
+  // Save dialogs of text files: the folder and name proposed; the answer is rutaGuardar.
+  QStringList carpetasGuardar, nombresGuardar;
+  std::optional<QString> rutaGuardar;
+  std::optional<QString> guardarFichero(const QString& carpeta, const QString& nombre, const QString&) override {
+    carpetasGuardar.append(carpeta);
+    nombresGuardar.append(nombre);
+    return rutaGuardar;
+  }
+
   // Modal showings of the shared dialog: answers taken from the front (no, 2, when
   // empty; -1 in the script runs the real modal loop), and the texts typed into its name
   // field, one for each answer given while the field is shown (left as it is when empty).

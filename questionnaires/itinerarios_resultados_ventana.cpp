@@ -1,0 +1,162 @@
+// The itineraries window's results: scoring on request, the owner-drawn results list, the
+// hint over the ranked groups, a group's titles and degrees, printing and saving.
+
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "data/dialogo.h"
+#include "platform/canvas.h"
+#include "platform/imagestrip.h"
+#include "platform/panel.h"
+#include "platform/services.h"
+#include "platform/stringgrid.h"
+#include "questionnaires/itinerarios.h"
+
+namespace {
+
+// Rows of the complete test's results (numbered from 1) that the drawing and the clicks
+// use: the first route, the heading over the six best groups, the advice heading.
+constexpr int kLineaRuta = 11;
+constexpr int kLineaGrupos = 15;
+constexpr int kLineaConsejos = 30;
+
+// The icon of an itinerary group in the icon list.
+int IconoItinerario(int grupo) {
+  static const int iconos[] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
+  return grupo >= 1 && grupo <= 13 ? iconos[grupo - 1] : grupo;
+}
+
+void tamanoFuente(QWidget* w, int puntos) {
+  QFont f = w->font();
+  f.setPointSize(qMax(1, puntos));
+  w->setFont(f);
+}
+
+}  // namespace
+
+void TForm2::BotResCuesClick(QObject*) {
+  if (ResultadosVisibles) {
+    PanelCar->hide();
+    Gcuestio->show();
+    ListresCues->hide();
+    BotResCues->setText(txt[45]);
+    grabar->hide();
+    ImpResul->hide();
+    ResultadosVisibles = 0;
+    return;
+  }
+  if (!CuestionarioCorto) MuestraAyuda(32);
+  ResultadosVisibles = 1;
+  PanelCar->hide();
+  PanelMenu->hide();
+  Gcuestio->hide();
+  ListresCues->show();
+  BotResCues->setText(txt[328]);
+  ImpResul->setText(txt[273]);
+
+  const Puntuacion p = PuntuarCuestionario();
+  if (CuestionarioCorto) {
+    BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
+    BotContinuar->show();
+    BotContinuar->raise();
+    tamanoFuente(ListresCues, AjusteFuente + 13);
+  } else {
+    grabar->show();
+    ImpResul->show();
+    tamanoFuente(ListresCues, AjusteFuente + 11);
+  }
+  ListresCues->clear();
+  for (int k = 1; k <= p.lineas; ++k) ListresCues->addItem((*LineasResultado)[k].str());
+  ListresCues->setTopIndex(0);
+}
+
+void TForm2::ListresCuesDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
+  platform::Canvas& l = ListresCues->canvas();
+  l.fillRect(Rect);
+  const QString linea = ListresCues->itemText(Index);
+  if (linea.startsWith(QLatin1String("  "))) l.setFontColor(ColorGranate);
+  l.textOut(Rect.left() + 24, Rect.top() + 2, linea);
+  if (ListresCues->topIndex() == 0) {
+    l.setPenWidth(3);
+    l.setPenColor(ColorGranate);
+    l.setBrushStyle(platform::BrushStyle::Clear);
+    l.roundRect(0, 20, ListresCues->width() - 22, 140, 30, 30);
+  }
+  if (CuestionarioCorto) return;
+  auto icono = [&](int grupo, int x1, int x2) {
+    const QImage img = ImageListIconos->bitmap(IconoItinerario(grupo));
+    if (!img.isNull()) l.stretchDraw(x1, Rect.top(), x2, Rect.top() + Rect.height(), img);
+  };
+  if (Index == kLineaRuta - 2) icono(GrupoRuta1, 50, 75);
+  if (Index > kLineaGrupos && Index < kLineaGrupos + 7) icono(OrdenGrupos[Index - kLineaGrupos], Rect.left(), 20);
+  if (Index == kLineaConsejos - 6) {
+    if (GrupoRuta2 == 0) GrupoRuta2 = GrupoRuta1;
+    icono(GrupoRuta2, Rect.left(), 20);
+  }
+}
+
+void TForm2::ListresCuesMouseMove(Qt::KeyboardModifiers, QPoint pos) {
+  if (CuestionarioCorto || !ResultadosVisibles) return;
+  const int h = ListresCues->itemHeight();
+  const int t = ListresCues->topIndex();
+  if ((kLineaGrupos - t + 1) * h <= pos.y() && pos.y() <= (kLineaGrupos - t + 7) * h) {
+    LabelAviso->move(LabelAviso->x(), ListresCues->y() + pos.y() + 17);
+    LabelAviso->show();
+    LabelAviso->raise();
+  } else {
+    LabelAviso->hide();
+  }
+}
+
+void TForm2::ListresCuesClick(QObject*) {
+  if (CuestionarioCorto) return;
+  const int fila = ListresCues->itemIndex() + 1;
+  if (fila < kLineaGrupos + 2 || fila > kLineaGrupos + 7) return;
+  const int n = LineasDeGrupo(OrdenGrupos[fila - kLineaGrupos - 1]);
+  PanelCar->show();
+  PanelCar->raise();
+  ListCar->clear();
+  for (int k = 1; k <= n; ++k) ListCar->addItem((*LineasTitulosGrupo)[k].str());
+}
+
+void TForm2::ListCarClick(QObject*) { PanelCar->hide(); }
+
+void TForm2::BotCerrarMouseUp(QObject*) { PanelCar->hide(); }
+
+void TForm2::BotImpTitMouseUp(QObject*) {
+  tipoarrayI& B = *BufferImpresion;
+  const int n = qMin(NumLineasTitulos, kMaxLineasImpresion);
+  if (n < 1) return;
+  B[0] = (*LineasTitulosGrupo)[1].str();
+  B[1] = txt[190] + QString(13, QLatin1Char(' '));
+  for (int k = 2; k <= n; ++k) B[k] = (*LineasTitulosGrupo)[k].str();
+  if (EjecutarDialogoImpresion()) ImprimirTexto(B, n, true, 10);
+}
+
+void TForm2::ImpResulClick(QObject*) {
+  if (!PedirNombreEnDialogo()) return;
+  const int n = CopiarResultadosImpresion();
+  if (n == 0) return;
+  if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion, n, true, 12);
+}
+
+void TForm2::grabarClick(QObject*) {
+  if (!PedirNombreEnDialogo()) return;
+  QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (carpeta.isEmpty()) carpeta = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+  const auto ruta =
+      platform::servicios().guardarFichero(carpeta, NombreFicheroPlano(NombreAlumno), QStringLiteral("TXT"));
+  if (!ruta) return;
+  const int n = CopiarResultadosImpresion();
+  if (n == 0) return;
+  PanelCar->hide();
+  ListCar->clear();
+  for (int k = 0; k <= n; ++k) ListCar->addItem((*BufferImpresion)[k].str());
+  QString error;
+  if (!EscribirResultados(*ruta, n, error)) {
+    platform::servicios().mensaje(QStringLiteral("No se han podido guardar los resultados en ") + *ruta +
+                                  QStringLiteral(" (") + error + QStringLiteral(")"));
+    return;
+  }
+  MuestraAyuda(20);
+}
