@@ -64,6 +64,8 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
       Form1->BotMenuRetroClick(Form1);
     else if (ventana == Form8)
       QTest::mouseClick(Form8->MenuFP3, Qt::LeftButton);
+    else if (ventana == Form2)
+      Form2->BitAcabarLogse->click();
     else
       QTest::keyClick(ventana, Qt::Key_Escape);
   };
@@ -198,7 +200,7 @@ TEST_F(Recorrido, LasVentanasSinBotonDeVueltaLlevanACasa) {
   IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
   ASSERT_TRUE(CrearVentanas());
   auto& app = platform::App::instancia();
-  platform::FormBase* const modulos[] = {FormCat, Form2, FIniPro, profe, FormCon};
+  platform::FormBase* const modulos[] = {FormCat, FIniPro, profe, FormCon};
   for (const bool asistente : {false, true}) {
     for (platform::FormBase* m : modulos) {
       for (const bool conEscape : {false, true}) {
