@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace platform {
@@ -47,6 +48,17 @@ void Label::ajustar() {
     resize(width(), qMax(heightForWidth(width()), fontMetrics().height()));
   else
     adjustSize();
+}
+
+void Label::encajarLetra(int minimo) {
+  QFont letra = font();
+  const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+  auto cabe = [&](const QFont& f) {
+    const QRect caja = QFontMetrics(f).boundingRect(contentsRect(), flags, text());
+    return caja.width() <= contentsRect().width() && caja.height() <= contentsRect().height();
+  };
+  while (!cabe(letra) && letra.pointSize() > minimo) letra.setPointSize(letra.pointSize() - 1);
+  setFont(letra);
 }
 
 void Label::setTransparent(bool on) {

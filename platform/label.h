@@ -42,6 +42,9 @@ class Label : public QLabel {
 
   // Adjusts the size to the text when auto-size is on.
   void ajustar();
+  // A fixed-size sign: lowers the font a point at a time (down to `minimo` points) until
+  // every line of the caption, as it breaks it, fits inside the label.
+  void encajarLetra(int minimo = 6);
 
  signals:
   void clicked();

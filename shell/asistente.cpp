@@ -96,26 +96,29 @@ void TForm5::crearComponentes() {
   Panel2 = crear<Panel>(PInicio, "Panel2", QRect(40, 330, 160, 110));
   Panel3 = crear<Panel>(PInicio, "Panel3", QRect(225, 330, 160, 110));
 
-  // ESO path. The arrows sit right of their text labels; the helicopter starts at the
-  // text panel's right edge and lands right of the arrows, over its option buttons.
+  // ESO path. The arrows sit right of their text labels, left of where the information
+  // lists open; the helicopter starts at the text panel's right edge and lands right of the
+  // arrows, over its option buttons. The top arrow's options sit under the text panel, since
+  // the information list opens over the top right.
   PanelEso = crear<Panel>(raiz, "PanelEso", QRect(159, 97, 705, 513));
   L41 = crear<Label>(PanelEso, "L41", QRect(8, 6, 689, 24));
   p4 = crear<Panel>(PanelEso, "p4", QRect(8, 36, 409, 345));
   TiledBitmap2 = crear<PictureBox>(p4, "TiledBitmap2", QRect(0, 0, 409, 345));
-  LabelT1 = crear<Label>(p4, "LabelT1", QRect(190, 260, 161, 57));
-  LabelT2 = crear<Label>(p4, "LabelT2", QRect(190, 140, 161, 57));
-  LabelT3 = crear<Label>(p4, "LabelT3", QRect(190, 20, 161, 57));
+  LabelT1 = crear<Label>(p4, "LabelT1", QRect(155, 260, 161, 57));
+  LabelT2 = crear<Label>(p4, "LabelT2", QRect(155, 140, 161, 57));
+  LabelT3 = crear<Label>(p4, "LabelT3", QRect(155, 20, 161, 57));
   LabelCentro = crear<Label>(p4, "LabelCentro", QRect(12, 160, 165, 24));
   Panel1 = crear<Panel>(p4, "Panel1", QRect(358, 262, 161, 57));
   texto4 = crear<Label>(Panel1, "texto4", QRect(0, 57, 161, 57));
-  Image2 = crear<PictureBox>(PanelEso, "Image2", 365, 36 + 20 + 13, 31, 31);
-  Image3 = crear<PictureBox>(PanelEso, "Image3", 365, 36 + 140 + 13, 31, 31);
-  Image4 = crear<PictureBox>(PanelEso, "Image4", 365, 36 + 260 + 13, 31, 31);
+  Image2 = crear<PictureBox>(PanelEso, "Image2", 328, 36 + 20 + 13, 31, 31);
+  Image3 = crear<PictureBox>(PanelEso, "Image3", 328, 36 + 140 + 13, 31, 31);
+  Image4 = crear<PictureBox>(PanelEso, "Image4", 328, 36 + 260 + 13, 31, 31);
   he = crear<PictureBox>(PanelEso, "he", QRect(409, 36, 90, 40));
+  he->setAttribute(Qt::WA_TransparentForMouseEvents);  // a picture: clicks reach what is under it
   // Option buttons under the helicopter's landing place of their arrow.
-  BDejar = crear<QPushButton>(PanelEso, "BDejar", QRect(470, 111, 220, 28));
-  BGarantia = crear<QPushButton>(PanelEso, "BGarantia", QRect(470, 80, 220, 28));
-  BotDiversi = crear<QPushButton>(PanelEso, "BotDiversi", QRect(470, 142, 220, 28));
+  BDejar = crear<QPushButton>(PanelEso, "BDejar", QRect(189, 415, 220, 28));
+  BGarantia = crear<QPushButton>(PanelEso, "BGarantia", QRect(189, 384, 220, 28));
+  BotDiversi = crear<QPushButton>(PanelEso, "BotDiversi", QRect(189, 446, 220, 28));
   Biti = crear<QPushButton>(PanelEso, "Biti", QRect(470, 283, 220, 28));
   BtGM = crear<QPushButton>(PanelEso, "BtGM", QRect(470, 252, 220, 28));
   CatTit = crear<QPushButton>(PanelEso, "CatTit", QRect(470, 314, 220, 28));
@@ -130,18 +133,20 @@ void TForm5::crearComponentes() {
   Lb1 = crear<Label>(PanelBachi, "Lb1", QRect(8, 6, 689, 24));
   Pb = crear<Panel>(PanelBachi, "Pb", QRect(8, 36, 409, 345));
   TiledBitmap1 = crear<PictureBox>(Pb, "TiledBitmap1", QRect(0, 0, 409, 345));
-  LabelT7 = crear<Label>(Pb, "LabelT7", QRect(190, 20, 161, 57));
-  LabelT6 = crear<Label>(Pb, "LabelT6", QRect(190, 100, 161, 57));
-  LabelT5 = crear<Label>(Pb, "LabelT5", QRect(190, 270, 161, 57));
+  LabelT7 = crear<Label>(Pb, "LabelT7", QRect(155, 20, 161, 57));
+  LabelT6 = crear<Label>(Pb, "LabelT6", QRect(155, 100, 161, 57));
+  LabelT5 = crear<Label>(Pb, "LabelT5", QRect(155, 270, 161, 57));
   LabelCentroB = crear<Label>(Pb, "LabelCentroB", QRect(12, 160, 165, 24));
   Panel5 = crear<Panel>(Pb, "Panel5", QRect(358, 262, 161, 57));
   TextoBa = crear<Label>(Panel5, "TextoBa", QRect(0, 57, 161, 57));
-  Image6 = crear<PictureBox>(PanelBachi, "Image6", 365, 36 + 20 + 13, 31, 31);
-  Image7 = crear<PictureBox>(PanelBachi, "Image7", 365, 36 + 100 + 13, 31, 31);
-  Image8 = crear<PictureBox>(PanelBachi, "Image8", 365, 36 + 270 + 13, 31, 31);
+  Image6 = crear<PictureBox>(PanelBachi, "Image6", 328, 36 + 20 + 13, 31, 31);
+  Image7 = crear<PictureBox>(PanelBachi, "Image7", 328, 36 + 100 + 13, 31, 31);
+  Image8 = crear<PictureBox>(PanelBachi, "Image8", 328, 36 + 270 + 13, 31, 31);
   HeB = crear<PictureBox>(PanelBachi, "HeB", QRect(409, 79, 90, 40));
-  BotFP = crear<QPushButton>(PanelBachi, "BotFP", QRect(470, 123, 220, 28));
-  BotFP2 = crear<QPushButton>(PanelBachi, "BotFP2", QRect(470, 154, 220, 28));
+  HeB->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The top arrow's options under the text panel, clear of the lists they open.
+  BotFP = crear<QPushButton>(PanelBachi, "BotFP", QRect(189, 384, 220, 28));
+  BotFP2 = crear<QPushButton>(PanelBachi, "BotFP2", QRect(189, 415, 220, 28));
   BiCar = crear<QPushButton>(PanelBachi, "BiCar", QRect(470, 276, 220, 28));
   BFpTitGsAsis = crear<QPushButton>(PanelBachi, "BFpTitGsAsis", QRect(470, 245, 220, 28));
   BitiB = crear<QPushButton>(PanelBachi, "BitiB", QRect(470, 338, 220, 28));

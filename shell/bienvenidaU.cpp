@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "data/enlace.h"
+#include "data/limites.h"
 #include "platform/crear.h"
 
 TBienvenida* Bienvenida = nullptr;
@@ -63,7 +64,7 @@ void TBienvenida::FormCreate() {
 
   setColor(ColorAzulClaro);
 
-  const QString curso = QStringLiteral("2021/22");
+  const QString curso = QString::fromLatin1(kCurso);
   // The course labels size themselves to their text around their designed centre, so
   // the course stays on the cover's sign whatever the font.
   fuente(Label1, 0x00FFFFFF);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "data/enlace.h"
+#include "data/limites.h"
 #include "platform/app.h"
 #include "platform/crear.h"
 #include "platform/gradientbutton.h"
@@ -317,11 +318,11 @@ void Tform0::FormCreate() {
   ImageDejar->setToolTip(platform::HtmlDeHint(txt[580]));
   LabelConfig->setCaption(txt[121] + nl + txt[396]);
   LabelCurEsp->setCaption(txt[514] + QStringLiteral(" - ") + txt[572]);
-  const QString centro = NombreCentro + QStringLiteral("  ") + QStringLiteral("2021/22");
+  const QString centro = NombreCentro + QStringLiteral("  ") + QString::fromLatin1(kCurso);
   LabelCentro->setCaption(centro);
   LabelCentro1->setCaption(centro);
   LabelBocadillo1->setCaption(txt[264] + nl + QStringLiteral("Sendara.") + nl + txt[175] + QStringLiteral(" ") +
-                              QStringLiteral("2021/22") + QStringLiteral("."));
+                              QString::fromLatin1(kCurso) + QStringLiteral("."));
   labelBocadillo2->setCaption(txt[16] + nl + txt[265] + nl + txt[266] + nl + txt[267]);
 
   // Fonts and colours.
@@ -350,6 +351,8 @@ void Tform0::FormCreate() {
   }
   for (platform::Label* l : {LabelCentro, LabelCentro1}) l->setFont(fuente(FuenteRotulos, 15, true));
   LabelCentro1->move(LabelCentro->x() - 2, LabelCentro->y() - 2);
+  // The sign for leaving school has a fixed size on its picture: its caption is made to fit.
+  LabelDejar->encajarLetra();
   // A word wider than its door label widens the label about its middle, so that no
   // word is cut.
   for (platform::Label* l : {LabelCarreras, LabelCat, LabelFpS, LabelIti, LabelFPM, LabelFPip, LabelProfe, LabelCuesB,

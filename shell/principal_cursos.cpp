@@ -1,10 +1,12 @@
 // The main menu's panel of specialisation courses: two grids of courses with the family
 // icon, the description and the web address each one opens.
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QToolTip>
 
 #include "data/enlace.h"
+#include "data/limites.h"
 #include "degrees/grados.h"
 #include "platform/enlaceweb.h"
 #include "platform/imagestrip.h"
@@ -46,7 +48,7 @@ void Tform0::LabelCurEspClick(QObject*) {
     l->setColor(tcolor(ColorResaltado));
     l->setShadowColor(tcolor(ColorBlanco));
   }
-  RxLabelAno->setCaption(platform::TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QStringLiteral("2021/22"));
+  RxLabelAno->setCaption(platform::TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso));
   RxLabelEspe->setCaption(txt[572]);
   ButtonRetroEspe->setText(txt[82]);
 
@@ -155,6 +157,13 @@ void hintDeRejilla(platform::StringGrid* g, const QString& texto, bool mano) {
   g->viewport()->setToolTip(html);
   g->viewport()->setCursor(mano ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
+
+// A course title wider than its column (it follows the family icon) is given whole in the
+// hint; one that fits needs none.
+QString tituloCortado(platform::StringGrid* g, int fila) {
+  const QString titulo = platform::TrimRightPas(g->cell(0, fila));
+  return QFontMetrics(g->font()).horizontalAdvance(titulo) + 40 > g->colWidth(0) ? titulo : QString();
+}
 }  // namespace
 
 void Tform0::rejaMouseMove(QPoint pos) {
@@ -163,16 +172,20 @@ void Tform0::rejaMouseMove(QPoint pos) {
   if (c == 1)
     hintDeRejilla(reja, kHintReja, true);
   else
-    hintDeRejilla(reja, QString(), false);
+    hintDeRejilla(reja, r >= 1 ? tituloCortado(reja, r) : QString(), false);
 }
 
 void Tform0::reja2MouseMove(QPoint pos) {
   int c = -1, r = -1;
-  if (!reja2->mouseToCell(pos, c, r) || r == 0 || c == 0) {
+  if (!reja2->mouseToCell(pos, c, r) || r == 0) {
     QToolTip::hideText();
     return;
   }
-  if (c == 1 && r <= NumCursosEspe2)
+  if (c == 0) {
+    const QString titulo = tituloCortado(reja2, r);
+    if (titulo.isEmpty()) QToolTip::hideText();
+    hintDeRejilla(reja2, titulo, false);
+  } else if (c == 1 && r <= NumCursosEspe2)
     hintDeRejilla(reja2, QStringLiteral("Internet... ") + CursosEspe2[r][3], true);
   else
     hintDeRejilla(reja2, QString(), false);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -141,6 +142,36 @@ TEST(Label, ElClicLlegaAlSoltarSalvoTrasUnDobleClic) {
   EXPECT_TRUE(l.toolTip().contains(QStringLiteral("&lt;i&gt;")));
   l.setShowHint(false);
   EXPECT_TRUE(l.toolTip().isEmpty());
+}
+
+// A sign of fixed size with a caption too wide for it: the font comes down until each
+// line fits, never below the floor; a caption that fits keeps its font.
+TEST(Label, EncajarLetraBajaHastaQueCadaLineaCabe) {
+  struct Caso {
+    const char* texto;
+    bool ajusta;
+  } casos[] = {{"Deixar\nde estudar", true}, {"d'estudiar", true}, {"ab", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    platform::Label l;
+    l.setGeometry(0, 0, 73, 34);
+    QFont f = l.font();
+    f.setPointSize(14);
+    l.setFont(f);
+    l.setWordWrap(true);
+    l.setAlignment(Qt::AlignCenter);
+    l.setCaption(QString::fromUtf8(c.texto));
+    l.encajarLetra();
+    const QRect caja = QFontMetrics(l.font()).boundingRect(l.contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, l.text());
+    EXPECT_LE(caja.width(), 73);
+    EXPECT_LE(caja.height(), 34);
+    EXPECT_EQ(l.font().pointSize() < 14, c.ajusta);
+  }
+  platform::Label diminuta;
+  diminuta.setGeometry(0, 0, 4, 4);
+  diminuta.setCaption(QStringLiteral("Ikasketak utzi"));
+  diminuta.encajarLetra(6);
+  EXPECT_EQ(diminuta.font().pointSize(), 6);
 }
 
 TEST(DireccionWeb, SoloHttpYHttpsConServidor) {

@@ -415,6 +415,45 @@ TEST_F(Asistente, LasListasDeInformacionTomanSusLineasDeLasExplicaciones) {
   EXPECT_TRUE(f->PanelDiversifi->isHidden());
 }
 
+// With each information list open, every option button, arrow and the path title of its
+// path still takes a click at its centre.
+TEST_F(Asistente, UnaListaAbiertaNoTapaNingunaOpcion) {
+  abrir();
+  auto* f = Form5;
+  struct Caso {
+    const char* lista;
+    bool bachillerato;
+    QPushButton* TForm5::*boton;  // opens the list
+  } casos[] = {{"BotFP", true, &TForm5::BotFP}, {"BotFP2", true, &TForm5::BotFP2}, {"BotDiversi", false, &TForm5::BotDiversi}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.lista);
+    elegir(c.bachillerato);
+    platform::Panel* camino = c.bachillerato ? f->PanelBachi : f->PanelEso;
+    const std::vector<platform::PictureBox*> flechas =
+        c.bachillerato ? std::vector<platform::PictureBox*>{f->Image6, f->Image7, f->Image8}
+                       : std::vector<platform::PictureBox*>{f->Image2, f->Image3, f->Image4};
+    for (platform::PictureBox* flecha : flechas) {  // every flight: all the path's options shown
+      emit flecha->clicked();
+      avanzar(2700);
+    }
+    (f->*c.boton)->click();
+    const std::vector<QWidget*> opciones =
+        c.bachillerato ? std::vector<QWidget*>{f->BotFP, f->BotFP2, f->BFpTitGsAsis, f->BiCar, f->CatTitB, f->BitiB,
+                                               f->BConsejoAsis, f->BotProfeB, f->Image6, f->Image7, f->Image8, f->Lb1}
+                       : std::vector<QWidget*>{f->BGarantia, f->BDejar, f->BotDiversi, f->BtGM, f->Biti, f->CatTit,
+                                               f->BcBachi, f->BotProfe, f->Image2, f->Image3, f->Image4, f->L41};
+    for (QWidget* w : opciones) {
+      ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+      QWidget* tocado = camino->childAt(w->geometry().center());
+      while (tocado && tocado->parentWidget() != camino) tocado = tocado->parentWidget();
+      EXPECT_EQ(tocado, w) << w->objectName().toStdString() << " under "
+                           << (tocado ? tocado->objectName().toStdString() : std::string("nothing"));
+    }
+    f->BotCerrar->click();
+    f->BotCerrar2->click();
+  }
+}
+
 TEST_F(Asistente, CambiarDeCaminoParaElOtroYEmpiezaSusTextos) {
   abrir();
   auto* f = Form5;

@@ -339,6 +339,23 @@ TEST_F(Cursos, DosTablasPorLaLineaDeCorte) {
   EXPECT_FALSE(form0->PanelEspeG->isVisible());
 }
 
+// A title cut by its 250-pixel column is given whole in the hint, in both tables.
+TEST_F(Cursos, UnTituloCortadoSeDaEnteroEnLaPista) {
+  const char* largo = "Curso de especialización en mantenimiento y seguridad de sistemas de aeronaves";
+  abrir("8\r\n" + Registro((std::string("05") + largo).c_str(), "Ver curso", "www.uno.es") +
+        Registro("06Corto", "Ficha", "www.dos.es") + Registro((std::string("16") + largo).c_str(), "Ficha", "www.tres.es") +
+        Registro("21Breve", "Ficha", "www.cuatro.es"));
+  for (platform::StringGrid* g : {form0->reja, form0->reja2}) {
+    SCOPED_TRACE(g->objectName().toStdString());
+    auto mover = g == form0->reja ? &Tform0::rejaMouseMove : &Tform0::reja2MouseMove;
+    (form0->*mover)(centro(g, 0, 1));
+    EXPECT_TRUE(g->viewport()->toolTip().contains(QString::fromUtf8(largo).toHtmlEscaped()))
+        << g->viewport()->toolTip().toStdString();
+    (form0->*mover)(centro(g, 0, 2));
+    EXPECT_TRUE(g->viewport()->toolTip().isEmpty() || !g->viewport()->toolTip().contains("Corto"));
+  }
+}
+
 TEST_F(Cursos, FicherosDefectuososNoRompenElPanel) {
   QByteArray largo = "2\r\n";
   for (int k = 0; k < 60; ++k) largo += Registro("01Curso", "x", "www.x.es");
