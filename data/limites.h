@@ -77,3 +77,7 @@ inline constexpr int kMaxItemsGrupo = 50;          // items of one group
 inline constexpr int kPrimeraParteESO = 35;        // questions of the ESO test's first part (cuestion)
 inline constexpr int kCabeceraGM = 11;             // cuesgm lines before the first statement
 inline constexpr int kMaxItemsGM = 100;            // statements of cuesgm
+inline constexpr int kMaxFrasesCortas = 120;       // short sentences (fracortas)
+inline constexpr int kMaxFrasesRondas = 44;        // sentences of the four rounds of eleven
+inline constexpr int kMaxEstudiosTipo = 50;        // studies of one kind in a profession's list
+inline constexpr int kMaxLineasEstudios = 30;      // lines of a profession's list of studies

@@ -20,11 +20,7 @@
 
 namespace {
 
-constexpr int kMaxFrasesCortas = 120;
 constexpr int kMaxFrasesLargas = 20;
-constexpr int kMaxFrasesRondas = 44;  // four rounds of eleven
-constexpr int kMaxEstudiosTipo = 50;  // entries of one study kind per profession
-constexpr int kMaxLineasEstudios = 30;
 
 SENDARA_FICHEROS_IDIOMA({
     {"cuestion", 60, kMaxLineas},

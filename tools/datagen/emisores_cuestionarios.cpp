@@ -41,7 +41,6 @@ constexpr int kMinCualidades = 80;
 // Professions questionnaire.
 constexpr int kCharsActividad = 55;
 constexpr int kCharsProfesion = 40;
-constexpr int kMaxFrasesCortas = 120;
 constexpr int kCharsFraseCorta = 60;
 constexpr int kBytesFraseCorta = 60;
 constexpr int kMaxFrasesLargas = 15;  // the window has icons for rows 0..14
@@ -50,7 +49,6 @@ constexpr int kBytesFraseLarga = 135;
 constexpr int kCodigosFraseLarga = 4;
 constexpr int kMinProfesionesActividad = 4;
 constexpr int kMinFrasesLarga = 8;
-constexpr int kMaxFrasesRondas = 44;  // 4 rounds of 11
 constexpr int kMaxLargasElegidas = 3;
 
 ErrorDatos error(const TablaFuente& t, const Fila& f, const QString& m) { return ErrorDatos(t.origen(f), m); }

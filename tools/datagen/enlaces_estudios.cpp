@@ -13,9 +13,6 @@ const QString kFP = QStringLiteral("profesiones_fp.tsv");
 const QString kProfesio = QStringLiteral("profesio.tsv");
 const QString kCuesgm = QStringLiteral("cuesgm.tsv");
 
-constexpr int kMaxEstudiosTipo = 50;    // entries of one kind in a profession's list
-constexpr int kMaxLineasEstudios = 30;  // lines of a profession's list of studies
-
 // The numbers of a comma-separated column, each in `validos`, no repeats, at most
 // `maximo`.
 QList<int> numeros(const TablaFuente& t, const Fila& f, int col, const QSet<int>& validos, int maximo,
