@@ -256,6 +256,7 @@ void ReiniciarEstadoCompartido() {
   ReiniciarCertificados();
   ReiniciarSeleccionFP();
   ReiniciarMedio();
+  ReiniciarMarcasRegiones();
   ReiniciarCuestionarios();
 }
 

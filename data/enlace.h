@@ -263,4 +263,5 @@ QString RutaAjustes();
 #include "data/enlace_cursos.h"
 #include "data/enlace_medio.h"
 #include "data/enlace_seleccion.h"
+#include "data/enlace_superior.h"
 #include "data/enlace_cuestionarios.h"

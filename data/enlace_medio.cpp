@@ -160,11 +160,12 @@ void MarcarComarcasYZonas() {
   marcarFilas(*LineasLu4, NumLugares4, CodigoComarcaLugar, primera4, NumLugares4);
 
   // Zones: from the first row of province "8" (after "H" became "8") to the row before
-  // the first row of province "D".
+  // the first row of province "D"; without a "D" row the zone block has no end, and no
+  // row gets a zone code.
   cambiarLetra(*LineasLu2, NumLugares2, QLatin1Char('H'), QLatin1Char('8'));
   const int primera2 = primeraConCaracter(*LineasLu2, NumLugares2, 1, QLatin1Char('8'));
   const int primeraD = primeraConCaracter(*LineasLu2, NumLugares2, 1, QLatin1Char('D'));
-  marcarFilas(*LineasLu2, NumLugares2, CodigoZonaLugar, primera2, primeraD > 0 ? primeraD - 1 : NumLugares2);
+  marcarFilas(*LineasLu2, NumLugares2, CodigoZonaLugar, primeraD > 0 ? primera2 : 0, primeraD - 1);
 }
 
 void CargarComarcasFP() {
@@ -239,6 +240,13 @@ QVector<int> titulosDe(const TlugaresDatos& tabla, int fila, int maxTitulo) {
   return t;
 }
 
+// The level's places table of a section and the titles it can name.
+const TlugaresDatos& tablaNivel(const SeccionFP& s, NivelFP nivel) { return nivel == NivelFP::Superior ? *s.gs : *s.gm; }
+int maxTituloNivel(NivelFP nivel) { return nivel == NivelFP::Superior ? NumTitulosFP : NumLineasFp2; }
+QString textoTitulo(NivelFP nivel, int t) {
+  return CopyPas(nivel == NivelFP::Superior ? (*TitulosFP)[t] : (*LineasFp2)[t], 1, AnchoTitulos);
+}
+
 }  // namespace
 
 QVector<int> FilasDeProvincia(const SeccionFP& s, QChar letra) {
@@ -276,12 +284,13 @@ QVector<int> FilasDeZona(int zona) {
   return filasConCodigo(CodigoZonaLugar, NumLugares2, CodigosComarcasM[entrada]);
 }
 
-QVector<Localidad> LocalidadesDe(const SeccionFP& s, const QVector<int>& filas, bool todo, bool corteLargo) {
+QVector<Localidad> LocalidadesDe(const SeccionFP& s, const QVector<int>& filas, bool todo, bool corteLargo,
+                                 NivelFP nivel) {
   QVector<Localidad> lista;
   if (!s.valida()) return lista;
   const int largo = corteLargo ? 35 : 17;
   for (int r : filas) {
-    if (!todo && titulosDe(*s.gm, r, NumLineasFp2).isEmpty()) continue;
+    if (!todo && titulosDe(tablaNivel(s, nivel), r, maxTituloNivel(nivel)).isEmpty()) continue;
     const QString nombre = CopyPas((*s.lineas)[r], 2, largo);
     if (!lista.isEmpty() && lista.last().nombre == nombre) continue;
     lista.push_back({nombre, r});
@@ -316,7 +325,8 @@ class Salida {
 
 }  // namespace
 
-Listado ListarLugares(const SeccionFP& s, const QVector<int>& filas, bool todo, int filaElegida, int limite) {
+Listado ListarLugares(const SeccionFP& s, const QVector<int>& filas, bool todo, int filaElegida, int limite,
+                      NivelFP nivel) {
   Listado res;
   if (!s.valida()) return res;
   Salida out(res, limite);
@@ -331,7 +341,7 @@ Listado ListarLugares(const SeccionFP& s, const QVector<int>& filas, bool todo, 
     out.poner(QStringLiteral("-") + CopyPas(linea, 2, 44), CopyPas(linea, 46, 9));
     const QVector<int> gm = titulosDe(*s.gm, r, NumLineasFp2);
     if (!todo) {
-      for (int t : gm) out.poner(CopyPas((*LineasFp2)[t], 1, AnchoTitulos), QString(), t);
+      for (int t : titulosDe(tablaNivel(s, nivel), r, maxTituloNivel(nivel))) out.poner(textoTitulo(nivel, t), QString(), t);
     } else {
       const QVector<int> gs = titulosDe(*s.gs, r, NumTitulosFP);
       for (int t : gs) out.poner(QStringLiteral("GS ") + CopyPas((*TitulosFP)[t], 1, AnchoTitulos));
@@ -355,7 +365,7 @@ Listado ListarLugares(const SeccionFP& s, const QVector<int>& filas, bool todo, 
   return res;
 }
 
-Listado ListarLugaresRegion(int region, int titulo, int limite) {
+Listado ListarLugaresRegion(int region, int titulo, int limite, NivelFP nivel) {
   Listado res;
   const ProvinciasDeRegion p = ProvinciasDe(region);
   if (p.primerCodigo == 0) return res;
@@ -371,7 +381,7 @@ Listado ListarLugaresRegion(int region, int titulo, int limite) {
     if (n > 1) out.poner(QStringLiteral("- ") + Texto<35>(p.nombres.at(k - 1)).str() + QString(7, QLatin1Char(' ')));
     const int tras = out.tam();
     for (int r : FilasDeProvincia(s, letra)) {
-      for (int t : titulosDe(*s.gm, r, NumLineasFp2))
+      for (int t : titulosDe(tablaNivel(s, nivel), r, maxTituloNivel(nivel)))
         if (t == titulo) out.poner(CopyPas((*s.lineas)[r], 2, 44), CopyPas((*s.lineas)[r], 46, 9));
     }
     if (out.tam() == tras) {

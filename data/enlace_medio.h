@@ -150,16 +150,21 @@ QVector<int> FilasDeProvincia(const SeccionFP& s, QChar letra);
 QVector<int> FilasDeComarca(int comarca);
 QVector<int> FilasDeZona(int zona);
 
-// The locality list of a province: of the rows, those with an intermediate-level title
-// (all of them with todo); consecutive equal names merged; fila is the first row of each.
+// The level whose titles a places search looks for: the intermediate level (the
+// intermediate-level window and its questionnaire) or the higher level.
+enum class NivelFP { Medio, Superior };
+
+// The locality list of a province: of the rows, those with a title of the level (all of
+// them with todo); consecutive equal names merged; fila is the first row of each.
 struct Localidad {
   QString nombre;
   int fila = 0;
 };
-QVector<Localidad> LocalidadesDe(const SeccionFP& s, const QVector<int>& filas, bool todo, bool corteLargo);
+QVector<Localidad> LocalidadesDe(const SeccionFP& s, const QVector<int>& filas, bool todo, bool corteLargo,
+                                 NivelFP nivel = NivelFP::Medio);
 
-// One line of a places listing: first column, second column and, for an
-// intermediate-level title line, the title.
+// One line of a places listing: first column, second column and, for a title line of
+// the level, the title.
 struct LineaListado {
   QString texto;
   QString columna2;
@@ -171,16 +176,16 @@ struct Listado {
   bool completo = true;  // false when the listing stopped at kMaxLineasListado lines
 };
 // The places grid of the rows: per place its heading ("-" + name, second column), its
-// titles (intermediate level; with todo "GS ", "GM " and basic lines with separators)
-// and an empty line; a place with nothing to list leaves no line. filaElegida is the
-// row whose block the grid shows first (0: the top). At most `limite` lines.
+// titles (of the level; with todo "GS ", "GM " and basic lines with separators) and an
+// empty line; a place with nothing to list leaves no line. filaElegida is the row whose
+// block the grid shows first (0: the top). At most `limite` lines.
 Listado ListarLugares(const SeccionFP& s, const QVector<int>& filas, bool todo, int filaElegida,
-                      int limite = kMaxLineasListado);
+                      int limite = kMaxLineasListado, NivelFP nivel = NivelFP::Medio);
 
-// The places of a region that teach an intermediate-level title, province by province
-// (a heading per province when the region has several; a province with none leaves no
+// The places of a region that teach a title of the level, province by province (a
+// heading per province when the region has several; a province with none leaves no
 // line; a line of 60 blanks closes each listed province).
-Listado ListarLugaresRegion(int region, int titulo, int limite = kMaxLineasListado);
+Listado ListarLugaresRegion(int region, int titulo, int limite = kMaxLineasListado, NivelFP nivel = NivelFP::Medio);
 
 // Every table, count and flag of this file back to its start-up value.
 void ReiniciarMedio();

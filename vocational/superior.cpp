@@ -27,6 +27,10 @@ QString NombreFamiliaGS;
 Byte RejaConTitulos = 0;
 Byte LugaresListados = 0;
 Byte TodaFPGS = 0;
+Byte ModoComarcas = 0, ModoZonas = 0, RelistarLugares = 0, UnaProvincia = 0;
+QChar SeccionActual, LetraProvinciaGuardada, SeccionGuardada;
+QString NombreProvincia;
+Tabla<int, 1, kMaxLineasListado> TituloDeFila;
 
 namespace {
 
@@ -47,6 +51,9 @@ void ponerPuntos(QWidget* w, int puntos) {
 TForm8::TForm8() {
   setObjectName(QStringLiteral("Form8"));
   crearComponentes();
+  areasMapa_ = std::make_unique<MapaAreas>(mapa, PanelMapa, TipoMapa::Regiones);
+  areasMapaC_ = std::make_unique<MapaAreas>(mapac, PanelMapa, TipoMapa::Comarcas);
+  areasMapaM_ = std::make_unique<MapaAreas>(mapam, PanelMapa, TipoMapa::Zonas);
   conectar();
 }
 
@@ -199,6 +206,11 @@ void TForm8::conectar() {
           [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) { ListTitFPMouseUp(b, m, p); });
   ListTitFP->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListTitFPDrawItem(i, r, e); };
   listSelFP->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { listSelFPDrawItem(i, r, e); };
+  // A press selects the row under the pointer, as the double click reads it.
+  connect(reja, &platform::StringGrid::mousePressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) {
+    int c = -1, r = -1;
+    if (reja->mouseToCell(p, c, r)) reja->setSelection({c, r, c, r});
+  });
   connect(reja, &platform::StringGrid::doubleClicked, this, [this] { rejaDblClick(reja); });
   reja->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) { rejaDrawCell(c, r, rc, e); };
   clic(BotRetrocederFP, &TForm8::BotRetrocederFPClick);
@@ -233,6 +245,7 @@ void TForm8::conectar() {
   connect(ListSelLugFP, &platform::ListBox::clicked, this, [this] { ListSelLugFPClick(ListSelLugFP); });
   ListSelLugFP->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelLugFPDrawItem(i, r, e); };
   connect(listBarcelona, &platform::ListBox::clicked, this, [this] { listBarcelonaClick(listBarcelona); });
+  connect(ListImp, &platform::ListBox::clicked, this, [this] { ListImpClick(ListImp); });
   clic(BotCerrar, &TForm8::BotCerrarClick);
   clic(BotAceptar, &TForm8::BotAceptarClick);
   TimerParpadeo->OnTimer = [this] { TimerParpadeoTimer(TimerParpadeo); };
@@ -316,6 +329,8 @@ void TForm8::FormCreate() {
 
   // State.
   ModoPorLugarGS = RejaConTitulos = LugaresListados = TodaFPGS = 0;
+  ModoComarcas = ModoZonas = RelistarLugares = UnaProvincia = 0;
+  TituloDeFila.vaciar();
   ListaDeGrupos = 1;
   FilaFamiliaGS = 0;
   NombreFamiliaGS.clear();
@@ -436,6 +451,7 @@ void TForm8::menuFP3Click(QObject*) {
   PanelFP->hide();
   EnUsoFPS = 0;
   SeleccionImpresion = 0;
+  PanelImp->hide();
   VolverAInicio(this);
 }
 
@@ -445,22 +461,25 @@ void TForm8::menuFP3Click(QObject*) {
 
 void TForm8::BotRetrocederFPClick(QObject*) {
   ModoImpresion = 0;
+  // A choice of regions to print left unfinished is dropped.
   SeleccionImpresion = 0;
+  PanelImp->hide();
   PanelSelTit->setCaption(QString());
   BotImprimir->hide();
-  auto vaciarReja = [this] {
-    reja->setRowCount(1);
-    reja->setCell(0, 0, QString());
-    reja->setCell(1, 0, QString());
-  };
-  auto mapaLimpio = [this] {
-    if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
-    TimerEstrellas->setEnabled(false);
-  };
-
+  if (LugaresListados && (ModoComarcas || ModoZonas) && rejaVacia()) {
+    // A district's or zone's locality list goes back to its map (listing the same
+    // localities again would never leave them).
+    LugaresListados = 0;
+    ListSelLugFP->hide();
+    reja->hide();
+    (ModoComarcas ? mapac : mapam)->show();
+    return;
+  }
   if (LugaresListados) {
     // From the localities back to the provinces of the region.
     LugaresListados = 0;
+    ListSelLugFP->clear();
+    for (int i = 1; i <= NumProvincias && ProvinciasRegion.dentro(i); ++i) ListSelLugFP->addItem(ProvinciasRegion[i]);
     vaciarReja();
     ListSelLugFPClick(ListSelLugFP);
     return;
@@ -528,6 +547,20 @@ void TForm8::BotRetrocederFPClick(QObject*) {
   PanelFP->show();
 }
 
+void TForm8::vaciarReja() {
+  reja->setRowCount(1);
+  reja->setCell(0, 0, QString());
+  reja->setCell(1, 0, QString());
+}
+
+bool TForm8::rejaVacia() const { return reja->rowCount() <= 1 && reja->cell(0, 0).isEmpty(); }
+
+// The region map without marks, and the marks stopped.
+void TForm8::mapaLimpio() {
+  if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
+  TimerEstrellas->setEnabled(false);
+}
+
 void TForm8::degradeiniMouseMove(Qt::KeyboardModifiers, QPoint) { PanelMapa->hide(); }
 
 // ---------------------------------------------------------------------------
@@ -541,28 +574,3 @@ bool TForm8::FormCloseQuery() {
 }
 
 void TForm8::FormClose(platform::CloseAction& Action) { Action = platform::CloseAction::caFree; }
-
-// ---------------------------------------------------------------------------
-// By place: the region, district and zone maps, the places lists and grid, and the
-// printouts come with the places of the titles.
-// ---------------------------------------------------------------------------
-
-void TForm8::TimerEstrellasTimer(QObject*) {}
-void TForm8::mapaClick(QObject*) {}
-void TForm8::mapaMouseMove(Qt::KeyboardModifiers, QPoint) {}
-void TForm8::mapacClick(QObject*) {}
-void TForm8::mapacMouseMove(Qt::KeyboardModifiers, QPoint) {}
-void TForm8::mapamClick(QObject*) {}
-void TForm8::mapamMouseMove(Qt::KeyboardModifiers, QPoint) {}
-void TForm8::ListSelLugFPClick(QObject*) {}
-void TForm8::ListSelLugFPDrawItem(int, const QRect&, platform::EstadoItem) {}
-void TForm8::rejaDblClick(QObject*) {}
-void TForm8::rejaDrawCell(int, int, const QRect&, platform::EstadoCelda) {}
-void TForm8::BotInternetCMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
-void TForm8::botTodaFPMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
-void TForm8::BotImprimirClick(QObject*) {}
-void TForm8::listBarcelonaClick(QObject*) {}
-void TForm8::BotCerrarClick(QObject*) {}
-void TForm8::BotAceptarClick(QObject*) {}
-void TForm8::MenuFpTit1Click(QObject*) {}
-void TForm8::MenuFpTit5Click(QObject*) {}

@@ -6,14 +6,19 @@
 // The unit's files: superior.cpp (components, creation, start menu, back button, exit and
 // close box, slide-in), superior_titulos.cpp (families, titles and title pages on screen),
 // superior_paginas.cpp (the window-free builders of the lists and pages, shared by the
-// screen and the dossier).
+// screen and the dossier), superior_lugares.cpp (the region, district and zone maps, the
+// title's marks, the places lists and grid), superior_impresion.cpp (the title dossier
+// and the place list printouts).
 
 #include <QPoint>
 #include <QRect>
+#include <QVector>
+#include <memory>
 #include <QString>
 #include <QStringList>
 
 #include "data/enlace.h"
+#include "data/mapa_areas.h"
 #include "platform/formbase.h"
 #include "platform/listbox.h"
 #include "platform/stringgrid.h"
@@ -49,6 +54,19 @@ extern Byte RejaConTitulos;
 extern Byte LugaresListados;
 // The places grid lists every level, not only the higher one.
 extern Byte TodaFPGS;
+// Region 9 or region 13 was clicked by place: the places search filters by district or
+// by zone.
+extern Byte ModoComarcas, ModoZonas;
+// The next places search lists the localities again (after "all levels" switched).
+extern Byte RelistarLugares;
+// The places section ("1".."4") and province letter of the search, those of the province
+// whose localities are listed, and that province's name.
+extern QChar SeccionActual, LetraProvinciaGuardada, SeccionGuardada;
+extern QString NombreProvincia;
+// The province's localities are named by 35 characters (the big cities' codes).
+extern Byte UnaProvincia;
+// The title behind each line of the places listing (print buffer lines); 0 for others.
+extern Tabla<int, 1, kMaxLineasListado> TituloDeFila;
 
 // Page modes of a title.
 enum ModoPaginaGS : int { PaginaLugaresGS = 1, PaginaRequisitosGS = 2, PaginaAsignaturasGS = 3, PaginaFijaGS = 4 };
@@ -91,6 +109,25 @@ void CopiarLineasImpresion(int n);
 // The family whose statistics belong to a title: column 24 of its record, 5 when that is
 // 0 or the title has no record.
 int FamiliaEstadisticaDeTitulo(int titulo);
+
+// The region heading of a printed places listing: "***  " + the region's name (30
+// characters of its regions-file line, in capitals) + "***".
+QString CabeceraRegionImpresion(int region);
+
+// The places of title `titulo` in one region appended to BufferImpresion under the
+// region's heading and an empty line; false, and nothing appended, for a region without
+// them. Stops at the buffer's end.
+bool AnadirLugaresRegionGS(int region, int titulo);
+
+// Builds the dossier of title `titulo` in BufferImpresion (line 0 its title): the
+// requirements, the jobs and modules, the fixed page, a rule, the places heading and the
+// places of the title in each of `regiones`, in order. Sets LineasImpresion and the bold
+// lines 1 to 4 (the four headings; an entry stays 0 when its line did not fit) and
+// returns the number of region headings (lines starting "***") in the buffer. Stops at
+// the buffer's end.
+int ConstruirDossierGS(int titulo, const QVector<int>& regiones);
+// Lines of a dossier of every region that still print at once.
+constexpr int kMaxLineasDossierGS = 150;
 
 // The title line of title t without trailing blanks; empty outside the titles.
 QString NombreTituloGS(int t);
@@ -159,7 +196,16 @@ class TForm8 : public platform::FormBase {
   void BotImprimirClick(QObject* Sender);
   void listBarcelonaClick(QObject* Sender);
   void BotCerrarClick(QObject* Sender);
+  void ListImpClick(QObject* Sender);
   void BotAceptarClick(QObject* Sender);
+  // The places search of one section (a province's, district's or zone's localities, or
+  // the grid of their titles); with imprimir the grid's lines follow LineasImpresion.
+  void ListarLugaresGS(const SeccionFP& seccion, bool imprimir, QChar letra);
+  // The places of TituloGSActual in every province of a region: on the grid, or with
+  // imprimir appended to BufferImpresion under the region's heading.
+  void ListarLugaresRegionGS(int region, bool imprimir);
+  // The region's provinces into ProvinciasRegion and LineasLista, its first code.
+  void PrepararProvincias(int region);
 
   // Height of listSelFP as designed, for the dossier preview.
   int AlturaListSelFP = 0;
@@ -228,6 +274,12 @@ class TForm8 : public platform::FormBase {
   void conectar();
   void estilos();
   void mostrarGrupos();
+  void vaciarReja();
+  bool rejaVacia() const;
+  void mapaLimpio();
+  // The grid with lines from the top or from a row, sliding in.
+  void llenarReja(const Listado& l, int primera, bool cortar44);
+  std::unique_ptr<MapaAreas> areasMapa_, areasMapaC_, areasMapaM_;
   // The icon lists this window draws from: the main menu's family icons and the degrees
   // window's bullets; nullptr while those windows do not exist.
   platform::ImageStrip* iconosFamilias() const;
