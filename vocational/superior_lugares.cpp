@@ -145,7 +145,10 @@ void TForm8::TimerEstrellasTimer(QObject*) { PasoMarcasRegiones(mapa->canvas());
 
 void TForm8::ListSelLugFPClick(QObject*) {
   const int fila = ListSelLugFP->itemIndex() + 1;
-  if (fila == 0 && !ModoComarcas && !ModoZonas) return;
+  // Relisting the localities after "all levels" needs no row: the province is the one
+  // whose localities are listed.
+  const bool relistar = RelistarLugares && LugaresListados;
+  if (fila == 0 && !relistar && !ModoComarcas && !ModoZonas) return;
   // With no district or zone chosen there is nothing to search.
   if (ModoZonas && ZonaSeleccionada == 0) return;
   if (ModoComarcas && ComarcaSeleccionada == 0) return;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "data/enlace.h"
@@ -15,7 +18,10 @@
 #include "platform/gradientbutton.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/printtarget.h"
 #include "platform/services.h"
+#include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
 #include "support/ventanas.h"
@@ -476,4 +482,390 @@ TEST_F(Superior, SinElFicheroDeComarcasAvisaYMarcaElError) {
   ASSERT_FALSE(falsos.mensajes.isEmpty());
   EXPECT_TRUE(falsos.mensajes.first().startsWith(QStringLiteral("Faltan ficheros (")));
   EXPECT_TRUE(falsos.mensajes.first().contains(QStringLiteral("comarcas")));
+}
+
+// ---------------------------------------------------------------------------
+// By place and by title: maps, places lists, grid and printouts
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A place line: province letter, locality (17), centre, column 45 (district or zone
+// letter), second column at 46.
+QString lugar(char letra, const char* localidad, const char* centro, char marca = ' ', const char* col2 = "Público") {
+  QString s = QString(QLatin1Char(letra)) + QString::fromUtf8(localidad).leftJustified(17, QLatin1Char(' ')) +
+              QString::fromUtf8(centro);
+  s = s.leftJustified(44, QLatin1Char(' ')) + QLatin1Char(marca) + QString::fromUtf8(col2);
+  return s.leftJustified(60, QLatin1Char(' '));
+}
+
+struct FilaLugar {
+  QString linea;
+  QString titulos;  // the places row: "count;t1;t2..."
+};
+
+// The places of the fixture, section by section: Aragón (region 2: Huesca "16", Teruel
+// "1I", Zaragoza "1J") in lu1, Castilla-La Mancha's Albacete and Madrid's zones in lu2,
+// Seville in lu3, Alicante and Catalonia's districts in lu4. Titles: 2 Paisajismo, 3
+// Ganadería, 6 Dietética.
+const std::vector<std::vector<FilaLugar>>& LugaresFixture() {
+  static const std::vector<std::vector<FilaLugar>> l = {
+      {{lugar('6', "Huesca", "IES Pirámide"), "1;2"},
+       {lugar('6', "Huesca", "IES Sierra de Guara"), "1;3"},
+       {lugar('6', "Jaca", "IES Domingo Miral"), "2;2;6"},
+       {lugar('I', "Teruel", "IES Vega del Turia"), "0"},
+       {lugar('J', "Zaragoza", "IES Goya"), "1;99"}},  // a title that does not exist
+      {{lugar('1', "Albacete", "IES Bachiller Sabuco"), "1;2"},
+       {lugar('H', "Madrid", "IES Ramiro de Maeztu", 'a'), "1;2"},
+       {lugar('8', "Getafe", "IES Laguna de Joatzel", 'b'), "1;3"},
+       {lugar('D', "Badajoz", "IES Zurbarán", 'x'), "1;3"}},
+      {{lugar('7', "Sevilla", "IES Politécnico"), "1;2"}},
+      {{lugar('1', "Alicante", "IES Jorge Juan"), "0"},
+       {lugar('A', "Terrassa", "Institut Terrassa", 'a'), "1;2"},
+       {lugar('5', "Sabadell", "Institut Sabadell", 'a'), "1;3"},
+       {lugar('5', "Barcelona", "Institut Eixample", 'P'), "1;6"}},
+  };
+  return l;
+}
+
+void EscribirLugaresSuperior(const DatosPrueba& d) {
+  QStringList tabla;
+  const auto& l = LugaresFixture();
+  for (int k = 0; k < 4; ++k) {
+    QStringList lineas;
+    for (const FilaLugar& f : l[k]) {
+      lineas << f.linea;
+      tabla << f.titulos;
+    }
+    d.escribir(QStringLiteral("lu%1").arg(k + 1), crlf(lineas));
+  }
+  d.escribir(QStringLiteral("datluggsphp"), crlf(tabla));
+  const char* const regiones[] = {"01Andalucía", "11Aragón",     "15Asturias",   "16Illes Balears",
+                                  "17Canarias",  "19Cantabria",  "20Castilla-La Mancha", "25Castilla y León",
+                                  "34Cataluña",  "40Extremadura", "42Galicia",   "46La Rioja",
+                                  "47Madrid",    "53Murcia",     "54Navarra",    "55Comunitat Valenciana",
+                                  "59País Vasco", "63Ceuta",     "64Melilla"};
+  QStringList c;
+  for (const char* r : regiones) c << QString::fromUtf8(r);
+  c << QStringLiteral("02Huesca") << QStringLiteral("02Teruel") << QStringLiteral("02Zaragoza");
+  d.escribir(QStringLiteral("comunida"), crlf(c));
+}
+
+// A pixel of the map where area `area` lies; (0, 0) when none.
+QPoint PuntoDe(TipoMapa tipo, int area) {
+  for (int x = 1; x <= 281; ++x)
+    for (int y = 1; y <= 220; ++y)
+      if (AreaBajoPuntero(tipo, x, y) == area) return {x, y};
+  return {};
+}
+
+QStringList columna(platform::StringGrid* g, int c = 0) {
+  QStringList r;
+  for (int i = 0; i < g->rowCount(); ++i) r << TrimRightPas(g->cell(c, i));
+  return r;
+}
+
+class SuperiorLugares : public Superior {
+ protected:
+  void crearConLugares() {
+    EscribirLugaresSuperior(datos);
+    crear();
+  }
+  // Moves over area `area` of a map and clicks it.
+  void clicMapa(platform::PictureBox* mapa, TipoMapa tipo, int area) {
+    const QPoint p = PuntoDe(tipo, area);
+    ASSERT_FALSE(p.isNull()) << area;
+    emit mapa->mouseMoved({}, p);
+    QTest::mouseClick(mapa, Qt::LeftButton, {}, p);
+  }
+  void dobleClicReja(int fila) {
+    const QRect r = Form8->reja->cellRect(0, fila);
+    ASSERT_FALSE(r.isEmpty()) << fila;
+    QTest::mousePress(Form8->reja->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseRelease(Form8->reja->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(Form8->reja->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  QString cab(int seccion, int fila) {
+    return TrimRightPas(QStringLiteral("-") + LugaresFixture()[seccion - 1][fila - 1].linea.mid(1, 44));
+  }
+};
+
+}  // namespace
+
+TEST_F(SuperiorLugares, ProvinciaLocalidadesRejaYTituloPorDobleClic) {
+  crearConLugares();
+  QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
+  clicMapa(Form8->mapa, TipoMapa::Regiones, 2);
+  EXPECT_EQ(ComunidadSeleccionada, 2);
+  EXPECT_TRUE(Form8->PanelEstrellas->isHidden());
+  EXPECT_FALSE(Form8->BotInternetC->isHidden());
+  ASSERT_EQ(filas(Form8->ListSelLugFP), QStringList({"Huesca", "Teruel", "Zaragoza"}));
+
+  // A province: its localities with higher-level titles, equal names merged.
+  clicFila(Form8->ListSelLugFP, 0);
+  EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Huesca", "Jaca"}));
+  EXPECT_EQ(Form8->PanelCarSel->caption(), "Huesca");
+  EXPECT_EQ(LugaresListados, 1);
+  EXPECT_FALSE(Form8->BotImprimir->isHidden());
+
+  // A locality: the grid of every locality with its titles, the clicked one on top.
+  clicFila(Form8->ListSelLugFP, 1);
+  const QStringList esperadas = {cab(1, 1), "Paisajismo", "", cab(1, 2), QString::fromUtf8("Ganadería"), "",
+                                 cab(1, 3), "Paisajismo", QString::fromUtf8("Dietética"), ""};
+  EXPECT_EQ(columna(Form8->reja), esperadas);
+  EXPECT_EQ(columna(Form8->reja, 1).value(0), QString::fromUtf8("Público"));
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[190] + " - " + txt[392]);
+  EXPECT_EQ(TituloDeFila[9], 6);
+
+  // A heading opens nothing; a title row opens the title in family mode.
+  Form8->reja->setTopRow(0);
+  dobleClicReja(6);
+  EXPECT_EQ(ModoPorLugarGS, 1);
+  dobleClicReja(8);
+  EXPECT_EQ(ModoPorLugarGS, 0);
+  EXPECT_EQ(TituloGSActual, 6);
+  EXPECT_EQ(TituloPendiente, 0);
+  EXPECT_FALSE(HayCarreraPendiente);  // the degrees window's pending degree is not touched
+  EXPECT_FALSE(Form8->PanelFpTit->isHidden());
+  EXPECT_TRUE(Form8->reja->isHidden());
+  EXPECT_TRUE(Form8->ListSelLugFP->isHidden());
+  EXPECT_EQ(Form8->PanelCarSel->caption(), QString::fromUtf8("Dietética"));
+}
+
+TEST_F(SuperiorLugares, TodosLosNivelesYVueltaALasProvincias) {
+  crearConLugares();
+  QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
+  clicMapa(Form8->mapa, TipoMapa::Regiones, 2);
+  // Teruel teaches no higher-level title: an empty list, unless every level counts.
+  clicFila(Form8->ListSelLugFP, 1);
+  EXPECT_EQ(Form8->ListSelLugFP->count(), 0);
+  QTest::mouseClick(Form8->botTodaFP, Qt::LeftButton);
+  EXPECT_EQ(TodaFPGS, 1);
+  EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Teruel"}));
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[391]);
+  EXPECT_EQ(Form8->botTodaFP->text(), txt[392]);
+  // Zaragoza's only title does not exist: no locality.
+  QTest::mouseClick(Form8->botTodaFP, Qt::LeftButton);
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_EQ(LugaresListados, 0);
+  EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Huesca", "Teruel", "Zaragoza"}));
+  clicFila(Form8->ListSelLugFP, 2);
+  EXPECT_EQ(Form8->ListSelLugFP->count(), 0);
+  // A click beside the rows does nothing.
+  Form8->ListSelLugFP->setItemIndex(-1);
+  Form8->ListSelLugFPClick(Form8->ListSelLugFP);
+  EXPECT_EQ(Form8->ListSelLugFP->count(), 0);
+}
+
+TEST_F(SuperiorLugares, ComarcasSubcomarcasYZonas) {
+  crearConLugares();
+  QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
+  clicMapa(Form8->mapa, TipoMapa::Regiones, 9);
+  EXPECT_EQ(ModoComarcas, 1);
+  EXPECT_FALSE(Form8->mapac->isHidden());
+  EXPECT_TRUE(Form8->ListSelLugFP->isHidden());
+
+  // The hover label names the district; a district lists its localities.
+  const QPoint p = PuntoDe(TipoMapa::Comarcas, 1);
+  emit Form8->mapac->mouseMoved({}, p);
+  EXPECT_EQ(Form8->PanelMapa->caption(), "Comarca 01");
+  EXPECT_EQ(Form8->PanelMapa->pos(), QPoint(p.x(), p.y() + 220));
+  QTest::mouseClick(Form8->mapac, Qt::LeftButton, {}, p);
+  EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Terrassa", "Sabadell"}));
+  EXPECT_EQ(Form8->PanelCarSel->caption(), "Comarca 01");
+  clicFila(Form8->ListSelLugFP, 1);
+  EXPECT_EQ(columna(Form8->reja).value(0), TrimRightPas(cab(4, 2).left(44)));  // the district letter blanked
+  EXPECT_EQ(Form8->reja->topRow(), 0);  // districts list from the top
+  // Back: the localities, then the district map again.
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Terrassa", "Sabadell"}));
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_TRUE(Form8->ListSelLugFP->isHidden());
+  EXPECT_FALSE(Form8->mapac->isHidden());
+
+  // District 37 opens its sub-districts; the fifth entry does nothing.
+  clicMapa(Form8->mapac, TipoMapa::Comarcas, 37);
+  EXPECT_FALSE(Form8->listBarcelona->isHidden());
+  EXPECT_TRUE(Form8->ListSelLugFP->isHidden());
+  clicFila(Form8->listBarcelona, 4);
+  EXPECT_EQ(ComarcaSeleccionada, 37);
+  clicFila(Form8->listBarcelona, 0);
+  EXPECT_EQ(ComarcaSeleccionada, 42);
+  EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Barcelona"}));
+  QTest::mouseClick(Form8->BotCerrar, Qt::LeftButton);
+  EXPECT_TRUE(Form8->listBarcelona->isHidden());
+
+  // Madrid: the zone map, its label joining the zone's entries, a zone's localities.
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  ASSERT_FALSE(Form8->PanelEstrellas->isHidden());
+  clicMapa(Form8->mapa, TipoMapa::Regiones, 13);
+  EXPECT_EQ(ModoZonas, 1);
+  EXPECT_FALSE(Form8->mapam->isHidden());
+  emit Form8->mapam->mouseMoved({}, PuntoDe(TipoMapa::Zonas, 1));
+  EXPECT_EQ(Form8->PanelMapa->caption(), "Zona 01 norte - Zona 01 sur");
+  EXPECT_EQ(Form8->PanelMapa->width(), 250);
+  clicMapa(Form8->mapam, TipoMapa::Zonas, 1);
+  EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Madrid"}));
+  EXPECT_EQ(Form8->PanelCarSel->caption(), "Madrid");
+  // Outside every area: nothing happens.
+  emit Form8->mapam->mouseMoved({}, QPoint(0, 0));
+  Form8->mapamClick(Form8->mapam);
+}
+
+TEST_F(SuperiorLugares, MarcasDeLasRegionesYLugaresDelTitulo) {
+  crearConLugares();
+  elegirTitulo(0, 1, 0);  // title 2
+  ASSERT_EQ(TituloGSActual, 2);
+  QTest::mouseClick(Form8->MenuFpTit1, Qt::LeftButton);
+  EXPECT_FALSE(Form8->PanelEstrellas->isHidden());
+  EXPECT_TRUE(Form8->PanelFpTit->isHidden());
+  QVector<int> marcadas;
+  for (int r = 1; r <= kRegiones; ++r)
+    if (RegionesMarcadas[r]) marcadas << r;
+  EXPECT_EQ(marcadas, QVector<int>({1, 2, 7, 9, 13}));
+  // The marks grow round each region's point, and the clean map comes back.
+  const QImage limpio = Form8->mapa->picture();
+  TimerClock::instancia().avanzar(3 * 200);
+  EXPECT_NE(Form8->mapa->picture().pixel(PuntosRegionX[2], PuntosRegionY[2]), limpio.pixel(PuntosRegionX[2], PuntosRegionY[2]));
+  EXPECT_EQ(Form8->mapa->picture().pixel(PuntosRegionX[3], PuntosRegionY[3]), limpio.pixel(PuntosRegionX[3], PuntosRegionY[3]));
+
+  // A region: its provinces' places of the title; a region without any: txt292.
+  clicMapa(Form8->mapa, TipoMapa::Regiones, 2);
+  EXPECT_EQ(columna(Form8->reja), QStringList({"- Huesca", cab(1, 1).mid(1), cab(1, 3).mid(1), ""}));
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[323]);
+  clicMapa(Form8->mapa, TipoMapa::Regiones, 3);
+  EXPECT_EQ(columna(Form8->reja), QStringList({txt[292]}));
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_FALSE(Form8->TimerEstrellas->Enabled());
+  EXPECT_EQ(Form8->mapa->picture(), *ImagenMapa);
+}
+
+TEST_F(SuperiorLugares, DossierCortoSeImprimeEnSeguida) {
+  crearConLugares();
+  platform::RecordingTarget destino;
+  FijarDestinoImpresion(&destino);
+  elegirTitulo(0, 1, 0);
+  QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
+  FijarDestinoImpresion(nullptr);
+  EXPECT_EQ(ModoImpresion, 0);
+  EXPECT_TRUE(Form8->PanelImp->isHidden());
+  EXPECT_EQ(TrimRightPas((*BufferImpresion)[0]), "Paisajismo (" + txt[47] + ")");
+  // Headings of the pages and of each region with places, in region order.
+  QStringList regiones;
+  for (int i = 1; i <= LineasImpresion; ++i)
+    if ((*BufferImpresion)[i].str().startsWith("***")) regiones << (*BufferImpresion)[i].str().simplified();
+  EXPECT_EQ(regiones, QStringList({QString::fromUtf8("*** ANDALUCÍA ***"), QString::fromUtf8("*** ARAGÓN ***"),
+                                   "*** CASTILLA-LA MANCHA ***", QString::fromUtf8("*** CATALUÑA ***"),
+                                   "*** MADRID ***"}));
+  EXPECT_EQ((*BufferImpresion)[LineasNegrita[5]].str(), QString::fromUtf8("***  ANDALUCÍA") + QString(21, ' ') + "***");
+  EXPECT_EQ((*BufferImpresion)[LineasNegrita[1]].str(), "- " + txt[277]);
+  EXPECT_EQ((*BufferImpresion)[LineasNegrita[4]].str(), "-" + txt[317].toUpper());
+  EXPECT_EQ(Form8->listSelFP->count(), LineasImpresion);
+  EXPECT_EQ(Form8->listSelFP->font().family(), "Courier New");
+  ASSERT_EQ(destino.documentos(), 1);
+  int negritas = 0;
+  for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
+    if (o.texto.trimmed().startsWith("***")) {
+      ++negritas;
+      EXPECT_TRUE(o.fuente.bold()) << o.texto.toStdString();
+    }
+  EXPECT_EQ(negritas, 5);
+}
+
+TEST_F(SuperiorLugares, DossierLargoEligeRegionesEnElMapa) {
+  crearConLugares();
+  // Title 2 taught in 150 more places of Huesca: too long for every region at once.
+  for (int i = 1; i <= 150; ++i) {
+    const int r = NumLugares1 + 1;
+    (*LineasLu1)[r] = lugar('6', "Huesca", qPrintable(QStringLiteral("Centro %1").arg(i)));
+    LugaresGS1[r][0] = 1;
+    LugaresGS1[r][1] = 2;
+    NumLugares1 = r;
+  }
+  platform::RecordingTarget destino;
+  FijarDestinoImpresion(&destino);
+  elegirTitulo(0, 1, 0);
+  QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
+  EXPECT_EQ(destino.documentos(), 0);
+  EXPECT_EQ(SeleccionImpresion, 1);
+  EXPECT_EQ(ModoImpresion, 0);
+  EXPECT_FALSE(Form8->PanelImp->isHidden());
+  EXPECT_FALSE(Form8->PanelEstrellas->isHidden());
+  EXPECT_TRUE(Form8->PanelFpTit->isHidden());
+
+  // Regions 13, 1, 9 and 1 again; then 9 taken away: 13 and 1 in that order.
+  for (int r : {13, 1, 9, 1}) clicMapa(Form8->mapa, TipoMapa::Regiones, r);
+  EXPECT_EQ(Form8->ListImp->count(), 3);
+  clicFila(Form8->ListImp, 2);
+  EXPECT_EQ(Form8->ListImp->count(), 2);
+  EXPECT_EQ(RegionMarcada[9], 0);
+  QTest::mouseClick(Form8->BotAceptar, Qt::LeftButton);
+  FijarDestinoImpresion(nullptr);
+  EXPECT_TRUE(Form8->PanelImp->isHidden());
+  EXPECT_EQ(SeleccionImpresion, 0);
+  QStringList regiones;
+  for (int i = 1; i <= LineasImpresion; ++i)
+    if ((*BufferImpresion)[i].str().startsWith("***")) regiones << (*BufferImpresion)[i].str().simplified();
+  EXPECT_EQ(regiones, QStringList({"*** MADRID ***", QString::fromUtf8("*** ANDALUCÍA ***")}));
+  EXPECT_EQ(destino.documentos(), 1);
+  // After the choice a region click by place works again.
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
+  clicMapa(Form8->mapa, TipoMapa::Regiones, 2);
+  EXPECT_EQ(Form8->ListSelLugFP->count(), 3);
+
+  // A choice left with the back button is dropped.
+  elegirTitulo(0, 1, 0);
+  QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
+  ASSERT_EQ(SeleccionImpresion, 1);
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_EQ(SeleccionImpresion, 0);
+  EXPECT_TRUE(Form8->PanelImp->isHidden());
+}
+
+TEST_F(SuperiorLugares, ListaDeLugaresImpresaYEnPdf) {
+  crearConLugares();
+  platform::RecordingTarget destino;
+  FijarDestinoImpresion(&destino);
+  QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
+  clicMapa(Form8->mapa, TipoMapa::Regiones, 2);
+  clicFila(Form8->ListSelLugFP, 0);
+  falsos.confirmarImpresion = false;
+  QTest::mouseClick(Form8->BotImprimir, Qt::LeftButton);
+  EXPECT_EQ(destino.documentos(), 0);
+  EXPECT_EQ((*BufferImpresion)[0].str(), txt[289] + ": Huesca");
+  EXPECT_EQ(LineasImpresion, 10);
+  const QString& pir = LugaresFixture()[0][0].linea;
+  EXPECT_EQ(TrimRightPas((*BufferImpresion)[1]), "-" + pir.mid(1, 43) + TrimRightPas(pir.mid(45, 9)));
+  EXPECT_EQ(NumLineasNegrita, 3);
+  EXPECT_EQ(LineasNegrita[3], 7);
+  falsos.confirmarImpresion = true;
+  QTest::mouseClick(Form8->BotImprimir, Qt::LeftButton);
+  EXPECT_EQ(destino.documentos(), 1);
+  FijarDestinoImpresion(nullptr);
+
+  // A district's list is titled with the district's name; printed into a PDF.
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  clicMapa(Form8->mapa, TipoMapa::Regiones, 9);
+  clicMapa(Form8->mapac, TipoMapa::Comarcas, 1);
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("lugares.pdf"));
+  {
+    platform::PdfTarget pdf(ruta);
+    FijarDestinoImpresion(&pdf);
+    QTest::mouseClick(Form8->BotImprimir, Qt::LeftButton);
+    FijarDestinoImpresion(nullptr);
+  }
+  EXPECT_EQ((*BufferImpresion)[0].str(), txt[289] + ": Comarca 01");
+  QProcess p;
+  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+  for (const QString& t : {QStringLiteral("Comarca 01"), QStringLiteral("Institut Terrassa"),
+                           QStringLiteral("Institut Sabadell"), QString::fromUtf8("Ganadería"), QStringLiteral("2021/22")})
+    EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
 }
