@@ -306,3 +306,45 @@ TEST_F(TablasMedio, GruposDeFamiliasDelNivelConCamposQueNoSonNumeros) {
   EXPECT_EQ(FamiliasDeGrupoGM[2][2], 0);
   EXPECT_EQ(FamiliasDeGrupoGM[2][3], 5);
 }
+
+// The same searches for the higher level: its places rows choose the localities and
+// give the grid's titles, with their numbers.
+TEST_F(Lugares, BusquedasDelNivelSuperior) {
+  titulos(LugaresGS1, 3, {2, 1, 77});  // 77 names no title
+  const auto localidades =
+      LocalidadesDe(s1(), FilasDeProvincia(s1(), QLatin1Char('6')), false, false, NivelFP::Superior);
+  ASSERT_EQ(localidades.size(), 2);
+  EXPECT_EQ(localidades[1].fila, 3);
+  EXPECT_EQ(LocalidadesDe(s1(), FilasDeProvincia(s1(), QLatin1Char('I')), false, false, NivelFP::Superior).size(), 1);
+
+  const auto l = ListarLugares(s1(), FilasDeProvincia(s1(), QLatin1Char('6')), false, 3, kMaxLineasListado,
+                               NivelFP::Superior);
+  const QString dir = QString::fromUtf8("Técnico Superior en Dirección de Cocina");
+  const QString aut = QString::fromUtf8("Técnico Superior en Automoción");
+  EXPECT_EQ(textos(l), QStringList({"-" + QuitarBlancosFinales(lugar('6', "Huesca", "IES Pirámide").mid(1, 44)), dir, "",
+                                    "-Jaca             IES Domingo Miral", aut, dir, ""}));
+  EXPECT_EQ(l.lineaElegida, 3);
+  EXPECT_EQ(l.lineas[4].titulo, 2);
+  EXPECT_EQ(l.lineas[5].titulo, 1);
+  // Every level: the same lines as for the intermediate level, and no title numbers.
+  const auto todo = ListarLugares(s1(), {1}, true, 0, kMaxLineasListado, NivelFP::Superior);
+  EXPECT_EQ(textos(todo), textos(ListarLugares(s1(), {1}, true, 0)));
+  for (const auto& x : todo.lineas) EXPECT_EQ(x.titulo, 0);
+
+  EXPECT_EQ(textos(ListarLugaresRegion(2, 2, kMaxLineasListado, NivelFP::Superior)),
+            QStringList({"- Huesca", "Jaca             IES Domingo Miral", "", "- Teruel",
+                         QString::fromUtf8("Alcañiz          IES Bajo Aragón"), ""}));
+  EXPECT_TRUE(ListarLugaresRegion(2, 3, kMaxLineasListado, NivelFP::Superior).lineas.isEmpty());
+}
+
+TEST_F(TablasMedio, SinFilaDeLaProvinciaDNoHayCodigosDeZona) {
+  RutaDatos = datos.datos();
+  (*LineasLu2)[1] = lugar('H', "Madrid", "IES M", "P", 'a');
+  (*LineasLu2)[2] = lugar('8', "Getafe", "IES G", "P", 'b');
+  NumLugares2 = 2;
+  NumLugares4 = 0;
+  MarcarComarcasYZonas();
+  EXPECT_EQ((*LineasLu2)[1].str().left(1), "8");  // the letter still changes
+  EXPECT_EQ(CodigoZonaLugar[1].str(), QString());
+  EXPECT_EQ((*LineasLu2)[2].str().at(44), QLatin1Char('b'));
+}
