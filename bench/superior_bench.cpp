@@ -1,11 +1,14 @@
-// The higher-level window on the shipped data folder: a family's titles, and the pages of
-// a title (requirements with the access heading, jobs and modules) built and shown.
+// The higher-level window on the shipped data folder: a family's titles, the pages of a
+// title (requirements with the access heading, jobs and modules) built and shown, the
+// places grid of the province with the most places (every level), and the longest title
+// dossier of every region.
 
 #include "bench/aplicacion_bench.h"
 
 #include "data/enlace.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
+#include "platform/stringgrid.h"
 #include "support/servicios_falsos.h"
 #include "vocational/superior.h"
 
@@ -55,6 +58,58 @@ void BM_PaginaDeTitulo(benchmark::State& state) {
   state.counters["lineas"] = Form8->listSelFP->count();
 }
 BENCHMARK(BM_PaginaDeTitulo)->Arg(PaginaRequisitosGS)->Arg(PaginaAsignaturasGS)->Unit(benchmark::kMicrosecond);
+
+// The province code (section and letter) with the most place lines.
+QString ProvinciaMayor() {
+  QString mejor;
+  qsizetype filas = -1;
+  for (int k = 1; k <= 64; ++k) {
+    const QString codigo = CodigosFP[k];
+    const qsizetype n = FilasDeProvincia(SeccionDeLugares(CaracterEn(codigo, 0)), CaracterEn(codigo, 1)).size();
+    if (n > filas) filas = n, mejor = codigo;
+  }
+  return mejor;
+}
+
+// A click on the first locality of that province with every level: the grid built,
+// filled and slid in.
+void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
+  if (!Listo(state, Preparar())) return;
+  CargarCodigosFP();
+  const QString codigo = ProvinciaMayor();
+  ModoPorLugarGS = 1;
+  ModoComarcas = ModoZonas = 0;
+  TodaFPGS = 1;
+  Form8->ListSelLugFP->clear();
+  Form8->ListSelLugFP->addItem(QStringLiteral("x"));
+  for (auto _ : state) {
+    LugaresListados = 1;
+    RelistarLugares = 0;
+    SeccionGuardada = CaracterEn(codigo, 0);
+    LetraProvinciaGuardada = CaracterEn(codigo, 1);
+    Form8->ListSelLugFP->setItemIndex(0);
+    Form8->ListSelLugFPClick(Form8->ListSelLugFP);
+    benchmark::DoNotOptimize(Form8->reja->rowCount());
+  }
+  state.counters["filas"] = Form8->reja->rowCount();
+}
+BENCHMARK(BM_RejaDeLaProvinciaMayor)->Unit(benchmark::kMicrosecond);
+
+// The dossier of every region for the title that makes the longest one.
+void BM_DossierMasLargo(benchmark::State& state) {
+  if (!Listo(state, Preparar())) return;
+  CargarCodigosFP();
+  QVector<int> regiones;
+  for (int r = 1; r <= kRegiones; ++r) regiones << r;
+  int titulo = 1, lineas = -1;
+  for (int t = 1; t <= NumTitulosFP && t <= kMaxTitulosNivel; ++t) {
+    ConstruirDossierGS(t, regiones);
+    if (LineasImpresion > lineas) lineas = LineasImpresion, titulo = t;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(ConstruirDossierGS(titulo, regiones));
+  state.counters["lineas"] = lineas;
+}
+BENCHMARK(BM_DossierMasLargo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
