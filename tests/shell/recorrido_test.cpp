@@ -111,6 +111,40 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_GT(Form8->listSelFP->count(), 0);
   }
+  // Where the title is taught: the region map with its marks, a region's places, back to
+  // the title menu.
+  QTest::mouseClick(Form8->MenuFpTit1, Qt::LeftButton);
+  ASSERT_TRUE(Form8->mapa->isVisible());
+  const QPoint aragonGS(PuntosRegionX[2], PuntosRegionY[2]);
+  // (The pointer's moves are handed to the map directly: a moved system cursor would
+  // stay over this window for the windows that follow.)
+  emit Form8->mapa->mouseMoved({}, aragonGS);
+  QTest::mouseClick(Form8->mapa, Qt::LeftButton, {}, aragonGS);
+  EXPECT_TRUE(Form8->reja->isVisible());
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_FALSE(Form8->PanelFpTit->isHidden());
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_FALSE(Form8->PanelFP->isHidden());
+
+  // By place: a region, a province, a locality, a title opened from the places grid.
+  QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
+  emit Form8->mapa->mouseMoved({}, aragonGS);
+  EXPECT_EQ(Form8->PanelMapa->caption(), QString::fromUtf8("Aragón"));
+  QTest::mouseClick(Form8->mapa, Qt::LeftButton, {}, aragonGS);
+  clicFila(Form8->ListSelLugFP, 0);
+  clicFila(Form8->ListSelLugFP, 0);
+  ASSERT_GT(Form8->reja->rowCount(), 2);
+  int filaTitulo = 0;
+  while (filaTitulo < Form8->reja->rowCount() && TituloDeFila[filaTitulo + 1] == 0) ++filaTitulo;
+  ASSERT_LT(filaTitulo, Form8->reja->rowCount());
+  Form8->reja->setTopRow(filaTitulo);
+  const QPoint celdaTitulo = Form8->reja->cellRect(0, filaTitulo).center();
+  QTest::mousePress(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
+  QTest::mouseRelease(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
+  QTest::mouseDClick(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
+  QTest::mouseRelease(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
+  EXPECT_FALSE(Form8->PanelFpTit->isHidden());
+  EXPECT_EQ(TituloGSActual, TituloDeFila[filaTitulo + 1]);
   QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
   EXPECT_FALSE(Form8->PanelFP->isHidden());
   QTest::mouseClick(Form8->MenuFP3, Qt::LeftButton);
