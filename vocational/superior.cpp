@@ -309,6 +309,7 @@ void TForm8::FormCreate() {
   BotImprimir->setText(txt[36]);
   BotCerrar->setText(txt[13]);
   botTodaFP->setText(txt[391]);
+  BotInternetC->setText(txt[173]);
   LabelSelCom1->setCaption(txt[558] + QLatin1Char(' ') + txt[559]);
   LabelSelCom2->setCaption(txt[560] + QLatin1Char(' ') + txt[561]);
   BotAceptar->setText(txt[19]);
