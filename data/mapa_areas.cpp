@@ -1,6 +1,7 @@
 #include "data/mapa_areas.h"
 
 #include "data/enlace.h"
+#include "platform/listbox.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 
@@ -46,6 +47,24 @@ QString NombreArea(TipoMapa tipo, int area) {
     }
   }
   return {};
+}
+
+bool ElegirRegionImprimir(platform::ListBox* lista, int region) {
+  if (!RegionMarcada.dentro(region) || RegionMarcada[region] || lista->count() >= kRegiones) return false;
+  RegionMarcada[region] = 1;
+  lista->addItem(platform::CopyPas((*Comunidades)[region], 3, AnchoLinea));
+  RegionesImprimir[lista->count()] = region;
+  return true;
+}
+
+void QuitarRegionImprimir(platform::ListBox* lista) {
+  const int i = lista->itemIndex() + 1;
+  const int n = lista->count();
+  if (i < 1 || i > n) return;
+  delete lista->takeItem(i - 1);
+  if (RegionMarcada.dentro(RegionesImprimir[i])) RegionMarcada[RegionesImprimir[i]] = 0;
+  for (int j = i; j < n; ++j) RegionesImprimir[j] = RegionesImprimir[j + 1];
+  RegionesImprimir[n] = 0;
 }
 
 int AnchoEtiquetaMapa(TipoMapa tipo) { return tipo == TipoMapa::Zonas ? 250 : AnchoEtiquetaRegion; }

@@ -12,6 +12,7 @@
 #include <QString>
 
 namespace platform {
+class ListBox;
 class Panel;
 class PictureBox;
 }  // namespace platform
@@ -29,6 +30,14 @@ int NumAreas(TipoMapa tipo);
 QString NombreArea(TipoMapa tipo, int area);
 // Width of the label over the map: 250 for zones, AnchoEtiquetaRegion otherwise.
 int AnchoEtiquetaMapa(TipoMapa tipo);
+
+// The choice of regions to print on the region map, kept in a list of region names and
+// in RegionesImprimir (click order) with RegionMarcada. A region is added once; false
+// when it already was (or the list is full).
+bool ElegirRegionImprimir(platform::ListBox* lista, int region);
+// The list's selected entry leaves the choice; the later entries move up one place.
+// Nothing happens with no entry selected.
+void QuitarRegionImprimir(platform::ListBox* lista);
 
 class MapaAreas {
  public:

@@ -130,15 +130,7 @@ void TForm8::MenuFpTit5Click(QObject*) {
   BotAceptar->setText(txt[19]);
 }
 
-void TForm8::ListImpClick(QObject*) {
-  const int i = ListImp->itemIndex() + 1;
-  const int n = ListImp->count();
-  if (i < 1 || i > n) return;
-  delete ListImp->takeItem(i - 1);
-  if (RegionMarcada.dentro(RegionesImprimir[i])) RegionMarcada[RegionesImprimir[i]] = 0;
-  for (int j = i; j < n; ++j) RegionesImprimir[j] = RegionesImprimir[j + 1];
-  RegionesImprimir[n] = 0;
-}
+void TForm8::ListImpClick(QObject*) { QuitarRegionImprimir(ListImp); }
 
 void TForm8::BotAceptarClick(QObject*) {
   PanelImp->hide();

@@ -59,11 +59,7 @@ void TForm8::mapaClick(QObject*) {
 
   if (SeleccionImpresion) {
     // Choosing the regions to print: each region once, in click order.
-    if (!RegionMarcada[region] && ListImp->count() < kRegiones) {
-      RegionMarcada[region] = 1;
-      ListImp->addItem(CopyPas((*Comunidades)[region], 3, AnchoLinea));
-      RegionesImprimir[ListImp->count()] = region;
-    }
+    ElegirRegionImprimir(ListImp, region);
     return;
   }
 
