@@ -13,17 +13,14 @@
 
 namespace {
 
+// The places lists and tables as the degrees window's loader reads them at start-up,
+// then the codes the higher-level window prepares at its creation.
 void cargar(const CarpetaDatos& c, QStringList& fallos) {
   platform::ServiciosFalsos falsos;
   platform::ConServicios con(falsos);
   RutaDatos = c.ruta(QString());
-  LeerFicheroLineas(c.ruta("comunida"), *Comunidades, NumComunidades, AnchoCorto);
-  LeerFicheroLineas(c.ruta("lu1"), *LineasLu1, NumLugares1, AnchoLinea);
-  LeerFicheroLineas(c.ruta("lu2"), *LineasLu2, NumLugares2, AnchoLinea);
-  LeerFicheroLineas(c.ruta("lu3"), *LineasLu3, NumLugares3, AnchoLinea);
-  LeerFicheroLineas(c.ruta("lu4"), *LineasLu4, NumLugares4, AnchoLinea);
-  LeerFicheroLineas(c.ruta("cas/fp"), *TitulosFP, NumTitulosFP, AnchoTitulos);
-  LeerLugaresGS(c.ruta("datluggsphp"));
+  CargarTablasIdiomaGrados(c.ruta("cas/"));
+  CargarTablasRaizGrados(RutaDatos);
   CargarComarcasFP();
   CargarCodigosFP();
   for (const QString& m : falsos.mensajes) fallos << m;

@@ -869,3 +869,25 @@ TEST_F(SuperiorLugares, ListaDeLugaresImpresaYEnPdf) {
                            QStringLiteral("Institut Sabadell"), QString::fromUtf8("Ganadería"), QStringLiteral("2021/22")})
     EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
 }
+
+// A title taught in every row of two sections: the dossier of the chosen regions stops
+// at the buffer's last line, whatever its length.
+TEST_F(SuperiorLugares, DossierQueNoCabeSeCortaEnElFinalDelBuffer) {
+  crearConLugares();
+  auto llenar = [](tipoarray& lineas, int& n, TlugaresDatos& gs, char letra) {
+    for (int r = n + 1; r <= kMaxFilasLugares; ++r) {
+      lineas[r] = lugar(letra, "Huesca", qPrintable(QStringLiteral("Centro %1").arg(r)));
+      gs[r][0] = 1;
+      gs[r][1] = 2;
+    }
+    n = kMaxFilasLugares;
+  };
+  llenar(*LineasLu1, NumLugares1, LugaresGS1, '6');
+  llenar(*LineasLu4, NumLugares4, LugaresGS4, '5');
+  CargarCodigosFP();
+  const int cabeceras = ConstruirDossierGS(2, {2, 9});
+  EXPECT_EQ(LineasImpresion, kMaxLineasImpresion);
+  EXPECT_EQ(cabeceras, 2);
+  EXPECT_EQ(NumLineasNegrita, 6);
+  EXPECT_EQ(ModoImpresion, 0);
+}
