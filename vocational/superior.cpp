@@ -325,7 +325,7 @@ void TForm8::FormCreate() {
   labelCentro1->setFontColor(tcolor(ColorBlanco));
   for (platform::Label* l : {labelCentro, labelCentro1}) {
     ponerPuntos(l, 15);
-    l->setCaption(TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QStringLiteral("2021/22"));
+    l->setCaption(TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso));
   }
 
   // State.
