@@ -1,5 +1,7 @@
 #include "vocational/inipro.h"
 
+#include <QFontMetrics>
+
 #include "data/enlace_aspecto.h"
 #include "data/navegacion.h"
 #include "degrees/grados.h"
@@ -37,6 +39,16 @@ void ponerPuntos(QWidget* w, int puntos) {
   QFont f = w->font();
   f.setPointSize(puntos);
   w->setFont(f);
+}
+
+// A caption wider than its button is set one point smaller at a time, down to 6 points,
+// so that it shows whole in every language.
+void ajustarTexto(platform::GradientButton* b) {
+  QFont f = b->normal.fuente.value_or(b->font());
+  while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(b->caption()) > b->width() - 8)
+    f.setPointSize(f.pointSize() - 1);
+  b->setFont(f);
+  b->normal.fuente = f;
 }
 
 void ocultar(std::initializer_list<QWidget*> ws) {
@@ -184,6 +196,7 @@ void TFIniPro::estilos() {
       const QPoint sitio = b->pos();
       EstiloBotonDegradado(b, 8);
       b->setGeometry(sitio.x(), sitio.y(), b->width(), kAltoBoton);
+      ajustarTexto(b);
     } else if (auto* l = qobject_cast<Label*>(w)) {
       l->setFont(fuente(FuenteRotulos, 9));
     } else if (auto* p = qobject_cast<Panel*>(w)) {
