@@ -51,6 +51,14 @@ void ajustarTexto(platform::GradientButton* b) {
   b->normal.fuente = f;
 }
 
+// An owner-drawn list with rows of one height, under the hand cursor when it is clicked.
+platform::ListBox* listaDibujada(platform::ListBox* l, int alto, bool mano) {
+  l->setOwnerDraw(true);
+  l->setItemHeight(alto);
+  if (mano) l->setCursor(Qt::PointingHandCursor);
+  return l;
+}
+
 void ocultar(std::initializer_list<QWidget*> ws) {
   for (QWidget* w : ws) w->hide();
 }
@@ -86,40 +94,23 @@ void TFIniPro::crearComponentes() {
   LabelAno = crear<Label>(c, "LabelAno", 584, 632, 300, 35);
   LabelAno->setAutoSize(true);
   PanelSelTit0 = crear<Panel>(c, "PanelSelTit0", 111, 108, 319, 28);
-  ListSelFp = crear<ListBox>(c, "ListSelFp", 111, 136, 321, 281);
-  ListSelFp->setOwnerDraw(true);
-  ListSelFp->setItemHeight(27);
-  ListSelFp->setCursor(Qt::PointingHandCursor);
-  ListSelFp->setMouseTracking(true);
+  ListSelFp = listaDibujada(crear<ListBox>(c, "ListSelFp", 111, 136, 321, 281), 27, true);
   BotLug = crear<GradientButton>(c, "BotLug", 111, 432, 209, 40);
   BotRetrocederFP = crear<GradientButton>(c, "BotRetrocederFP", 335, 432, 90, 40);
   mapa = crear<PictureBox>(c, "mapa", 130, 158, 303, 223);
   mapa->setCursor(Qt::PointingHandCursor);
-  mapa->setMouseTracking(true);
   PanelMapa = crear<Panel>(c, "PanelMapa", 0, 0, AnchoEtiquetaRegion > 0 ? AnchoEtiquetaRegion : 115, 16);
-  ListSelLugFP = crear<ListBox>(c, "ListSelLugFP", 152, 162, 245, 217);
-  ListSelLugFP->setOwnerDraw(true);
-  ListSelLugFP->setItemHeight(20);
-  ListSelLugFP->setCursor(Qt::PointingHandCursor);
+  ListSelLugFP = listaDibujada(crear<ListBox>(c, "ListSelLugFP", 152, 162, 245, 217), 20, true);
   PanelCarSel = crear<Panel>(c, "PanelCarSel", 480, 92, 441, 44);
   PanelSelTit = crear<Panel>(c, "PanelSelTit", 480, 136, 442, 29);
   PanelSel = crear<Panel>(c, "PanelSel", 480, 162, 439, kAltoPanelSel);
-  ListPreFam = crear<ListBox>(PanelSel, "ListPreFam", 1, 1, 440, 95);
-  ListPreFam->setOwnerDraw(true);
-  ListPreFam->setItemHeight(33);
-  ListPreFam->setCursor(Qt::PointingHandCursor);
-  ListTitFP = crear<ListBox>(PanelSel, "ListTitFP", 1, 136, 439, 90);
-  ListTitFP->setOwnerDraw(true);
-  ListTitFP->setItemHeight(22);
-  ListTitFP->setCursor(Qt::PointingHandCursor);
-  ListTitFP->setMouseTracking(true);
+  ListPreFam = listaDibujada(crear<ListBox>(PanelSel, "ListPreFam", 1, 1, 440, 95), 33, true);
+  ListTitFP = listaDibujada(crear<ListBox>(PanelSel, "ListTitFP", 1, 136, 439, 90), 22, true);
   ListFPExpli = crear<ListBox>(PanelSel, "ListFPExpli", 16, 228, 405, 100);
   ListFPExpli->setCursor(Qt::ForbiddenCursor);
   Labeltitulo = crear<Label>(PanelSel, "Labeltitulo", 96, 256, 340, 16);
   Labeltitulo->setAutoSize(true);
-  Listsel = crear<ListBox>(PanelSel, "Listsel", 1, 1, 440, 327);
-  Listsel->setOwnerDraw(true);
-  Listsel->setItemHeight(17);
+  Listsel = listaDibujada(crear<ListBox>(PanelSel, "Listsel", 1, 1, 440, 327), 17, false);
   reja = crear<StringGrid>(PanelSel, "reja", 1, 0, 440, 327);
   reja->setColCount(2);
   reja->setRowCount(1);
