@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "data/enlace.h"
+#include "data/enlace_basica.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -258,5 +259,6 @@ void ReiniciarEstadoCompartido() {
   ReiniciarMedio();
   ReiniciarMarcasRegiones();
   ReiniciarCuestionarios();
+  ReiniciarBasica();
 }
 

@@ -66,6 +66,8 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
       QTest::mouseClick(Form8->MenuFP3, Qt::LeftButton);
     else if (ventana == Form2)
       Form2->BitAcabarLogse->click();
+    else if (ventana == FIniPro)
+      FIniPro->BotRetrocederFP->click();
     else
       QTest::keyClick(ventana, Qt::Key_Escape);
   };
@@ -175,6 +177,50 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   EXPECT_FALSE(Form3->isVisible());
   EXPECT_TRUE(form0->isVisible());
 
+  // The basic-level window by title: a group, a family, a title, its three pages and its
+  // places in Aragón, then back to the titles and out; by place: Aragón, Huesca, a
+  // locality and back step by step to the map and out.
+  {
+    QTest::mouseClick(form0->LabelFPip, Qt::LeftButton, {}, QPoint(3, 3));
+    TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+    ASSERT_TRUE(FIniPro->isVisible());
+    clicFila(FIniPro->ListSelFp, 0);
+    clicFila(FIniPro->ListPreFam, 0);
+    clicFila(FIniPro->ListTitFP, 0);
+    ASSERT_TRUE(FIniPro->BotRequisitos->isVisible());
+    for (auto* b : {FIniPro->BotRequisitos, FIniPro->BotAsig, FIniPro->BotTra}) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      EXPECT_GT(FIniPro->Listsel->count(), 2);
+    }
+    QTest::mouseMove(FIniPro->mapa, aragon);
+    QTest::mouseClick(FIniPro->mapa, Qt::LeftButton, {}, aragon);
+    EXPECT_TRUE(FIniPro->reja->isVisible());
+    EXPECT_GE(FIniPro->reja->rowCount(), 1);
+    QTest::mouseClick(FIniPro->BotRetrocederFP, Qt::LeftButton);
+    EXPECT_TRUE(FIniPro->ListTitFP->isVisible());
+    QTest::mouseClick(FIniPro->BotRetrocederFP, Qt::LeftButton);
+    EXPECT_FALSE(FIniPro->isVisible());
+    EXPECT_TRUE(form0->isVisible());
+
+    QTest::mouseClick(form0->LabelFPip, Qt::LeftButton, {}, QPoint(3, 3));
+    TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+    ASSERT_TRUE(FIniPro->isVisible());
+    QTest::mouseClick(FIniPro->BotLug, Qt::LeftButton);
+    QTest::mouseMove(FIniPro->mapa, aragon);
+    QTest::mouseClick(FIniPro->mapa, Qt::LeftButton, {}, aragon);
+    ASSERT_GT(FIniPro->ListSelLugFP->count(), 1);
+    QTest::mouseClick(FIniPro->ListSelLugFP->viewport(), Qt::LeftButton, {}, fila(FIniPro->ListSelLugFP, 0));
+    ASSERT_GT(FIniPro->ListSelLugFP->count(), 0);
+    QTest::mouseClick(FIniPro->ListSelLugFP->viewport(), Qt::LeftButton, {}, fila(FIniPro->ListSelLugFP, 0));
+    EXPECT_GT(FIniPro->reja->rowCount(), 2);
+    EXPECT_TRUE(FIniPro->BotImprimir->isVisible());
+    for (int paso = 0; paso < 2; ++paso) QTest::mouseClick(FIniPro->BotRetrocederFP, Qt::LeftButton);
+    EXPECT_TRUE(FIniPro->mapa->isVisible());
+    QTest::mouseClick(FIniPro->BotRetrocederFP, Qt::LeftButton);
+    EXPECT_FALSE(FIniPro->isVisible());
+    EXPECT_TRUE(form0->isVisible());
+  }
+
   // The itineraries window through its own controls: the short test answered and scored,
   // the complete test scored on the shipped questionnaire, finishing and going back.
   QTest::mouseClick(form0->LabelCuesE, Qt::LeftButton, {}, QPoint(3, 3));
@@ -234,7 +280,7 @@ TEST_F(Recorrido, LasVentanasSinBotonDeVueltaLlevanACasa) {
   IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
   ASSERT_TRUE(CrearVentanas());
   auto& app = platform::App::instancia();
-  platform::FormBase* const modulos[] = {FormCat, FIniPro, profe, FormCon};
+  platform::FormBase* const modulos[] = {FormCat, profe, FormCon};
   for (const bool asistente : {false, true}) {
     for (platform::FormBase* m : modulos) {
       for (const bool conEscape : {false, true}) {

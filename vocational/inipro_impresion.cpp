@@ -1,0 +1,83 @@
+// The printout of the basic-level window: the dossier of the chosen title (requirements,
+// subjects, jobs and its places in the clicked region) or, in the place mode, the places
+// grid of the chosen province, collected in the shared print buffer and printed in one
+// monospaced column.
+
+#include "data/enlace_impresion.h"
+#include "platform/gradientbutton.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
+#include "platform/services.h"
+#include "platform/stringgrid.h"
+#include "vocational/inipro.h"
+
+namespace {
+
+// The text with its ASCII letters in capitals (other letters as they are).
+QString MayusculasAscii(const QString& s) {
+  QString r = s;
+  for (QChar& c : r)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return r;
+}
+
+}  // namespace
+
+void TFIniPro::BotImprimirClick(QObject*) {
+  ModoImpresionBasica = 1;
+  LineasImpresion = 0;
+  NumLineasNegrita = 0;
+
+  if (ModoPorLugar) {
+    // The places grid of the province is printed while its localities are listed.
+    if (LugaresListados != 1) {
+      ModoImpresionBasica = 0;
+      return;
+    }
+    (*BufferImpresion)[0] = txt[289] + QStringLiteral(": ") + QuitarBlancosFinales(NombreProvincia) +
+                            QStringLiteral(" - ") + txt[263];
+    (*BufferImpresion2)[0] = QString();
+    ListSelLugFPClick(ListSelLugFP);
+    NumLineasNegrita = 0;
+    for (int i = 1; i <= LineasImpresion; ++i)
+      (*BufferImpresion)[i] = (*BufferImpresion)[i].str().left(44) + (*BufferImpresion2)[i].str();
+  } else {
+    if (!RegionElegidaBasica) {
+      platform::servicios().mensaje(txt[585]);
+      ModoImpresionBasica = 0;
+      return;
+    }
+    // The title's own name heads the printout, whatever the blinking caption shows.
+    (*BufferImpresion)[0] = NombreTituloBasica(TituloBasicaActual) + QStringLiteral(" (") + txt[263] +
+                            QStringLiteral(")");
+    auto vacia = [] { AnadirLineaImpresion(*BufferImpresion, LineasImpresion, QString()); };
+    BotRequisitosClick(BotImprimir);
+    vacia();
+    botAsigClick(BotImprimir);
+    vacia();
+    BotTraClick(BotImprimir);
+    vacia();
+    if (AnadirLineaImpresion(*BufferImpresion, LineasImpresion, txt[323])) MarcarNegrita(LineasImpresion);
+    const QString region = MayusculasAscii(platform::CopyPas((*Comunidades)[ComunidadSeleccionada], 3, 30));
+    AnadirLineaImpresion(*BufferImpresion, LineasImpresion, QStringLiteral("***  ") + region + QStringLiteral("  ***"));
+    for (int r = 0; r < reja->rowCount(); ++r)
+      AnadirLineaImpresion(*BufferImpresion, LineasImpresion, reja->cell(0, r) + QStringLiteral("  ") + reja->cell(1, r));
+
+    // The preview, in the printout's monospaced face.
+    Listsel->show();
+    reja->hide();
+    Listsel->clear();
+    QFont f = Listsel->font();
+    f.setFamily(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    Listsel->setFont(f);
+    for (int i = 1; i <= LineasImpresion; ++i) {
+      const QString s = (*BufferImpresion)[i];
+      Listsel->addItem(s);
+      if (s.startsWith(QStringLiteral("***"))) MarcarNegrita(i);
+    }
+  }
+
+  if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion, LineasImpresion, true, 10);
+  ModoImpresionBasica = 0;
+}
