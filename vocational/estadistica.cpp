@@ -150,6 +150,7 @@ void TEstadisticas::FormCreate() {
   fuente(LabelExplica1, 9);
   fuente(LabelExplica2, 9);
   LabelInfo2->setAutoSize(true);
+  LabelVerde->setAutoSize(true);
 
   ButtonRetroEsta->setText(txt[82]);
   LabelVerde->setCaption(txt[400]);

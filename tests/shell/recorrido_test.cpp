@@ -29,6 +29,7 @@
 #include "support/ventanas.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
+#include "vocational/estadistica.h"
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
@@ -167,6 +168,23 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   Form2->BitAcabarLogse->click();
   EXPECT_TRUE(form0->isVisible());
   EXPECT_FALSE(Form2->isVisible());
+
+  // The statistics window from the higher-level window's statistics buttons, and back.
+  QTest::mouseClick(form0->LabelFpS, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form8->isVisible());
+  TituloGSActual = 2;
+  for (QPushButton* b : {Form8->ButtonEstad1, Form8->ButtonEstad2, Form8->ButtonEstad3}) {
+    b->click();
+    ASSERT_TRUE(Estadisticas->isVisible());
+    TimerClock::instancia().avanzar(40 * 200);
+    EXPECT_FALSE(Estadisticas->Timer1->Enabled() || Estadisticas->Timer2->Enabled());
+    Estadisticas->ButtonRetroEsta->click();
+    EXPECT_FALSE(Estadisticas->isVisible());
+    ASSERT_TRUE(Form8->isVisible());
+  }
+  QTest::mouseClick(Form8->MenuFP3, Qt::LeftButton);
+  EXPECT_TRUE(form0->isVisible());
 
   // The education-system diagram from the itineraries menu: every step, an arrow
   // button's panel, the calendar, back to the itineraries window and home.
