@@ -23,6 +23,8 @@ constexpr TColor ColorBotonHover = 0x00C87511;   // the deeper blue under the po
 constexpr TColor ColorSombraBoton = 0x00C8C8C8;  // the text shadow
 // The sky blue of the plain back buttons.
 constexpr TColor ColorCielo = 0x00F0CAA6;
+// The value boxes of the statistics charts.
+constexpr TColor ColorAmarillo = 0x0000FFFF;
 
 // What every window's creation handler does first: cream background, the small-screen
 // rule (sizeable with scroll bars below AltoMinimo) and centring when CentrarVentanas.

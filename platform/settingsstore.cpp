@@ -1,6 +1,7 @@
 #include "platform/settingsstore.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include "platform/texto.h"
@@ -12,6 +13,17 @@ const QString kIdioma = QStringLiteral("Sendara/Idioma");
 const QString kCentro = QStringLiteral("Sendara/Centro");
 const QString kAnimacion = QStringLiteral("Sendara/Animacion");
 }  // namespace
+
+QString WebDelFabricante(const QString& ruta, const QString& porDefecto) {
+  if (QFileInfo(ruta).isFile()) {
+    QSettings s(ruta, QSettings::IniFormat);
+    const QString host = TrimPas(s.value(QStringLiteral("Configura/Web")).toString());
+    static const QRegularExpression nombreHost(
+        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$"));
+    if (nombreHost.match(host).hasMatch()) return host.toLower();
+  }
+  return porDefecto;
+}
 
 bool SettingsStore::leer() {
   idioma = 0;

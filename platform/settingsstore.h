@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// The maker's web host: the setting Configura/Web of the store at `ruta` when it is a
+// plain host name (letters, digits, hyphens, dots), else `porDefecto`.
+QString WebDelFabricante(const QString& ruta, const QString& porDefecto);
+
 class SettingsStore {
  public:
   explicit SettingsStore(QString ruta) : ruta_(std::move(ruta)) {}

@@ -9,6 +9,7 @@
 
 #include "platform/accesodirecto.h"
 #include "platform/copiaverificada.h"
+#include "platform/settingsstore.h"
 
 const QString CarpetaDatos = QStringLiteral("sendara21_22");
 const QString FicheroAjustes = QStringLiteral("ajustes.ini");
@@ -53,16 +54,7 @@ QString ReadFirstLine(const QString& fichero) {
   return recortar(QString::fromLatin1(linea));
 }
 
-QString WebFabricante(const QString& ajustes) {
-  if (QFileInfo(ajustes).isFile()) {
-    QSettings s(ajustes, QSettings::IniFormat);
-    const QString host = recortar(s.value(QStringLiteral("Configura/Web")).toString());
-    static const QRegularExpression nombreHost(
-        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$"));
-    if (nombreHost.match(host).hasMatch()) return host.toLower();
-  }
-  return WebFabricantePorDefecto;
-}
+QString WebFabricante(const QString& ajustes) { return platform::WebDelFabricante(ajustes, WebFabricantePorDefecto); }
 
 QString PaginaCentros(const QString& host, bool conEsquema) {
   const QString p = host + QStringLiteral("/vexo/formulario.htm");

@@ -1,7 +1,24 @@
 #pragma once
-// Studies against job offers, by family.
+// Studies against job offers: chart 1 of the places that teach each higher-level title or
+// of the studies percentage of each family, chart 2 of each family's studies against its
+// job offers, with the current row scrolled near the middle and its bar growing from
+// nothing; back to the higher-level window.
 
+#include <QString>
+
+#include "data/enlace_estadistica.h"
 #include "platform/formbase.h"
+
+class QPushButton;
+class QScrollBar;
+
+namespace platform {
+class Label;
+class Panel;
+class PictureBox;
+class Shape;
+class Timer;
+}  // namespace platform
 
 class TEstadisticas : public platform::FormBase {
   Q_OBJECT
@@ -16,8 +33,79 @@ class TEstadisticas : public platform::FormBase {
   void labelEstad3Click(QObject* Sender);
   void labelEstad4Click(QObject* Sender);
 
+  void ScrollBar1Change(QObject* Sender);
+  void ScrollBar2Change(QObject* Sender);
+  void Timer1Timer(QObject* Sender);
+  void Timer2Timer(QObject* Sender);
+  void ButtonRetroEstaClick(QObject* Sender);
+  void LabelInfoClick(QObject* Sender);
+  void LabelInfo2MouseMove(QObject* Sender);
+  void PanelEst2MouseMove(QObject* Sender);
+  void FormMouseWheel(int delta);
+  void FormPaint();
+
+  // The address of the job-market report on the maker's site.
+  static QString UrlInforme();
+
+  // The window's tables.
+  LineasEstad LineasTitulosEstad;
+  EnterosEstad FamiliaTituloEstad;
+  LineasEstad FamiliasEstad;
+  LineasEstad ValoresEstad;
+  LineasEstad FilasEstad;
+  EnterosEstad ValorFilaEstad;
+  LineasEstad TextoPorcentajeEstad;
+  Tabla<double, 1, kMaxLineasEstad> EstudiosEstad;
+  Tabla<double, 1, kMaxLineasEstad> TrabajoEstad;
+  int NumTitulosEstad = 0;
+  int NumFamiliasEstad = 0;
+  int ModoPorcentajeEstad = 0;
+  int Grafico2Visible = 0;
+  int RuedaGrafico1 = 0;
+  int RuedaGrafico2 = 0;
+  int FilaActualEstad = 0;
+  int CrecimientoBarra = 0;
+  // The current row's place on screen (1..15) and the bar that grows.
+  int PosicionActual = 0;
+  struct Barra {
+    int top = 0, bottom = 0, end = 0, valor = 0, clave = 0;
+  } BarraQueCrece;
+  int x0 = 450;
+
+  // Components.
+  QPushButton* ButtonRetroEsta = nullptr;
+  platform::Label* LabelEst1 = nullptr;
+  platform::Panel* PanelEst1 = nullptr;
+  platform::PictureBox* chart1 = nullptr;
+  platform::Label* LabelEst2 = nullptr;
+  QScrollBar* ScrollBar1 = nullptr;
+  platform::Panel* PanelEst2 = nullptr;
+  platform::PictureBox* Chart2 = nullptr;
+  QScrollBar* ScrollBar2 = nullptr;
+  platform::Shape* Shape1 = nullptr;
+  platform::Label* LabelVerde = nullptr;
+  platform::Shape* Shape2 = nullptr;
+  platform::Label* LabelRojo = nullptr;
+  platform::Label* LabelExplica3 = nullptr;
+  platform::Label* LabelExplica1 = nullptr;
+  platform::Label* LabelExplica2 = nullptr;
+  platform::Label* LabelInfo2 = nullptr;
+  platform::Timer* Timer1 = nullptr;
+  platform::Timer* Timer2 = nullptr;
+
+ protected:
+  void FormShow() override;
+  void wheelEvent(QWheelEvent* e) override;
+
  private:
   void crearComponentes();
+  void conectar();
+  void DibujarFilaGrafico1(const QString& texto, int valor, int clave, int k);
+  void DibujarFilaGrafico2(const QString& texto, int estudios, int trabajo, int clave, int k);
+  void filasDeFamilias(bool conTrabajo);
+  void colocar(QScrollBar* barra, int maximo, int posicion);
+  void icono(platform::PictureBox* caja, int clave, int x, int y);
+  void crecer(bool grafico2);
 };
 
 extern TEstadisticas* Estadisticas;

@@ -19,6 +19,7 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "questionnaires/formconsejo.h"
+#include "questionnaires/formlomce.h"
 #include "questionnaires/itinerarios.h"
 #include "questionnaires/profeU.h"
 #include "shell/arranque.h"
@@ -28,6 +29,7 @@
 #include "support/ventanas.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
+#include "vocational/estadistica.h"
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
@@ -246,6 +248,50 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   Form2->BitAcabarLogse->click();
   EXPECT_TRUE(form0->isVisible());
   EXPECT_FALSE(Form2->isVisible());
+
+  // The statistics window from the higher-level window's statistics buttons, and back.
+  QTest::mouseClick(form0->LabelFpS, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form8->isVisible());
+  TituloGSActual = 2;
+  for (QPushButton* b : {Form8->ButtonEstad1, Form8->ButtonEstad2, Form8->ButtonEstad3}) {
+    b->click();
+    ASSERT_TRUE(Estadisticas->isVisible());
+    TimerClock::instancia().avanzar(40 * 200);
+    EXPECT_FALSE(Estadisticas->Timer1->Enabled() || Estadisticas->Timer2->Enabled());
+    Estadisticas->ButtonRetroEsta->click();
+    EXPECT_FALSE(Estadisticas->isVisible());
+    ASSERT_TRUE(Form8->isVisible());
+  }
+  QTest::mouseClick(Form8->MenuFP3, Qt::LeftButton);
+  EXPECT_TRUE(form0->isVisible());
+
+  // The education-system diagram from the itineraries menu: every step, an arrow
+  // button's panel, the calendar, back to the itineraries window and home.
+  QTest::mouseClick(form0->LabelIti, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form2->isVisible());
+  ASSERT_TRUE(Form2->BotLOMCE->isVisible());
+  Form2->BotLOMCE->click();
+  ASSERT_TRUE(Flomce->isVisible());
+  EXPECT_GT(Flomce->ListExplica->count(), 2);
+  for (int paso = 1; paso <= TFlomce::kUltimoPaso; ++paso) {
+    Flomce->BitFleDe->click();
+    TimerClock::instancia().avanzar(6 * 500);
+    EXPECT_GT(Flomce->ListExplica->count(), 1) << paso;
+  }
+  EXPECT_TRUE(Flomce->BitESO4->isVisible());
+  Flomce->BitESO4->click();
+  TimerClock::instancia().avanzar(30 * 30);
+  EXPECT_GT(Flomce->ListBit->count(), 3);
+  Flomce->BitImplanta->click();
+  EXPECT_FALSE(Flomce->grid->cell(1, 0).isEmpty());
+  Flomce->BotCerrar->click();
+  Flomce->BitRetro->click();
+  EXPECT_FALSE(Flomce->isVisible());
+  ASSERT_TRUE(Form2->isVisible());
+  Form2->BitAcabarLogse->click();
+  EXPECT_TRUE(form0->isVisible());
 
   // The wizard: an option opens its module, which goes back to the wizard.
   QTest::mouseClick(form0->LabelAsistente, Qt::LeftButton, {}, QPoint(3, 3));
