@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "data/enlace.h"
+
+#include "data/edicion.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -257,5 +259,7 @@ void ReiniciarEstadoCompartido() {
   ReiniciarSeleccionFP();
   ReiniciarMedio();
   ReiniciarCuestionarios();
+  // The maze edition.
+  EdicionPrograma = Edicion::Clasica;
 }
 
