@@ -101,6 +101,17 @@ void pausa() {
 
 }  // namespace
 
+int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
+  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setApplicationName(nombre);
+  IniciarEnlace(QCoreApplication::applicationDirPath());
+  const int r = ArranquePrograma();
+  FinalizarEnlace();
+  return r;
+}
+
 int ArranquePrograma() {
   if (!CrearVentanas()) return 0;
   return platform::App::instancia().run();

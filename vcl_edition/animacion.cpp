@@ -443,11 +443,6 @@ void Tform9::FormMouseWheel(int) {
   DXDrawClick();
 }
 
-void Tform9::salirDelLaberinto() {
-  DXTimer->setEnabled(false);
-  hide();
-}
-
 void Tform9::IrAlMenuPrincipal() {
   DXDraw->hide();
   DXTimer->setEnabled(false);
@@ -476,46 +471,24 @@ void Tform9::CortinillaSalida() {
   }
 }
 
-void Tform9::LabelCarrerasClick() {
-  EntrarEnGrados(Origen::Menu);
-  salirDelLaberinto();
+// A section is prepared as the main menu's door of the same number prepares it, shown, and
+// the maze stops and hides.
+void Tform9::entrarEnSeccion(void (*entrada)(Origen)) {
+  entrada(Origen::Menu);
+  DXTimer->setEnabled(false);
+  hide();
 }
-void Tform9::LabelCatClick() {
-  EntrarEnCatalogo(Origen::Menu);
-  salirDelLaberinto();
-}
-void Tform9::LabelFpSClick() {
-  EntrarEnSuperior(Origen::Menu);
-  salirDelLaberinto();
-}
-void Tform9::LabelItiClick() {
-  EntrarEnItinerarios(Origen::Menu);
-  salirDelLaberinto();
-}
-void Tform9::LabelFPMClick() {
-  EntrarEnMedio(Origen::Menu);
-  salirDelLaberinto();
-}
-void Tform9::LabelFPipClick() {
-  EntrarEnIniPro(Origen::Menu);
-  salirDelLaberinto();
-}
-void Tform9::LabelProfeClick() {
-  EntrarEnProfesiones(Origen::Menu);
-  salirDelLaberinto();
-}
-void Tform9::LabelCuesBClick() {
-  EntrarEnConsejo(Origen::Menu);
-  salirDelLaberinto();
-}
-void Tform9::LabelCuesEClick() {
-  EntrarEnCuestionarioItinerarios(Origen::Menu);
-  salirDelLaberinto();
-}
-void Tform9::LabelDejarClick() {
-  EntrarEnCertificados(Origen::Menu);
-  salirDelLaberinto();
-}
+
+void Tform9::LabelCarrerasClick() { entrarEnSeccion(EntrarEnGrados); }
+void Tform9::LabelCatClick() { entrarEnSeccion(EntrarEnCatalogo); }
+void Tform9::LabelFpSClick() { entrarEnSeccion(EntrarEnSuperior); }
+void Tform9::LabelItiClick() { entrarEnSeccion(EntrarEnItinerarios); }
+void Tform9::LabelFPMClick() { entrarEnSeccion(EntrarEnMedio); }
+void Tform9::LabelFPipClick() { entrarEnSeccion(EntrarEnIniPro); }
+void Tform9::LabelProfeClick() { entrarEnSeccion(EntrarEnProfesiones); }
+void Tform9::LabelCuesBClick() { entrarEnSeccion(EntrarEnConsejo); }
+void Tform9::LabelCuesEClick() { entrarEnSeccion(EntrarEnCuestionarioItinerarios); }
+void Tform9::LabelDejarClick() { entrarEnSeccion(EntrarEnCertificados); }
 
 // ---------------------------------------------------------------------------
 // The figure's move

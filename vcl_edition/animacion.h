@@ -19,6 +19,8 @@
 #include "platform/sprites.h"
 #include "platform/timer.h"
 
+enum class Origen;
+
 // Colours of the maze's texts ($00BBGGRR).
 constexpr TColor ColorTextoRotulo = 0x00800000;  // navy over the black shadow
 constexpr TColor ColorPlata = 0x00C0C0C0;        // the title's shadow
@@ -191,7 +193,7 @@ class Tform9 : public platform::FormBase {
   void crearSprites();
   void dibujarTextos(QPainter& p);
   void abrirPuertaCruzada();
-  void salirDelLaberinto();
+  void entrarEnSeccion(void (*entrada)(Origen));
   void cerrarLaberinto();
 
   // Signs whose texts the frame draws.
