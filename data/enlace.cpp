@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "data/enlace.h"
+#include "data/edicion.h"
 #include "data/enlace_basica.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
@@ -260,5 +261,7 @@ void ReiniciarEstadoCompartido() {
   ReiniciarMarcasRegiones();
   ReiniciarCuestionarios();
   ReiniciarBasica();
+  // The maze edition.
+  EdicionPrograma = Edicion::Clasica;
 }
 

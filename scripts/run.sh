@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the guidance program and starts it on the shipped data folder sendara21_22/.
-# With --setup, builds and starts the setup tool ConfiguraSendara instead.
+# With --setup, builds and starts the setup tool ConfiguraSendara instead; with --laberinto,
+# the maze edition SendaraWindows21_22.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
@@ -9,6 +10,9 @@ carpeta=
 if [ "${1:-}" = "--setup" ]; then
   programa=ConfiguraSendara
   carpeta=setup
+  shift
+elif [ "${1:-}" = "--laberinto" ]; then
+  programa=SendaraWindows21_22
   shift
 fi
 

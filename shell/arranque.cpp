@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "data/dialogo.h"
+#include "data/edicion.h"
 #include "data/enlace.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/est_grados.h"
@@ -20,6 +21,7 @@
 #include "shell/bienvenidaU.h"
 #include "shell/modulos.h"
 #include "shell/principal.h"
+#include "vcl_edition/animacion.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
 #include "vocational/estadistica.h"
@@ -99,6 +101,17 @@ void pausa() {
 
 }  // namespace
 
+int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
+  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setApplicationName(nombre);
+  IniciarEnlace(QCoreApplication::applicationDirPath());
+  const int r = ArranquePrograma();
+  FinalizarEnlace();
+  return r;
+}
+
 int ArranquePrograma() {
   if (!CrearVentanas()) return 0;
   return platform::App::instancia().run();
@@ -125,6 +138,18 @@ bool CrearVentanas() {
   InstalarDialogoCompartido({[](const QString& p) { return PreguntaSiNo(p); }, [] { return PedirNombreAlumno(); },
                              [] { return ConfirmarSalida(); }});
 
+  // The maze edition starts in the maze when the animated start is on and both picture
+  // collections load; the maze is then made first, so it is the main form. A missing or
+  // damaged collection is told once and the program starts on the main menu.
+  if (EdicionLaberinto() && AnimacionInicial) {
+    QString mensaje;
+    if (CargarColeccionesLaberinto(&mensaje)) {
+      IndicadorVuelta = 1;
+    } else {
+      platform::servicios().mensaje(mensaje);
+    }
+  }
+  if (IndicadorVuelta) crear(form9);
   crear(form0);
   progreso(10);
   pausa();
@@ -162,6 +187,8 @@ void DestruirVentanas() {
   platform::App::instancia().reiniciar();
   delete Bienvenida;
   Bienvenida = nullptr;
+  form9 = nullptr;
+  OlvidarColeccionesLaberinto();
   form0 = nullptr;
   Form1 = nullptr;
   Form2 = nullptr;

@@ -11,6 +11,11 @@ extern QStringList RegistroArranque;
 // Runs after IniciarEnlace; returns the program's exit code.
 int ArranquePrograma();
 
+// A whole program run: the application object named `nombre`, the data unit beside the
+// program, start-up, the event loop, the release. Each program's main calls it after
+// setting its edition.
+int EjecutarPrograma(int& argc, char* argv[], const QString& nombre);
+
 // The splash and the seventeen windows in their fixed order; false (and the program
 // terminated) when start-up already failed.
 bool CrearVentanas();

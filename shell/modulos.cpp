@@ -16,6 +16,7 @@
 #include "questionnaires/profeU.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
+#include "vcl_edition/animacion.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
 #include "vocational/inipro.h"
@@ -127,6 +128,10 @@ void ReglaVueltaAInicio(platform::FormBase* modulo) {
   if (ModoAsistente && Form5) {
     mostrar(Form5);
     Form5->bringToFront();
+  } else if (IndicadorVuelta && form9) {
+    // The maze edition's home while the maze is in use.
+    mostrar(form9);
+    form9->bringToFront();
   } else {
     mostrar(form0);
   }

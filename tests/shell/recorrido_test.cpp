@@ -33,6 +33,8 @@
 #include "vocational/inipro.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
+#include "data/edicion.h"
+#include "vcl_edition/animacion.h"
 
 namespace {
 
@@ -355,4 +357,60 @@ TEST_F(Recorrido, LasVentanasSinBotonDeVueltaLlevanACasa) {
   Form7->close();
   EXPECT_FALSE(Form7->isVisible());
   EXPECT_TRUE(form0->isVisible());
+}
+
+// The maze edition's main road: the opening walk, clicks that walk the figure up two
+// corridors to the degrees door, a double click through it, the degrees window's own back
+// button home to the maze, the figure walking back out, and the magnifier to the main menu.
+TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
+  EdicionPrograma = Edicion::Laberinto;
+  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+  ASSERT_TRUE(CrearVentanas());
+  ASSERT_NE(form9, nullptr);
+  ASSERT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
+  PasoMovimiento = 0.18;
+  CuentaMovimiento = 28;
+  auto& app = platform::App::instancia();
+  app.mostrar(form9);
+  auto frames = [](int n) { TimerClock::instancia().avanzar(33 * n); };
+  auto clic = [](QPoint p) {
+    form9->DXDraw->setCursorPos(p);
+    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, p);
+  };
+  frames(60);
+  ASSERT_FALSE(Introduccion);
+  clic({512, 84});  // up through the hall's passage to the middle corridor
+  frames(100);
+  EXPECT_LE(PosJugadorY, -473);  // stopped by the middle wall
+  EXPECT_GT(PosJugadorY, -480);
+  clic({202, 380});  // left, under the middle wall's opening
+  frames(100);
+  clic({512, 84});  // up to the top corridor
+  frames(150);
+  EXPECT_LT(PosJugadorY, -766);  // past the middle wall
+  clic({362, 380});  // left, in front of the degrees door
+  frames(60);
+  form9->DXDraw->setCursorPos({480, 290});
+  frames(1);
+  ASSERT_TRUE(SobrePuertaArriba[1]);
+  QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(480, 290));
+  for (int k = 0; k < 100 && !Form1->isVisible(); ++k) frames(1);
+  ASSERT_TRUE(Form1->isVisible());
+  EXPECT_FALSE(form9->isVisible());
+
+  Form1->BotMenuRetro->click();
+  EXPECT_FALSE(Form1->isVisible());
+  ASSERT_TRUE(form9->isVisible());
+  frames(60);
+  EXPECT_FALSE(SaliendoArriba);
+  EXPECT_FALSE(PuertaArribaElegida[1]);
+
+  const QPoint lupa(int(form9->Lupa->X + form9->DXSpriteEngine->EngineX) + 20,
+                    int(form9->Lupa->Y + form9->DXSpriteEngine->EngineY) + 20);
+  form9->DXDraw->setCursorPos(lupa);
+  frames(1);
+  clic(lupa);
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_FALSE(form9->isVisible());
+  EXPECT_TRUE(falsos.mensajes.isEmpty());
 }

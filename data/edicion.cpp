@@ -1,0 +1,3 @@
+#include "data/edicion.h"
+
+Edicion EdicionPrograma = Edicion::Clasica;

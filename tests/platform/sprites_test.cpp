@@ -1,0 +1,187 @@
+// The picture collections' file format and the sprite engine.
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/coleccion.h"
+#include "platform/sprites.h"
+#include "support/nombre_caso.h"
+
+namespace {
+
+platform::ImagenColeccion imagen(const QString& nombre, QColor color, int ancho, int alto, int patrones = 1) {
+  QImage img(ancho * patrones, alto, QImage::Format_ARGB32);
+  for (int k = 0; k < patrones; ++k) {
+    QPainter p(&img);
+    p.fillRect(QRect(k * ancho, 0, ancho, alto), color.darker(100 + 50 * k));
+  }
+  return {nombre, img, ancho, alto};
+}
+
+class Coleccion : public ::testing::Test {
+ protected:
+  QString ruta() const { return dir.filePath(QStringLiteral("c.DXG")); }
+  QByteArray bytes() const {
+    QFile f(ruta());
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+  void escribir(const QByteArray& b) const {
+    QFile f(ruta());
+    f.open(QIODevice::WriteOnly);
+    f.write(b);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(platform::ColeccionImagenes::guardar(
+        ruta(), {imagen(QStringLiteral("puertaB"), Qt::red, 8, 6), imagen(QStringLiteral("antorcha"), Qt::blue, 4, 5, 3)}));
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(Coleccion, SeLeeLoEscritoYLosNombresNoDistinguenMayusculas) {
+  platform::ColeccionImagenes c;
+  ASSERT_TRUE(c.cargar(ruta()));
+  ASSERT_EQ(c.count(), 2);
+  const auto* a = c.find(QStringLiteral("puertab"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a, c.find(QStringLiteral("PUERTAB")));
+  EXPECT_EQ(a->imagen.size(), QSize(8, 6));
+  EXPECT_EQ(QColor(a->imagen.pixel(3, 3)), QColor(Qt::red));
+  const auto* t = c.find(QStringLiteral("Antorcha"));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->patrones(), 3);
+  EXPECT_EQ(t->patron(1).size(), QSize(4, 5));
+  EXPECT_EQ(t->patron(4).pixel(0, 0), t->patron(1).pixel(0, 0));
+  EXPECT_EQ(c.find(QStringLiteral("nada")), nullptr);
+}
+
+struct Dano {
+  const char* nombre;
+  QByteArray (*aplicar)(QByteArray);
+};
+void PrintTo(const Dano& d, std::ostream* os) { *os << d.nombre; }
+
+class ColeccionDanada : public Coleccion, public ::testing::WithParamInterface<Dano> {};
+
+TEST_P(ColeccionDanada, SeRechazaEnteraSinRomper) {
+  escribir(GetParam().aplicar(bytes()));
+  platform::ColeccionImagenes c;
+  QString error;
+  EXPECT_FALSE(c.cargar(ruta(), &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(c.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprites, ColeccionDanada,
+    ::testing::Values(
+        Dano{"vacio", [](QByteArray) { return QByteArray(); }},
+        Dano{"cabecera_ajena", [](QByteArray b) { return b.replace("SENDARA-DXG 1", "PK\x03\x04 zip...."); }},
+        Dano{"cortado", [](QByteArray b) { return b.left(b.size() - 10); }},
+        Dano{"bytes_de_mas", [](QByteArray b) { return b + "x"; }},
+        Dano{"cuenta_enorme", [](QByteArray b) { return b.replace("\n2\n", "\n999999\n"); }},
+        Dano{"png_roto",
+             [](QByteArray b) {
+               const auto i = b.indexOf("\x89PNG");
+               b[i + 20] = char(b[i + 20] ^ 0x55);
+               b[i + 1] = 'X';
+               return b;
+             }},
+        Dano{"patron_que_no_divide", [](QByteArray b) { return b.replace("antorcha 4 5", "antorcha 5 5"); }}),
+    NombrePorValor());
+
+TEST_F(Coleccion, FicheroQueNoExiste) {
+  platform::ColeccionImagenes c;
+  EXPECT_FALSE(c.cargar(QStringLiteral("/no/existe.DXG")));
+}
+
+class Motor : public ::testing::Test {
+ protected:
+  platform::ImagenColeccion rojo = imagen(QStringLiteral("rojo"), Qt::red, 10, 10);
+  platform::ImagenColeccion verde = imagen(QStringLiteral("verde"), Qt::green, 10, 10);
+  platform::ImagenColeccion azul = imagen(QStringLiteral("azul"), Qt::blue, 10, 10);
+  platform::SpriteEngine motor{100, 80};
+  QImage pintar() {
+    QImage img(100, 80, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    motor.Draw(p);
+    return img;
+  }
+  platform::ImageSprite* sprite(const platform::ImagenColeccion& i, double x, double y, int z) {
+    auto* s = new platform::ImageSprite(&motor);
+    s->setImage(&i);
+    s->X = x;
+    s->Y = y;
+    s->setZ(z);
+    return s;
+  }
+};
+
+TEST_F(Motor, ZMayorEncimaYAIgualZElOrdenDeCreacion) {
+  auto* a = sprite(rojo, 0, 0, 5);
+  sprite(verde, 3, 5, 1);
+  sprite(azul, 5, 0, 5);  // same Z as the red one, made later: over it
+  QImage img = pintar();
+  EXPECT_EQ(QColor(img.pixel(7, 7)), QColor(Qt::blue));
+  EXPECT_EQ(QColor(img.pixel(2, 7)), QColor(Qt::red));
+  EXPECT_EQ(QColor(img.pixel(4, 7)), QColor(Qt::red));  // red over green
+  a->setZ(0);  // now under the green one
+  img = pintar();
+  EXPECT_EQ(QColor(img.pixel(6, 8)), QColor(Qt::blue));
+  EXPECT_EQ(QColor(img.pixel(3, 3)), QColor(Qt::red));
+  EXPECT_EQ(QColor(img.pixel(4, 7)), QColor(Qt::green));
+}
+
+TEST_F(Motor, ElDesplazamientoEsLaCamaraYLosMuertosSeVan) {
+  auto* s = sprite(rojo, 500.25, -300.5, 0);
+  motor.EngineX = -480;
+  motor.EngineY = 320;
+  QImage img = pintar();
+  EXPECT_EQ(QColor(img.pixel(25, 24)), QColor(Qt::red));  // world (500.25, -300.5) drawn at (20, 20)
+  EXPECT_EQ(QColor(img.pixel(19, 24)), QColor(Qt::black));
+  s->Dead();
+  EXPECT_EQ(motor.count(), 1);
+  motor.Dead();
+  EXPECT_EQ(motor.count(), 0);
+}
+
+TEST_F(Motor, LaAnimacionRecorreLosPatronesYVuelveAlPrincipio) {
+  const auto antorcha = imagen(QStringLiteral("antorcha"), Qt::yellow, 4, 4, 4);
+  auto* s = sprite(antorcha, 0, 0, 0);
+  s->AnimCount = 4;
+  s->AnimLooped = true;
+  s->AnimSpeed = 0.005;
+  EXPECT_EQ(s->Width, 4);
+  QList<int> vistos;
+  for (int k = 0; k < 40; ++k) {
+    motor.Move(28);  // 0.14 patterns a frame
+    if (vistos.isEmpty() || vistos.back() != s->patronActual()) vistos << s->patronActual();
+  }
+  EXPECT_EQ(vistos, (QList<int>{0, 1, 2, 3, 0, 1}));
+}
+
+TEST_F(Motor, ElFondoCubreLaSuperficieSiguiendoALaCamara) {
+  auto* f = new platform::BackgroundSprite(&motor);
+  const auto tesela = imagen(QStringLiteral("suelo"), Qt::white, 16, 16);
+  f->setImage(&tesela);
+  motor.EngineX = -1000.5;
+  motor.EngineY = 733;
+  const QImage img = pintar();
+  for (QPoint p : {QPoint(0, 0), QPoint(99, 79), QPoint(50, 40)}) EXPECT_EQ(QColor(img.pixel(p)), QColor(Qt::white));
+}
+
+TEST(SuperficieSprites, SeEscalaConFranjasYElPunteroSeTraduce) {
+  platform::SuperficieSprites s(nullptr, 1024, 768);
+  s.resize(1920, 1080);  // wider than 4:3: bands left and right
+  EXPECT_EQ(s.areaDibujo(), QRect(240, 0, 1440, 1080));
+  EXPECT_EQ(s.aSuperficie(QPointF(240, 0)), QPoint(0, 0));
+  EXPECT_EQ(s.aSuperficie(QPointF(960, 540)), QPoint(512, 384));
+  s.resize(800, 800);  // taller: bands above and below
+  EXPECT_EQ(s.areaDibujo(), QRect(0, 100, 800, 600));
+  EXPECT_EQ(s.aSuperficie(QPointF(400, 400)), QPoint(512, 384));
+}
+
+}  // namespace

@@ -1,0 +1,489 @@
+// The maze start screen: walls, zones, bubble, the opening walk, clicks and the door
+// cycle, the camera, leaving for the main menu and the quit question, and start-up without
+// its picture collections. All on the manual clock, with the shipped collections.
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "data/edicion.h"
+#include "data/enlace.h"
+#include "data/navegacion.h"
+#include "degrees/grados.h"
+#include "platform/app.h"
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/itinerarios.h"
+#include "questionnaires/profeU.h"
+#include "shell/arranque.h"
+#include "shell/principal.h"
+#include "support/nombre_caso.h"
+#include "support/ventanas.h"
+#include "vcl_edition/animacion.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+namespace {
+
+const QString kDatos = QString::fromUtf8(SENDARA_DATA_DIR) + QLatin1Char('/');
+
+QByteArray leer(const QString& ruta) {
+  QFile f(ruta);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+class Laberinto : public PruebaDeVentanas {
+ protected:
+  void SetUp() override {
+    PruebaDeVentanas::SetUp();
+    for (const char* n : {"segdxg1.DXG", "vector.DXG"})
+      datos.escribir(QLatin1String(n), leer(kDatos + QLatin1String(n)));
+    EdicionPrograma = Edicion::Laberinto;
+  }
+  // The maze alone over the small data folder.
+  void crearLaberinto() {
+    IniciarEnlace(datos.programa());
+    ASSERT_EQ(ErrorArranque, 0);
+    platform::App::instancia().createForm(form9);
+    ASSERT_NE(form9->Jugador, nullptr);
+    velocidadFija();
+  }
+  // Every window, the maze first.
+  void crearTodo() {
+    crearVentanas();
+    ASSERT_NE(form9, nullptr);
+    velocidadFija();
+  }
+  static void velocidadFija() {
+    PasoMovimiento = 0.18;
+    CuentaMovimiento = 28;
+    RitmoCortinilla = 25;
+  }
+  void mostrar() { platform::App::instancia().mostrar(form9); }
+  static void frames(int n) { avanzar(33 * n); }
+  // Ends the opening walk and puts the figure at (x, y), the camera on it.
+  static void colocar(double x, double y) {
+    Introduccion = false;
+    form9->Jugador->X = x;
+    form9->Jugador->Y = y;
+    AndaArriba = AndaAbajo = AndaDerecha = AndaIzquierda = false;
+    form9->Jugador->Mover(0);
+  }
+  // Where a world point is on the screen now.
+  static QPoint enPantalla(double x, double y) {
+    const auto* e = form9->DXSpriteEngine;
+    return QPoint(int(x + e->EngineX), int(y + e->EngineY));
+  }
+  static QString figura() { return Tform9::NombreImagen(form9->Jugador); }
+};
+
+// --- Walls ------------------------------------------------------------------------------
+
+enum class Rumbo { Arriba, Abajo, Derecha, Izquierda };
+
+struct Muro {
+  const char* nombre;
+  double x, y;
+  Rumbo rumbo;
+  int paraEn;           // the position on the walking axis when the direction goes off
+  const char* imagen;   // the picture then; nullptr when the wall leaves it as it is
+};
+void PrintTo(const Muro& m, std::ostream* os) { *os << m.nombre; }
+
+class Muros : public Laberinto, public ::testing::WithParamInterface<Muro> {};
+
+TEST_P(Muros, CadaMuroParaSuDireccionEnSuCoordenada) {
+  crearLaberinto();
+  const Muro& m = GetParam();
+  colocar(m.x, m.y);
+  PasoMovimiento = 1;  // one pixel a move: the stop is exact
+  DestinoX = m.rumbo == Rumbo::Izquierda ? -100000 : 100000;
+  DestinoY = m.rumbo == Rumbo::Arriba ? -100000 : 100000;
+  bool* anda = m.rumbo == Rumbo::Arriba ? &AndaArriba
+               : m.rumbo == Rumbo::Abajo ? &AndaAbajo
+               : m.rumbo == Rumbo::Derecha ? &AndaDerecha
+                                           : &AndaIzquierda;
+  *anda = true;
+  for (int k = 0; k < 3000 && *anda; ++k) form9->Jugador->Mover(1);
+  ASSERT_FALSE(*anda) << "never stopped";
+  const bool horizontal = m.rumbo == Rumbo::Derecha || m.rumbo == Rumbo::Izquierda;
+  EXPECT_EQ(horizontal ? PosJugadorX : PosJugadorY, m.paraEn);
+  if (m.imagen) {
+    EXPECT_EQ(figura(), QLatin1String(m.imagen));
+  }
+  // The camera keeps the figure's corner at the same screen point.
+  EXPECT_EQ(enPantalla(form9->Jugador->X, form9->Jugador->Y), QPoint(kFiguraPantallaX, kFiguraPantallaY));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laberinto, Muros,
+    ::testing::Values(Muro{"sala_izquierda", 20, -100, Rumbo::Izquierda, -153, "manizq01"},
+                      Muro{"sala_derecha", 20, -100, Rumbo::Derecha, 227, "mander01"},
+                      Muro{"paso_izquierda", 30, -200, Rumbo::Izquierda, 0, "manizq01"},
+                      Muro{"paso_derecha", 30, -200, Rumbo::Derecha, 57, "mander01"},
+                      Muro{"muro_bajo_fuera_del_paso", 100, -100, Rumbo::Arriba, -124, "manup01"},
+                      Muro{"por_el_paso_hasta_el_muro_medio", 30, -100, Rumbo::Arriba, -473, "manup01"},
+                      Muro{"muro_medio_desde_arriba", 30, -800, Rumbo::Abajo, -766, "mandown01"},
+                      Muro{"muro_alto", 30, -800, Rumbo::Arriba, -822, "manup01"},
+                      Muro{"borde_izquierdo", -500, -850, Rumbo::Izquierda, -546, "manizq01"},
+                      Muro{"pasillo_bajo_derecha", 300, -400, Rumbo::Derecha, 580, "mander01"},
+                      Muro{"pasillo_bajo_izquierda", -200, -400, Rumbo::Izquierda, -313, "manizq01"},
+                      Muro{"pasillo_medio_derecha", -300, -550, Rumbo::Derecha, -254, "mander01"},
+                      Muro{"pasillo_medio_izquierda", 520, -550, Rumbo::Izquierda, 484, "manizq01"},
+                      Muro{"pasillo_alto_derecha", -500, -900, Rumbo::Derecha, -454, "mander01"},
+                      Muro{"suelo_de_la_sala", 30, 0, Rumbo::Abajo, 53, nullptr}),
+    NombrePorValor());
+
+// --- Zones and bubble ---------------------------------------------------------------------
+
+TEST_F(Laberinto, ElBocadilloDiceLoQueTocaDondeEstaLaFigura) {
+  crearLaberinto();
+  struct Caso {
+    double x, y;
+    QString primera;
+    bool visible;
+  };
+  const Caso casos[] = {{20, 0, txt[38], true},
+                        {0, -450, txt[450], true},
+                        {-300, -700, txt[454], true},
+                        {500, -700, txt[454], true},
+                        {1201, -900, QStringLiteral("    Estas perdido..."), true},
+                        {20, -300, QString(), false}};
+  for (const Caso& c : casos) {
+    colocar(c.x, c.y);
+    EXPECT_EQ(LineasBocadillo[1], c.primera) << c.x << ", " << c.y;
+    EXPECT_EQ(form9->Bocadillo->Visible, c.visible) << c.x << ", " << c.y;
+  }
+}
+
+TEST_F(Laberinto, LasZonasSeMarcanYSeOlvidanAlSalir) {
+  crearLaberinto();
+  colocar(300, 0);
+  EXPECT_TRUE(EnZonaMenu);
+  ZonaMenuAtendida = true;
+  colocar(300, -150);
+  EXPECT_FALSE(EnZonaMenu);
+  EXPECT_FALSE(ZonaMenuAtendida);
+  colocar(-130, 0);
+  EXPECT_TRUE(EnZonaSalida);
+  colocar(740, -900);
+  EXPECT_TRUE(EnZonaCertificados);
+  colocar(739, -900);
+  EXPECT_FALSE(EnZonaCertificados);
+}
+
+// --- The opening walk, the frame, the camera -----------------------------------------------
+
+TEST_F(Laberinto, ElPaseoInicialSubeCuatroPixelesPorFrameHastaPasarElMuro) {
+  crearLaberinto();
+  EXPECT_EQ(form9->DXSpriteEngine->count(), 98);
+  mostrar();
+  EXPECT_TRUE(form9->DXTimer->Enabled());
+  EXPECT_EQ(form9->DXTimer->Interval(), 33);
+  frames(1);
+  EXPECT_DOUBLE_EQ(form9->Jugador->Y, 6);
+  EXPECT_DOUBLE_EQ(form9->Jugador->X, 20);
+  EXPECT_TRUE(Introduccion);
+  frames(60);
+  EXPECT_FALSE(Introduccion);
+  EXPECT_LT(form9->Jugador->Y, -167);
+  EXPECT_GT(form9->Jugador->Y, -180);
+  EXPECT_DOUBLE_EQ(form9->Jugador->X, 20);
+  EXPECT_EQ(figura(), QStringLiteral("manup01"));
+  EXPECT_FALSE(AndaArriba);  // the walk ends where it stands
+  EXPECT_TRUE(TituloVisible);
+  EXPECT_GT(form9->DXDraw->flips(), 40);
+  EXPECT_EQ(enPantalla(form9->Jugador->X, form9->Jugador->Y), QPoint(kFiguraPantallaX, kFiguraPantallaY));
+}
+
+// --- Clicks -----------------------------------------------------------------------------
+
+struct Clic {
+  const char* nombre;
+  int dx, dy;  // from the screen's centre
+  int angulo;
+  bool arriba, abajo, derecha, izquierda;
+};
+void PrintTo(const Clic& c, std::ostream* os) { *os << c.nombre; }
+
+class Clics : public Laberinto, public ::testing::WithParamInterface<Clic> {};
+
+TEST_P(Clics, ElClicFijaElDestinoYLaDireccion) {
+  crearLaberinto();
+  mostrar();
+  colocar(20, -100);
+  const Clic& c = GetParam();
+  const int x0 = PosJugadorX, y0 = PosJugadorY;
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + c.dx, 384 + c.dy));
+  EXPECT_EQ(DestinoX, x0 + c.dx);
+  EXPECT_EQ(DestinoY, y0 + c.dy);
+  EXPECT_EQ(AnguloClic, c.angulo);
+  EXPECT_EQ(AndaArriba, c.arriba);
+  EXPECT_EQ(AndaAbajo, c.abajo);
+  EXPECT_EQ(AndaDerecha, c.derecha);
+  EXPECT_EQ(AndaIzquierda, c.izquierda);
+  EXPECT_FALSE(TituloVisible);
+  EXPECT_TRUE(AnilloVivo);
+  EXPECT_EQ(form9->Jugador->Z(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Laberinto, Clics,
+                         ::testing::Values(Clic{"fila_del_centro", 100, 0, 0, false, false, false, false},
+                                           Clic{"derecha_y_algo_abajo", 100, 20, 78, false, false, true, false},
+                                           Clic{"abajo_derecha", 50, 50, 45, false, true, true, false},
+                                           Clic{"arriba", 5, -100, 3, true, false, false, false},
+                                           Clic{"arriba_izquierda", -80, -60, 53, true, false, false, true}),
+                         NombrePorValor());
+
+TEST_F(Laberinto, ElAnilloViveTreintaYDosDibujosYLaFiguraLlegaAlDestino) {
+  crearLaberinto();
+  mostrar();
+  colocar(20, -100);
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + 150, 384 + 10));
+  EXPECT_EQ(form9->DXSpriteEngine->count(), 99);
+  frames(30);
+  EXPECT_TRUE(AnilloVivo);
+  frames(1);
+  EXPECT_FALSE(AnilloVivo);
+  frames(1);
+  EXPECT_EQ(form9->DXSpriteEngine->count(), 98);
+  EXPECT_FALSE(AndaDerecha);
+  EXPECT_GE(PosJugadorX, DestinoX - 10);
+  EXPECT_LT(PosJugadorX, DestinoX);
+  EXPECT_EQ(figura(), QStringLiteral("mander01"));
+}
+
+// --- Doors --------------------------------------------------------------------------------
+
+struct Puerta {
+  const char* nombre;
+  bool arriba;
+  int k;
+  platform::FormBase* (*ventana)();
+};
+void PrintTo(const Puerta& p, std::ostream* os) { *os << p.nombre; }
+
+class Puertas : public Laberinto, public ::testing::WithParamInterface<Puerta> {};
+
+TEST_P(Puertas, ElDobleClicLlevaLaFiguraDentroAbreSuVentanaYAlVolverSale) {
+  crearTodo();
+  mostrar();
+  const Puerta& p = GetParam();
+  platform::ImageSprite* puerta = p.arriba ? form9->PuertasArriba[p.k] : form9->PuertasMedia[p.k];
+  colocar(puerta->X + 30, p.arriba ? -830 : -480);
+  frames(1);
+  const QPoint sobre = enPantalla(puerta->X + 40, puerta->Y + 60);
+  form9->DXDraw->setCursorPos(sobre);
+  frames(1);
+  EXPECT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
+  EXPECT_EQ(form9->DXDraw->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+  EXPECT_TRUE(p.arriba ? EntrandoArriba : EntrandoMedia);
+  platform::FormBase* ventana = p.ventana();
+  ASSERT_NE(ventana, nullptr);
+  for (int k = 0; k < 200 && !ventana->isVisible(); ++k) frames(1);
+  ASSERT_TRUE(ventana->isVisible());
+  EXPECT_FALSE(form9->isVisible());
+  EXPECT_FALSE(form9->DXTimer->Enabled());
+  EXPECT_TRUE(p.arriba ? SaliendoArriba : SaliendoMedia);
+  EXPECT_LT(form9->Jugador->Y, puerta->Y - 150);
+
+  // Back from the section: the maze again, and the figure walks out of the door.
+  VolverAInicio(ventana);
+  EXPECT_FALSE(ventana->isVisible());
+  ASSERT_TRUE(form9->isVisible());
+  EXPECT_TRUE(form9->DXTimer->Enabled());
+  for (int k = 0; k < 200 && (SaliendoArriba || SaliendoMedia); ++k) frames(1);
+  EXPECT_FALSE(SaliendoArriba || SaliendoMedia);
+  EXPECT_GE(PosJugadorY, puerta->Y + 100);
+  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(PuertaArribaElegida[k]);
+  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(PuertaMediaElegida[k]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laberinto, Puertas,
+    ::testing::Values(Puerta{"arriba1_grados", true, 1, []() -> platform::FormBase* { return Form1; }},
+                      Puerta{"arriba2_catalogo", true, 2, []() -> platform::FormBase* { return FormCat; }},
+                      Puerta{"arriba3_superior", true, 3, []() -> platform::FormBase* { return Form8; }},
+                      Puerta{"arriba4_itinerarios", true, 4, []() -> platform::FormBase* { return Form2; }},
+                      Puerta{"arriba5_medio", true, 5, []() -> platform::FormBase* { return Form3; }},
+                      Puerta{"arriba6_inicial_y_basica", true, 6, []() -> platform::FormBase* { return FIniPro; }},
+                      Puerta{"media1_consejo", false, 1, []() -> platform::FormBase* { return FormCon; }},
+                      Puerta{"media2_profesiones", false, 2, []() -> platform::FormBase* { return profe; }},
+                      Puerta{"media3_cuestionario_itinerarios", false, 3,
+                             []() -> platform::FormBase* { return Form2; }}),
+    NombrePorValor());
+
+TEST_F(Laberinto, LaPuertaMediaSoloSeCruzaConElPunteroCercaDeLaFigura) {
+  crearTodo();
+  mostrar();
+  platform::ImageSprite* puerta = form9->PuertasMedia[2];
+  colocar(puerta->X + 30, -480);
+  frames(1);
+  const QPoint sobre = enPantalla(puerta->X + 40, puerta->Y + 60);
+  form9->DXDraw->setCursorPos(sobre);
+  frames(1);
+  QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+  form9->DXDraw->setCursorPos(sobre + QPoint(200, 0));  // the pointer leaves: the walk-in pauses
+  const double y = form9->Jugador->Y;
+  frames(10);
+  EXPECT_NEAR(form9->Jugador->Y, y, 12);
+  EXPECT_TRUE(EntrandoMedia);
+  EXPECT_FALSE(profe->isVisible());
+  form9->DXDraw->setCursorPos(sobre);
+  for (int k = 0; k < 200 && !profe->isVisible(); ++k) frames(1);
+  EXPECT_TRUE(profe->isVisible());
+}
+
+// --- Zones acting, leaving, quitting --------------------------------------------------------
+
+TEST_F(Laberinto, LaEsquinaDerechaLlevaAlMenuUnaVezPorVisita) {
+  crearTodo();
+  mostrar();
+  colocar(300, 0);
+  frames(1);
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_FALSE(form9->isVisible());
+  EXPECT_EQ(IndicadorVuelta, 0);
+  EXPECT_FALSE(form9->DXDraw->CanDraw());
+}
+
+TEST_F(Laberinto, ElFinalDerechoAbreLosCertificadosYLaFiguraMiraAtras) {
+  crearTodo();
+  mostrar();
+  colocar(760, -900);
+  frames(1);
+  EXPECT_TRUE(Certifica->isVisible());
+  EXPECT_FALSE(form9->isVisible());
+  EXPECT_EQ(figura(), QStringLiteral("manizq01"));
+  EXPECT_TRUE(ZonaCertificadosAtendida);
+  VolverAInicio(Certifica);
+  frames(3);
+  EXPECT_FALSE(Certifica->isVisible());  // still in the zone: it does not open again
+}
+
+TEST_F(Laberinto, LaSalidaPreguntaYConNoSigueElLaberinto) {
+  crearTodo();
+  mostrar();
+  falsos.respuestasModales << platform::mrNo;
+  colocar(-140, 0);
+  frames(3);
+  EXPECT_EQ(falsos.modalesMostrados, 1);
+  EXPECT_TRUE(form9->isVisible());
+  EXPECT_TRUE(form9->DXTimer->Enabled());
+  EXPECT_FALSE(platform::App::instancia().terminated());
+
+  falsos.respuestasModales << platform::mrYes;
+  QTest::keyClick(form9->DXDraw, Qt::Key_Escape);
+  EXPECT_EQ(falsos.modalesMostrados, 2);
+  EXPECT_TRUE(platform::App::instancia().terminated());
+}
+
+TEST_F(Laberinto, LaLupaBarreLaPantallaYLlevaAlMenu) {
+  crearTodo();
+  mostrar();
+  colocar(20, -180);
+  frames(1);
+  const QPoint lupa = enPantalla(form9->Lupa->X + 10, form9->Lupa->Y + 10);
+  form9->DXDraw->setCursorPos(lupa);
+  frames(1);
+  EXPECT_TRUE(SobreLupa);
+  EXPECT_EQ(Tform9::NombreImagen(form9->Lupa), QStringLiteral("lupa2"));
+  const int antes = form9->DXDraw->flips();
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, lupa);
+  EXPECT_EQ(form9->DXDraw->flips() - antes, 79);  // the wipe, 13 pixels wider each frame
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_FALSE(form9->isVisible());
+  EXPECT_EQ(IndicadorVuelta, 0);
+}
+
+TEST_F(Laberinto, LaCortinillaTerminaAunqueLaSuperficieNoPuedaDibujar) {
+  crearLaberinto();
+  mostrar();
+  form9->DXDraw->Finalize();
+  const int antes = form9->DXDraw->flips();
+  form9->CortinillaSalida();
+  EXPECT_EQ(form9->DXDraw->flips(), antes);
+}
+
+TEST(VelocidadLaberinto, CadaRelojCaeEnLaFilaQueEmpiezaPorEl) {
+  struct Caso {
+    int mhz;
+    double paso;
+    int cuenta, cortinilla;
+  };
+  for (const Caso& c : {Caso{399, 0.25, 66, 5}, Caso{400, 0.23, 45, 8}, Caso{600, 0.21, 33, 15},
+                        Caso{800, 0.20, 28, 20}, Caso{1000, 0.18, 28, 25}, Caso{2999, 0.18, 28, 25},
+                        Caso{3000, 0.17, 22, 30}}) {
+    const VelocidadLaberinto v = VelocidadPorReloj(c.mhz);
+    EXPECT_DOUBLE_EQ(v.paso, c.paso) << c.mhz;
+    EXPECT_EQ(v.cuenta, c.cuenta) << c.mhz;
+    EXPECT_EQ(v.cortinilla, c.cortinilla) << c.mhz;
+  }
+  EXPECT_EQ(DivisorCortinilla(30), 5);
+  EXPECT_EQ(DivisorCortinilla(31), 10);
+  EXPECT_EQ(DivisorCortinilla(0), 1);
+}
+
+// --- Start-up without the collections ---------------------------------------------------------
+
+struct SinColeccion {
+  const char* nombre;
+  void (*estropear)(const DatosPrueba&);
+  const char* mensaje;  // the start of the message
+};
+void PrintTo(const SinColeccion& s, std::ostream* os) { *os << s.nombre; }
+
+class ArranqueSinColeccion : public Laberinto, public ::testing::WithParamInterface<SinColeccion> {};
+
+TEST_P(ArranqueSinColeccion, AvisaYArrancaEnElMenu) {
+  GetParam().estropear(datos);
+  crearVentanas();
+  EXPECT_EQ(form9, nullptr);
+  EXPECT_EQ(platform::App::instancia().mainForm(), form0);
+  EXPECT_EQ(IndicadorVuelta, 0);
+  EXPECT_EQ(ErrorArranque, 0);
+  ASSERT_EQ(falsos.mensajes.size(), 1);
+  EXPECT_TRUE(falsos.mensajes[0].startsWith(QString::fromUtf8(GetParam().mensaje))) << falsos.mensajes[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laberinto, ArranqueSinColeccion,
+    ::testing::Values(
+        SinColeccion{"falta_segdxg1", [](const DatosPrueba& d) { d.borrar(QStringLiteral("segdxg1.DXG")); },
+                     "Faltan ficheros ("},
+        SinColeccion{"falta_vector", [](const DatosPrueba& d) { d.borrar(QStringLiteral("vector.DXG")); },
+                     "Faltan ficheros ("},
+        SinColeccion{"vector_cortado",
+                     [](const DatosPrueba& d) {
+                       d.escribir(QStringLiteral("vector.DXG"), leer(kDatos + QStringLiteral("vector.DXG")).left(5000));
+                     },
+                     "No funcionará la animación."},
+        SinColeccion{"segdxg1_sin_un_dibujo",
+                     [](const DatosPrueba& d) {
+                       platform::ColeccionImagenes c;
+                       c.cargar(kDatos + QStringLiteral("segdxg1.DXG"));
+                       QList<platform::ImagenColeccion> l = c.imagenes();
+                       l.removeIf([](const platform::ImagenColeccion& i) { return i.nombre == QLatin1String("circ4"); });
+                       platform::ColeccionImagenes::guardar(d.ruta(QStringLiteral("segdxg1.DXG")), l);
+                     },
+                     "No funcionará la animación."}),
+    NombrePorValor());
+
+TEST_F(Laberinto, ConLasColeccionesArrancaEnElLaberintoYLaClasicaNo) {
+  crearVentanas();
+  EXPECT_EQ(platform::App::instancia().mainForm(), form9);
+  EXPECT_EQ(IndicadorVuelta, 1);
+  EXPECT_TRUE(falsos.mensajes.isEmpty());
+  DestruirVentanas();
+  LiberarRecursos();
+  EdicionPrograma = Edicion::Clasica;
+  crearVentanas();
+  EXPECT_EQ(form9, nullptr);
+  EXPECT_EQ(platform::App::instancia().mainForm(), form0);
+}
+
+}  // namespace

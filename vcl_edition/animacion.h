@@ -1,0 +1,220 @@
+#pragma once
+// The maze start screen of the maze edition: a figure walks a hall of walls, statues,
+// torches and signed doors; a click sends it walking, a double click on a door sends it
+// through into a section of the program; the magnifier, the mini-map and the hall's
+// bottom-right corner lead to the main menu, the exit door and the bottom-left corner to
+// the quit question. Everything is drawn by the sprite engine of platform/sprites.h on a
+// 1024 x 768 surface that fills the screen; the frame timer runs every 33 ms while the
+// maze is shown.
+//
+// The maze's state is unit-level, as the frame handler, the figure's move and the clicks
+// share it; FormCreate sets it to its start.
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+#include "data/enlace.h"
+#include "platform/formbase.h"
+#include "platform/sprites.h"
+#include "platform/timer.h"
+
+enum class Origen;
+
+// Colours of the maze's texts ($00BBGGRR).
+constexpr TColor ColorTextoRotulo = 0x00800000;  // navy over the black shadow
+constexpr TColor ColorPlata = 0x00C0C0C0;        // the title's shadow
+
+// The figure's top-left corner on the screen while the camera follows it.
+constexpr int kFiguraPantallaX = 476;
+constexpr int kFiguraPantallaY = 300;
+
+// The maze's state.
+extern int PosJugadorX, PosJugadorY;
+extern int DestinoX, DestinoY;
+extern int RatonX, RatonY;
+extern int DistanciaX, DistanciaY;
+extern int AnguloClic;
+extern bool AndaArriba, AndaAbajo, AndaDerecha, AndaIzquierda;
+extern int ContadorPaso;
+extern int ContadorAnillo;
+extern bool AnilloVivo;
+extern bool Introduccion;
+extern int PasoIntro;
+extern bool TituloVisible;
+extern bool EnZonaSalida, ZonaSalidaAtendida;
+extern bool EnZonaMenu, ZonaMenuAtendida;
+extern bool EnZonaCertificados, ZonaCertificadosAtendida;
+extern bool SobrePuertaArriba[7], SobrePuertaMedia[4];      // [1..6], [1..3]
+extern bool PuertaArribaElegida[7], PuertaMediaElegida[4];  // [1..6], [1..3]
+extern bool EntrandoArriba, EntrandoMedia;
+extern bool SaliendoArriba, SaliendoMedia;
+extern bool PuertaCruzada;
+extern bool SobreLupa, SobreSalida, SobreMapa;
+extern bool ParpadeoDiana;
+extern int ContadorDiana;
+extern QString LineasBocadillo[5];  // [1..4]
+extern double PasoMovimiento;
+extern int CuentaMovimiento;
+extern int RitmoCortinilla;
+
+// The speed constants by the processor's clock in MHz: pixels per move unit, move units
+// per frame, pace of the exit wipe.
+struct VelocidadLaberinto {
+  double paso;
+  int cuenta;
+  int cortinilla;
+};
+VelocidadLaberinto VelocidadPorReloj(int mhz);
+// The exit wipe's divisor for a wipe pace.
+int DivisorCortinilla(int ritmo);
+
+// The two picture collections of the data folder: segdxg1.DXG and vector.DXG.
+QString RutaColeccionFigura();
+QString RutaColeccionEscenario();
+// Loads both collections (once); false with the message to show when one is missing
+// or damaged.
+bool CargarColeccionesLaberinto(QString* mensaje);
+// Forgets the loaded collections (tests, and before loading a different data folder).
+void OlvidarColeccionesLaberinto();
+
+class Tform9;
+
+// The walking figure.
+class TPlayerSprite : public platform::ImageSprite {
+ public:
+  TPlayerSprite(platform::SpriteEngine* e, Tform9* maze) : ImageSprite(e), laberinto_(maze) {}
+  void DoMove(int n) override { Mover(n); }
+  void Mover(int n);
+
+ private:
+  Tform9* laberinto_;
+};
+
+// The target ring left where the pupil clicked.
+class TSeleccionSprite : public platform::ImageSprite {
+ public:
+  TSeleccionSprite(platform::SpriteEngine* e, Tform9* maze) : ImageSprite(e), laberinto_(maze) {}
+  void DoDraw(QPainter& p, int x, int y) override { Dibujar(p, x, y); }
+  void Dibujar(QPainter& p, int x, int y);
+
+ private:
+  Tform9* laberinto_;
+};
+
+// A torch.
+class TPlayer : public platform::ImageSprite {
+ public:
+  using ImageSprite::ImageSprite;
+};
+
+class Tform9 : public platform::FormBase {
+  Q_OBJECT
+ public:
+  Tform9();
+  ~Tform9() override;
+  void FormCreate() override;
+
+  // Components.
+  platform::SuperficieSprites* DXDraw = nullptr;
+  platform::Timer* DXTimer = nullptr;
+  platform::SpriteEngine* DXSpriteEngine = nullptr;
+  const platform::ColeccionImagenes* ImageList = nullptr;
+  const platform::ColeccionImagenes* ImageList2 = nullptr;
+  QImage DXDIB1;  // the 1024 x 768 background picture
+  bool MovimientoFijo = false;
+
+  // Handlers.
+  void DXDrawInitialize();
+  void DXDrawFinalize();
+  void DXDrawClick();
+  void DXDrawDblClick();
+  void DXDrawKeyDown(int key);
+  void DXTimerTimer();
+  void DXTimerActivate();
+  void FormMouseWheel(int delta);
+
+  // The sections behind the doors and zones.
+  void LabelCarrerasClick();
+  void LabelCatClick();
+  void LabelFpSClick();
+  void LabelItiClick();
+  void LabelFPMClick();
+  void LabelFPipClick();
+  void LabelProfeClick();
+  void LabelCuesBClick();
+  void LabelCuesEClick();
+  void LabelDejarClick();
+
+  void IrAlMenuPrincipal();
+  void CortinillaSalida();
+
+  // Picture lookups (names compared without regard to case); nullptr when missing.
+  const platform::ImagenColeccion* Imagen(const QString& nombre) const;
+  const platform::ImagenColeccion* Imagen2(const QString& nombre) const;
+
+  // Sprites the figure's move and the frame handler place or read.
+  TPlayerSprite* Jugador = nullptr;
+  platform::ImageSprite* Bocadillo = nullptr;
+  platform::ImageSprite* MarcoMapa = nullptr;
+  platform::ImageSprite* Lupa = nullptr;
+  platform::ImageSprite* Diana = nullptr;
+  platform::ImageSprite* PuertaSalida = nullptr;
+  platform::ImageSprite* Banda = nullptr;
+  platform::ImageSprite* ParedArriba = nullptr;  // the top row's wall piece at design (325, -1462)
+  platform::ImageSprite* ParedMedia = nullptr;   // the middle row's at design (-868, -939)
+  platform::ImageSprite* PuertasArriba[7] = {};  // [1..6]
+  platform::ImageSprite* PuertasMedia[4] = {};   // [1..3]
+
+  // The pointer on the 1024 x 768 surface.
+  int CursorX() const;
+  int CursorY() const;
+  int TextoCentradoX(const platform::ImageSprite* rotulo, const QString& texto, const QFontMetrics& fm) const;
+  int TextoCentradoY(const platform::ImageSprite* rotulo, const QString& texto, const QFontMetrics& fm) const;
+
+  // The picture a figure or door shows now (tests and the screen agree on it).
+  static QString NombreImagen(const platform::ImageSprite* s);
+
+ protected:
+  void FormShow() override;
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  bool FormKeyDown(int key, Qt::KeyboardModifiers mods) override;
+
+ private:
+  void crearComponentes();
+  void conectar();
+  void mostrarLaberinto();
+  void ocuparPantalla();
+  void MosaicoFondo(QImage& destino, const QImage& imagen);
+  platform::ImageSprite* PonerSprite(const QString& nombre, double x, double y, int z);
+  platform::ImageSprite* PonerSprite2(const QString& nombre, double x, double y, int z);
+  platform::ImageSprite* poner(const platform::ImagenColeccion* imagen, double x, double y, int z);
+  void crearSprites();
+  void dibujarTextos(QPainter& p);
+  void abrirPuertaCruzada();
+  void entrarEnSeccion(void (*entrada)(Origen));
+  void cerrarLaberinto();
+
+  // Signs whose texts the frame draws.
+  struct Rotulos {
+    platform::ImageSprite* grandeHall = nullptr;    // "rotulos" (-160, -470)
+    platform::ImageSprite* grandeArriba = nullptr;  // "rotulos" (-17, -1207)
+    platform::ImageSprite* derechaArriba = nullptr; // "rotulo2" (1090, -990)
+    platform::ImageSprite* medias[4] = {};          // middle door signs [1..3]
+    platform::ImageSprite* ladoDerecho = nullptr;   // "tabla1" (667, -850)
+    platform::ImageSprite* ladoIzquierdo = nullptr; // "tabla1" (-530, -850)
+    platform::ImageSprite* arriba[7] = {};          // top door signs [1..6]
+    platform::ImageSprite* salida = nullptr;        // "rotulo1" (-340, 70)
+    platform::ImageSprite* menu = nullptr;          // "rotulo2" (380, 70)
+    platform::ImageSprite* hall = nullptr;          // "tabla1" (-60, -340)
+    platform::ImageSprite* estatuaIzq = nullptr;    // "rotulo2" (-610, -700)
+    platform::ImageSprite* estatuaDer = nullptr;    // "rotulo1" (855, -700)
+  } rotulos_;
+  QImage FondoLaberinto;
+  // The caption texts the maze draws, copied at creation.
+  QHash<int, QString> textos_;
+  QString texto(int n) const { return textos_.value(n); }
+};
+
+extern Tform9* form9;
