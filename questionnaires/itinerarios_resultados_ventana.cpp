@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "data/dialogo.h"
+#include "data/enlace_consejo.h"
 #include "platform/canvas.h"
 #include "platform/imagestrip.h"
 #include "platform/panel.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr int kLineaRuta = 11;
 constexpr int kLineaGrupos = 15;
 constexpr int kLineaConsejos = 30;
-
-// The icon of an itinerary group in the icon list.
-int IconoItinerario(int grupo) {
-  static const int iconos[] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
-  return grupo >= 1 && grupo <= 13 ? iconos[grupo - 1] : grupo;
-}
 
 void tamanoFuente(QWidget* w, int puntos) {
   QFont f = w->font();
