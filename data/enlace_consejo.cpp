@@ -3,7 +3,8 @@
 #include "data/enlace_consejo.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include "data/fichero_texto.h"
 
 using platform::BytesUtf8;
 using platform::CopyPas;
@@ -221,18 +222,9 @@ int CopiarAlBuffer(const QStringList& lineas, int desde) {
 }
 
 bool GrabarInforme(const QString& ruta, const QStringList& resumen, const QStringList& grupos, QString& error) {
-  QByteArray texto;
-  int n = 0;
-  for (const QStringList* parte : {&resumen, &grupos})
-    for (int k = parte == &resumen ? 1 : 0; k < parte->size() && n < kMaxLineasImpresion; ++k, ++n)
-      texto += parte->at(k).toUtf8() + '\n';
-  QSaveFile f(ruta);
-  if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit()) {
-    error = f.errorString();
-    f.cancelWriting();
-    return false;
-  }
-  return true;
+  // The title line with the pupil's name stays out of the file.
+  const QStringList lineas = (resumen.mid(1) + grupos).mid(0, kMaxLineasImpresion);
+  return EscribirLineasTexto(ruta, lineas, error);
 }
 
 void OlvidarResultadosConsejo() {

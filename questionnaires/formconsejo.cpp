@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "questionnaires/fuentes.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -27,20 +28,6 @@ namespace {
 constexpr TColor ColorTituloResultados = 0x0050C85A;  // the green title bar over the grid
 constexpr TColor ColorVisitado = 0x00800080;          // a menu button already used
 constexpr TColor ColorAviso = 0x0080FFFF;             // the yellow hint over the grid
-
-void fuente(QWidget* w, const QString& familia, int puntos, bool negrita = false) {
-  QFont f = w->font();
-  f.setFamily(familia);
-  if (puntos > 0) f.setPointSize(puntos);
-  f.setBold(negrita);
-  w->setFont(f);
-}
-
-void tamanoFuente(QWidget* w, int puntos) {
-  QFont f = w->font();
-  f.setPointSize(qMax(1, puntos));
-  w->setFont(f);
-}
 
 // The font colour and style of a menu button in all its bodies.
 void pintarBoton(platform::GradientButton* b, const QColor& color, bool cursiva) {
@@ -232,14 +219,14 @@ void TFormCon::FormCreate() {
   PanelMenuCon->setColor(tcolor(ColorAzulClaro));
   PanelResCon->setColor(tcolor(ColorTituloResultados));
   PanelResCon->setFontColor(tcolor(ColorMarino));
-  fuente(PanelResCon, FuenteRotulos, 10, true);
+  FijarFuente(PanelResCon, FuenteRotulos, 10, true);
   LabelAviso->setColor(tcolor(ColorAviso));
-  fuente(LabelAviso, FuenteRotulos, 8, true);
+  FijarFuente(LabelAviso, FuenteRotulos, 8, true);
   LabelAviso->setCaption(txt[283]);
 
   const QString centro = QuitarBlancosFinales(NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso);
   for (platform::Label* l : {labelCentro1, labelCentro}) {
-    fuente(l, FuenteRotulos, 15, true);
+    FijarFuente(l, FuenteRotulos, 15, true);
     l->setCaption(centro);
   }
   labelCentro->setFontColor(tcolor(ColorMarino));
@@ -257,14 +244,14 @@ void TFormCon::estilos() {
       EstiloBotonDegradado(b, 10);
       b->resize(diseno);
     } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      fuente(b, FuenteRotulos, 10);
+      FijarFuente(b, FuenteRotulos, 10);
       b->setCursor(Qt::PointingHandCursor);
     } else if (auto* l = qobject_cast<ListBox*>(o)) {
-      fuente(l, FuenteTexto, 11);
+      FijarFuente(l, FuenteTexto, 11);
     } else if (auto* g = qobject_cast<StringGrid*>(o)) {
-      fuente(g, FuenteTexto, 11);
+      FijarFuente(g, FuenteTexto, 11);
     } else if (auto* l = qobject_cast<Label*>(o)) {
-      fuente(l, FuenteRotulos, 10);
+      FijarFuente(l, FuenteRotulos, 10);
     }
   }
 }
@@ -399,7 +386,7 @@ void TFormCon::MuestraAyudaConsejo(int tema) {
   for (platform::Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8}) {
     l->setCaption(QString());
     l->setFontColor(Qt::black);
-    tamanoFuente(l, AjusteFuente + 10);
+    FijarTamanoFuente(l, AjusteFuente + 10);
   }
   PreparaAyudaConsejo(tema);
   TimerAyuda->setEnabled(true);

@@ -11,6 +11,7 @@
 #include "platform/panel.h"
 #include "platform/services.h"
 #include "platform/stringgrid.h"
+#include "questionnaires/fuentes.h"
 #include "questionnaires/itinerarios.h"
 
 namespace {
@@ -20,12 +21,6 @@ namespace {
 constexpr int kLineaRuta = 11;
 constexpr int kLineaGrupos = 15;
 constexpr int kLineaConsejos = 30;
-
-void tamanoFuente(QWidget* w, int puntos) {
-  QFont f = w->font();
-  f.setPointSize(qMax(1, puntos));
-  w->setFont(f);
-}
 
 }  // namespace
 
@@ -54,11 +49,11 @@ void TForm2::BotResCuesClick(QObject*) {
     BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
     BotContinuar->show();
     BotContinuar->raise();
-    tamanoFuente(ListresCues, AjusteFuente + 13);
+    FijarTamanoFuente(ListresCues, AjusteFuente + 13);
   } else {
     grabar->show();
     ImpResul->show();
-    tamanoFuente(ListresCues, AjusteFuente + 11);
+    FijarTamanoFuente(ListresCues, AjusteFuente + 11);
   }
   ListresCues->clear();
   for (int k = 1; k <= p.lineas; ++k) ListresCues->addItem((*LineasResultado)[k].str());
