@@ -6,6 +6,7 @@
 #include "data/enlace.h"
 #include "data/edicion.h"
 #include "data/enlace_basica.h"
+#include "data/enlace_consejo.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -261,6 +262,7 @@ void ReiniciarEstadoCompartido() {
   ReiniciarMarcasRegiones();
   ReiniciarCuestionarios();
   ReiniciarBasica();
+  ReiniciarConsejo();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
 }

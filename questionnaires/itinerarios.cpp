@@ -18,6 +18,7 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "questionnaires/formlomce.h"
+#include "questionnaires/fuentes.h"
 #include "vocational/medio.h"
 
 using platform::crear;
@@ -41,20 +42,6 @@ QIcon flechaContinuar() {
   p.setBrush(QColor(40, 170, 60));
   p.drawPolygon(QPolygonF({{3, 11}, {15, 11}, {15, 3}, {27, 15}, {15, 27}, {15, 19}, {3, 19}}));
   return QIcon(QPixmap::fromImage(img));
-}
-
-void fuente(QWidget* w, const QString& familia, int puntos) {
-  QFont f = w->font();
-  f.setFamily(familia);
-  if (puntos > 0) f.setPointSize(puntos);
-  f.setBold(false);
-  w->setFont(f);
-}
-
-void tamanoFuente(QWidget* w, int puntos) {
-  QFont f = w->font();
-  f.setPointSize(qMax(1, puntos));
-  w->setFont(f);
 }
 
 }  // namespace
@@ -200,9 +187,9 @@ void TForm2::FormCreate() {
   TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
 
   estilos();
-  tamanoFuente(LabelAno, 33);
-  tamanoFuente(LabelNom, 14);
-  fuente(ListresCues, QStringLiteral("Courier New"), 0);
+  FijarTamanoFuente(LabelAno, 33);
+  FijarTamanoFuente(LabelNom, 14);
+  FijarFuente(ListresCues, QStringLiteral("Courier New"), 0);
   setKeyPreview(true);
 
   if (ImagenSuelo.reservado()) RellenarMosaico(degradeIti, *ImagenSuelo);
@@ -218,7 +205,7 @@ void TForm2::FormCreate() {
   LabelAno->setGeometry(333 + 64 - anchoAno / 2, 198, anchoAno, 110);
   const QString centro = QuitarBlancosFinales(NombreCentro);
   const int largo = platform::BytesUtf8(centro);
-  tamanoFuente(LabelNom, largo > 45 ? 16 : largo >= 36 ? 18 : largo >= 26 ? 20 : largo >= 1 ? 22 : 14);
+  FijarTamanoFuente(LabelNom, largo > 45 ? 16 : largo >= 36 ? 18 : largo >= 26 ? 20 : largo >= 1 ? 22 : 14);
   LabelNom->setCaption(centro);
 
   CuestionarioEnCurso = 0;
@@ -273,19 +260,19 @@ void TForm2::estilos() {
       EstiloBotonDegradado(b, 8);
       b->resize(diseno);
     } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      fuente(b, FuenteRotulos, b == BotContinuar ? 0 : 10);
+      FijarFuente(b, FuenteRotulos, b == BotContinuar ? 0 : 10);
       b->setCursor(Qt::PointingHandCursor);
     } else if (auto* l = qobject_cast<ListBox*>(o)) {
-      fuente(l, FuenteRotulos, 10);
+      FijarFuente(l, FuenteRotulos, 10);
       l->setColor(crema);
     } else if (auto* g = qobject_cast<StringGrid*>(o)) {
-      fuente(g, FuenteTexto, 10);
+      FijarFuente(g, FuenteTexto, 10);
       g->setColor(crema);
     } else if (auto* p = qobject_cast<Panel*>(o)) {
-      fuente(p, FuenteRotulos, 0);
+      FijarFuente(p, FuenteRotulos, 0);
       p->setColor(crema);
     } else if (auto* l = qobject_cast<Label*>(o)) {
-      fuente(l, FuenteRotulos, 10);
+      FijarFuente(l, FuenteRotulos, 10);
     }
   }
 }
@@ -554,7 +541,7 @@ void TForm2::MuestraAyuda(int tema) {
   for (platform::Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8}) {
     l->setCaption(QString());
     l->setFontColor(Qt::black);
-    tamanoFuente(l, AjusteFuente + 10);
+    FijarTamanoFuente(l, AjusteFuente + 10);
   }
   PreparaAyuda(tema);
   TimerAyuda->setEnabled(true);

@@ -1,8 +1,7 @@
 // Results of the itineraries questionnaire without the window: a group's titles and
 // degrees, the printout lines and the results file.
 
-#include <QSaveFile>
-
+#include "data/fichero_texto.h"
 #include "questionnaires/itinerarios_puntuacion.h"
 
 using platform::CopyPas;
@@ -64,13 +63,7 @@ QString NombreFicheroPlano(const QString& nombre) {
 }
 
 bool EscribirResultados(const QString& ruta, int n, QString& error) {
-  QByteArray texto;
-  for (int k = 0; k <= qBound(0, n, kMaxLineasImpresion); ++k) texto += (*BufferImpresion)[k].str().toUtf8() + '\n';
-  QSaveFile f(ruta);
-  if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit()) {
-    error = f.errorString();
-    f.cancelWriting();
-    return false;
-  }
-  return true;
+  QStringList lineas;
+  for (int k = 0; k <= qBound(0, n, kMaxLineasImpresion); ++k) lineas << (*BufferImpresion)[k].str();
+  return EscribirLineasTexto(ruta, lineas, error);
 }

@@ -5,11 +5,13 @@
 #include <QStandardPaths>
 
 #include "data/dialogo.h"
+#include "data/enlace_consejo.h"
 #include "platform/canvas.h"
 #include "platform/imagestrip.h"
 #include "platform/panel.h"
 #include "platform/services.h"
 #include "platform/stringgrid.h"
+#include "questionnaires/fuentes.h"
 #include "questionnaires/itinerarios.h"
 
 namespace {
@@ -19,18 +21,6 @@ namespace {
 constexpr int kLineaRuta = 11;
 constexpr int kLineaGrupos = 15;
 constexpr int kLineaConsejos = 30;
-
-// The icon of an itinerary group in the icon list.
-int IconoItinerario(int grupo) {
-  static const int iconos[] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
-  return grupo >= 1 && grupo <= 13 ? iconos[grupo - 1] : grupo;
-}
-
-void tamanoFuente(QWidget* w, int puntos) {
-  QFont f = w->font();
-  f.setPointSize(qMax(1, puntos));
-  w->setFont(f);
-}
 
 }  // namespace
 
@@ -59,11 +49,11 @@ void TForm2::BotResCuesClick(QObject*) {
     BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
     BotContinuar->show();
     BotContinuar->raise();
-    tamanoFuente(ListresCues, AjusteFuente + 13);
+    FijarTamanoFuente(ListresCues, AjusteFuente + 13);
   } else {
     grabar->show();
     ImpResul->show();
-    tamanoFuente(ListresCues, AjusteFuente + 11);
+    FijarTamanoFuente(ListresCues, AjusteFuente + 11);
   }
   ListresCues->clear();
   for (int k = 1; k <= p.lineas; ++k) ListresCues->addItem((*LineasResultado)[k].str());

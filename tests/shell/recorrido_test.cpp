@@ -11,6 +11,7 @@
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
+#include "platform/checklistbox.h"
 #include "platform/gradientbutton.h"
 #include "platform/label.h"
 #include "platform/listbox.h"
@@ -72,6 +73,8 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
       Form2->BitAcabarLogse->click();
     else if (ventana == FIniPro)
       FIniPro->BotRetrocederFP->click();
+    else if (ventana == FormCon)
+      FormCon->MenuRetroCon->click();
     else
       QTest::keyClick(ventana, Qt::Key_Escape);
   };
@@ -294,6 +297,30 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   ASSERT_TRUE(Form2->isVisible());
   Form2->BitAcabarLogse->click();
   EXPECT_TRUE(form0->isVisible());
+  // The degree-advice window through its own controls on the shipped lists: both tests
+  // answered and scored, the mean, a group's studies, back to the menu and out.
+  QTest::mouseClick(form0->LabelCuesB, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(FormCon->isVisible());
+  for (platform::GradientButton* test : {FormCon->Menucua, FormCon->MenuGus}) {
+    test->click();
+    platform::CheckListBox* lista = test == FormCon->Menucua ? FormCon->ListCua : FormCon->Listint;
+    ASSERT_GT(lista->count(), 10);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(120, lista->visualItemRect(lista->item(2)).center().y()));
+    FormCon->VerResul->click();
+    EXPECT_TRUE(FormCon->ListResul->isVisible());
+    EXPECT_FALSE(FormCon->ListResul->cell(1, 0).trimmed().isEmpty());
+    FormCon->acabarCua->click();
+  }
+  FormCon->MenuMedia->click();
+  ASSERT_TRUE(FormCon->ListResul->isVisible());
+  QTest::mouseDClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, FormCon->ListResul->cellRect(0, 0).center());
+  EXPECT_GT(FormCon->ListCarreras->count(), 5);
+  FormCon->acabarCua->click();
+  FormCon->acabarCua->click();
+  FormCon->MenuRetroCon->click();
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_FALSE(FormCon->isVisible());
 
   // The wizard: an option opens its module, which goes back to the wizard.
   QTest::mouseClick(form0->LabelAsistente, Qt::LeftButton, {}, QPoint(3, 3));
@@ -328,7 +355,7 @@ TEST_F(Recorrido, LasVentanasSinBotonDeVueltaLlevanACasa) {
   IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
   ASSERT_TRUE(CrearVentanas());
   auto& app = platform::App::instancia();
-  platform::FormBase* const modulos[] = {FormCat, profe, FormCon};
+  platform::FormBase* const modulos[] = {FormCat, profe};
   for (const bool asistente : {false, true}) {
     for (platform::FormBase* m : modulos) {
       for (const bool conEscape : {false, true}) {
