@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "data/enlace.h"
+#include "data/enlace_profesiones.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -257,5 +258,6 @@ void ReiniciarEstadoCompartido() {
   ReiniciarSeleccionFP();
   ReiniciarMedio();
   ReiniciarCuestionarios();
+  ReiniciarProfesiones();
 }
 
