@@ -146,6 +146,8 @@ class Tprofe : public platform::FormBase {
   int filasElegidas() const;
   QList<int> filasSeleccionadas(const platform::ListBox* l) const;
   void llenarListSel(const QVector<int>& frases);
+  void pasarPorLista(platform::ListBox* lista, QWidget* panel, int alto, int& ultima, void (Tprofe::*detalle)(int),
+                     QPoint pos);
   void ocultarPaneles();
   bool salir();
 };

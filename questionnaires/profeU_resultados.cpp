@@ -78,28 +78,28 @@ void soloFila(platform::ListBox* l, int fila) {
 
 }  // namespace
 
-void Tprofe::ListResulProfMouseMove(Qt::KeyboardModifiers, QPoint pos) {
+// The pointer over a hover list: its pane is shown; unless a click has fixed the rows,
+// a row below the heading that is not the one shown already becomes the only selected
+// row and fills the pane.
+void Tprofe::pasarPorLista(platform::ListBox* lista, QWidget* panel, int alto, int& ultima, void (Tprofe::*detalle)(int),
+                           QPoint pos) {
   DetalleVisible = true;
-  ListTit->show();
+  panel->show();
   if (GrupoElegido) return;
-  const int d = filaBajo(ListResulProf, AltoFilaProf, pos);
-  if (d <= ListResulProf->count() && d > 1 && d != UltimaFilaProf) {
-    soloFila(ListResulProf, d - 1);
-    UltimaFilaProf = d;
-    EstudiosDeProfesion(d);
+  const int d = filaBajo(lista, alto, pos);
+  if (d <= lista->count() && d > 1 && d != ultima) {
+    soloFila(lista, d - 1);
+    ultima = d;
+    (this->*detalle)(d);
   }
 }
 
+void Tprofe::ListResulProfMouseMove(Qt::KeyboardModifiers, QPoint pos) {
+  pasarPorLista(ListResulProf, ListTit, AltoFilaProf, UltimaFilaProf, &Tprofe::EstudiosDeProfesion, pos);
+}
+
 void Tprofe::ListResulActMouseMove(Qt::KeyboardModifiers, QPoint pos) {
-  DetalleVisible = true;
-  ListResProf->show();
-  if (GrupoElegido) return;
-  const int d = filaBajo(ListResulAct, AltoFilaAct, pos);
-  if (d <= ListResulAct->count() && d > 1 && d != UltimaFilaAct) {
-    soloFila(ListResulAct, d - 1);
-    UltimaFilaAct = d;
-    ProfesionesDeActividad(d);
-  }
+  pasarPorLista(ListResulAct, ListResProf, AltoFilaAct, UltimaFilaAct, &Tprofe::ProfesionesDeActividad, pos);
 }
 
 void Tprofe::ListResulProfMouseUp(QObject*) {
