@@ -184,7 +184,12 @@ TEST_F(Profe, DeLaFraseLargaAlResultadoYSuImpresion) {
   QTest::mouseMove(profe->ListResulProf->viewport(), QPoint(20, 3));
   EXPECT_EQ(profe->ListTit->toPlainText(), antes);
 
-  // Printing asks the name once, and titles the document with it.
+  // Printing asks the name (a cancelled prompt prints nothing), and titles the document
+  // with it.
+  ASSERT_TRUE(NombreAlumno.isEmpty());
+  falsos.respuestasModales << platform::mrCancel;
+  profe->BotImp->click();
+  EXPECT_EQ(destino.documentos(), 0);
   NombreAlumno = QStringLiteral("Ana Pérez");
   profe->BotImp->click();
   ASSERT_EQ(destino.documentos(), 1);
