@@ -7,6 +7,7 @@
 #include "data/edicion.h"
 #include "data/enlace_basica.h"
 #include "data/enlace_consejo.h"
+#include "data/enlace_profesiones.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -263,6 +264,7 @@ void ReiniciarEstadoCompartido() {
   ReiniciarCuestionarios();
   ReiniciarBasica();
   ReiniciarConsejo();
+  ReiniciarProfesiones();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
 }

@@ -91,9 +91,11 @@ void EntrarEnIniPro(Origen desde) {
   mostrar(FIniPro);
 }
 
-// The questionnaire starts afresh: the window's BotCuestioClick runs here once the window
-// has it.
-void EntrarEnProfesiones(Origen) { mostrar(profe); }
+// The questionnaire starts afresh at its introduction.
+void EntrarEnProfesiones(Origen) {
+  profe->BotCuestioClick(nullptr);
+  mostrar(profe);
+}
 
 void EntrarEnConsejo(Origen) { mostrar(FormCon); }
 

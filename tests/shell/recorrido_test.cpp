@@ -64,8 +64,11 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   };
   // Each window is left through its own controls: its back or exit button where it has
   // one, else Esc.
-  auto salir = [](platform::FormBase* ventana) {
-    if (ventana == Form1)
+  auto salir = [this](platform::FormBase* ventana) {
+    if (ventana == profe) {
+      falsos.respuestasModales << platform::mrYes;
+      profe->BotAcabar->click();
+    } else if (ventana == Form1)
       Form1->BotMenuRetroClick(Form1);
     else if (ventana == Form8)
       QTest::mouseClick(Form8->MenuFP3, Qt::LeftButton);
@@ -88,6 +91,32 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
     EXPECT_TRUE(form0->isVisible());
     EXPECT_FALSE(p.ventana->isVisible());
   }
+
+  // The professions questionnaire through its own controls: the first long sentence, its
+  // rounds with one pick each, the final review, the results, and out.
+  QTest::mouseClick(form0->LabelProfe, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(profe->isVisible());
+  profe->BotSi->click();
+  profe->BotSi->click();
+  while (!profe->BotNo->isHidden()) profe->BotNo->click();
+  profe->BotFraSig->click();
+  ASSERT_GE(profe->NumRondas, 1);
+  while (!profe->ModoRepaso) {
+    ASSERT_GT(profe->ListSel->count(), 0);
+    profe->ListSel->item(0)->setSelected(true);
+    profe->BotFraSig->click();
+  }
+  ASSERT_EQ(profe->ListSel->count(), profe->NumRondas);
+  profe->ListSel->item(0)->setSelected(true);
+  profe->BotFraSig->click();
+  EXPECT_FALSE(profe->PanelResul->isHidden());
+  EXPECT_GE(profe->ListResulAct->count(), 2);
+  EXPECT_GT(profe->ListResulProf->count(), 1);
+  falsos.respuestasModales << platform::mrYes;
+  profe->BotAcabar->click();
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_FALSE(profe->isVisible());
 
   // The "Dejar de estudiar" sign: the certificates, one group, and back twice through the
   // window's own button.
@@ -355,7 +384,7 @@ TEST_F(Recorrido, LasVentanasSinBotonDeVueltaLlevanACasa) {
   IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
   ASSERT_TRUE(CrearVentanas());
   auto& app = platform::App::instancia();
-  platform::FormBase* const modulos[] = {FormCat, profe};
+  platform::FormBase* const modulos[] = {FormCat};
   for (const bool asistente : {false, true}) {
     for (platform::FormBase* m : modulos) {
       for (const bool conEscape : {false, true}) {
