@@ -160,10 +160,10 @@ QVector<FilaItemGM> ItemsDeAreasGM(const QVector<int>& areas) {
   QVector<FilaItemGM> r;
   const int n = qMin(NumPreguntasGM, kMaxItemsGM);
   for (int k = 1; k <= n; ++k)
-    if (areas.contains(PrimerDigitoGM[k])) r.push_back({CopyPas((*LineasCuesgm)[k].str(), 3, 70), k});
+    if (areas.contains(PrimerDigitoGM[k])) r.push_back({TrimRightPas(CopyPas((*LineasCuesgm)[k].str(), 3, 70)), k});
   for (int k = 1; k <= n; ++k)
     if (SegundoDigitoGM[k] != 0 && areas.contains(SegundoDigitoGM[k]))
-      r.push_back({CopyPas((*LineasCuesgm)[k].str(), 3, 70), k});
+      r.push_back({TrimRightPas(CopyPas((*LineasCuesgm)[k].str(), 3, 70)), k});
   return r;
 }
 

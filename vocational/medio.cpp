@@ -504,8 +504,7 @@ void TForm3::botTit2Click(QObject*) {
   listSelFP->clear();
   listSelFP->setCursor(Qt::PointingHandCursor);
   listSelFP->hide();
-  // The family groups (their icons and the families under them come with the title
-  // lists).
+  VistaGruposFamilias = 1;
   ListPreFam->show();
   ListPreFam->clear();
   for (int k = 1; k <= NumGruposFamilias; ++k) ListPreFam->addItem(GruposFamiliasGM[k]);

@@ -145,7 +145,7 @@ void TForm3::BitFleGMdeClick(QObject*) {
   ListGM->clear();
   ListGM->clearSelection();
   for (int i = 0; i < titulos.size(); ++i) {
-    const QString nombre = (*LineasFp2)[titulos[i]].str();
+    const QString nombre = NombreTituloGM(titulos[i]);
     if (i + 1 <= kMaxLineas) (*LineasLista)[i + 1] = nombre;
     if (FilaACarrera.dentro(i + 1)) FilaACarrera[i + 1] = titulos[i];
     ListGM->addItem(nombre);
