@@ -140,26 +140,28 @@ void TForm3::crearComponentes() {
   BotImprimirCuesGM = crear<GradientButton>(c, "BotImprimirCuesGM", 440, 568, 280, 35);
 
   // The questionnaire and its help banner.
-  ListGM = crear<ListBox>(c, "ListGM", 152, 110, 720, 400);
+  // The lists stay under the help line, which stays clear of the window's title.
+  ListGM = crear<ListBox>(c, "ListGM", 152, 140, 720, 370);
   ListGM->setItemHeight(30);
   ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
   ListGM->setCursor(Qt::PointingHandCursor);
-  ListGM2 = crear<CheckListBox>(c, "ListGM2", 152, 110, 720, 400);
+  ListGM2 = crear<CheckListBox>(c, "ListGM2", 152, 140, 720, 370);
   ListGM2->setItemHeight(24);
   BitFleGMde = crear<QPushButton>(c, "BitFleGMde", 812, 520, 60, 36);
   BitFleGMde->setText(QStringLiteral("▶"));
   BitFleGMiz = crear<QPushButton>(c, "BitFleGMiz", 152, 520, 60, 36);
   BitFleGMiz->setText(QStringLiteral("◀"));
-  BotSalirCues = crear<GradientButton>(c, "BotSalirCues", 452, 520, 120, 35);
+  BotSalirCues = crear<GradientButton>(c, "BotSalirCues", 250, 520, 120, 35);
   LabAyuGM = crear<Label>(c, "LabAyuGM", 994, 80, 600, 24);
   HeliPeque = crear<PictureBox>(c, "HeliPeque", 994, 75, 83, 28);
   HeliPeque->setTransparent(true);
   HeliPeque->setStretch(true);
-  ListPeque = crear<ListBox>(c, "ListPeque", 100, 400, 260, 140);
+  // The small results list ends above the back arrow.
+  ListPeque = crear<ListBox>(c, "ListPeque", 100, 400, 350, 104);
   ListPeque->setOwnerDraw(true);
   ListPeque->setItemHeight(18);
   ListPeque->setCursor(Qt::PointingHandCursor);
-  LabelPeque = crear<Label>(c, "LabelPeque", 100, 376, 260, 20);
+  LabelPeque = crear<Label>(c, "LabelPeque", 100, 376, 350, 20);
 
   // Everything but the background, the frame and the titles starts hidden.
   for (QWidget* w : std::initializer_list<QWidget*>{

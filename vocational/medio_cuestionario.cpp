@@ -207,6 +207,7 @@ void TForm3::ListGMDrawItem(int Index, const QRect& Rect, platform::EstadoItem) 
 
 void TForm3::abrirResultado(int titulo) {
   TituloGMActual = titulo;
+  PanelSelec->show();
   TituloDesdeCuestionarioGM = 1;
   ListTitMouseUp(Qt::LeftButton, {}, QPoint(0, 0));
 }
