@@ -513,6 +513,7 @@ void TForm3::botTit2Click(QObject*) {
 }
 
 void TForm3::botLug2Click(QObject*) {
+  abandonarSeleccionImpresion();
   ModoPorTitulo = 0;
   ModoPorLugar = 1;
   PanelSelec->show();
@@ -543,6 +544,7 @@ void TForm3::vaciarReja() {
 }
 
 void TForm3::botSalirClick(QObject*) {
+  abandonarSeleccionImpresion();
   botTit2->hide();
   botLug2->hide();
   botSalir->hide();

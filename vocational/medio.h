@@ -25,6 +25,7 @@ class QPushButton;
 
 namespace platform {
 class GradientButton;
+class Canvas;
 class CheckListBox;
 class ImageStrip;
 class Label;
@@ -221,9 +222,17 @@ class TForm3 : public platform::FormBase {
   bool lineaDossier(const QString& texto, const QString& columna2 = QString());
   void paginaImpresa(PaginaGM pagina, int negrita, const QString& cabecera);
   void abrirResultado(int titulo);
+  // Drops a region choice for the dossier left unfinished, with the print flags.
+  void abandonarSeleccionImpresion();
   void rellenarAreas();
   platform::ImageStrip* iconosFamilias() const;
   platform::ImageStrip* iconosGrados() const;
+  // Text of an owner-drawn row or cell at (x, y) from its corner, over what is drawn.
+  static void textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s);
+  // A title row: filled, its bullet, its text 20 pixels in.
+  void filaDeTitulo(platform::ListBox* lista, int fila, const QRect& r) const;
+  // The bullet of title rows among the degrees window's icons.
+  static constexpr int kIconoVineta = 3;
 
   std::unique_ptr<MapaAreas> areasMapa_, areasMapaC_, areasMapaM_;
 };

@@ -23,16 +23,10 @@ namespace {
 
 constexpr int kFilaAlMapa = 10;   // the last row of page 1: places on the map instead
 constexpr int kAreas = 10;
-constexpr int kIconoVineta = 3;
 // The help banner stops sliding once its left edge is under this.
 constexpr int kFinBanner = 300;
 // Bold marks of the questionnaire printout: areas, statements, titles, places.
 constexpr int kNegritasCuestionario = 4;
-
-void textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s) {
-  c.setBrushStyle(platform::BrushStyle::Clear);
-  c.textOut(r.left() + x, r.top() + y, s);
-}
 
 bool linea3(const QString& s) { return AnadirLineaImpresion(*BufferImpresion3, LineaActualImpresion, s); }
 
@@ -194,13 +188,12 @@ void TForm3::BitFleGMizClick(QObject*) {
 }
 
 void TForm3::ListGMDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
-  platform::Canvas& c = ListGM->canvas();
-  c.fillRect(Rect);
   if (ResultadosVisiblesGM) {
-    if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, Rect.left() + 2, Rect.top(), kIconoVineta);
-    textoEn(c, Rect, 20, 0, ListGM->itemText(Index));
+    filaDeTitulo(ListGM, Index, Rect);
     return;
   }
+  platform::Canvas& c = ListGM->canvas();
+  c.fillRect(Rect);
   textoEn(c, Rect, 35, 2, ListGM->itemText(Index));
   if (platform::ImageStrip* iconos = iconosFamilias()) iconos->draw(c, Rect.left() + 2, Rect.top(), IconoAreaGM(Index));
 }
@@ -212,12 +205,15 @@ void TForm3::abrirResultado(int titulo) {
   ListTitMouseUp(Qt::LeftButton, {}, QPoint(0, 0));
 }
 
-void TForm3::ListGMMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+void TForm3::ListGMMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint P) {
+  const bool desdeListaPeque = TituloDeResultadoGM && ResultadosVisiblesGM;
+  // A release beside the rows toggles nothing.
+  if (!desdeListaPeque && ListGM->itemAtY(P.y()) < 0) return;
   const int fila = ListGM->itemIndex();
   if (fila >= 0 && MarcasGM.dentro(fila)) MarcasGM[fila] = !MarcasGM[fila];
   TimerAyu->setEnabled(false);
 
-  if (TituloDeResultadoGM && ResultadosVisiblesGM) {
+  if (desdeListaPeque) {
     // Another result from the small list beside the open one.
     BotImprimirCuesGM->hide();
     vaciarReja();
@@ -276,10 +272,7 @@ void TForm3::ListGM2Click(QObject*) {
 void TForm3::ListPequeClick(QObject*) { ListGMMouseUp(Qt::LeftButton, {}, QPoint(0, 0)); }
 
 void TForm3::ListPequeDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
-  platform::Canvas& c = ListPeque->canvas();
-  c.fillRect(Rect);
-  if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, Rect.left() + 2, Rect.top(), kIconoVineta);
-  textoEn(c, Rect, 20, 0, ListPeque->itemText(Index));
+  filaDeTitulo(ListPeque, Index, Rect);
 }
 
 // The help line slides in from the right, 40 pixels every 100 ms, its right edge 80

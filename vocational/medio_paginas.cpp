@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kSinCabeceras = 1001;  // pages without headings
 constexpr int kAntesDeCabecera = 100;
-constexpr int kIconoVineta = 3;
 
 bool empiezaEnBlanco(const QString& s) { return s.isEmpty() || s.at(0) == QLatin1Char(' '); }
 
@@ -91,8 +90,7 @@ void TForm3::listSelFPDrawItem(int Index, const QRect& Rect, platform::EstadoIte
   c.fillRect(Rect);
   if (MarcaListaFP < Index && !empiezaEnBlanco(s))
     if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, Rect.left() + 2, Rect.top(), kIconoVineta);
-  c.setBrushStyle(platform::BrushStyle::Clear);
-  c.textOut(Rect.left() + 20, Rect.top(), s);
+  textoEn(c, Rect, 20, 0, s);
 }
 
 // ---------------------------------------------------------------------------
@@ -109,16 +107,14 @@ void TForm3::rejaDrawCell(int ACol, int ARow, const QRect& Rect) {
     c.setBrushColor(ColorGranate);
     c.setFontColor(ColorBlanco);
     c.fillRect(Rect);
-    c.setBrushStyle(platform::BrushStyle::Clear);
-    c.textOut(Rect.left() + 2, Rect.top() + 2, s);
+    textoEn(c, Rect, 2, 2, s);
     return;
   }
   if (s.mid(2, 3) == QStringLiteral("---")) return;
   c.fillRect(Rect);
   if (!enBlanco(s))
     if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, Rect.left(), Rect.top() + 3, kIconoVineta);
-  c.setBrushStyle(platform::BrushStyle::Clear);
-  c.textOut(Rect.left() + 20, Rect.top() + 2, s);
+  textoEn(c, Rect, 20, 2, s);
 }
 
 void TForm3::rejaDblClick(QObject*) {

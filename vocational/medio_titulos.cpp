@@ -23,19 +23,18 @@ namespace {
 // Icons of the family-group rows, by row; later rows take the first.
 constexpr int kIconoGrupo[] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
 constexpr int kIconoVolver = 43;  // the back row of a group's families
-constexpr int kIconoVineta = 3;   // bullet of title rows in the degrees window's icons
 constexpr int kAltoFamilias = 169;
 constexpr int kAltoGrupos = 301;
 
 // The first colour of the pulsing circles (then navy and maroon).
 constexpr TColor ColorAmarillo = 0x0000FFFF;
 
-void textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s) {
+}  // namespace
+
+void TForm3::textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s) {
   c.setBrushStyle(platform::BrushStyle::Clear);
   c.textOut(r.left() + x, r.top() + y, s);
 }
-
-}  // namespace
 
 platform::ImageStrip* TForm3::iconosFamilias() const {
   platform::FormBase* menu = platform::App::instancia().mainForm();
@@ -115,12 +114,14 @@ void TForm3::BotRetroFamiClick(QObject*) {
 // The chosen title
 // ---------------------------------------------------------------------------
 
-void TForm3::ListTitDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
-  platform::Canvas& c = ListTit->canvas();
-  c.fillRect(Rect);
-  if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, Rect.left() + 2, Rect.top(), kIconoVineta);
-  textoEn(c, Rect, 20, 0, ListTit->itemText(Index));
+void TForm3::filaDeTitulo(platform::ListBox* lista, int fila, const QRect& r) const {
+  platform::Canvas& c = lista->canvas();
+  c.fillRect(r);
+  if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, r.left() + 2, r.top(), kIconoVineta);
+  textoEn(c, r, 20, 0, lista->itemText(fila));
 }
+
+void TForm3::ListTitDrawItem(int Index, const QRect& Rect, platform::EstadoItem) { filaDeTitulo(ListTit, Index, Rect); }
 
 void TForm3::ListTitMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   // The title to open: a questionnaire result, a title handed over by the places grid,
@@ -197,16 +198,18 @@ void TForm3::TimerEstrellasTimer(QObject*) {
 // One step back, on either path
 // ---------------------------------------------------------------------------
 
+void TForm3::abandonarSeleccionImpresion() {
+  if (!SeleccionImpresion && !PanelImp->isVisibleTo(this)) return;
+  PanelImp->hide();
+  ListImp->clear();
+  SeleccionImpresion = 0;
+  ModoImpresion = 0;
+  ModoImpresionGM = 0;
+}
+
 void TForm3::BotRetrocederFPClick(QObject*) {
   degradeMapa2->show();
-  // A region choice for the printout left unfinished is dropped with its print flags.
-  if (SeleccionImpresion || PanelImp->isVisibleTo(this)) {
-    PanelImp->hide();
-    ListImp->clear();
-    SeleccionImpresion = 0;
-    ModoImpresion = 0;
-    ModoImpresionGM = 0;
-  }
+  abandonarSeleccionImpresion();
   // A province's places are listed in a region of several provinces: back to its
   // provinces.
   if (LugaresDeProvincia && NumProvincias > 1) {

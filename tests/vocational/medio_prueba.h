@@ -70,6 +70,13 @@ class VentanaMedio : public ::testing::Test {
     ASSERT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("\n").toStdString();
   }
 
+  // The by-place path on region r of the fixture mask ((x + y) mod 20).
+  void porLugarEnRegion(int r) {
+    Form3->botLug2Click(Form3);
+    Form3->mapaMouseMove({}, 1, r - 1);
+    Form3->mapaClick(Form3->mapa);
+  }
+
   // Further files a suite writes before start-up.
   virtual void masDatos() {}
 

@@ -216,11 +216,7 @@ TEST_F(TitulosMedio, UnPasoAtrasDesdeCadaVista) {
   };
   auto titulo = [this] { abrirTitulo(0, 1, 1); };
   auto mapa = [f] { f->botLug2Click(f); };
-  auto provincias = [f] {
-    f->botLug2Click(f);
-    f->mapaMouseMove({}, 1, 1);
-    f->mapaClick(f->mapa);
-  };
+  auto provincias = [this] { porLugarEnRegion(2); };
   auto lugares = [provincias, f] {
     provincias();
     f->ListSelLugFP->setItemIndex(0);
@@ -284,9 +280,7 @@ TEST_F(TitulosMedio, LasTresPaginasDeUnTitulo) {
 TEST_F(TitulosMedio, DobleClicEnLaRejaAbreElTitulo) {
   crearTitulos();
   abrir();
-  Form3->botLug2Click(Form3);
-  Form3->mapaMouseMove({}, 1, 1);
-  Form3->mapaClick(Form3->mapa);
+  porLugarEnRegion(2);
   Form3->ListSelLugFP->setItemIndex(0);
   Form3->ListSelLugFPClick(Form3->ListSelLugFP);
   Form3->ListSelLugFP->setItemIndex(0);
@@ -415,9 +409,7 @@ TEST_F(DossierMedio, LargoPideRegionesEnElMapa) {
 TEST_F(DossierMedio, ListaDeLugaresEnColumnasUnidas) {
   crearTitulos();
   abrir();
-  Form3->botLug2Click(Form3);
-  Form3->mapaMouseMove({}, 1, 1);
-  Form3->mapaClick(Form3->mapa);
+  porLugarEnRegion(2);
   // The province list alone prints nothing.
   Form3->BotImprimirClick(Form3->BotImprimir);
   EXPECT_EQ(destino.documentos(), 0);
