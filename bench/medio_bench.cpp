@@ -1,12 +1,15 @@
-// The intermediate-level places on the shipped data folder: the places grid of the
-// province with the most places, with all levels, built alone and shown in the window.
+// The intermediate-level window on the shipped data folder: the places grid of the
+// province with the most places, with all levels, built alone and shown in the window;
+// the opening of the most taught title and its dossier.
 
 #include "bench/aplicacion_bench.h"
 
 #include <QApplication>
+#include <QMap>
 
 #include "data/enlace.h"
 #include "support/servicios_falsos.h"
+#include "platform/gradientbutton.h"
 #include "platform/stringgrid.h"
 #include "shell/arranque.h"
 #include "vocational/medio.h"
@@ -84,6 +87,54 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   state.counters["filas"] = Form3->reja->rowCount();
 }
 BENCHMARK(BM_RejaDeLaProvinciaMayor)->Unit(benchmark::kMicrosecond);
+
+// The title taught in the most places of the level.
+int TituloMasOfrecido() {
+  QMap<int, int> cuenta;
+  for (QChar c : {QLatin1Char('1'), QLatin1Char('2'), QLatin1Char('3'), QLatin1Char('4')}) {
+    const SeccionFP s = SeccionDeLugares(c);
+    for (int r = 1; r <= s.num; ++r)
+      for (int k = 1; k <= qMin<int>((*s.gm)[r][0], kMaxTitulosLugar); ++k) ++cuenta[(*s.gm)[r][k]];
+  }
+  int mejor = 0;
+  for (auto it = cuenta.cbegin(); it != cuenta.cend(); ++it)
+    if (mejor == 0 || it.value() > cuenta.value(mejor)) mejor = it.key();
+  return mejor;
+}
+
+// A click on a title of the family lists: its caption, its regions scanned and marked.
+void BM_AbrirTitulo(benchmark::State& state) {
+  if (!Listo(state)) return;
+  const int titulo = TituloMasOfrecido();
+  for (auto _ : state) {
+    TituloPendiente = 1;
+    CarreraPendiente = titulo;
+    Form3->ListTitMouseUp(Qt::LeftButton, {}, QPoint(0, 0));
+    benchmark::DoNotOptimize(Form3->RegionesMarcadas.count(true));
+  }
+  state.counters["regiones"] = Form3->RegionesMarcadas.count(true);
+}
+BENCHMARK(BM_AbrirTitulo)->Unit(benchmark::kMicrosecond);
+
+// The dossier of that title over every region, built and shown (the print dialog says
+// no).
+void BM_DossierDelTituloMasOfrecido(benchmark::State& state) {
+  if (!Listo(state)) return;
+  static platform::ServiciosFalsos falsos;
+  falsos.confirmarImpresion = false;
+  platform::instalarServicios(&falsos);
+  ModoPorTitulo = 1;
+  ModoPorLugar = 0;
+  Form3->TituloGMActual = TituloMasOfrecido();
+  for (auto _ : state) {
+    SeleccionImpresion = 0;
+    Form3->BotImprimirClick(Form3->BotImprimir);
+    benchmark::DoNotOptimize(LineaActualImpresion);
+  }
+  state.counters["lineas"] = LineaActualImpresion;
+  platform::instalarServicios(nullptr);
+}
+BENCHMARK(BM_DossierDelTituloMasOfrecido)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -189,3 +189,55 @@ Listado ListarLugaresRegion(int region, int titulo, int limite = kMaxLineasLista
 
 // Every table, count and flag of this file back to its start-up value.
 void ReiniciarMedio();
+
+// ---------------------------------------------------------------------------
+// Titles, title pages and questionnaire results of the intermediate level
+// (window-free; data/enlace_medio_titulos.cpp)
+// ---------------------------------------------------------------------------
+
+// The family rows of group g: the group's own families, then the last family for group
+// 1 and the families of the later blocks for group 6 (without their first character).
+// secciones[j] is the SeccionesFP2 entry of row j + 1 (row 0 of the list is the back
+// row): every family is mapped at the row that shows it. alto is the list's height.
+struct FilasDeGrupoGM {
+  QStringList filas;
+  QVector<int> secciones;
+  int alto = 169;
+};
+FilasDeGrupoGM FamiliasDelGrupoGM(int g);
+
+// The titles of family entry s (the fp2 lines strictly between its heading and the
+// next), as stored, and the fp2 line of the first; none for an entry outside the table.
+QStringList TitulosDeFamiliaGM(int s, int* primeraLinea = nullptr);
+
+// The title's name without trailing blanks; empty outside fp2.
+QString NombreTituloGM(int titulo);
+
+// True when a row of the section (1..n) whose place line begins with the province
+// letter has a positive count and holds the title among its titles.
+bool TituloEnProvincia(QChar letra, const TlugaresDatos& lugares, int n, const tipoarray& lineas, int titulo);
+
+// The regions 1..19 with a province that offers the title (entry r true for region r).
+QVector<bool> RegionesConTituloGM(int titulo);
+
+// The three pages of a title. On screen the subjects page puts an empty line before
+// block line 7 when it is not blank; in print it does not, and it drops the blank lines
+// at its end (at most 11). A title without a subjects block has empty jobs and subjects.
+enum class PaginaGM { Requisitos, Puestos, Asignaturas };
+QStringList LineasPaginaGM(int titulo, PaginaGM pagina, bool impresion);
+
+// The questionnaire's second page: for the chosen areas (area 10 given as 0), every
+// statement of one of them, then every statement whose second area is one of them
+// (not 0) once more; texto is characters 3-72 of the line, item its number.
+struct FilaItemGM {
+  QString texto;
+  int item = 0;
+};
+QVector<FilaItemGM> ItemsDeAreasGM(const QVector<int>& areas);
+
+// The titles that the statements lead to (DatosFPM columns 5-7), in the order of the
+// statements and, for one statement, in fp2 order; each title once, at its first place.
+QVector<int> TitulosDeItemsGM(const QVector<int>& items);
+
+// The text with only the letters a to z upper-cased (accented letters stay).
+QString MayusculasAZ(const QString& s);

@@ -5,6 +5,7 @@
 #include "data/enlace_aspecto.h"
 #include "data/navegacion.h"
 #include "platform/app.h"
+#include "platform/checklistbox.h"
 #include "platform/crear.h"
 #include "platform/gradientbutton.h"
 #include "platform/label.h"
@@ -109,10 +110,16 @@ void TForm3::crearComponentes() {
   reja->setGridLines(false);
   reja->setSelection({0, -1, 0, -1});
   listSelFP = crear<ListBox>(PanelSelec, "listSelFP", 5, 74, 476, 345);
+  listSelFP->setOwnerDraw(true);
   ListPreFam = crear<ListBox>(PanelSelec, "ListPreFam", 5, 74, 476, 345);
   ListPreFam->setItemHeight(30);
-  ListTit = crear<ListBox>(PanelSelec, "ListTit", 5, 74, 476, 345);
+  ListPreFam->setOwnerDraw(true);
+  ListPreFam->setCursor(Qt::PointingHandCursor);
+  // The titles of a family go under the family rows (169 high while titles show).
+  ListTit = crear<ListBox>(PanelSelec, "ListTit", 5, 273, 476, 150);
   ListTit->setItemHeight(23);
+  ListTit->setOwnerDraw(true);
+  ListTit->setCursor(Qt::PointingHandCursor);
   Labeltitulo = crear<Label>(PanelSelec, "Labeltitulo", 9, 76, 470, 22);
 
   PanelImp = crear<Panel>(c, "PanelImp", 377, 101, 193, 460);
@@ -133,20 +140,28 @@ void TForm3::crearComponentes() {
   BotImprimirCuesGM = crear<GradientButton>(c, "BotImprimirCuesGM", 440, 568, 280, 35);
 
   // The questionnaire and its help banner.
-  ListGM = crear<ListBox>(c, "ListGM", 152, 110, 720, 400);
+  // The lists stay under the help line, which stays clear of the window's title.
+  ListGM = crear<ListBox>(c, "ListGM", 152, 140, 720, 370);
   ListGM->setItemHeight(30);
-  ListGM2 = crear<ListBox>(c, "ListGM2", 152, 110, 720, 400);
+  ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
+  ListGM->setCursor(Qt::PointingHandCursor);
+  ListGM2 = crear<CheckListBox>(c, "ListGM2", 152, 140, 720, 370);
+  ListGM2->setItemHeight(24);
   BitFleGMde = crear<QPushButton>(c, "BitFleGMde", 812, 520, 60, 36);
   BitFleGMde->setText(QStringLiteral("▶"));
   BitFleGMiz = crear<QPushButton>(c, "BitFleGMiz", 152, 520, 60, 36);
   BitFleGMiz->setText(QStringLiteral("◀"));
-  BotSalirCues = crear<GradientButton>(c, "BotSalirCues", 452, 520, 120, 35);
+  BotSalirCues = crear<GradientButton>(c, "BotSalirCues", 250, 520, 120, 35);
   LabAyuGM = crear<Label>(c, "LabAyuGM", 994, 80, 600, 24);
   HeliPeque = crear<PictureBox>(c, "HeliPeque", 994, 75, 83, 28);
   HeliPeque->setTransparent(true);
   HeliPeque->setStretch(true);
-  ListPeque = crear<ListBox>(c, "ListPeque", 100, 400, 260, 140);
-  LabelPeque = crear<Label>(c, "LabelPeque", 100, 376, 260, 20);
+  // The small results list ends above the back arrow.
+  ListPeque = crear<ListBox>(c, "ListPeque", 100, 400, 350, 104);
+  ListPeque->setOwnerDraw(true);
+  ListPeque->setItemHeight(18);
+  ListPeque->setCursor(Qt::PointingHandCursor);
+  LabelPeque = crear<Label>(c, "LabelPeque", 100, 376, 350, 20);
 
   // Everything but the background, the frame and the titles starts hidden.
   for (QWidget* w : std::initializer_list<QWidget*>{
@@ -206,9 +221,43 @@ void TForm3::conectar() {
   connect(BotImprimir, &QAbstractButton::clicked, this, [this] { BotImprimirClick(BotImprimir); });
   // The map label disappears when the pointer leaves the maps.
   connect(degradeMapa2, &PictureBox::mouseMoved, this,
-          [this](Qt::KeyboardModifiers m, QPoint p) { FormMouseMove(m, p.x(), p.y()); });
+          [this](Qt::KeyboardModifiers m, QPoint p) { degradeMapa2MouseMove(m, p.x(), p.y()); });
   connect(reja, &platform::StringGrid::mouseMoved, this,
-          [this](Qt::KeyboardModifiers m, QPoint p) { FormMouseMove(m, p.x(), p.y()); });
+          [this](Qt::KeyboardModifiers m, QPoint p) { rejaMouseMove(m, p.x(), p.y()); });
+
+  // Families and titles.
+  ListPreFam->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListPreFamDrawItem(i, r, e); };
+  connect(ListPreFam, &ListBox::mouseReleased, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) { ListPreFamMouseUp(b, m, p); });
+  ListTit->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListTitDrawItem(i, r, e); };
+  connect(ListTit, &ListBox::mouseReleased, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) { ListTitMouseUp(b, m, p); });
+  TimerParpadeo->OnTimer = [this] { TimerParpadeoTimer(TimerParpadeo); };
+  TimerEstrellas->OnTimer = [this] { TimerEstrellasTimer(TimerEstrellas); };
+
+  // Title pages and the grid.
+  connect(botRequisitos, &QAbstractButton::clicked, this, [this] { BotRequisitosClick(botRequisitos); });
+  connect(BotPuesto, &QAbstractButton::clicked, this, [this] { BotPuestoClick(BotPuesto); });
+  connect(botAsig, &QAbstractButton::clicked, this, [this] { botAsigClick(botAsig); });
+  listSelFP->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { listSelFPDrawItem(i, r, e); };
+  reja->OnDrawCell = [this](int c, int r, const QRect& rect, platform::EstadoCelda) { rejaDrawCell(c, r, rect); };
+  connect(reja, &platform::StringGrid::doubleClicked, this, [this] { rejaDblClick(reja); });
+
+  // The questionnaire.
+  connect(BitFleGMde, &QAbstractButton::clicked, this, [this] { BitFleGMdeClick(BitFleGMde); });
+  connect(BitFleGMiz, &QAbstractButton::clicked, this, [this] { BitFleGMizClick(BitFleGMiz); });
+  ListGM->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListGMDrawItem(i, r, e); };
+  connect(ListGM, &ListBox::mouseReleased, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) { ListGMMouseUp(b, m, p); });
+  connect(ListGM, &ListBox::clicked, this, [this] { ListGMClick(ListGM); });
+  connect(ListGM2, &platform::CheckListBox::keyDown, this, [this] { ListGM2KeyDown(ListGM2); });
+  connect(ListGM2, &platform::CheckListBox::clickCheck, this, [this] { ListGM2ClickCheck(ListGM2); });
+  connect(ListGM2, &ListBox::clicked, this, [this] { ListGM2Click(ListGM2); });
+  connect(ListPeque, &ListBox::clicked, this, [this] { ListPequeClick(ListPeque); });
+  ListPeque->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListPequeDrawItem(i, r, e); };
+  TimerAyu->OnTimer = [this] { TimerAyuTimer(TimerAyu); };
+  TimerReduce->OnTimer = [this] { TimerReduceTimer(TimerReduce); };
+  connect(BotImprimirCuesGM, &QAbstractButton::clicked, this, [this] { BotImprimirCuesGMClick(BotImprimirCuesGM); });
 }
 
 // ---------------------------------------------------------------------------
@@ -336,6 +385,8 @@ void TForm3::FormActivate() {
     // The questionnaire's first page: the ten areas and the way out to the map.
     AreasHechasGM = 0;
     ResultadosVisiblesGM = 0;
+    TituloDeResultadoGM = 0;
+    AreasElegidasGM.clear();
     BotSalirCues->show();
     BitFleGMde->show();
     ListGM->show();
@@ -455,14 +506,14 @@ void TForm3::botTit2Click(QObject*) {
   listSelFP->clear();
   listSelFP->setCursor(Qt::PointingHandCursor);
   listSelFP->hide();
-  // The family groups (their icons and the families under them come with the title
-  // lists).
+  VistaGruposFamilias = 1;
   ListPreFam->show();
   ListPreFam->clear();
   for (int k = 1; k <= NumGruposFamilias; ++k) ListPreFam->addItem(GruposFamiliasGM[k]);
 }
 
 void TForm3::botLug2Click(QObject*) {
+  abandonarSeleccionImpresion();
   ModoPorTitulo = 0;
   ModoPorLugar = 1;
   PanelSelec->show();
@@ -492,71 +543,8 @@ void TForm3::vaciarReja() {
   reja->setCell(1, 0, QString());
 }
 
-void TForm3::BotRetrocederFPClick(QObject*) {
-  degradeMapa2->show();
-  // A province's places are listed in a region of several provinces: back to its
-  // provinces.
-  if (LugaresDeProvincia && NumProvincias > 1) {
-    LugaresDeProvincia = 0;
-    vaciarReja();
-    ListSelLugFP->clear();
-    for (int p = 1; p <= NumProvincias && p <= 100; ++p) ListSelLugFP->addItem(ProvinciasRegion[p]);
-    ListSelLugFPClick(ListSelLugFP);
-    return;
-  }
-  if (NumProvincias == 1) LugaresDeProvincia = 0;
-  if (ModoPorLugar) {
-    if (PanelEstrellas->isVisibleTo(this)) {
-      // Back to the mode choice.
-      botTit2->show();
-      botLug2->show();
-      botSalir->show();
-      BotImprimir->hide();
-      BotTodoFP->hide();
-      if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
-      TimerEstrellas->setEnabled(false);
-      for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, mapac, mapam, listBarcelona, BotCerrar,
-                                                        PanelMapa, ListSelLugFP})
-        w->hide();
-      vaciarReja();
-      for (QWidget* w : std::initializer_list<QWidget*>{reja, PanelSelTit, PanelCarSel, BotRetrocederFP,
-                                                        PanelSelec, listSelFP})
-        w->hide();
-      reja->setCursor(Qt::ArrowCursor);
-      RejaDeTitulos = 0;
-    } else {
-      // Back to the region map.
-      ListSelLugFP->hide();
-      BotImprimir->hide();
-      BotTodoFP->hide();
-      PanelEstrellas->show();
-      mapac->hide();
-      mapam->hide();
-      vaciarReja();
-      for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel})
-        w->hide();
-      PanelCarSel->setCaption(QString());
-      PanelSelTit->setCaption(QString());
-      TodoFP = 0;
-    }
-    return;
-  }
-  // By title, with the lists on show: back to the mode choice.
-  ListPreFam->hide();
-  ListPreFam->resize(ListPreFam->width(), 301);
-  for (QWidget* w : std::initializer_list<QWidget*>{ListTit, botRequisitos, BotPuesto, botAsig, BotImprimir,
-                                                    BotTodoFP, mapac, mapam, listBarcelona, BotCerrar,
-                                                    PanelEstrellas, PanelMapa})
-    w->hide();
-  botTit2->show();
-  botLug2->show();
-  botSalir->show();
-  for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, listSelFP, reja, Labeltitulo, BotRetrocederFP,
-                                                    PanelSelTit, PanelCarSel})
-    w->hide();
-}
-
 void TForm3::botSalirClick(QObject*) {
+  abandonarSeleccionImpresion();
   botTit2->hide();
   botLug2->hide();
   botSalir->hide();
@@ -600,8 +588,6 @@ void TForm3::BotCerrarClick(QObject*) {
   listBarcelona->hide();
   BotCerrar->hide();
 }
-
-void TForm3::FormMouseMove(Qt::KeyboardModifiers, int, int) { PanelMapa->hide(); }
 
 bool TForm3::FormCloseQuery() {
   for (platform::Timer* t : {TimerEstrellas, TimerReduce, TimerParpadeo, heli, TimerVuela, TimerAyu, piloto})

@@ -6,7 +6,11 @@
 // first page the window's activation prepares.
 //
 // The unit's files: medio.cpp (components, creation, activation, intro, ways out),
-// medio_lugares.cpp (maps, province list, places search and listings).
+// medio_lugares.cpp (maps, province list, places search and listings), medio_titulos.cpp
+// (family groups, families, titles, the chosen title on the map, the back steps),
+// medio_paginas.cpp (title pages, page list and grid drawing, grid double click),
+// medio_impresion.cpp (the dossier and the places-list printouts), medio_cuestionario.cpp
+// (the questionnaire's three pages, its results and its printout).
 
 #include <QPoint>
 #include <QRect>
@@ -21,6 +25,9 @@ class QPushButton;
 
 namespace platform {
 class GradientButton;
+class Canvas;
+class CheckListBox;
+class ImageStrip;
 class Label;
 class Panel;
 class PictureBox;
@@ -71,8 +78,44 @@ class TForm3 : public platform::FormBase {
   // The by-title listing of a region for TituloGMActual.
   void ListarLugaresRegionGM(int region);
 
-  // The printed dossier's entry (its pages arrive with the title pages).
+  // Family groups, families and titles.
+  void ListPreFamDrawItem(int Index, const QRect& Rect, platform::EstadoItem State);
+  void ListPreFamMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint P);
+  void BotRetroFamiClick(QObject* Sender);
+  void ListTitDrawItem(int Index, const QRect& Rect, platform::EstadoItem State);
+  void ListTitMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint P);
+  void TimerParpadeoTimer(QObject* Sender);
+  void TimerEstrellasTimer(QObject* Sender);
+
+  // Title pages, their drawing and the places grid.
+  void BotRequisitosClick(QObject* Sender);
+  void BotPuestoClick(QObject* Sender);
+  void botAsigClick(QObject* Sender);
+  void listSelFPDrawItem(int Index, const QRect& Rect, platform::EstadoItem State);
+  void rejaDrawCell(int ACol, int ARow, const QRect& Rect);
+  void rejaDblClick(QObject* Sender);
+  void degradeMapa2MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+  void rejaMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+
+  // The dossier of a title and the places list on show.
   void BotImprimirClick(QObject* Sender);
+
+  // The questionnaire.
+  void BitFleGMdeClick(QObject* Sender);
+  void BitFleGMizClick(QObject* Sender);
+  void ListGMDrawItem(int Index, const QRect& Rect, platform::EstadoItem State);
+  void ListGMMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint P);
+  void ListGMClick(QObject* Sender);
+  void ListGM2KeyDown(QObject* Sender);
+  void ListGM2ClickCheck(QObject* Sender);
+  void ListGM2Click(QObject* Sender);
+  void ListPequeClick(QObject* Sender);
+  void ListPequeDrawItem(int Index, const QRect& Rect, platform::EstadoItem State);
+  void TimerAyuTimer(QObject* Sender);
+  void TimerReduceTimer(QObject* Sender);
+  void BotImprimirCuesGMClick(QObject* Sender);
+  // Icon of a row of the areas page.
+  int IconoAreaGM(int fila);
 
   // Window state.
   int TicksHeli = 0;
@@ -81,10 +124,27 @@ class TForm3 : public platform::FormBase {
   int AltoListSelFP = 0;
   Byte ModoImpresionGM = 0;
   int TituloGMActual = 0;  // the chosen intermediate-level title (by title)
+  // The by-title path: the group list or a group's families, the group or family row
+  // opened, the family entry of every family row, the family's name.
+  Byte VistaGruposFamilias = 1;
+  int FilaPreFam = 0;
+  QVector<int> SeccionDeFilaGM;
+  QString NombreFamiliaGM;
+  // The next ListTitMouseUp opens TituloGMActual as a questionnaire result.
+  Byte TituloDesdeCuestionarioGM = 0;
+  // Regions offering the title on show, and the phase of their pulsing circles.
+  QVector<bool> RegionesMarcadas;
+  int FaseEstrellas = 0, FaseEstrellas2 = 0;
+  // Page-list drawing: 1001 no headings; else the last heading row drawn (100 none yet).
+  int MarcaListaFP = 1001;
   // The questionnaire's page flags and check-list flags.
-  Byte AreasHechasGM = 0, ResultadosVisiblesGM = 0;
+  Byte AreasHechasGM = 0, ResultadosVisiblesGM = 0, TituloDeResultadoGM = 0;
   bool CasillaListGM2 = false, TeclaListGM2 = false;
   Tabla<bool, 0, 1100> MarcasGM;
+  // Chosen areas (area 10 as 0), the statement of each row of page 2, the shrink step.
+  QVector<int> AreasElegidasGM;
+  QVector<int> ItemDeFilaGM;
+  int PasoReduce = 0;
 
   // Components, in the order of the window's component list.
   platform::PictureBox* degradeMapa2 = nullptr;
@@ -126,7 +186,7 @@ class TForm3 : public platform::FormBase {
   platform::GradientButton* BotImprimir = nullptr;
   platform::GradientButton* BotImprimirCuesGM = nullptr;
   platform::ListBox* ListGM = nullptr;
-  platform::ListBox* ListGM2 = nullptr;
+  platform::CheckListBox* ListGM2 = nullptr;
   QPushButton* BitFleGMde = nullptr;
   QPushButton* BitFleGMiz = nullptr;
   platform::GradientButton* BotSalirCues = nullptr;
@@ -150,7 +210,6 @@ class TForm3 : public platform::FormBase {
   void FormActivate() override;
   bool FormCloseQuery() override;
   void FormClose(platform::CloseAction& Action) override;
-  void FormMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
 
  private:
   void crearComponentes();
@@ -158,6 +217,22 @@ class TForm3 : public platform::FormBase {
   void estilos();
   void vaciarReja();
   void mostrarListado(const Listado& l, bool desdeArriba);
+  void mostrarPagina(int marca, const QString& cabecera, const QStringList& lineas);
+  // A line of the dossier: first column and second column at the next print line.
+  bool lineaDossier(const QString& texto, const QString& columna2 = QString());
+  void paginaImpresa(PaginaGM pagina, int negrita, const QString& cabecera);
+  void abrirResultado(int titulo);
+  // Drops a region choice for the dossier left unfinished, with the print flags.
+  void abandonarSeleccionImpresion();
+  void rellenarAreas();
+  platform::ImageStrip* iconosFamilias() const;
+  platform::ImageStrip* iconosGrados() const;
+  // Text of an owner-drawn row or cell at (x, y) from its corner, over what is drawn.
+  static void textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s);
+  // A title row: filled, its bullet, its text 20 pixels in.
+  void filaDeTitulo(platform::ListBox* lista, int fila, const QRect& r) const;
+  // The bullet of title rows among the degrees window's icons.
+  static constexpr int kIconoVineta = 3;
 
   std::unique_ptr<MapaAreas> areasMapa_, areasMapaC_, areasMapaM_;
 };

@@ -21,14 +21,6 @@ constexpr int kRegionComarcas = 9;  // the region of the district map
 constexpr int kRegionZonas = 13;    // the region of the zone map
 constexpr int kComarcaConSubcomarcas = 37;
 
-// The region's name with only the letters a to z upper-cased (accented letters stay).
-QString mayusculasAZ(const QString& s) {
-  QString r = s;
-  for (QChar& c : r)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  return r;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -126,10 +118,6 @@ void TForm3::BotAceptarClick(QObject*) {
   NumRegionesImprimir = ListImp->count();
   ListImp->clear();
   BotImprimirClick(BotAceptar);
-}
-
-void TForm3::BotImprimirClick(QObject*) {
-  // The dossier printout arrives with the title pages.
 }
 
 // ---------------------------------------------------------------------------
@@ -254,7 +242,7 @@ void TForm3::ListarLugaresRegionGM(int region) {
   if (ModoImpresion) {
     if (n == 0) return;
     AnadirLineaImpresion(*BufferImpresion, LineaActualImpresion,
-                         QStringLiteral("***  ") + mayusculasAZ(CopyPas((*Comunidades)[region], 3, 30)) +
+                         QStringLiteral("***  ") + MayusculasAZ(CopyPas((*Comunidades)[region], 3, 30)) +
                              QStringLiteral("  ***"));
     AnadirLineaImpresion(*BufferImpresion, LineaActualImpresion, QString());
     for (const LineaListado& x : l.lineas)

@@ -256,6 +256,27 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
     EXPECT_FALSE(FIniPro->isVisible());
     EXPECT_TRUE(form0->isVisible());
   }
+  // The intermediate-level window by title: a group, a family, a title and its three
+  // pages, back to the lists and to the mode choice, out.
+  QTest::mouseClick(form0->LabelFPM, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form3->isVisible());
+  QTest::mouseClick(Form3->botTit2, Qt::LeftButton);
+  QTest::mouseClick(Form3->ListPreFam->viewport(), Qt::LeftButton, {}, fila(Form3->ListPreFam, 0));
+  QTest::mouseClick(Form3->ListPreFam->viewport(), Qt::LeftButton, {}, fila(Form3->ListPreFam, 1));
+  ASSERT_GT(Form3->ListTit->count(), 0);
+  QTest::mouseClick(Form3->ListTit->viewport(), Qt::LeftButton, {}, fila(Form3->ListTit, 0));
+  ASSERT_TRUE(Form3->mapa->isVisible());
+  for (auto* b : {Form3->botRequisitos, Form3->BotPuesto, Form3->botAsig}) {
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_GT(Form3->listSelFP->count(), 0);
+  }
+  QTest::mouseClick(Form3->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_TRUE(Form3->ListTit->isVisible());
+  QTest::mouseClick(Form3->BotRetrocederFP, Qt::LeftButton);
+  EXPECT_TRUE(Form3->botSalir->isVisible());
+  QTest::mouseClick(Form3->botSalir, Qt::LeftButton);
+  EXPECT_TRUE(form0->isVisible());
 
   // The itineraries window through its own controls: the short test answered and scored,
   // the complete test scored on the shipped questionnaire, finishing and going back.
@@ -350,6 +371,32 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   FormCon->MenuRetroCon->click();
   EXPECT_TRUE(form0->isVisible());
   EXPECT_FALSE(FormCon->isVisible());
+  // The intermediate-level questionnaire from the itineraries window: an area, a
+  // statement, a result title, back to the results, out to the itineraries window.
+  QTest::mouseClick(form0->LabelCuesE, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  Form2->botCuestio->click();
+  Form2->BotCuestio2->click();
+  ASSERT_TRUE(Form3->isVisible());
+  ASSERT_TRUE(Form3->ListGM->isVisible());
+  QTest::mouseClick(Form3->ListGM->viewport(), Qt::LeftButton, {}, fila(Form3->ListGM, 0));
+  QTest::mouseClick(Form3->BitFleGMde, Qt::LeftButton);
+  ASSERT_TRUE(Form3->ListGM2->isVisible());
+  QTest::mouseClick(Form3->ListGM2->viewport(), Qt::LeftButton, {}, fila(Form3->ListGM2, 0));
+  EXPECT_TRUE(Form3->ListGM2->checked(0));
+  QTest::mouseClick(Form3->BitFleGMde, Qt::LeftButton);
+  ASSERT_GT(Form3->ListGM->count(), 0);
+  QTest::mouseClick(Form3->ListGM->viewport(), Qt::LeftButton, {}, fila(Form3->ListGM, 0));
+  TimerClock::instancia().avanzar(3000);
+  EXPECT_TRUE(Form3->ListPeque->isVisible());
+  EXPECT_TRUE(Form3->mapa->isVisible());
+  QTest::mouseClick(Form3->BitFleGMiz, Qt::LeftButton);
+  EXPECT_TRUE(Form3->ListGM->isVisible());
+  QTest::mouseClick(Form3->BotSalirCues, Qt::LeftButton);
+  EXPECT_FALSE(Form3->isVisible());
+  ASSERT_TRUE(Form2->isVisible());
+  Form2->BitAcabarLogse->click();
+  EXPECT_TRUE(form0->isVisible());
 
   // The wizard: an option opens its module, which goes back to the wizard.
   QTest::mouseClick(form0->LabelAsistente, Qt::LeftButton, {}, QPoint(3, 3));

@@ -21,82 +21,9 @@
 #include "support/ventanas.h"
 #include "questionnaires/itinerarios.h"
 #include "vocational/medio.h"
+#include "vocational/medio_prueba.h"
 
 using platform::TimerClock;
-
-namespace {
-
-// A place line: province letter, locality (17), centre, district or zone letter at 45.
-QByteArray lugar(char letra, const char* localidad, const char* centro, char marca = ' ') {
-  QString s = QString(QLatin1Char(letra)) + QString::fromUtf8(localidad).leftJustified(17, QLatin1Char(' ')) +
-              QString::fromUtf8(centro);
-  s = s.leftJustified(44, QLatin1Char(' ')) + QLatin1Char(marca) + QStringLiteral("Público");
-  return s.toLatin1() + "\r\n";
-}
-
-class VentanaMedio : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(true);
-  }
-  void TearDown() override {
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(false);
-    ReiniciarEstadoCompartido();
-  }
-
-  // The windows created as start-up does it, over the fixture folder with places in
-  // Aragón (Huesca, Teruel, Zaragoza), Catalonia's districts and Madrid's zones.
-  void crear(const QByteArray& lugaresGM =
-                 "2;2;4\r\n1;4\r\n1;2\r\n0\r\n1;2\r\n1;4\r\n0\r\n1;2\r\n1;2\r\n1;4\r\n1;2\r\n1;4\r\n") {
-    QFile f(datos.ruta("comunida"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray regiones;
-    for (int i = 0; i < 19; ++i) regiones += f.readLine();
-    f.close();
-    datos.escribir("comunida", regiones + L1("02Huesca\r\n02Teruel\r\n02Zaragoza\r\n09Barcelona\r\n09Girona\r\n"
-                                             "13Madrid\r\n13Madrid Sur\r\n"));
-    datos.escribir("lu1", lugar('6', "Huesca", "IES Pirámide") + lugar('6', "Huesca", "IES Sierra de Guara") +
-                              lugar('6', "Jaca", "IES Domingo Miral") + lugar('I', "Teruel", "IES Vega del Turia"));
-    datos.escribir("lu2", lugar('H', "Madrid", "IES San Isidro", 'a') + lugar('8', "Getafe", "IES Laguna", 'b') +
-                              lugar('D', "Badajoz", "IES Zurbarán"));
-    datos.escribir("lu3", lugar('7', "Sevilla", "IES Murillo"));
-    datos.escribir("lu4", lugar('1', "Alicante", "IES Jorge Juan") + lugar('A', "Terrassa", "Institut T", 'k') +
-                              lugar('5', "Barcelona", "Institut Barna", 'K') +
-                              lugar('5', "Barcelona", "Institut Eixample", 'P'));
-    // lu1 (4 rows), lu2 (3), lu3 (1), lu4 (4).
-    datos.escribir("datluggmphp", lugaresGM);
-    datos.escribir("datluggsphp", "0\r\n0\r\n0\r\n1;2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-    IniciarEnlace(datos.programa());
-    NombreCentro = QStringLiteral("  IES Prueba (Teruel) ");
-    ASSERT_TRUE(CrearVentanas());
-    ASSERT_TRUE(Form3);
-    ASSERT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("\n").toStdString();
-  }
-
-  void abrir() { platform::App::instancia().mostrar(Form3); }
-  static QPoint pos(QWidget* w) { return w->pos(); }
-
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
-};
-
-QStringList filas(platform::StringGrid* g) {
-  QStringList r;
-  for (int i = 0; i < g->rowCount(); ++i) r << QuitarBlancosFinales(g->cell(0, i));
-  return r;
-}
-
-QStringList elementos(platform::ListBox* l) {
-  QStringList r;
-  for (int i = 0; i < l->count(); ++i) r << QuitarBlancosFinales(l->itemText(i));
-  return r;
-}
-
-}  // namespace
 
 TEST_F(VentanaMedio, ComponentesEnSuSitioYCreacion) {
   crear();

@@ -1,0 +1,605 @@
+// The intermediate-level window's by-title path over a small fixture of its own: family
+// groups and families (a group of two families with the last family added after them),
+// titles in three blocks, the back step from every view, the three title pages, the
+// dossier with its 150-line rule and region choice, and the questionnaire.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "data/enlace_impresion.h"
+#include "platform/app.h"
+#include "platform/checklistbox.h"
+#include "platform/gradientbutton.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/printtarget.h"
+#include "platform/picturebox.h"
+#include "platform/services.h"
+#include "platform/texto.h"
+#include "questionnaires/itinerarios.h"
+#include "shell/aviso.h"
+#include "vocational/medio_prueba.h"
+
+namespace {
+
+QByteArray lineas(std::initializer_list<const char*> ls) {
+  QByteArray b;
+  for (const char* l : ls) b += L1(l) + "\r\n";
+  return b;
+}
+
+// A subjects block: the title, five jobs, the modules heading, modules from entry 7.
+QByteArray bloque(const char* titulo, QStringList puestos, QStringList modulos) {
+  QStringList e = puestos;
+  while (e.size() < 5) e << QString();
+  e << QStringLiteral("-Módulos profesionales");
+  e += modulos;
+  while (e.size() < 25) e << QString();
+  QByteArray b = L1(titulo) + "\r\n";
+  for (const QString& s : e) b += s.toLatin1() + "\r\n";
+  return b;
+}
+
+// The fixture's fp2 lines: families 1 Agraria, 2 Hostelería, 3 Sanidad, 4 Vacía (no
+// titles), 5 |Cerámica (second block from line 10), 6 !Deportivas (third block, line 12).
+const char* const kFp2[] = {"-Agraria",   "Jardinería", "Forestal",   "-Hostelería", "Cocina",    "-Sanidad",
+                            "Farmacia",   "-Vacía",     "-|Cerámica", "|Alfarería",  "-!Deportivas", "!Fútbol"};
+
+class TitulosMedio : public VentanaMedio {
+ protected:
+  void masDatos() override {
+    QByteArray fp2, asigna;
+    for (const char* t : kFp2) {
+      fp2 += L1(t) + "\r\n";
+      const QString s = QString::fromUtf8(t);
+      if (s.startsWith(QLatin1Char('-')))
+        asigna += bloque(t, {}, {});
+      else if (s == QStringLiteral("Jardinería"))
+        asigna += bloque(t, {"Jardinero", "Viverista", "Florista"}, {"Botanica", "Riego", "Flores"});
+      else if (s == QStringLiteral("Farmacia"))
+        asigna += bloque(t, {"Auxiliar de farmacia"}, {"", "Dispensacion"});
+      else
+        asigna += bloque(t, {"Puesto"}, {"Modulo"});
+    }
+    datos.escribir("cas/fp2", fp2);
+    datos.escribir("cas/asignagm", asigna);
+    datos.escribir("cas/informa_l", lineas({"05 PMAR", "13  Acceso al Grado Medio", "13-Graduado en ESO",
+                                            "22-Prueba de artes", "23-Prueba deportiva"}));
+    datos.escribir("cas/cuesgm", lineas({"Área 1", "Área 2", "Área 3", "Área 4", "Área 5", "Área 6", "Área 7",
+                                         "Área 8", "Área 9", "Área 10", "Prefiero buscar centros en el mapa",
+                                         "10Me gusta el campo", "13Me gusta cocinar lo que cultivo",
+                                         "30Me gusta la cocina", "00Me gusta el deporte", "20Nada que ver"}));
+    // Statement 1 leads to Jardinería and Forestal, 2 to Jardinería, Cocina and
+    // Farmacia, 3 to Cocina, 4 to Fútbol; 5 to nothing.
+    datos.escribir("datfpmphp", lineas({"0;0;0;0;0;0;0", "0;0;0;1;1;2;0", "0;0;0;1;1;0;0", "0;0;0;0;0;0;0",
+                                        "0;0;0;2;3;2;0", "0;0;0;0;0;0;0", "0;0;0;3;2;0;0", "0;0;0;0;0;0;0",
+                                        "0;0;0;0;0;0;0", "0;0;0;4;0;0;0", "0;0;0;0;0;0;0", "0;0;0;5;4;0;0"}));
+    // Groups: 1 = Agraria + Hostelería (then the last family), 6 = Vacía (then the
+    // families of the later blocks), 3 = Sanidad.
+    QFile f(datos.ruta("cas/familias"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> fam = f.readAll().split('\n');
+    f.close();
+    const char* grupos[] = {"0102  Campo y cocina", "000000Grupo 2", "03    Salud", "000000Grupo 4", "000000Grupo 5",
+                            "04    Artes",          "000000Grupo 7", "000000Grupo 8", "000000Grupo 9"};
+    for (int g = 0; g < 9; ++g) fam[29 + g] = L1(grupos[g]) + "\r";
+    datos.escribir("cas/familias", fam.join('\n'));
+    if (!lu1.isEmpty()) datos.escribir("lu1", lu1);
+  }
+
+  // The places tables: Huesca teaches Jardinería and Cocina, Jaca Jardinería, Madrid
+  // Fútbol; Farmacia is taught nowhere.
+  void crearTitulos(const QByteArray& gm = "2;2;5\r\n1;5\r\n1;2\r\n0\r\n1;3\r\n1;12\r\n0\r\n1;3\r\n1;2\r\n1;5\r\n1;2\r\n1;5\r\n") {
+    crear(gm);
+  }
+
+  // Opens title `fila` of family row `familia` of group `grupo` (rows from 0).
+  void abrirTitulo(int grupo, int familia, int fila) {
+    Form3->botTit2Click(Form3);
+    Form3->ListPreFam->setItemIndex(grupo);
+    Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+    Form3->ListPreFam->setItemIndex(familia);
+    Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+    Form3->ListTit->setItemIndex(fila);
+    Form3->ListTitMouseUp(Qt::LeftButton, {}, {});
+  }
+
+  QByteArray lu1;
+};
+
+bool visible(QWidget* w) { return w->isVisible(); }
+
+QStringList recortadas(QStringList l) {
+  for (QString& s : l) s = QuitarBlancosFinales(s);
+  return l;
+}
+
+}  // namespace
+
+TEST_F(TitulosMedio, GruposFamiliasYTitulos) {
+  crearTitulos();
+  abrir();
+  Form3->botTit2Click(Form3);
+  EXPECT_EQ(Form3->ListPreFam->count(), 9);
+  EXPECT_EQ(Form3->PanelSelTit->caption(), txt[595]);
+
+  // Group 1: its two families, then the last family, which opens its own titles (each
+  // family is mapped at the row that shows it).
+  Form3->ListPreFam->setItemIndex(0);
+  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  EXPECT_EQ(elementos(Form3->ListPreFam),
+            QStringList({txt[82], "Agraria", QString::fromUtf8("Hostelería"), "Deportivas"}));
+  EXPECT_EQ(Form3->ListPreFam->height(), 301);
+  EXPECT_EQ(Form3->PanelSelTit->caption(), txt[578]);
+  Form3->ListPreFam->setItemIndex(3);
+  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  EXPECT_EQ(elementos(Form3->ListTit), QStringList({QString::fromUtf8("!Fútbol")}));
+  EXPECT_EQ(Form3->Labeltitulo->caption(), "Deportivas - " + txt[307] + "...");
+  EXPECT_EQ(Form3->ListPreFam->height(), 169);
+
+  // The back row always returns to the groups.
+  Form3->ListPreFam->setItemIndex(0);
+  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  EXPECT_EQ(Form3->ListPreFam->count(), 9);
+  EXPECT_FALSE(visible(Form3->ListTit));
+
+  // Group 6: its own empty family, then the second block's family.
+  Form3->ListPreFam->setItemIndex(5);
+  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  EXPECT_EQ(elementos(Form3->ListPreFam), QStringList({txt[82], QString::fromUtf8("Vacía"), QString::fromUtf8("Cerámica")}));
+  Form3->ListPreFam->setItemIndex(1);
+  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  EXPECT_EQ(Form3->ListTit->count(), 0);
+  EXPECT_EQ(Form3->Labeltitulo->caption(), QString::fromUtf8("Vacía - ") + txt[292]);
+  Form3->ListPreFam->setItemIndex(2);
+  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  EXPECT_EQ(elementos(Form3->ListTit), QStringList({QString::fromUtf8("|Alfarería")}));
+}
+
+TEST_F(TitulosMedio, TituloElegidoConSusRegionesYSuParpadeo) {
+  crearTitulos();
+  abrir();
+  abrirTitulo(0, 1, 0);  // Agraria: Jardinería
+  EXPECT_EQ(Form3->TituloGMActual, 2);
+  EXPECT_EQ(Form3->PanelCarSel->caption(), QString::fromUtf8("Jardinería"));
+  for (QWidget* w : std::initializer_list<QWidget*>{Form3->BotPuesto, Form3->botRequisitos, Form3->botAsig,
+                                                    Form3->BotImprimir, Form3->BotRetrocederFP, Form3->PanelEstrellas})
+    EXPECT_TRUE(visible(w)) << w->objectName().toStdString();
+  EXPECT_FALSE(visible(Form3->ListPreFam));
+  // Aragón (Huesca, Jaca) and Cataluña teach it; Madrid does not.
+  EXPECT_TRUE(Form3->RegionesMarcadas.value(2));
+  EXPECT_FALSE(Form3->RegionesMarcadas.value(13));
+
+  // The caption blinks nine ticks and ends shown; the circles keep pulsing.
+  TimerClock::instancia().avanzar(200);
+  EXPECT_EQ(Form3->PanelCarSel->caption(), QString::fromUtf8("Jardinería"));
+  TimerClock::instancia().avanzar(200);
+  EXPECT_EQ(Form3->PanelCarSel->caption(), QString());
+  TimerClock::instancia().avanzar(7 * 200);
+  EXPECT_FALSE(Form3->TimerParpadeo->Enabled());
+  EXPECT_EQ(Form3->PanelCarSel->caption(), QString::fromUtf8("Jardinería"));
+  EXPECT_TRUE(Form3->TimerEstrellas->Enabled());
+  const QImage marcado = Form3->mapa->rendered();
+  const int x = PuntosRegionX[2], y = PuntosRegionY[2];
+  EXPECT_NE(marcado.pixelColor(x, y), QColor(0x66, 0xaa, 0x66));
+
+  // A title taught nowhere leaves the map unmarked.
+  Form3->BotRetrocederFPClick(Form3);
+  Form3->BotRetrocederFPClick(Form3);
+  abrirTitulo(2, 1, 0);  // Salud: Farmacia
+  EXPECT_EQ(Form3->TituloGMActual, 7);
+  EXPECT_EQ(Form3->RegionesMarcadas.count(true), 0);
+}
+
+// One back step from every view of both paths.
+TEST_F(TitulosMedio, UnPasoAtrasDesdeCadaVista) {
+  crearTitulos();
+  abrir();
+  struct Paso {
+    const char* vista;
+    std::function<void()> llegar;
+    std::vector<QWidget*> visibles, ocultos;
+  };
+  TForm3* f = Form3;
+  auto grupos = [f] { f->botTit2Click(f); };
+  auto familias = [this] {
+    Form3->botTit2Click(Form3);
+    Form3->ListPreFam->setItemIndex(0);
+    Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+    Form3->ListPreFam->setItemIndex(1);
+    Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  };
+  auto titulo = [this] { abrirTitulo(0, 1, 1); };
+  auto mapa = [f] { f->botLug2Click(f); };
+  auto provincias = [this] { porLugarEnRegion(2); };
+  auto lugares = [provincias, f] {
+    provincias();
+    f->ListSelLugFP->setItemIndex(0);
+    f->ListSelLugFPClick(f->ListSelLugFP);
+  };
+  const Paso pasos[] = {
+      {"grupos", grupos, {f->botTit2, f->botLug2, f->botSalir}, {f->PanelSelec, f->BotRetrocederFP}},
+      {"familias", familias, {f->botTit2, f->botLug2}, {f->ListPreFam, f->ListTit, f->Labeltitulo}},
+      {"titulo", titulo, {f->ListPreFam, f->ListTit, f->PanelSelec}, {f->PanelEstrellas, f->botAsig, f->listSelFP}},
+      {"mapa", mapa, {f->botTit2, f->botLug2, f->botSalir}, {f->PanelEstrellas, f->PanelSelec}},
+      {"provincias", provincias, {f->PanelEstrellas}, {f->ListSelLugFP, f->PanelSelec}},
+      {"lugares", lugares, {f->ListSelLugFP}, {f->PanelEstrellas}},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.vista);
+    p.llegar();
+    f->BotRetrocederFPClick(f);
+    for (QWidget* w : p.visibles) EXPECT_TRUE(visible(w)) << w->objectName().toStdString();
+    for (QWidget* w : p.ocultos) EXPECT_FALSE(visible(w)) << w->objectName().toStdString();
+    // Unwind to the mode choice.
+    for (int i = 0; i < 4 && f->BotRetrocederFP->isVisible(); ++i) f->BotRetrocederFPClick(f);
+    EXPECT_TRUE(visible(f->botTit2));
+  }
+  // The title keeps its family lists after the step back: Forestal is still there.
+  abrirTitulo(0, 1, 1);
+  f->BotRetrocederFPClick(f);
+  EXPECT_EQ(elementos(f->ListTit), QStringList({QString::fromUtf8("Jardinería"), "Forestal"}));
+}
+
+TEST_F(TitulosMedio, LasTresPaginasDeUnTitulo) {
+  crearTitulos();
+  abrir();
+  abrirTitulo(0, 1, 0);  // Jardinería, first block
+  Form3->BotRequisitosClick(Form3);
+  EXPECT_EQ(elementos(Form3->listSelFP), QStringList({"  Acceso al Grado Medio", "-Graduado en ESO"}));
+  EXPECT_EQ(Form3->PanelSelTit->caption(), QString());
+  Form3->BotPuestoClick(Form3);
+  EXPECT_EQ(elementos(Form3->listSelFP), QStringList({"Jardinero", "Viverista", "Florista", "", ""}));
+  EXPECT_EQ(Form3->PanelSelTit->caption(), txt[199]);
+  Form3->botAsigClick(Form3);
+  QStringList asig = elementos(Form3->listSelFP);
+  ASSERT_EQ(asig.size(), 21);  // an empty line before the first module
+  EXPECT_EQ(asig.mid(0, 5),
+            QStringList({QString::fromUtf8("-Módulos profesionales"), "", "Botanica", "Riego", "Flores"}));
+  EXPECT_EQ(Form3->PanelSelTit->caption(), txt[312]);
+  Form3->listSelFP->rendered();  // draws the heading and the bullets
+  EXPECT_EQ(Form3->MarcaListaFP, 0);
+
+  // The second and third blocks have requirements of their own; a blank first module
+  // gets no empty line before it.
+  EXPECT_EQ(recortadas(LineasPaginaGM(10, PaginaGM::Requisitos, false)), QStringList({"-Prueba de artes"}));
+  EXPECT_EQ(recortadas(LineasPaginaGM(12, PaginaGM::Requisitos, false)), QStringList({"-Prueba deportiva"}));
+  EXPECT_EQ(recortadas(LineasPaginaGM(7, PaginaGM::Asignaturas, false).mid(0, 3)),
+            QStringList({QString::fromUtf8("-Módulos profesionales"), "", "Dispensacion"}));
+  // In print the trailing blank lines go, at most eleven of them.
+  EXPECT_EQ(LineasPaginaGM(2, PaginaGM::Asignaturas, true).size(), 20 - 11);
+  // A title without a subjects block has empty pages.
+  EXPECT_EQ(LineasPaginaGM(kMaxTitulosNivel + 1, PaginaGM::Puestos, false), QStringList(5, QString()));
+}
+
+TEST_F(TitulosMedio, DobleClicEnLaRejaAbreElTitulo) {
+  crearTitulos();
+  abrir();
+  porLugarEnRegion(2);
+  Form3->ListSelLugFP->setItemIndex(0);
+  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  Form3->ListSelLugFP->setItemIndex(0);
+  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  ASSERT_EQ(filas(Form3->reja).value(2), "Cocina");
+  // A heading row does nothing.
+  Form3->reja->setSelection({0, 0, 0, 0});
+  Form3->rejaDblClick(Form3->reja);
+  EXPECT_EQ(ModoPorLugar, 1);
+  Form3->reja->setSelection({0, 2, 0, 2});
+  Form3->rejaDblClick(Form3->reja);
+  EXPECT_EQ(ModoPorTitulo, 1);
+  EXPECT_EQ(Form3->TituloGMActual, 5);
+  EXPECT_EQ(TituloPendiente, 0);
+  EXPECT_TRUE(visible(Form3->botAsig));
+  EXPECT_EQ(Form3->PanelCarSel->caption(), "Cocina");
+}
+
+// ---------------------------------------------------------------------------
+// Dossier
+// ---------------------------------------------------------------------------
+
+class DossierMedio : public TitulosMedio {
+ protected:
+  void SetUp() override {
+    TitulosMedio::SetUp();
+    FijarDestinoImpresion(&destino);
+  }
+  void TearDown() override {
+    FijarDestinoImpresion(nullptr);
+    TitulosMedio::TearDown();
+  }
+  platform::RecordingTarget destino;
+};
+
+TEST_F(DossierMedio, CortoSeMuestraYSeImprimeEnSeguida) {
+  crearTitulos();
+  abrir();
+  abrirTitulo(0, 1, 0);
+  // Printed while the caption blinks off: the title is the title's own text.
+  TimerClock::instancia().avanzar(400);
+  ASSERT_EQ(Form3->PanelCarSel->caption(), QString());
+  Form3->BotImprimirClick(Form3->BotImprimir);
+  EXPECT_EQ((*BufferImpresion)[0].str(), QString::fromUtf8("Jardinería (") + txt[113] + ")");
+  EXPECT_EQ(ModoImpresion, 0);
+  EXPECT_EQ(Form3->ModoImpresionGM, 0);
+  const QStringList l = elementos(Form3->listSelFP);
+  EXPECT_EQ(l.value(0), "** " + txt[29] + " **");
+  EXPECT_TRUE(l.contains(QString(34, '_')));
+  EXPECT_TRUE(l.contains("-" + platform::TrimPas(MayusculasAZ(txt[317]))));
+  EXPECT_TRUE(l.filter(QRegularExpression(QString::fromUtf8("^\\*\\*\\*  ARAGóN +\\*\\*\\*$"))).size() == 1)
+      << l.join("|").toStdString();
+  EXPECT_EQ(Form3->listSelFP->font().family(), "Courier New");
+  EXPECT_EQ(destino.documentos(), 1);
+  EXPECT_FALSE(destino.apaisado());  // under 75 lines: one portrait column
+  EXPECT_TRUE(destino.textos().contains("** " + txt[29] + " **"));
+
+  // A cancelled dialog prints nothing and keeps the dossier on show.
+  falsos.confirmarImpresion = false;
+  Form3->BotImprimirClick(Form3->BotImprimir);
+  EXPECT_EQ(destino.documentos(), 1);
+  EXPECT_EQ(elementos(Form3->listSelFP), l);
+
+  // A title taught nowhere says so under the places heading.
+  Form3->BotRetrocederFPClick(Form3);
+  Form3->BotRetrocederFPClick(Form3);
+  abrirTitulo(2, 1, 0);
+  Form3->BotImprimirClick(Form3->BotImprimir);
+  EXPECT_EQ(elementos(Form3->listSelFP).last(), txt[292]);
+}
+
+TEST_F(DossierMedio, LargoPideRegionesEnElMapa) {
+  // 200 places in Huesca teach Jardinería: far over 150 lines for every region.
+  QByteArray gm;
+  for (int i = 0; i < 200; ++i) {
+    lu1 += lugar('6', "Huesca", qPrintable(QStringLiteral("IES %1").arg(i)));
+    gm += "1;2\r\n";
+  }
+  gm += "1;3\r\n1;12\r\n0\r\n1;3\r\n1;2\r\n1;5\r\n1;2\r\n1;5\r\n";
+  crearTitulos(gm);
+  abrir();
+  abrirTitulo(0, 1, 0);
+  Form3->BotImprimirClick(Form3->BotImprimir);
+  EXPECT_EQ(destino.documentos(), 0);
+  EXPECT_TRUE(visible(Form3->PanelImp));
+  EXPECT_TRUE(visible(Form3->PanelEstrellas));
+  EXPECT_EQ(SeleccionImpresion, 1);
+  // The print flags do not outlive the build.
+  EXPECT_EQ(ModoImpresion, 0);
+  EXPECT_EQ(Form3->ModoImpresionGM, 0);
+
+  // Cataluña alone: printed however long, without asking again.
+  Form3->mapaMouseMove({}, 1, 8);
+  Form3->mapaClick(Form3->mapa);
+  EXPECT_EQ(Form3->ListImp->count(), 1);
+  Form3->BotAceptarClick(Form3->BotAceptar);
+  EXPECT_EQ(destino.documentos(), 1);
+  EXPECT_FALSE(visible(Form3->PanelImp));
+  EXPECT_EQ(SeleccionImpresion, 0);
+  EXPECT_TRUE(elementos(Form3->listSelFP).filter(QString::fromUtf8("ARAGóN")).isEmpty());
+
+  // Aragón picked: over 150 lines, three landscape columns.
+  destino.limpiar();
+  Form3->BotImprimirClick(Form3->BotImprimir);
+  Form3->mapaMouseMove({}, 1, 1);
+  Form3->mapaClick(Form3->mapa);
+  Form3->BotAceptarClick(Form3->BotAceptar);
+  EXPECT_EQ(destino.documentos(), 1);
+  EXPECT_TRUE(destino.apaisado());
+  EXPECT_GT(LineaActualImpresion, 150);
+
+  // No region picked: the title's pages and an empty places part.
+  destino.limpiar();
+  Form3->BotImprimirClick(Form3->BotImprimir);
+  Form3->BotAceptarClick(Form3->BotAceptar);
+  EXPECT_EQ(destino.documentos(), 1);
+  EXPECT_EQ(elementos(Form3->listSelFP).last(), txt[292]);
+
+  // A choice left with the back button is dropped.
+  Form3->BotImprimirClick(Form3->BotImprimir);
+  Form3->BotRetrocederFPClick(Form3);
+  EXPECT_EQ(SeleccionImpresion, 0);
+  EXPECT_FALSE(visible(Form3->PanelImp));
+}
+
+TEST_F(DossierMedio, ListaDeLugaresEnColumnasUnidas) {
+  crearTitulos();
+  abrir();
+  porLugarEnRegion(2);
+  // The province list alone prints nothing.
+  Form3->BotImprimirClick(Form3->BotImprimir);
+  EXPECT_EQ(destino.documentos(), 0);
+  Form3->ListSelLugFP->setItemIndex(0);
+  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  Form3->BotImprimirClick(Form3->BotImprimir);
+  EXPECT_EQ(destino.documentos(), 1);
+  EXPECT_EQ((*BufferImpresion)[0].str(), txt[289] + ": Huesca - " + txt[113]);
+  const QString cabecera = (*BufferImpresion)[1].str();
+  EXPECT_EQ(cabecera.left(44), QString::fromUtf8("-Huesca           IES Pirámide").leftJustified(44, ' '));
+  EXPECT_EQ(QuitarBlancosFinales(cabecera.mid(44)), QString::fromUtf8("Público"));
+  EXPECT_EQ(NumLineasNegrita, 0);
+  EXPECT_EQ(ModoImpresion, 0);
+}
+
+TEST_F(DossierMedio, DePrincipioAFinEnPdf) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  crearTitulos();
+  abrir();
+  abrirTitulo(0, 1, 0);
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("dossier.pdf"));
+  {
+    platform::PdfTarget pdf(ruta);
+    FijarDestinoImpresion(&pdf);
+    Form3->BotImprimirClick(Form3->BotImprimir);
+    FijarDestinoImpresion(&destino);
+  }
+  QProcess p;
+  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+  for (const QString& s : {QString::fromUtf8("Jardinería"), txt[29], QStringLiteral("Viverista"),
+                           QStringLiteral("Huesca"), QString::fromUtf8("IES Pirámide")})
+    EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Questionnaire
+// ---------------------------------------------------------------------------
+
+class CuestionarioMedio : public TitulosMedio {
+ protected:
+  void empezar() {
+    crearTitulos();
+    ModoCuestionarioGM = 1;
+    abrir();
+  }
+  void marcarAreas(const QList<int>& filas) {
+    for (int f : filas) {
+      Form3->ListGM->setItemIndex(f);
+      Form3->ListGMMouseUp(Qt::LeftButton, {}, {});
+    }
+  }
+  QStringList resultados(const QList<int>& areas, const QList<int>& ticks) {
+    Form3->BotSalirCuesClick(Form3);
+    ModoCuestionarioGM = 1;
+    abrir();
+    marcarAreas(areas);
+    Form3->BitFleGMdeClick(Form3->BitFleGMde);
+    for (int t : ticks) Form3->ListGM2->setChecked(t, true);
+    Form3->ListGM2->setItemIndex(0);
+    Form3->BitFleGMdeClick(Form3->BitFleGMde);
+    return elementos(Form3->ListGM);
+  }
+};
+
+TEST_F(CuestionarioMedio, ResultadosSegunLoMarcado) {
+  empezar();
+  // Nothing chosen: the arrow does nothing but bring the help line in again.
+  Form3->BitFleGMdeClick(Form3->BitFleGMde);
+  EXPECT_EQ(Form3->AreasHechasGM, 0);
+  EXPECT_FALSE(visible(Form3->BitFleGMiz));
+
+  // Area 1: its two statements, the second again through area 3 only when 3 is chosen.
+  marcarAreas({0});
+  Form3->BitFleGMdeClick(Form3->BitFleGMde);
+  EXPECT_EQ(elementos(Form3->ListGM2), QStringList({"Me gusta el campo", "Me gusta cocinar lo que cultivo"}));
+  EXPECT_TRUE(visible(Form3->ListGM2));
+
+  const struct {
+    const char* caso;
+    QList<int> areas, ticks;
+    QStringList titulos;
+  } casos[] = {
+      {"ninguna frase", {0}, {}, {txt[292]}},
+      {"una area", {0}, {0}, {QString::fromUtf8("Jardinería"), "Forestal"}},
+      {"sin repetir", {0}, {0, 1}, {QString::fromUtf8("Jardinería"), "Forestal", "Cocina", "Farmacia"}},
+      {"area diez", {9}, {0}, {QString::fromUtf8("!Fútbol")}},
+      {"frase sin titulo", {1}, {0}, {txt[292]}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(resultados(c.areas, c.ticks), c.titulos);
+  }
+
+  // Every area: statement 2 comes twice (areas 1 and 3), area 10 by its first digit only.
+  Form3->BotSalirCuesClick(Form3);
+  ModoCuestionarioGM = 1;
+  abrir();
+  marcarAreas({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  Form3->BitFleGMdeClick(Form3->BitFleGMde);
+  EXPECT_EQ(elementos(Form3->ListGM2),
+            QStringList({"Me gusta el campo", "Me gusta cocinar lo que cultivo", "Me gusta la cocina",
+                         "Me gusta el deporte", "Nada que ver", "Me gusta cocinar lo que cultivo"}));
+  // A click on a row's text ticks it; a second click unticks it.
+  Form3->ListGM2->setItemIndex(5);
+  Form3->ListGM2Click(Form3->ListGM2);
+  EXPECT_TRUE(Form3->ListGM2->checked(5));
+  Form3->ListGM2Click(Form3->ListGM2);
+  EXPECT_FALSE(Form3->ListGM2->checked(5));
+  Form3->ListGM2->setChecked(5, true);
+  Form3->BitFleGMdeClick(Form3->BitFleGMde);
+  EXPECT_EQ(elementos(Form3->ListGM), QStringList({QString::fromUtf8("Jardinería"), "Cocina", "Farmacia"}));
+
+  // Back to page 2 with its ticks, back to page 1 with the areas chosen again.
+  Form3->BitFleGMizClick(Form3);
+  EXPECT_TRUE(visible(Form3->ListGM2));
+  EXPECT_TRUE(Form3->ListGM2->checked(5));
+  Form3->BitFleGMizClick(Form3);
+  EXPECT_TRUE(visible(Form3->ListGM));
+  EXPECT_EQ(Form3->ListGM->selectedItems().size(), 10);
+}
+
+TEST_F(CuestionarioMedio, UnResultadoSeAbreComoUnTitulo) {
+  empezar();
+  resultados({0}, {0, 1});
+  Form3->ListGM->setItemIndex(2);
+  Form3->ListGMMouseUp(Qt::LeftButton, {}, {});
+  EXPECT_EQ(Form3->TituloGMActual, 5);
+  EXPECT_EQ(Form3->PanelCarSel->caption(), "Cocina");
+  EXPECT_TRUE(visible(Form3->PanelEstrellas));
+  EXPECT_FALSE(visible(Form3->botAsig));  // results open without the page buttons
+  TimerClock::instancia().avanzar(3000);
+  EXPECT_FALSE(Form3->TimerReduce->Enabled());
+  EXPECT_TRUE(visible(Form3->ListPeque));
+  EXPECT_FALSE(visible(Form3->ListGM));
+  EXPECT_EQ(Form3->ListPeque->count(), 4);
+
+  // Another result from the small list; the map lists the places of a region.
+  Form3->ListPeque->setItemIndex(0);
+  Form3->ListPequeClick(Form3->ListPeque);
+  EXPECT_EQ(Form3->TituloGMActual, 2);
+  Form3->mapaMouseMove({}, 1, 1);
+  Form3->mapaClick(Form3->mapa);
+  EXPECT_TRUE(visible(Form3->BotImprimirCuesGM));
+  EXPECT_EQ(filas(Form3->reja).value(0), "- Huesca");
+
+  // Back to the results.
+  Form3->BitFleGMizClick(Form3);
+  EXPECT_TRUE(visible(Form3->ListGM));
+  EXPECT_FALSE(visible(Form3->ListPeque));
+  EXPECT_EQ(Form3->ListGM->geometry(), Form3->ListGM2->geometry());
+}
+
+TEST_F(CuestionarioMedio, ImpresionConElNombreDelAlumno) {
+  platform::RecordingTarget destino;
+  FijarDestinoImpresion(&destino);
+  empezar();
+  resultados({0}, {0});
+  // Cancelling the name prints nothing.
+  Form3->BotImprimirCuesGMClick(Form3);
+  EXPECT_EQ(destino.documentos(), 0);
+  // A long name with an accent at the cut keeps whole characters.
+  const QString nombre = QString(44, 'a') + QString::fromUtf8("á") + QString(155, 'b');
+  falsos.respuestasModales = {platform::mrYes};
+  falsos.textosModales = {nombre};
+  Form3->BotImprimirCuesGMClick(Form3);
+  EXPECT_EQ(NombreAlumno, QString(44, 'a'));
+  EXPECT_EQ((*BufferImpresion3)[0].str(), QString(44, 'a'));
+  EXPECT_EQ(destino.documentos(), 1);
+  const QStringList t = destino.textos();
+  EXPECT_TRUE(t.contains(txt[594]));
+  EXPECT_TRUE(t.contains(QStringLiteral("Me gusta el campo")));
+  EXPECT_TRUE(t.contains(QStringLiteral("Forestal")));
+  FijarDestinoImpresion(nullptr);
+
+  // The way out goes back to the itineraries window.
+  Form3->BotSalirCuesClick(Form3);
+  EXPECT_EQ(ModoCuestionarioGM, 0);
+  EXPECT_TRUE(NombreAlumno.isEmpty());
+  EXPECT_TRUE(Form2->isVisible());
+}
+
+TEST_F(CuestionarioMedio, LaUltimaFilaLlevaAlMapa) {
+  empezar();
+  marcarAreas({0, 10});
+  Form3->BitFleGMdeClick(Form3->BitFleGMde);
+  EXPECT_EQ(ModoCuestionarioGM, 0);
+  EXPECT_EQ(ModoPorLugar, 1);
+  EXPECT_TRUE(visible(Form3->PanelEstrellas));
+  EXPECT_FALSE(visible(Form3->ListGM));
+}
