@@ -257,5 +257,6 @@ void ReiniciarEstadoCompartido() {
   ReiniciarSeleccionFP();
   ReiniciarMedio();
   ReiniciarCuestionarios();
+  ReiniciarPaginasGrados();
 }
 

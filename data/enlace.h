@@ -264,3 +264,5 @@ QString RutaAjustes();
 #include "data/enlace_medio.h"
 #include "data/enlace_seleccion.h"
 #include "data/enlace_cuestionarios.h"
+
+#include "data/enlace_paginas_grados.h"
