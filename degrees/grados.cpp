@@ -259,6 +259,11 @@ void TForm1::conectar() {
   GridNotas->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) {
     GridNotasDrawCell(c, r, rc, e);
   };
+  connect(GridNotas, &platform::StringGrid::mousePressed, this,
+          [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) {
+            int col = -1, fila = -1;
+            if (GridNotas->mouseToCell(p, col, fila)) GridNotas->setSelection({0, fila, 1, fila});
+          });
   connect(GridNotas, &platform::StringGrid::doubleClicked, this, [this] { GridNotasDblClick(GridNotas); });
   ListSel->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelDrawItem(i, r, e); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };

@@ -74,6 +74,11 @@ void TForm6::conectar() {
   connect(Buttoncorte6, &QAbstractButton::clicked, this, [this] { Buttoncorte6Click(Buttoncorte6); });
   connect(Buttoncorte7, &QAbstractButton::clicked, this, [this] { Buttoncorte7Click(Buttoncorte7); });
   connect(ButtonCorte8, &QAbstractButton::clicked, this, [this] { ButtonCorte8Click(ButtonCorte8); });
+  // A press selects the row under the pointer, as the grid does by itself.
+  connect(L, &platform::StringGrid::mousePressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) {
+    int col = -1, fila = -1;
+    if (L->mouseToCell(p, col, fila)) L->setSelection({0, fila, 1, fila});
+  });
   connect(L, &platform::StringGrid::clicked, this, [this] { LClick(L); });
   connect(listCalc, &platform::StringGrid::clicked, this, [this] { LClick(listCalc); });
   connect(ListUnis, &platform::ListBox::doubleClicked, this, [this] { ListUnisDblClick(ListUnis); });
