@@ -319,8 +319,8 @@ void TForm1::FormCreate() {
   EditBusTit->clear();
   listgrados->setColWidth(0, 375);
   listgrados->setColWidth(1, 12);
-  GridNotas->setColWidth(0, 360);
-  GridNotas->setColWidth(1, 60);
+  GridNotas->setColWidth(0, 466);
+  GridNotas->setColWidth(1, 64);
 
   if (ErrorArranque) {
     platform::App::instancia().terminate();

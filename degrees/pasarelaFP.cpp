@@ -39,7 +39,7 @@ void TForm6::crearComponentes() {
   Buttoncorte7 = crear<QPushButton>(PanelCorte, "Buttoncorte7", 180, 100, 130, 32);
   ButtonCorte8 = crear<QPushButton>(PanelCorte, "ButtonCorte8", 320, 100, 130, 32);
   LabelMasde = crear<Label>(PanelCorte, "LabelMasde", 40, 148, 330, 22);
-  L = crear<StringGrid>(PanelCorte, "L", 40, 174, 460, 520);
+  L = crear<StringGrid>(PanelCorte, "L", 40, 174, 440, 520);
   L->setColCount(2);
   L->setRowCount(1);
   L->setFixedRows(0);
@@ -47,14 +47,16 @@ void TForm6::crearComponentes() {
   L->setDefaultRowHeight(20);
   L->setSelection({0, -1, 0, -1});
   L->setCursor(Qt::PointingHandCursor);
+  L->hide();
   LabelCorte3 = crear<Label>(PanelCorte, "LabelCorte3", 540, 174, 440, 22);
-  listCalc = crear<StringGrid>(PanelCorte, "listCalc", 540, 204, 380, 490);
+  listCalc = crear<StringGrid>(PanelCorte, "listCalc", 540, 204, 360, 490);
   listCalc->setColCount(2);
   listCalc->setRowCount(1);
   listCalc->setFixedRows(0);
   listCalc->setFixedCols(0);
   listCalc->setDefaultRowHeight(20);
   listCalc->setSelection({0, -1, 0, -1});
+  listCalc->hide();
   BotCerrar3 = crear<QPushButton>(PanelCorte, "BotCerrar3", 860, 712, 120, 32);
 
   PanelPonderacion = crear<Panel>(c, "PanelPonderacion", 0, 0, 1024, 768);
