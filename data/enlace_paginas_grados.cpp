@@ -54,7 +54,7 @@ QString materia(int s) { return QuitarBlancosFinales(MateriasBachillerato[s]); }
 // Marks
 // ---------------------------------------------------------------------------
 
-QString TextoNota(int v) {
+QString TextoNotaCorte(int v) {
   const QString tres = QStringLiteral("%1").arg(v, 3);
   const QString texto = tres.left(tres.size() - 1) + QLatin1Char(',') + tres.right(1);
   return texto == QStringLiteral(" 1,0") ? QStringLiteral("  - ") : texto;
@@ -100,7 +100,7 @@ int PaginaUniversidades(int carrera, int desde) {
     const int u = (*UniversidadesDeCarrera)[carrera][j];
     if (u < 1 || u > kMaxLineas) continue;
     const QString nombre = QString((*NombresUniversidades)[u]).leftJustified(35, QLatin1Char(' '), true);
-    filas.append({nombre + TextoNota((*NotasCorteDeCarrera)[carrera][j]), RegionUniversidad[u]});
+    filas.append({nombre + TextoNotaCorte((*NotasCorteDeCarrera)[carrera][j]), RegionUniversidad[u]});
   }
 
   // The page as grid rows: the two header rows, then the regions in code order.
@@ -269,11 +269,13 @@ QStringList LineasDobles(int carrera) {
       for (int pareja : {a == carrera ? b : -1, b == carrera ? a : -1}) {
         if (!esCarrera(pareja)) continue;  // not a match, or a partner of unknown code
         if (!cabecera) {
-          lineas.append(platform::CortarBytes(QStringLiteral("- ") + TrimRightPas(UniversidadesDobles[u]), kBytesLinea));
+          lineas.append(QStringLiteral("- ") + TrimRightPas(UniversidadesDobles[u]));
           cabecera = true;
         }
         const QString nombre = (QString((*NombresCarreras)[pareja]) + blancos).left(45);
-        lineas.append(platform::CortarBytes(QStringLiteral("+ ") + nombre + NotaDoble[u][p].str(), kBytesLinea));
+        // Kept whole (not cut to a line of the shared buffers), so that accented names
+        // never push the note out of its columns.
+        lineas.append(QStringLiteral("+ ") + nombre + NotaDoble[u][p].str());
       }
     }
   }

@@ -45,7 +45,7 @@ void ReiniciarPaginasGrados();
 
 // A mark byte (ten times the mark) as four characters: 65 " 6,5", 125 "12,5", 5 "  ,5";
 // the no-mark value 10 as "  - ".
-QString TextoNota(int v);
+QString TextoNotaCorte(int v);
 
 // Access difficulty of a degree from its cut-off marks: the marks above 11 are counted
 // (10 and 11 stand for no mark). With none counted no flag is set and MediaCorte is 0.
@@ -106,7 +106,8 @@ SeccionPerfil SeccionDeGrados(const QString& ruta, int codigo);
 // with the degree (the first rows are left alone). True when some region was flagged.
 bool MarcarRegionesDobles(int carrera);
 // The double degrees of the degree: per university its heading "- " + name, then one
-// "+ " row per pair: the partner's name in 45 characters and the pair's note.
+// "+ " row per pair: the partner's name in 45 characters and the pair's note (columns
+// 48 to 51).
 QStringList LineasDobles(int carrera);
 
 // ---------------------------------------------------------------------------

@@ -36,6 +36,22 @@ void vaciarRejilla(platform::StringGrid* g, int filas) {
   }
 }
 
+// A row of a page drawn by its marker: "-" a maroon bold heading, "<" the small icon
+// and the text from its second character; any other text at `margen` from the left.
+void dibujarFila(platform::Canvas& c, platform::ImageStrip* iconos, const QRect& r, const QString& texto, int margen) {
+  if (texto.startsWith(QLatin1Char('-'))) {
+    c.setFontColor(ColorGranate);
+    c.setBold(true);
+  }
+  c.fillRect(r);
+  if (texto.startsWith(QLatin1Char('<'))) {
+    iconos->draw(c, r.left() + 2, r.top(), 3);
+    c.textOut(r.left() + 20, r.top(), texto.mid(1));
+  } else {
+    c.textOut(r.left() + margen, r.top(), texto);
+  }
+}
+
 }  // namespace
 
 void TForm1::mapaEstrellas(bool encendido) {
@@ -93,19 +109,7 @@ void TForm1::BotUniClick(QObject*) {
 }
 
 void TForm1::GridNotasDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda) {
-  platform::Canvas& c = GridNotas->canvas();
-  const QString texto = GridNotas->cell(ACol, ARow);
-  if (texto.startsWith(QLatin1Char('-'))) {
-    c.setFontColor(ColorGranate);
-    c.setBold(true);
-  }
-  c.fillRect(Rect);
-  if (texto.startsWith(QLatin1Char('<'))) {
-    ImageList1->draw(c, Rect.left() + 2, Rect.top(), 3);
-    c.textOut(Rect.left() + 20, Rect.top(), texto.mid(1));
-  } else {
-    c.textOut(Rect.left() + 2, Rect.top(), texto);
-  }
+  dibujarFila(GridNotas->canvas(), ImageList1, Rect, GridNotas->cell(ACol, ARow), 2);
 }
 
 void TForm1::GridNotasDblClick(QObject*) {
@@ -173,19 +177,7 @@ void TForm1::BotReqClick(QObject*) {
 }
 
 void TForm1::ListSelDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
-  platform::Canvas& c = ListSel->canvas();
-  const QString texto = ListSel->itemText(Index);
-  c.fillRect(Rect);
-  if (texto.startsWith(QLatin1Char('-'))) {
-    c.setFontColor(ColorGranate);
-    c.setBold(true);
-    c.textOut(Rect.left() + 2, Rect.top(), texto.mid(1));
-  } else if (texto.startsWith(QLatin1Char('<'))) {
-    ImageList1->draw(c, Rect.left() + 2, Rect.top(), 3);
-    c.textOut(Rect.left() + 20, Rect.top(), texto.mid(1));
-  } else {
-    c.textOut(Rect.left() + 2, Rect.top(), texto);
-  }
+  dibujarFila(ListSel->canvas(), ImageList1, Rect, ListSel->itemText(Index), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -281,22 +273,19 @@ void TForm1::BotDoblesCarMouseUp(QObject*) {
 // Cut-off marks and weighting window
 // ---------------------------------------------------------------------------
 
-void TForm1::BotCorteMouseUp(QObject*) {
-  GridNotas->hide();
+namespace {
+// The page's grid and star map give way to the cut-off marks window, shown over this one.
+void abrirForm6(TForm1* f, void (TForm6::*panel)()) {
+  f->GridNotas->hide();
   VistaDobles = 0;
-  mapaEstrellas(false);
+  if (Form7) Form7->hide();
   if (!Form6) return;
   Form6->show();
   Form6->raise();
-  Form6->MostrarPanelCorte();
+  (Form6->*panel)();
 }
+}  // namespace
 
-void TForm1::BotPondeMouseUp(QObject*) {
-  GridNotas->hide();
-  VistaDobles = 0;
-  mapaEstrellas(false);
-  if (!Form6) return;
-  Form6->show();
-  Form6->raise();
-  Form6->MostrarPonderacion();
-}
+void TForm1::BotCorteMouseUp(QObject*) { abrirForm6(this, &TForm6::MostrarPanelCorte); }
+
+void TForm1::BotPondeMouseUp(QObject*) { abrirForm6(this, &TForm6::MostrarPonderacion); }

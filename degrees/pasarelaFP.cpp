@@ -39,24 +39,23 @@ void TForm6::crearComponentes() {
   Buttoncorte7 = crear<QPushButton>(PanelCorte, "Buttoncorte7", 180, 100, 130, 32);
   ButtonCorte8 = crear<QPushButton>(PanelCorte, "ButtonCorte8", 320, 100, 130, 32);
   LabelMasde = crear<Label>(PanelCorte, "LabelMasde", 40, 148, 330, 22);
+  // The two grids: two columns, no fixed rows or columns, no selection, hidden until
+  // something is listed in them.
+  auto rejilla = [](StringGrid* g) {
+    g->setColCount(2);
+    g->setRowCount(0);
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+    g->setDefaultRowHeight(20);
+    g->setSelection({0, -1, 0, -1});
+    g->hide();
+  };
   L = crear<StringGrid>(PanelCorte, "L", 40, 174, 440, 520);
-  L->setColCount(2);
-  L->setRowCount(1);
-  L->setFixedRows(0);
-  L->setFixedCols(0);
-  L->setDefaultRowHeight(20);
-  L->setSelection({0, -1, 0, -1});
+  rejilla(L);
   L->setCursor(Qt::PointingHandCursor);
-  L->hide();
   LabelCorte3 = crear<Label>(PanelCorte, "LabelCorte3", 540, 174, 440, 22);
   listCalc = crear<StringGrid>(PanelCorte, "listCalc", 540, 204, 360, 490);
-  listCalc->setColCount(2);
-  listCalc->setRowCount(1);
-  listCalc->setFixedRows(0);
-  listCalc->setFixedCols(0);
-  listCalc->setDefaultRowHeight(20);
-  listCalc->setSelection({0, -1, 0, -1});
-  listCalc->hide();
+  rejilla(listCalc);
   BotCerrar3 = crear<QPushButton>(PanelCorte, "BotCerrar3", 860, 712, 120, 32);
 
   PanelPonderacion = crear<Panel>(c, "PanelPonderacion", 0, 0, 1024, 768);
@@ -216,7 +215,7 @@ void TForm6::LClick(QObject*) {
   for (int k = 1; k <= n; ++k) {
     const int u = UniversidadesCorte[r][k];
     listCalc->setCell(0, k - 1, u >= 1 && u <= kMaxLineas ? TrimPas((*NombresUniversidades)[u]) : QString());
-    listCalc->setCell(1, k - 1, TextoNota(NotasCorte[r][k]));
+    listCalc->setCell(1, k - 1, TextoNotaCorte(NotasCorte[r][k]));
   }
 }
 

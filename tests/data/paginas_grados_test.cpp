@@ -43,9 +43,9 @@ class Paginas : public PruebaConDatos {
 
 }  // namespace
 
-TEST(TextoNota, CuatroCaracteresConComaYGuionSinNota) {
+TEST(TextoNotaCorte, CuatroCaracteresConComaYGuionSinNota) {
   const std::pair<int, const char*> casos[] = {{65, " 6,5"}, {125, "12,5"}, {10, "  - "}, {5, "  ,5"}, {100, "10,0"}};
-  for (auto [v, texto] : casos) EXPECT_EQ(TextoNota(v), QString::fromLatin1(texto)) << v;
+  for (auto [v, texto] : casos) EXPECT_EQ(TextoNotaCorte(v), QString::fromLatin1(texto)) << v;
 }
 
 // ---------------------------------------------------------------------------
@@ -260,6 +260,10 @@ TEST_F(Paginas, DoblesGradosPorUniversidad) {
   EXPECT_EQ(l[3], QStringLiteral("- Universidad Complutense"));
   EXPECT_EQ(l[4], QStringLiteral("+ Medicina").leftJustified(47) + QStringLiteral(" 8,0"));
   EXPECT_EQ(l[5], l[4]);
+
+  // A partner's name full of accents keeps the note in its columns.
+  (*NombresCarreras)[3] = QString::fromUtf8("Historia ÁÉÍÓÚ áéíóú ñÑ üÜ àè");
+  EXPECT_EQ(LineasDobles(1)[2].mid(47, 4), QStringLiteral("11,0"));
 
   // A degree in no double degree.
   for (int d = 1; d <= 3; ++d) NumDoblesUniversidad[d][0] = 0;
