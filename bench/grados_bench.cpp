@@ -1,6 +1,6 @@
 // The degrees module on the shipped data folder: loading its tables, the all-degrees
-// list into the grid, the four trees (built and shown in the tree control), and the
-// alphabetical order.
+// list into the grid, the four trees (built and shown in the tree control), the pages of
+// every degree, and the alphabetical order.
 
 #include "bench/aplicacion_bench.h"
 
@@ -93,6 +93,39 @@ void BM_Arbol(benchmark::State& state) {
   state.counters["nodos"] = Form1->Tree->nodeCount();
 }
 BENCHMARK(BM_Arbol)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+// The pages of every shipped degree, built and shown by the window: 0 the universities
+// page, 1 the requirements page, 2 the profile page (grados.txt read each time), 3 the
+// double-degree page. The time of one page is the iteration's divided by "grados".
+void BM_PaginasDeCadaGrado(benchmark::State& state) {
+  if (!VentanaLista(state)) return;
+  const int pagina = static_cast<int>(state.range(0));
+  static platform::ServiciosFalsos falsos;
+  platform::instalarServicios(&falsos);
+  for (auto _ : state) {
+    for (int d = 1; d <= NumCarreras; ++d) {
+      CarreraActual = d;
+      switch (pagina) {
+        case 0:
+          Form1->BotUniClick(nullptr);
+          break;
+        case 1:
+          Form1->BotReqClick(nullptr);
+          break;
+        case 2:
+          Form1->BotSalClick(nullptr);
+          break;
+        default:
+          Form1->BotDoblesCarMouseUp(nullptr);
+          break;
+      }
+    }
+    benchmark::DoNotOptimize(Form1->GridNotas->rowCount());
+  }
+  platform::instalarServicios(nullptr);
+  state.counters["grados"] = NumCarreras;
+}
+BENCHMARK(BM_PaginasDeCadaGrado)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The alphabetical order alone, as a non-Castilian interface builds it.
 void BM_OrdenarPorNombre(benchmark::State& state) {

@@ -265,6 +265,7 @@ void ReiniciarEstadoCompartido() {
   ReiniciarBasica();
   ReiniciarConsejo();
   ReiniciarProfesiones();
+  ReiniciarPaginasGrados();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
 }

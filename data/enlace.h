@@ -265,3 +265,5 @@ QString RutaAjustes();
 #include "data/enlace_seleccion.h"
 #include "data/enlace_superior.h"
 #include "data/enlace_cuestionarios.h"
+
+#include "data/enlace_paginas_grados.h"

@@ -23,6 +23,10 @@ constexpr TColor ColorBotonHover = 0x00C87511;   // the deeper blue under the po
 constexpr TColor ColorSombraBoton = 0x00C8C8C8;  // the text shadow
 // The sky blue of the plain back buttons.
 constexpr TColor ColorCielo = 0x00F0CAA6;
+// The red of a degree profile's title line and headings.
+constexpr TColor ColorTituloPerfil = 0x000000FF;
+// The green the cut-off marks window's backgrounds fade to from white.
+constexpr TColor ColorVerdeCorte = 0x00008000;
 // The value boxes of the statistics charts.
 constexpr TColor ColorAmarillo = 0x0000FFFF;
 

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include "data/enlace_aspecto.h"
 #include "data/preguntas.h"
@@ -190,6 +189,8 @@ void TForm1::crearComponentes() {
   BotArtesLug = boton("BotArtesLug", 0, 2);
   ListSel = crear<ListBox>(PanelSel, "ListSel", 8, 78, 550, 418);
   ListSel->setCursor(Qt::ForbiddenCursor);
+  ListSel->setOwnerDraw(true);
+  ListSel->setItemHeight(18);
   ListSel->hide();
   listSel2 = crear<ListBox>(PanelSel, "listSel2", 8, 78, 550, 418);
   listSel2->hide();
@@ -201,8 +202,7 @@ void TForm1::crearComponentes() {
   GridNotas->setGridLines(false);
   GridNotas->setDefaultRowHeight(20);
   GridNotas->hide();
-  RichSalidas = crear<QTextEdit>(PanelSel, "RichSalidas", 8, 78, 550, 418);
-  RichSalidas->setReadOnly(true);
+  RichSalidas = crear<RichMemo>(PanelSel, "RichSalidas", 8, 78, 550, 418);
   RichSalidas->hide();
   LabelMaster = crear<Label>(PanelSel, "LabelMaster", 10, 8, 540, 20);
   LabelMaster->setFont(fuentePixeles(QStringLiteral("Verdana"), 15, true));
@@ -251,6 +251,21 @@ void TForm1::conectar() {
   connect(ButtonRetroN, &QAbstractButton::clicked, this, [this] { ButtonRetroNClick(ButtonRetroN); });
   connect(BotRetroceder, &QAbstractButton::clicked, this, [this] { BotRetrocederClick(BotRetroceder); });
   connect(BotUni, &QAbstractButton::clicked, this, [this] { BotUniClick(BotUni); });
+  connect(BotReq, &QAbstractButton::clicked, this, [this] { BotReqClick(BotReq); });
+  connect(BotSal, &QAbstractButton::clicked, this, [this] { BotSalClick(BotSal); });
+  connect(BotDoblesCar, &QAbstractButton::clicked, this, [this] { BotDoblesCarMouseUp(BotDoblesCar); });
+  connect(BotCorte, &QAbstractButton::clicked, this, [this] { BotCorteMouseUp(BotCorte); });
+  connect(BotPonde, &QAbstractButton::clicked, this, [this] { BotPondeMouseUp(BotPonde); });
+  GridNotas->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) {
+    GridNotasDrawCell(c, r, rc, e);
+  };
+  connect(GridNotas, &platform::StringGrid::mousePressed, this,
+          [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) {
+            int col = -1, fila = -1;
+            if (GridNotas->mouseToCell(p, col, fila)) GridNotas->setSelection({0, fila, 1, fila});
+          });
+  connect(GridNotas, &platform::StringGrid::doubleClicked, this, [this] { GridNotasDblClick(GridNotas); });
+  ListSel->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelDrawItem(i, r, e); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
 }
 
@@ -304,8 +319,8 @@ void TForm1::FormCreate() {
   EditBusTit->clear();
   listgrados->setColWidth(0, 375);
   listgrados->setColWidth(1, 12);
-  GridNotas->setColWidth(0, 360);
-  GridNotas->setColWidth(1, 60);
+  GridNotas->setColWidth(0, 466);
+  GridNotas->setColWidth(1, 64);
 
   if (ErrorArranque) {
     platform::App::instancia().terminate();

@@ -7,7 +7,9 @@
 //
 // The unit's files: grados.cpp (components, creation, loading, close), grados_menu.cpp
 // (module menu, finder lists and trees, slide-in, back and exit), grados_iconos.cpp
-// (the pictures of the window's image lists).
+// (the pictures of the window's image lists), grados_paginas.cpp (the pages of one
+// degree: universities, requirements, profile, double degrees, and the way to the
+// cut-off marks window).
 
 #include <QPoint>
 #include <QRect>
@@ -18,13 +20,13 @@
 #include "platform/formbase.h"
 #include "platform/gradientbutton.h"
 #include "platform/listbox.h"
+#include "platform/richmemo.h"
 #include "platform/stringgrid.h"
 #include "platform/treeview.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 
 namespace platform {
 class Canvas;
@@ -95,8 +97,19 @@ class TForm1 : public platform::FormBase {
 
   // General back button of the window.
   void BotRetrocederClick(QObject* Sender);
-  // The universities page of CarreraActual.
+  // The pages of CarreraActual (HayCarreraPendiente: CarreraPendiente first).
   void BotUniClick(QObject* Sender);
+  // Also the requirements lines for the titles catalogue: with DesdeCatalogo set it leaves
+  // them in LineasTrabajo[1..NumLineasCatalogo], shows nothing and clears the flag.
+  void BotReqClick(QObject* Sender);
+  void BotSalClick(QObject* Sender);
+  void BotDoblesCarMouseUp(QObject* Sender);
+  void GridNotasDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State);
+  void GridNotasDblClick(QObject* Sender);
+  void ListSelDrawItem(int Index, const QRect& Rect, platform::EstadoItem State);
+  // The cut-off marks and weighting window, over this one.
+  void BotCorteMouseUp(QObject* Sender);
+  void BotPondeMouseUp(QObject* Sender);
 
   // Slide-in of the page panel.
   void TimerSlideTimer(QObject* Sender);
@@ -168,7 +181,7 @@ class TForm1 : public platform::FormBase {
   platform::ListBox* ListSel = nullptr;
   platform::ListBox* listSel2 = nullptr;
   platform::StringGrid* GridNotas = nullptr;
-  QTextEdit* RichSalidas = nullptr;
+  platform::RichMemo* RichSalidas = nullptr;
   platform::Label* LabelMaster = nullptr;
   platform::Label* LabelMaster2 = nullptr;
   QPushButton* BotIntUni = nullptr;
@@ -194,6 +207,9 @@ class TForm1 : public platform::FormBase {
   void estilos();
   void mostrarArbol(const QVector<NodoArbolGrados>& nodos);
   void mostrarBotonesPagina();
+  // The star map over the window blinks on the regions of RegionesMarcadas while the
+  // universities or double-degree page is on show.
+  void mapaEstrellas(bool encendido);
 };
 
 extern TForm1* Form1;
@@ -203,6 +219,10 @@ extern TForm1* Form1;
 void DeslizarPanel(TForm1* form, QWidget* panel, int modo);
 // The designed height a slide ends at (taken when the panel was made).
 void FijarAlturaDiseno(QWidget* panel, int alto);
+
+// Gives every occurrence of the heading from the memo's selection start on the heading
+// attributes (red, bold); the selection start ends after the last one.
+void ResaltarTitulo(platform::RichMemo* memo, const QString& titulo);
 
 // Sorts names 1..n by their first 10 bytes, compared bytewise (names equal there keep
 // their order); indice[k] follows its name.

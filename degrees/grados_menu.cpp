@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QToolTip>
 #include <algorithm>
 #include <cstring>
@@ -219,6 +218,9 @@ void TForm1::VolverMenuGrados() {
 
 void TForm1::BotMenuRetroClick(QObject*) {
   PanelMenu->hide();
+  // A degree left pending in this window is not taken by the next visit or by another
+  // window's call of the requirements page.
+  HayCarreraPendiente = false;
   VolverAInicio(this);
 }
 
@@ -551,14 +553,6 @@ void TForm1::BotRetrocederClick(QObject*) {
       PanelEstrellas->show();
     }
   }
-}
-
-void TForm1::BotUniClick(QObject*) {
-  // The universities page of the degree is built into the page panel, which then slides
-  // in; with no degree chosen it lists nothing.
-  DeslizarPanel(this, PanelSel, 0);
-  ListSel->clear();
-  DeslizarPanel(this, PanelSel, 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -189,6 +189,27 @@ SENDARA_INVARIANTES({
              fallos << QStringLiteral("%1: no section for the code %2").arg(rel).arg(DatosGrados[d][10]);
        }
      }},
+    {"PerfilesQueMuestraLaPaginaDeCadaGrado",
+     [](const CarpetaDatos& c, QStringList& fallos) {
+       cargar(c, fallos);
+       for (int i = 0; i < 4; ++i) {
+         const QString ruta = c.rutaIdioma(i, QStringLiteral("grados.txt"));
+         for (int d = 1; d <= qMin(NumCarreras, kMaxCarreras); ++d) {
+           const SeccionPerfil s = SeccionDeGrados(ruta, DatosGrados[d][10]);
+           const QString n = QStringLiteral("%1 degree %2: ").arg(CarpetasIdioma[i]).arg(d);
+           if (s.estado != SeccionPerfil::Leida || s.lineas.size() < 8) {
+             fallos << n + QStringLiteral("the profile page has %1 lines").arg(s.lineas.size());
+             continue;
+           }
+           if (platform::TrimPas(s.lineas.front()).isEmpty()) fallos << n + QStringLiteral("no title line");
+           // Castilian, Catalan and Galician profiles show at least one emphasised heading.
+           bool titulo = i == 3;
+           for (const char* t : kTitulosPerfil)
+             titulo = titulo || s.lineas.join(QLatin1Char('\n')).contains(QString::fromUtf8(t), Qt::CaseInsensitive);
+           if (!titulo) fallos << n + QStringLiteral("no heading to emphasise");
+         }
+       }
+     }},
     {"ItinerariosYSusEtiquetas",
      [](const CarpetaDatos& c, QStringList& fallos) {
        for (int i = 0; i < 4; ++i) {

@@ -16,11 +16,11 @@ class Captions : public PruebaConDatos {
 };
 }  // namespace
 
-TEST(AnchosDeCaptions, SetecientasVeinteConSusAnchos) {
-  EXPECT_EQ(NumCaptions(), 720);
+TEST(AnchosDeCaptions, SetecientasVeintiunaConSusAnchos) {
+  EXPECT_EQ(NumCaptions(), 721);
   struct {
     int linea, ancho;
-  } casos[] = {{1, 0}, {2, 6}, {188, 2}, {172, 0}, {234, 80}, {613, 0}, {621, 0}, {699, 0}, {710, 0},
+  } casos[] = {{1, 0}, {2, 6}, {188, 2}, {172, 0}, {234, 80}, {613, 0}, {621, 0}, {699, 0}, {710, 45},
                {711, 60}, {749, 45}, {750, 0}, {330, 30}, {466, 22}, {720, 32}};
   for (const auto& c : casos) EXPECT_EQ(AnchoCaption(c.linea), c.ancho) << c.linea;
 }

@@ -10,6 +10,7 @@
 #include "data/enlace.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
+#include "degrees/pasarelaFP.h"
 #include "platform/app.h"
 #include "platform/checklistbox.h"
 #include "platform/gradientbutton.h"
@@ -396,6 +397,42 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   EXPECT_FALSE(Form3->isVisible());
   ASSERT_TRUE(Form2->isVisible());
   Form2->BitAcabarLogse->click();
+  // The degrees window: a branch, a degree and each of its pages, the cut-off marks and
+  // weighting window and back, then out through the finder's and the menu's buttons.
+  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form1->isVisible());
+  QTest::mouseClick(Form1->BotMenuGrados, Qt::LeftButton);
+  QTest::mouseClick(Form1->Listramas->viewport(), Qt::LeftButton, {},
+                    Form1->Listramas->visualItemRect(Form1->Listramas->item(0)).center());
+  ASSERT_FALSE(Form1->listgrados->isHidden());
+  QTest::mouseClick(Form1->listgrados->viewport(), Qt::LeftButton, {}, Form1->listgrados->cellRect(0, 1).center());
+  ASSERT_GE(CarreraActual, 1);
+  EXPECT_GT(Form1->GridNotas->rowCount(), 3);
+  QTest::mouseClick(Form1->BotReq, Qt::LeftButton);
+  EXPECT_GT(Form1->ListSel->count(), 15);
+  QTest::mouseClick(Form1->BotSal, Qt::LeftButton);
+  EXPECT_GT(Form1->RichSalidas->lineCount(), 8);
+  QTest::mouseClick(Form1->BotDoblesCar, Qt::LeftButton);
+  EXPECT_GE(Form1->GridNotas->rowCount(), 4);
+  QTest::mouseClick(Form1->BotCorte, Qt::LeftButton);
+  ASSERT_TRUE(Form6->isVisible());
+  QTest::mouseClick(Form6->Buttoncorte6, Qt::LeftButton);
+  ASSERT_GT(Form6->L->rowCount(), 10);
+  QTest::mouseClick(Form6->L->viewport(), Qt::LeftButton, {}, Form6->L->cellRect(0, 0).center());
+  EXPECT_GT(Form6->listCalc->rowCount(), 0);
+  QTest::mouseClick(Form6->BotCerrar3, Qt::LeftButton);
+  EXPECT_FALSE(Form6->isVisible());
+  QTest::mouseClick(Form1->BotPonde, Qt::LeftButton);
+  ASSERT_TRUE(Form6->isVisible());
+  EXPECT_GT(Form6->ListUnis->count(), 40);
+  QTest::mouseClick(Form6->Botcerrar4, Qt::LeftButton);
+  EXPECT_FALSE(Form6->isVisible());
+  QTest::mouseClick(Form1->ButtonRetroN, Qt::LeftButton);
+  QTest::mouseClick(Form1->ButtonRetroN, Qt::LeftButton);
+  EXPECT_FALSE(Form1->PanelMenu->isHidden());
+  QTest::mouseClick(Form1->BotMenuRetro, Qt::LeftButton);
+  EXPECT_FALSE(Form1->isVisible());
   EXPECT_TRUE(form0->isVisible());
 
   // The wizard: an option opens its module, which goes back to the wizard.
