@@ -91,18 +91,6 @@ QString NombreTituloGM(int titulo) {
   return TrimRightPas((*LineasFp2)[titulo].str());
 }
 
-bool TituloEnProvincia(QChar letra, const TlugaresDatos& lugares, int n, const tipoarray& lineas, int titulo) {
-  for (int r = 1; r <= n && r <= kMaxFilasLugares; ++r) {
-    const QString l = lineas[r].str();
-    if (l.isEmpty() || l.at(0) != letra) continue;
-    const auto& fila = lugares[r];
-    const int cuenta = qMin<int>(fila[0], kMaxTitulosLugar);
-    for (int k = 1; k <= cuenta; ++k)
-      if (fila[k] == titulo) return true;
-  }
-  return false;
-}
-
 QVector<bool> RegionesConTituloGM(int titulo) {
   QVector<bool> r(kRegiones + 1, false);
   if (titulo < 1) return r;

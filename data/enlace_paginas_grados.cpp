@@ -14,8 +14,6 @@ using platform::CopyPas;
 using platform::TrimRightPas;
 using R = TRegistroGrado;
 
-Tabla<MarcaRegion, 1, kRegiones> RegionesMarcadas;
-Byte FaseEstrellas = 0;
 Tabla<Tabla<int, 0, kMaxValoresCarrera>, 1, kMaxCarreras> UniversidadesCorte, NotasCorte;
 Tabla<int, 1, kMaxCarreras> CarreraCorte, TotalCorte;
 
@@ -25,8 +23,7 @@ const char* const kTitulosPerfil[10] = {"Salidas Profesionales", "Qu√© estudiar√
                                         "Salidas"};
 
 void ReiniciarPaginasGrados() {
-  for (int r = 1; r <= kRegiones; ++r) RegionesMarcadas[r] = {};
-  FaseEstrellas = 0;
+  ReiniciarMarcasRegiones();
   UniversidadesCorte.vaciar();
   NotasCorte.vaciar();
   CarreraCorte.vaciar();

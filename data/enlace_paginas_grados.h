@@ -15,20 +15,13 @@
 #include <QStringList>
 
 #include "data/enlace.h"
+#include "data/marcas_regiones.h"
 
 // ---------------------------------------------------------------------------
 // Shared state
 // ---------------------------------------------------------------------------
 
-// Per region: it offers the degree of the last universities or double-degree page, and
-// the grid row of its heading on the universities page (0 when it has none).
-struct MarcaRegion {
-  Byte marcada = 0;
-  int primeraFila = 0;
-};
-extern Tabla<MarcaRegion, 1, kRegiones> RegionesMarcadas;
-// Blink phase shared by every star-mark timer.
-extern Byte FaseEstrellas;
+// RegionesMarcadas and the marks' phase: data/marcas_regiones.h.
 
 // Ranking of the cut-off marks window: listed row r holds the degree (CarreraCorte), the
 // number of universities with a usable mark (TotalCorte) and, in elements 1..[r, 0], the

@@ -1,16 +1,9 @@
 #include "data/enlace_superior.h"
 
-#include "platform/canvas.h"
 
 using platform::EnteroC;
 
-Tabla<Byte, 1, kRegiones> RegionesMarcadas;
-int FaseEstrellas = 0, FaseEstrellas2 = 0, PasoColorEstrellas = 0;
-
 namespace {
-
-// The yellow of the marks (the navy and maroon ones are the shared colours).
-constexpr TColor ColorMarcaAmarilla = 0x0000FFFF;
 
 // The CodigosFP index of a region's first province; 0 when its line names none.
 int primerCodigoDe(int region) {
@@ -36,7 +29,7 @@ bool TituloEnProvincia(QChar letra, const TlugaresDatos& tabla, int numLineas, c
 int MarcarRegionesDelTituloGS(int titulo) {
   int marcadas = 0;
   for (int r = 1; r <= kRegiones; ++r) {
-    RegionesMarcadas[r] = 0;
+    RegionesMarcadas[r].marcada = 0;
     const int desde = primerCodigoDe(r);
     if (desde == 0) continue;
     int hasta = desde;
@@ -49,29 +42,11 @@ int MarcarRegionesDelTituloGS(int titulo) {
       const SeccionFP s = SeccionDeLugares(CaracterEn(codigo, 0));
       if (!s.valida()) continue;
       if (TituloEnProvincia(CaracterEn(codigo, 1), *s.gs, s.num, *s.lineas, titulo)) {
-        RegionesMarcadas[r] = 1;
+        RegionesMarcadas[r].marcada = 1;
         ++marcadas;
         break;
       }
     }
   }
   return marcadas;
-}
-
-void PasoMarcasRegiones(platform::Canvas& lienzo) {
-  FaseEstrellas = FaseEstrellas % 3 + 1;
-  FaseEstrellas2 = FaseEstrellas2 % 3 + 1;
-  for (int r = 1; r <= kRegiones; ++r) {
-    if (!RegionesMarcadas[r]) continue;
-    lienzo.ellipse(PuntosRegionX[r] - FaseEstrellas, PuntosRegionY[r] - FaseEstrellas2, PuntosRegionX[r] + FaseEstrellas,
-                   PuntosRegionY[r] + FaseEstrellas2);
-  }
-  lienzo.setPenColor(ColorBlanco);
-  PasoColorEstrellas = PasoColorEstrellas % 3 + 1;
-  lienzo.setBrushColor(PasoColorEstrellas == 1 ? ColorMarcaAmarilla : PasoColorEstrellas == 2 ? ColorMarino : ColorGranate);
-}
-
-void ReiniciarMarcasRegiones() {
-  RegionesMarcadas.vaciar();
-  FaseEstrellas = FaseEstrellas2 = PasoColorEstrellas = 0;
 }

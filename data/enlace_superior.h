@@ -10,31 +10,12 @@
 #include <QChar>
 
 #include "data/enlace.h"
+#include "data/marcas_regiones.h"
 
-namespace platform {
-class Canvas;
-}
-
-// Regions (1..19) that teach the chosen title: 1 marked, 0 not.
-extern Tabla<Byte, 1, kRegiones> RegionesMarcadas;
-// Horizontal and vertical radius of the marks (1..3) and the step of their colours.
-extern int FaseEstrellas, FaseEstrellas2, PasoColorEstrellas;
-
-// True when a row of the section whose first character is `letra` holds `titulo` in its
-// places row of `tabla`. Rows beyond the table or the line count are not looked at.
-bool TituloEnProvincia(QChar letra, const TlugaresDatos& tabla, int numLineas, const tipoarray& lineas, int titulo);
+// TituloEnProvincia (one province's places for a title): data/enlace_medio.h.
 
 // Marks the regions that teach higher-level title `titulo`: a region's codes are the
 // CodigosFP entries from its first one up to the one before the next region's first
 // (region 19 has its first code only); the first code whose province teaches the title
 // marks it. Returns the number of marked regions.
 int MarcarRegionesDelTituloGS(int titulo);
-
-// One tick of the marks' animation on the region map's canvas: the radii grow (1, 2, 3,
-// 1, ...), every marked region gets a filled ellipse of that radius round its point in
-// the colour chosen on the tick before, then the next colour is chosen (yellow after
-// radius 1, navy after 2, maroon after 3), the pen white.
-void PasoMarcasRegiones(platform::Canvas& lienzo);
-
-// Marks and phases back to their start-up value.
-void ReiniciarMarcasRegiones();

@@ -26,9 +26,6 @@ constexpr int kIconoVolver = 43;  // the back row of a group's families
 constexpr int kAltoFamilias = 169;
 constexpr int kAltoGrupos = 301;
 
-// The first colour of the pulsing circles (then navy and maroon).
-constexpr TColor ColorAmarillo = 0x0000FFFF;
-
 }  // namespace
 
 void TForm3::textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s) {

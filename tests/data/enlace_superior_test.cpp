@@ -46,18 +46,18 @@ TEST_F(MarcasRegiones, RegionesQueEnsenanElTitulo) {
   EXPECT_EQ(MarcarRegionesDelTituloGS(5), 2);
   QVector<int> marcadas;
   for (int r = 1; r <= 19; ++r)
-    if (RegionesMarcadas[r]) marcadas << r;
+    if (RegionesMarcadas[r].marcada) marcadas << r;
   EXPECT_EQ(marcadas, QVector<int>({17, 18}));
   // A title taught nowhere clears the earlier marks.
   EXPECT_EQ(MarcarRegionesDelTituloGS(99), 0);
-  EXPECT_EQ(RegionesMarcadas[17], 0);
+  EXPECT_EQ(RegionesMarcadas[17].marcada, 0);
   // A damaged region line (no code) is no region.
   (*Comunidades)[9] = QStringLiteral("xxCataluña");
   EXPECT_EQ(MarcarRegionesDelTituloGS(6), 0);
 }
 
 TEST_F(MarcasRegiones, LasMarcasCrecenYCambianDeColor) {
-  RegionesMarcadas[2] = 1;
+  RegionesMarcadas[2].marcada = 1;
   QImage mapa(281, 196, QImage::Format_RGB32);
   mapa.fill(Qt::white);
   platform::ImageCanvas lienzo(&mapa);

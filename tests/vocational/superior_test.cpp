@@ -722,7 +722,7 @@ TEST_F(SuperiorLugares, MarcasDeLasRegionesYLugaresDelTitulo) {
   EXPECT_TRUE(Form8->PanelFpTit->isHidden());
   QVector<int> marcadas;
   for (int r = 1; r <= kRegiones; ++r)
-    if (RegionesMarcadas[r]) marcadas << r;
+    if (RegionesMarcadas[r].marcada) marcadas << r;
   EXPECT_EQ(marcadas, QVector<int>({1, 2, 7, 9, 13}));
   // The marks grow round each region's point, and the clean map comes back.
   const QImage limpio = Form8->mapa->picture();
