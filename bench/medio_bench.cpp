@@ -110,9 +110,9 @@ void BM_AbrirTitulo(benchmark::State& state) {
     TituloPendiente = 1;
     CarreraPendiente = titulo;
     Form3->ListTitMouseUp(Qt::LeftButton, {}, QPoint(0, 0));
-    benchmark::DoNotOptimize(Form3->RegionesMarcadas.count(true));
+    benchmark::DoNotOptimize(NumRegionesMarcadas());
   }
-  state.counters["regiones"] = Form3->RegionesMarcadas.count(true);
+  state.counters["regiones"] = NumRegionesMarcadas();
 }
 BENCHMARK(BM_AbrirTitulo)->Unit(benchmark::kMicrosecond);
 

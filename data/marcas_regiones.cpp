@@ -5,6 +5,16 @@
 Tabla<MarcaRegion, 1, kRegiones> RegionesMarcadas;
 int FaseEstrellas = 0, FaseEstrellas2 = 0, PasoColorEstrellas = 0;
 
+void FijarRegionesMarcadas(const QVector<bool>& regiones) {
+  for (int r = 1; r <= kRegiones; ++r) RegionesMarcadas[r].marcada = regiones.value(r) ? 1 : 0;
+}
+
+int NumRegionesMarcadas() {
+  int n = 0;
+  for (int r = 1; r <= kRegiones; ++r) n += RegionesMarcadas[r].marcada ? 1 : 0;
+  return n;
+}
+
 void PasoMarcasRegiones(platform::Canvas& lienzo) {
   FaseEstrellas = FaseEstrellas % 3 + 1;
   FaseEstrellas2 = FaseEstrellas2 % 3 + 1;

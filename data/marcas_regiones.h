@@ -3,6 +3,8 @@
 // vocational windows: which regions offer what is on show, the first grid row of each
 // region's group on the universities page, and the animation phase of the marks.
 
+#include <QVector>
+
 #include "data/enlace.h"
 
 namespace platform {
@@ -18,6 +20,12 @@ struct MarcaRegion {
 extern Tabla<MarcaRegion, 1, kRegiones> RegionesMarcadas;
 // Horizontal and vertical radius of the marks (1..3) and the step of their colours.
 extern int FaseEstrellas, FaseEstrellas2, PasoColorEstrellas;
+
+// Sets the marks from a list of regions (entry r true for region r); the first grid rows
+// are left as they are.
+void FijarRegionesMarcadas(const QVector<bool>& regiones);
+// Number of regions marked.
+int NumRegionesMarcadas();
 
 // One tick of the marks' animation on a region map's canvas: the radii grow (1, 2, 3,
 // 1, ...), every marked region gets a filled ellipse of that radius round its point in

@@ -257,7 +257,7 @@ void TFIniPro::FormCreate() {
   estilos();
   ContadorParpadeo = 0;
   CargarCodigosFP();
-  RegionesMarcadas = QVector<bool>(kRegiones + 1, false);
+  FijarRegionesMarcadas({});
 }
 
 // ---------------------------------------------------------------------------

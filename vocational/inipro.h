@@ -90,8 +90,6 @@ class TFIniPro : public platform::FormBase {
   int PrimerCodigo = 0;
   QString NombreProvincia;
   // Star marks: the regions marked for the chosen title and the two phase counters.
-  QVector<bool> RegionesMarcadas;
-  int FaseEstrellas = 0, FaseEstrellas2 = 0;
   // Slide-in of PanelSel: target, current height, step.
   int AlturaObjetivoSel = 0, AlturaActualSel = 0, PasoSel = 10;
 

@@ -25,9 +25,6 @@ namespace {
 // Icons of the degrees window's list: the bullet of place lines and the province mark.
 constexpr int kIconoVineta = 3;
 constexpr int kIconoProvincia = 5;
-// The colours of the star marks' phases.
-constexpr TColor ColorEstrellaAmarilla = 0x0000FFFF;
-constexpr TColor ColorBlancoEstrella = 0x00FFFFFF;
 
 }  // namespace
 
@@ -215,22 +212,7 @@ void TFIniPro::rejaDrawCell(int ACol, int ARow, const QRect& Rect, platform::Est
 // ---------------------------------------------------------------------------
 
 void TFIniPro::MarcarRegionesTitulo() {
-  RegionesMarcadas = RegionesConTituloBasica(TituloBasicaActual);
+  FijarRegionesMarcadas(RegionesConTituloBasica(TituloBasicaActual));
 }
 
-void TFIniPro::TimerEstrellasTimer(QObject*) {
-  ++FaseEstrellas;
-  ++FaseEstrellas2;
-  platform::Canvas& c = mapa->canvas();
-  for (int r = 1; r <= kRegiones; ++r) {
-    if (!RegionesMarcadas.value(r)) continue;
-    c.ellipse(PuntosRegionX[r] - FaseEstrellas, PuntosRegionY[r] - FaseEstrellas2, PuntosRegionX[r] + FaseEstrellas,
-              PuntosRegionY[r] + FaseEstrellas2);
-  }
-  c.setPenColor(ColorBlancoEstrella);
-  if (FaseEstrellas == 1) c.setBrushColor(ColorEstrellaAmarilla);
-  if (FaseEstrellas == 2) c.setBrushColor(ColorMarino);
-  if (FaseEstrellas == 3) c.setBrushColor(ColorGranate);
-  if (FaseEstrellas >= 3) FaseEstrellas = 0;
-  if (FaseEstrellas2 >= 3) FaseEstrellas2 = 0;
-}
+void TFIniPro::TimerEstrellasTimer(QObject*) { PasoMarcasRegiones(mapa->canvas()); }

@@ -133,8 +133,6 @@ class TForm3 : public platform::FormBase {
   // The next ListTitMouseUp opens TituloGMActual as a questionnaire result.
   Byte TituloDesdeCuestionarioGM = 0;
   // Regions offering the title on show, and the phase of their pulsing circles.
-  QVector<bool> RegionesMarcadas;
-  int FaseEstrellas = 0, FaseEstrellas2 = 0;
   // Page-list drawing: 1001 no headings; else the last heading row drawn (100 none yet).
   int MarcaListaFP = 1001;
   // The questionnaire's page flags and check-list flags.

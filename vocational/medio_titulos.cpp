@@ -152,7 +152,7 @@ void TForm3::ListTitMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   PanelCarSel->setCaption(NombreTituloGM(TituloGMActual));
   listSelFP->clear();
 
-  RegionesMarcadas = RegionesConTituloGM(TituloGMActual);
+  FijarRegionesMarcadas(RegionesConTituloGM(TituloGMActual));
   if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
   TimerEstrellas->setEnabled(true);
   PanelEstrellas->show();
@@ -172,22 +172,7 @@ void TForm3::TimerParpadeoTimer(QObject*) {
 // Circles of radius 1 to 3 around every marked region, each in the colours the
 // previous tick chose, drawn over the last until the map is wiped.
 void TForm3::TimerEstrellasTimer(QObject*) {
-  ++FaseEstrellas;
-  ++FaseEstrellas2;
-  platform::Canvas& c = mapa->canvas();
-  for (int r = 1; r <= kRegiones && r < RegionesMarcadas.size(); ++r) {
-    if (!RegionesMarcadas[r]) continue;
-    c.ellipse(PuntosRegionX[r] - FaseEstrellas, PuntosRegionY[r] - FaseEstrellas2, PuntosRegionX[r] + FaseEstrellas,
-              PuntosRegionY[r] + FaseEstrellas2);
-  }
-  c.setPenColor(ColorBlanco);
-  if (FaseEstrellas == 1) c.setBrushColor(ColorAmarillo);
-  if (FaseEstrellas == 2) c.setBrushColor(ColorMarino);
-  if (FaseEstrellas >= 3) {
-    c.setBrushColor(ColorGranate);
-    FaseEstrellas = 0;
-    FaseEstrellas2 = 0;
-  }
+  PasoMarcasRegiones(mapa->canvas());
   mapa->update();
 }
 

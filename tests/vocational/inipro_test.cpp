@@ -334,9 +334,9 @@ TEST_F(VentanaBasica, LugaresDelTituloEnLaRegion) {
   ASSERT_EQ(f_->TituloBasicaActual, 3);
   EXPECT_TRUE(f_->TimerEstrellas->Enabled());
   // Aragón is marked; Catalonia and Madrid are not.
-  EXPECT_TRUE(f_->RegionesMarcadas.value(2));
-  EXPECT_FALSE(f_->RegionesMarcadas.value(9));
-  EXPECT_FALSE(f_->RegionesMarcadas.value(13));
+  EXPECT_TRUE(RegionesMarcadas[2].marcada);
+  EXPECT_FALSE(RegionesMarcadas[9].marcada);
+  EXPECT_FALSE(RegionesMarcadas[13].marcada);
   const QImage antes = f_->mapa->picture();
   TimerClock::instancia().avanzar(2 * 200);
   EXPECT_NE(f_->mapa->picture(), antes);

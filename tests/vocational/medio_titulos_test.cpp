@@ -172,8 +172,8 @@ TEST_F(TitulosMedio, TituloElegidoConSusRegionesYSuParpadeo) {
     EXPECT_TRUE(visible(w)) << w->objectName().toStdString();
   EXPECT_FALSE(visible(Form3->ListPreFam));
   // Aragón (Huesca, Jaca) and Cataluña teach it; Madrid does not.
-  EXPECT_TRUE(Form3->RegionesMarcadas.value(2));
-  EXPECT_FALSE(Form3->RegionesMarcadas.value(13));
+  EXPECT_TRUE(RegionesMarcadas[2].marcada);
+  EXPECT_FALSE(RegionesMarcadas[13].marcada);
 
   // The caption blinks nine ticks and ends shown; the circles keep pulsing.
   TimerClock::instancia().avanzar(200);
@@ -193,7 +193,7 @@ TEST_F(TitulosMedio, TituloElegidoConSusRegionesYSuParpadeo) {
   Form3->BotRetrocederFPClick(Form3);
   abrirTitulo(2, 1, 0);  // Salud: Farmacia
   EXPECT_EQ(Form3->TituloGMActual, 7);
-  EXPECT_EQ(Form3->RegionesMarcadas.count(true), 0);
+  EXPECT_EQ(NumRegionesMarcadas(), 0);
 }
 
 // One back step from every view of both paths.
