@@ -15,6 +15,7 @@
 #include "questionnaires/itinerarios.h"
 #include "questionnaires/profeU.h"
 #include "shell/asistente.h"
+#include "shell/bienvenidaU.h"
 #include "shell/principal.h"
 #include "vcl_edition/animacion.h"
 #include "vocational/catU.h"
@@ -137,4 +138,10 @@ void ReglaVueltaAInicio(platform::FormBase* modulo) {
   } else {
     mostrar(form0);
   }
+}
+
+void MostrarMenuPrincipal() { mostrar(form0); }
+
+void CerrarPortada() {
+  if (Bienvenida) Bienvenida->close();
 }

@@ -8,13 +8,11 @@
 #include <cmath>
 
 #include "data/edicion.h"
+#include "data/entradas.h"
 #include "data/navegacion.h"
 #include "data/preguntas.h"
 #include "platform/app.h"
 #include "platform/services.h"
-#include "shell/bienvenidaU.h"
-#include "shell/modulos.h"
-#include "shell/principal.h"
 
 Tform9* form9 = nullptr;
 
@@ -88,8 +86,6 @@ constexpr int kTextoMedia2[4] = {0, 88, 623, 44};
 constexpr int kTextosLaberinto[] = {2,   6,   21,  38,  42,  44,  47,  53,  54,  79,  88,
                                     103, 113, 263, 299, 304, 414, 448, 449, 450, 451, 452,
                                     453, 454, 455, 456, 511, 587, 588, 622, 623, 640, 49};
-
-void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
 
 }  // namespace
 
@@ -380,7 +376,7 @@ void Tform9::ocuparPantalla() {
 }
 
 void Tform9::mostrarLaberinto() {
-  if (Bienvenida) Bienvenida->close();
+  CerrarPortada();
   if (ErrorArranque) {
     cerrarLaberinto();
     return;
@@ -449,7 +445,7 @@ void Tform9::IrAlMenuPrincipal() {
   DXDrawFinalize();
   hide();
   IndicadorVuelta = 0;
-  mostrar(form0);
+  MostrarMenuPrincipal();
   DXDraw->setCursor(Qt::ArrowCursor);
 }
 
