@@ -140,21 +140,8 @@ bool TituloEnProvinciaBasica(const SeccionFP& s, QChar letra, int titulo) {
 }
 
 QVector<bool> RegionesConTituloBasica(int titulo) {
-  QVector<bool> marcadas(kRegiones + 1, false);
-  if (!EsTituloBasica(titulo)) return marcadas;
-  for (int r = 1; r <= kRegiones && r <= NumComunidades; ++r) {
-    const int primero = EnteroC(CopyPas((*Comunidades)[r], 1, 2)).value_or(0);
-    int ultimo = r < kRegiones ? EnteroC(CopyPas((*Comunidades)[r + 1], 1, 2)).value_or(0) - 1 : primero;
-    if (ultimo < primero) ultimo = primero;
-    for (int c = primero; c <= ultimo && !marcadas[r]; ++c) {
-      if (!CodigosFP.dentro(c)) continue;
-      const QString codigo = CodigosFP[c];
-      // The marks search the places of every section in the lines every level shares.
-      const SeccionFP s = SeccionDeLugares(CaracterEn(codigo, 0));
-      if (s.valida()) marcadas[r] = TituloEnProvinciaBasica(s, CaracterEn(codigo, 1), titulo);
-    }
-  }
-  return marcadas;
+  if (!EsTituloBasica(titulo)) return QVector<bool>(kRegiones + 1, false);
+  return RegionesConTitulo([titulo](const SeccionFP& s, QChar letra) { return TituloEnProvinciaBasica(s, letra, titulo); });
 }
 
 namespace {

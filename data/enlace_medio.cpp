@@ -214,6 +214,27 @@ ProvinciasDeRegion ProvinciasDe(int region) {
   return p;
 }
 
+QVector<bool> RegionesConTitulo(const std::function<bool(const SeccionFP&, QChar)>& enProvincia) {
+  QVector<bool> marcadas(kRegiones + 1, false);
+  auto primerCodigo = [](int region) {
+    if (region < 1 || region > NumComunidades) return 0;
+    const int c = EnteroC((*Comunidades)[region].str().left(2)).value_or(0);
+    return CodigosFP.dentro(c) ? c : 0;
+  };
+  for (int r = 1; r <= kRegiones; ++r) {
+    const int desde = primerCodigo(r);
+    if (desde == 0) continue;
+    const int siguiente = r < kRegiones ? primerCodigo(r + 1) : 0;
+    const int hasta = siguiente > desde ? siguiente - 1 : desde;
+    for (int c = desde; c <= hasta && CodigosFP.dentro(c) && !marcadas[r]; ++c) {
+      const QString codigo = CodigosFP[c];
+      const SeccionFP s = SeccionDeLugares(CaracterEn(codigo, 0));
+      if (s.valida()) marcadas[r] = enProvincia(s, CaracterEn(codigo, 1));
+    }
+  }
+  return marcadas;
+}
+
 QChar CaracterEn(const QString& s, int i) { return i >= 0 && i < s.size() ? s.at(i) : QChar(); }
 
 bool EsCorteLargo(QChar seccion, QChar letra) {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The intermediate-level vocational tables and what the vocational windows share about
 // places: the titles (fp2) with their family headings and subjects (asignagm), the
 // intermediate-level questionnaire lines (cuesgm), the places tables of the level
@@ -134,6 +136,11 @@ struct ProvinciasDeRegion {
   int primerCodigo = 0;
 };
 ProvinciasDeRegion ProvinciasDe(int region);
+// The regions (index 1..19) with a province whose places, in the section its code names,
+// satisfy enProvincia(section, province letter). A region's provinces run from its first
+// code to the one before the next region's first code (only its first code for the last
+// region, or when the next region starts no later).
+QVector<bool> RegionesConTitulo(const std::function<bool(const SeccionFP&, QChar)>& enProvincia);
 // The region's name (its regions-file line from character 3, trailing blanks removed).
 QString NombreRegion(int region);
 

@@ -24,29 +24,6 @@ bool enBlanco(const QString& s) {
   return true;
 }
 
-// The places tables of section "1".."4".
-struct TablasSeccion {
-  const TlugaresDatos* lugares = nullptr;
-  const tipoarray* lineas = nullptr;
-  int n = 0;
-};
-
-TablasSeccion tablasSeccion(QChar c) {
-  switch (c.unicode()) {
-    case '1': return {&LugaresGM1, &*LineasLu1, NumLugares1};
-    case '2': return {&LugaresGM2, &*LineasLu2, NumLugares2};
-    case '3': return {&LugaresGM3, &*LineasLu3, NumLugares3};
-    case '4': return {&LugaresGM4, &*LineasLu4, NumLugares4};
-    default: return {};
-  }
-}
-
-// The number in columns 1-2 of a regions-file line; 0 when none.
-int codigoRegion(int linea) {
-  if (linea < 1 || linea > NumComunidades || linea > kMaxLineas) return 0;
-  return platform::EnteroC(CopyPas((*Comunidades)[linea].str(), 1, 2)).value_or(0);
-}
-
 }  // namespace
 
 FilasDeGrupoGM FamiliasDelGrupoGM(int g) {
@@ -92,23 +69,10 @@ QString NombreTituloGM(int titulo) {
 }
 
 QVector<bool> RegionesConTituloGM(int titulo) {
-  QVector<bool> r(kRegiones + 1, false);
-  if (titulo < 1) return r;
-  for (int region = 1; region <= kRegiones; ++region) {
-    const int primero = codigoRegion(region);
-    const int siguiente = region == kRegiones ? primero + 1 : codigoRegion(region + 1);
-    for (int k = primero; k < siguiente; ++k) {
-      if (!CodigosFP.dentro(k)) break;
-      const QString codigo = CodigosFP[k].str();
-      const TablasSeccion t = tablasSeccion(CaracterEn(codigo, 0));
-      if (!t.lugares) continue;
-      if (TituloEnProvincia(CaracterEn(codigo, 1), *t.lugares, t.n, *t.lineas, titulo)) {
-        r[region] = true;
-        break;
-      }
-    }
-  }
-  return r;
+  if (titulo < 1) return QVector<bool>(kRegiones + 1, false);
+  return RegionesConTitulo([titulo](const SeccionFP& s, QChar letra) {
+    return TituloEnProvincia(letra, *s.gm, s.num, *s.lineas, titulo);
+  });
 }
 
 QStringList LineasPaginaGM(int titulo, PaginaGM pagina, bool impresion) {
