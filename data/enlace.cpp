@@ -7,6 +7,7 @@
 #include "data/edicion.h"
 #include "data/enlace_basica.h"
 #include "data/enlace_consejo.h"
+#include "data/enlace_mapa_grados.h"
 #include "data/enlace_profesiones.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
@@ -266,6 +267,8 @@ void ReiniciarEstadoCompartido() {
   ReiniciarConsejo();
   ReiniciarProfesiones();
   ReiniciarPaginasGrados();
+  // The rows of the degrees window's region list.
+  ReiniciarMapaGrados();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
 }

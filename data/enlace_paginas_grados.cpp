@@ -254,11 +254,12 @@ bool MarcarRegionesDobles(int carrera) {
   return alguna;
 }
 
-QStringList LineasDobles(int carrera) {
+QStringList LineasDobles(int carrera, int region) {
   QStringList lineas;
   if (!esCarrera(carrera)) return lineas;
   const QString blancos(31, QLatin1Char(' '));
   for (int u = 1; u <= numDobles(); ++u) {
+    if (region && RegionDobles[u] != region) continue;
     bool cabecera = false;
     for (int p = 1; p <= paresDe(u); ++p) {
       const int a = DobleCarreraA[u][p], b = DobleCarreraB[u][p];

@@ -100,8 +100,8 @@ SeccionPerfil SeccionDeGrados(const QString& ruta, int codigo);
 bool MarcarRegionesDobles(int carrera);
 // The double degrees of the degree: per university its heading "- " + name, then one
 // "+ " row per pair: the partner's name in 45 characters and the pair's note (columns
-// 48 to 51).
-QStringList LineasDobles(int carrera);
+// 48 to 51). With a region (1..19), only the universities of that region.
+QStringList LineasDobles(int carrera, int region = 0);
 
 // ---------------------------------------------------------------------------
 // Cut-off marks window

@@ -267,6 +267,18 @@ void TForm1::conectar() {
   connect(GridNotas, &platform::StringGrid::doubleClicked, this, [this] { GridNotasDblClick(GridNotas); });
   ListSel->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelDrawItem(i, r, e); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
+
+  // Printouts, the page list's links, the universities by region and the region map.
+  connect(BotImprimirN, &QAbstractButton::clicked, this, [this] { BotImprimirNClick(BotImprimirN); });
+  connect(BotImprimir, &QAbstractButton::clicked, this, [this] { BotImprimirClick(BotImprimir); });
+  connect(ListSel, &platform::ListBox::doubleClicked, this, [this] { ListSelDblClick(ListSel); });
+  connect(ListSel, &platform::ListBox::mouseMoved, this,
+          [this](Qt::KeyboardModifiers m, QPoint p) { ListSelMouseMove(m, p); });
+  connect(BotMenuUni, &QAbstractButton::clicked, this, [this] { BotMenuUniClick(BotMenuUni); });
+  connect(Panelinicio, &platform::Panel::mouseMoved, this,
+          [this](Qt::KeyboardModifiers m, QPoint p) { PanelinicioMouseMove(m, p); });
+  connect(mapa, &platform::PictureBox::mouseMoved, this, [this](Qt::KeyboardModifiers m, QPoint p) { mapaMouseMove(m, p); });
+  connect(mapa, &platform::PictureBox::clicked, this, [this] { mapaClick(mapa); });
 }
 
 // ---------------------------------------------------------------------------

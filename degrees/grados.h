@@ -114,6 +114,23 @@ class TForm1 : public platform::FormBase {
   // Slide-in of the page panel.
   void TimerSlideTimer(QObject* Sender);
 
+  // The degree dossier or the arts listing on the printer, the page list's links, the
+  // printout of the list beside the map (grados_dossier.cpp).
+  void BotImprimirNClick(QObject* Sender);
+  void ListSelDblClick(QObject* Sender);
+  void ListSelMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
+  void BotImprimirClick(QObject* Sender);
+  // The universities by region and the region map (grados_mapa.cpp).
+  void BotMenuUniClick(QObject* Sender);
+  void PanelinicioMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
+  void mapaMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
+  void mapaClick(QObject* Sender);
+  // Handlers of the arts pages, the region list and the masters page that the printouts
+  // run (the arts listings in print mode, the double degrees and the masters page).
+  void BotArtesLugClick(QObject* Sender);
+  void ListComunidadClick(QObject* Sender);
+  void BotMasterClick(QObject* Sender);
+
   // Design tops of the page panels, saved at creation.
   int TopPanelSel = 0, TopPanelSelTit = 0, TopPanelCarSel = 0;
   // The grid row whose hint was last installed.
@@ -213,6 +230,13 @@ class TForm1 : public platform::FormBase {
 };
 
 extern TForm1* Form1;
+
+// The subject block of the other study CarreraActual on screen (0) or on the printer (1).
+void ImprimirLista(int imprimir);
+// Line counts of the arts files that the arts readers keep in LineasTrabajo, and the flag
+// that sends the next double-degree list of a degree to the printer.
+extern int NumLineasArtesPlasticas, NumLineasMusica, NumLineasDanza, NumLineasDramatico;
+extern Byte ImprimirDobles;
 
 // Slide-in of a page panel: mode 0 hides it; mode 1 shows it and lets the form's slide
 // timer grow it from 0 to its designed height in steps of PasoDeslizar pixels.

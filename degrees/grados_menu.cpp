@@ -481,6 +481,8 @@ void TForm1::ButtonRetroNClick(QObject* Sender) {
 // ---------------------------------------------------------------------------
 
 void TForm1::BotRetrocederClick(QObject*) {
+  // Every step back leaves the page that the star map goes with.
+  mapaEstrellas(false);
   if (VistaMaster) {
     VistaMaster = 0;
     LabelMaster->hide();

@@ -54,11 +54,6 @@ void dibujarFila(platform::Canvas& c, platform::ImageStrip* iconos, const QRect&
 
 }  // namespace
 
-void TForm1::mapaEstrellas(bool encendido) {
-  if (!Form7) return;
-  if (!encendido) Form7->hide();
-}
-
 // ---------------------------------------------------------------------------
 // Universities page
 // ---------------------------------------------------------------------------

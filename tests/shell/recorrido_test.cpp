@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "data/enlace.h"
+#include "data/mapa_areas.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
@@ -553,4 +556,68 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
   EXPECT_TRUE(form0->isVisible());
   EXPECT_FALSE(form9->isVisible());
   EXPECT_TRUE(falsos.mensajes.isEmpty());
+}
+
+// The degrees window on the shipped data: a degree and its universities page with the star
+// map over it, a click on the star map, the dossier printed into a PDF document, then the
+// universities by region through the region map, and back home one step at a time.
+TEST_F(Recorrido, UnGradoConSuMapaDeEstrellasSuDossierYLasUniversidadesPorRegion) {
+  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+  ASSERT_TRUE(CrearVentanas());
+  auto& app = platform::App::instancia();
+  app.mostrar(form0);
+  TimerClock::instancia().avanzar(14 * 200);
+  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form1->isVisible());
+  QTest::mouseClick(Form1->BotMenuGrados, Qt::LeftButton);
+  QTest::mouseClick(Form1->Listramas->viewport(), Qt::LeftButton, {},
+                    Form1->Listramas->visualItemRect(Form1->Listramas->item(0)).center());
+  QTest::mouseClick(Form1->listgrados->viewport(), Qt::LeftButton, {}, Form1->listgrados->cellRect(0, 1).center());
+  ASSERT_GE(CarreraActual, 1);
+  ASSERT_TRUE(Form7->isVisible());
+  TimerClock::instancia().avanzar(3 * 200);
+
+  // The star map: the last region that offers the degree brings its group to the top.
+  int region = 0;
+  for (int r = 1; r <= kRegiones; ++r)
+    if (RegionesMarcadas[r].marcada) region = r;
+  ASSERT_GT(region, 0);
+  const QPoint punto(PuntosRegionX[region], PuntosRegionY[region]);
+  emit Form7->MapaEstrellas->mouseMoved({}, punto);
+  QTest::mouseClick(Form7->MapaEstrellas, Qt::LeftButton, {}, punto);
+  const int fila = RegionesMarcadas[region].primeraFila;
+  EXPECT_EQ(Form1->GridNotas->cell(0, fila).trimmed(), QStringLiteral("- ") + NombreArea(TipoMapa::Regiones, region));
+  EXPECT_GE(fila, Form1->GridNotas->topRow());
+  EXPECT_LT(fila, Form1->GridNotas->topRow() + Form1->GridNotas->visibleRows());
+
+  // The dossier, with no printer, into a PDF document.
+  QTemporaryDir dir;
+  falsos.impresoraInstalada = false;
+  falsos.respuestasSiNo << true;
+  falsos.rutaPdf = dir.filePath(QStringLiteral("dossier.pdf"));
+  QTest::mouseClick(Form1->BotImprimirN, Qt::LeftButton);
+  EXPECT_GT(QFileInfo(*falsos.rutaPdf).size(), 1000);
+  EXPECT_FALSE(Form7->isVisible());
+  EXPECT_FALSE(Form1->RichSalidas->isHidden());
+  QTest::mouseClick(Form1->BotRetroceder, Qt::LeftButton);
+  EXPECT_FALSE(Form1->PanelMenu->isHidden());
+
+  // Universities by region: Madrid on the map, then back to the map and to the menu.
+  QTest::mouseClick(Form1->BotMenuUni, Qt::LeftButton);
+  const QPoint madrid(PuntosRegionX[13], PuntosRegionY[13]);
+  emit Form1->mapa->mouseMoved({}, madrid);
+  EXPECT_EQ(Form1->PanelMapa->caption(), NombreArea(TipoMapa::Regiones, 13));
+  QTest::mouseClick(Form1->mapa, Qt::LeftButton, {}, madrid);
+  ASSERT_FALSE(Form1->ListComunidad->isHidden());
+  EXPECT_GT(Form1->ListComunidad->count(), 3);
+  QTest::mouseClick(Form1->BotRetroceder, Qt::LeftButton);
+  EXPECT_FALSE(Form1->PanelEstrellas->isHidden());
+  QTest::mouseClick(Form1->BotRetroceder, Qt::LeftButton);
+  EXPECT_FALSE(Form1->PanelMenu->isHidden());
+  QTest::mouseClick(Form1->BotMenuRetro, Qt::LeftButton);
+  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_FALSE(Form7->isVisible());
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
 }

@@ -1,0 +1,355 @@
+// The printouts of the degrees window: a degree's dossier (on the recording target, and
+// at the print buffer's bound into a PDF), the arts listings, the printout of a
+// university's degrees, and the page list's links.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "data/enlace.h"
+#include "data/enlace_dossier.h"
+#include "data/enlace_impresion.h"
+#include "data/enlace_mapa_grados.h"
+#include "degrees/MapaEstrellas.h"
+#include "degrees/grados.h"
+#include "degrees/pasarelaFP.h"
+#include "platform/app.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/printtarget.h"
+#include "support/datos_prueba.h"
+#include "support/ventanas.h"
+
+using platform::TrimRightPas;
+
+namespace {
+
+QString linea(int k) { return TrimRightPas((*BufferImpresion)[k]); }
+
+int PonerLineas(const QStringList& lineas) {
+  int n = 0;
+  for (const QString& l : lineas) (*LineasTrabajo)[++n] = l;
+  return n;
+}
+
+class Dossier : public PruebaDeVentanas {
+ protected:
+  void SetUp() override {
+    PruebaDeVentanas::SetUp();
+    IniciarEnlace(datos.programa());
+    ASSERT_EQ(ErrorArranque, 0);
+    auto& app = platform::App::instancia();
+    app.createForm(Form6);
+    app.createForm(Form7);
+    app.createForm(Form1);
+    f = Form1;
+    app.mostrar(f);
+    FijarDestinoImpresion(&destino);
+  }
+  void TearDown() override {
+    FijarDestinoImpresion(nullptr);
+    PruebaDeVentanas::TearDown();
+  }
+  // A profile section for Medicina (code 106) of the given body lines.
+  void perfil(const QStringList& cuerpo) {
+    QByteArray b = L1("<<106\nMedicina\nGrado en Medicina\n");
+    for (const QString& l : cuerpo) b += l.toLatin1() + '\n';
+    b += "<<  0\n";
+    datos.escribir(QStringLiteral("cas/grados.txt"), b);
+  }
+  // The degree menu and degree d, as the finder leaves them.
+  void elegir(int d) {
+    f->BotMenuGradosClick(f);
+    CarreraActual = d;
+  }
+  TForm1* f = nullptr;
+  platform::RecordingTarget destino;
+};
+
+}  // namespace
+
+class DossierSinVentana : public PruebaConDatos {
+ protected:
+  void SetUp() override {
+    PruebaConDatos::SetUp();
+    IniciarEnlace(datos.programa());
+    ASSERT_TRUE(CargarTablasGrados());
+  }
+};
+
+TEST_F(DossierSinVentana, TituloConPrefijoSoloBajoCincuentaBytes) {
+  txt[522] = QStringLiteral("Grado");
+  struct Caso {
+    QString nombre;
+    bool prefijo;
+  };
+  const Caso casos[] = {{QString(49, QLatin1Char('a')), true},
+                        {QString(50, QLatin1Char('a')), false},
+                        {QString(24, QChar(0xE1)) + QStringLiteral("b"), true},  // 49 bytes
+                        {QString(25, QChar(0xE1)), false}};                     // 50 bytes
+  for (const Caso& c : casos) {
+    (*NombresCarreras)[1] = c.nombre;
+    EXPECT_EQ(TituloDossier(1), c.prefijo ? QStringLiteral("Grado: ") + c.nombre : c.nombre) << c.nombre.toStdString();
+  }
+  EXPECT_TRUE(TituloDossier(0).isEmpty());
+}
+
+TEST_F(DossierSinVentana, TituloEnUniversidadEsLaPrimeraPosicionConTitulo) {
+  auto& u = (*UniversidadesDeCarrera)[6];
+  u[0] = 3;
+  u[1] = 2;
+  u[2] = 3;
+  u[3] = 2;
+  TitulosDeCarrera[6][1] = 0;
+  TitulosDeCarrera[6][2] = 0;
+  TitulosDeCarrera[6][3] = 7;
+  EXPECT_EQ(TituloEnUniversidad(6, 2), 7);
+  EXPECT_EQ(TituloEnUniversidad(6, 3), 0);
+  EXPECT_EQ(TituloEnUniversidad(6, 1), 0);
+  EXPECT_EQ(TituloEnUniversidad(0, 2), 0);
+}
+
+TEST_F(Dossier, UniversidadesRequisitosYPerfilEnUnDocumento) {
+  // 66 characters, the 65th accented: the line keeps its first 64 characters.
+  const QString larga = QString(64, QLatin1Char('x')) + QString::fromUtf8("ññ");
+  perfil({QStringLiteral("Perfil del Alumno"), larga});
+  // An earlier printout left bold entries behind.
+  LineasNegrita[2] = 11;
+  LineasNegrita[4] = 30;
+  elegir(6);
+  QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
+  EXPECT_EQ(ModoImpresion, 0);
+  ASSERT_EQ(destino.documentos(), 1);
+  EXPECT_EQ(linea(0), txt[522] + QStringLiteral(": Medicina"));
+  EXPECT_EQ(linea(1), QString());
+  EXPECT_EQ(LineasNegrita[1], 2);
+  EXPECT_TRUE(linea(2).startsWith(QLatin1Char('-')));
+  EXPECT_EQ(linea(3), QStringLiteral("Not."));
+  EXPECT_EQ(LineasNegrita[2], 0);
+  EXPECT_EQ(LineasNegrita[4], 0);
+  EXPECT_EQ(linea(LineasNegrita[3]), QStringLiteral("-     ") + txt[277]);
+  EXPECT_EQ(linea(LineasNegrita[3] - 1), QString());
+  // The universities page, then the requirements, then the profile under its heading.
+  const QStringList texto = [] {
+    QStringList r;
+    for (int k = 0; k <= LineasImpresion; ++k) r << linea(k);
+    return r;
+  }();
+  const int murcia = static_cast<int>(texto.indexOf(QStringLiteral("<Universidad de Murcia").leftJustified(36) + QStringLiteral("13,0")));
+  EXPECT_GT(murcia, 3);
+  EXPECT_LT(murcia, LineasNegrita[3]);
+  const int cabecera = static_cast<int>(texto.indexOf(QString(13, QLatin1Char(' ')) + txt[278]));
+  ASSERT_GT(cabecera, LineasNegrita[3]);
+  EXPECT_EQ(texto.mid(cabecera + 1),
+            (QStringList{QStringLiteral("Grado en Medicina"), QStringLiteral("Perfil del Alumno"), larga.left(64)}));
+  // Bold on paper: the page heading and the requirements heading.
+  QStringList negritas;
+  for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
+    if (o.fuente.bold() && !o.texto.trimmed().isEmpty()) negritas << o.texto.trimmed();
+  EXPECT_TRUE(negritas.contains(linea(2).trimmed()));
+  EXPECT_TRUE(negritas.contains((QStringLiteral("-     ") + txt[277]).trimmed()));
+  // The screen shows the profile, without the star map.
+  EXPECT_FALSE(f->RichSalidas->isHidden());
+  EXPECT_FALSE(Form7->isVisible());
+
+  // Cancelled: nothing printed, the buffer kept.
+  falsos.confirmarImpresion = false;
+  QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
+  EXPECT_EQ(destino.documentos(), 1);
+  EXPECT_EQ(linea(0), txt[522] + QStringLiteral(": Medicina"));
+}
+
+TEST_F(Dossier, SinGradoNoImprimeYLasPaginasVuelvenALaPantalla) {
+  elegir(0);
+  QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
+  EXPECT_EQ(destino.documentos(), 0);
+  EXPECT_EQ(ModoImpresion, 0);
+  CarreraActual = 6;
+  QTest::mouseClick(f->BotUni, Qt::LeftButton);
+  EXPECT_FALSE(f->GridNotas->isHidden());
+  EXPECT_GT(f->GridNotas->rowCount(), 3);
+}
+
+// A degree taught at 125 universities with a profile of 2000 lines: the dossier stops at
+// the buffer's last line and prints what fits, end to end into a PDF document.
+TEST_F(Dossier, UnDossierQueNoCabeSeCortaYSeImprimeEnPdf) {
+  QStringList cuerpo;
+  for (int k = 1; k <= 2000; ++k) cuerpo << QStringLiteral("Salida profesional %1").arg(k);
+  perfil(cuerpo);
+  auto& u = (*UniversidadesDeCarrera)[6];
+  u[0] = 125;
+  for (int j = 1; j <= 125; ++j) {
+    u[j] = static_cast<Byte>(1 + j % 3);
+    (*NotasCorteDeCarrera)[6][j] = static_cast<Byte>(50 + j % 80);
+  }
+  elegir(6);
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("dossier.pdf"));
+  {
+    platform::PdfTarget pdf(ruta);
+    FijarDestinoImpresion(&pdf);
+    QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
+    FijarDestinoImpresion(&destino);
+  }
+  EXPECT_EQ(LineasImpresion, kMaxLineasImpresion);
+  EXPECT_EQ(ModoImpresion, 0);
+  EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join('|').toStdString();
+  const QString ultima = linea(kMaxLineasImpresion);
+  ASSERT_TRUE(ultima.startsWith(QStringLiteral("Salida profesional"))) << ultima.toStdString();
+  QProcess p;
+  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+  for (const QString& t : {txt[522] + QStringLiteral(": Medicina"), QStringLiteral("Universidad de Murcia"), txt[278],
+                           ultima})
+    EXPECT_TRUE(texto.contains(t)) << t.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("Salida profesional 2000")));
+}
+
+// ---------------------------------------------------------------------------
+// Arts listings
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct CasoArte {
+  const char* nombre;
+  Byte* vista;
+  int* cuenta;
+  int titulo;
+  QStringList esperado;  // lines 2.. of the printout
+};
+
+}  // namespace
+
+TEST_F(Dossier, ListadosDeArtesCopianSuFichero) {
+  const QStringList fichero{QStringLiteral("Introducción"), QStringLiteral("f1"), QStringLiteral("Especialidad   "),
+                            QStringLiteral("f2"), QStringLiteral("13Conservatorio http://rcsmm.es"),
+                            QStringLiteral("-Escuela de baile")};
+  const CasoArte casos[] = {
+      {"musica", &VistaMusica, &NumLineasMusica, 530,
+       {QString::fromUtf8("Introducción"), "Especialidad", "Conservatorio http://rcsmm.es", "scuela de baile"}},
+      {"danza", &VistaDanza, &NumLineasDanza, 531,
+       {QString::fromUtf8("Introducción"), "Especialidad", "13Conservatorio http://rcsmm.es", "-Escuela de baile"}},
+      // Drama: the places page follows the specialities (it adds nothing here).
+      {"drama", &VistaDramatico, &NumLineasDramatico, 532, {QString::fromUtf8("Introducción"), "Especialidad"}},
+  };
+  for (const CasoArte& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (int k = 0; k <= 20; ++k) (*BufferImpresion)[k] = QStringLiteral("de antes");
+    VistaArtes = 1;
+    VistaMusica = VistaDanza = VistaDramatico = VistaArtesPlasticas = 0;
+    *c.vista = 1;
+    *c.cuenta = PonerLineas(fichero);
+    const int antes = destino.documentos();
+    QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
+    EXPECT_EQ(destino.documentos(), antes + 1);
+    EXPECT_EQ(ModoImpresion, 0);
+    EXPECT_EQ(linea(0), txt[c.titulo]);
+    EXPECT_EQ(linea(1), QString());
+    QStringList resto;
+    for (int k = 2; k <= LineasImpresion; ++k) resto << linea(k);
+    EXPECT_EQ(resto, c.esperado);
+    EXPECT_EQ(f->ListSel->count(), LineasImpresion + 1);
+  }
+}
+
+TEST_F(Dossier, ListadoDeArtesPlasticasConLasEscuelasDeCadaRegion) {
+  QStringList fichero{QStringLiteral("Estudios de diseño"), QStringLiteral("f1")};
+  for (int k = 0; k <= 16; ++k) fichero << QStringLiteral("%1Especialidad %2").arg(k, 2, 10, QLatin1Char('0')).arg(k);
+  fichero << QStringLiteral("f2") << QStringLiteral(" 1") + QStringLiteral("EA de Sevilla").leftJustified(22) +
+                                        QStringLiteral("954000000 03")
+          << QStringLiteral("http://easevilla.es") << QStringLiteral("fin");
+  NumLineasArtesPlasticas = PonerLineas(fichero);
+  VistaArtes = VistaArtesPlasticas = 1;
+  QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
+  ASSERT_EQ(destino.documentos(), 1);
+  QStringList todo;
+  for (int k = 0; k <= LineasImpresion; ++k) todo << linea(k);
+  EXPECT_EQ(todo, (QStringList{txt[529], "", QString::fromUtf8("Estudios de diseño"), QString::fromUtf8("- Andalucía"),
+                               "  EA de Sevilla  -  Tel. 954000000", "Especialidad 3", "     http://easevilla.es"}));
+  EXPECT_EQ(NumLineasNegrita, 0);  // the print routine is done with them
+  EXPECT_EQ(f->ListSel->count(), 7);
+  EXPECT_TRUE(f->PanelSelTit->caption().isEmpty());
+  EXPECT_EQ(ModoImpresion, 0);
+  // The region heading printed bold.
+  bool negrita = false;
+  for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
+    if (o.texto.contains(QString::fromUtf8("Andalucía"))) negrita = o.fuente.bold();
+  EXPECT_TRUE(negrita);
+}
+
+TEST_F(Dossier, EnlacesDeLasListasDeArtes) {
+  f->ListSel->show();
+  for (const char* t : {"http://rcsmm.es", "  https://esad.es  ", "file:///etc/passwd", "Escuela"})
+    f->ListSel->addItem(QString::fromUtf8(t));
+  auto dobleClic = [&](int fila) {
+    f->ListSel->setItemIndex(fila);
+    f->ListSelDblClick(f->ListSel);
+  };
+  dobleClic(0);
+  EXPECT_TRUE(falsos.urls.isEmpty());  // outside the arts views
+  VistaArtes = 1;
+  for (int k = 0; k < 4; ++k) dobleClic(k);
+  EXPECT_EQ(falsos.urls, (QStringList{"http://rcsmm.es", "https://esad.es"}));
+
+  // The hint only on a list of links.
+  f->ListSel->setCursor(Qt::PointingHandCursor);
+  f->ListSelMouseMove({}, QPoint(5, 5));
+  EXPECT_FALSE(f->ListSel->toolTip().isEmpty());
+  f->ListSel->setCursor(Qt::ForbiddenCursor);
+  f->ListSelMouseMove({}, QPoint(5, 5));
+  EXPECT_TRUE(f->ListSel->toolTip().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Printout of a university's degrees
+// ---------------------------------------------------------------------------
+
+TEST_F(Dossier, LosGradosDeUnaUniversidadEnColumnas) {
+  f->BotMenuUniClick(f->BotMenuUni);
+  RegionActual = 13;
+  f->mapaClick(f->mapa);
+  ASSERT_EQ(f->ListComunidad->count(), 1);
+  // The grid as the region list's click leaves it.
+  f->GridNotas->setRowCount(3);
+  const QString nombre = QStringLiteral("<") + QString::fromUtf8("Ingeniería Informática con un nombre muy largo de más");
+  const QStringList col0{QStringLiteral("-   Ciencias     "), nombre, QStringLiteral("   ")};
+  const QStringList col1{QStringLiteral("     "), QStringLiteral(" 12,5"), QString()};
+  for (int r = 0; r < 3; ++r) {
+    f->GridNotas->setCell(0, r, col0[r]);
+    f->GridNotas->setCell(1, r, col1[r]);
+  }
+  // No row chosen: nothing.
+  f->ListComunidad->setItemIndex(-1);
+  f->BotImprimirClick(f->BotImprimir);
+  EXPECT_EQ(destino.documentos(), 0);
+
+  f->ListComunidad->setItemIndex(0);
+  f->BotImprimirClick(f->BotImprimir);
+  ASSERT_EQ(destino.documentos(), 1);
+  EXPECT_EQ(linea(0), txt[289] + QStringLiteral(": Universidad Complutense de Madrid"));
+  EXPECT_EQ(linea(1), QStringLiteral("    ") + txt[48] + QString(24, QLatin1Char(' ')) + txt[296]);
+  EXPECT_EQ(linea(2), TrimRightPas(col0[0].leftJustified(50) + col1[0]));
+  EXPECT_EQ((*BufferImpresion)[3].str(), nombre.left(50) + QStringLiteral(" 12,5"));
+  // Bold: the column headings, the branch heading and the blank row.
+  QStringList negritas;
+  for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
+    if (o.fuente.bold()) negritas << o.texto.trimmed();
+  EXPECT_TRUE(negritas.contains(QStringLiteral("-   Ciencias")));
+  EXPECT_FALSE(negritas.contains(nombre.left(50).trimmed() + QStringLiteral(" 12,5")));
+
+  // The message row of a region without universities prints nothing.
+  f->BotRetrocederClick(f->BotRetroceder);
+  RegionActual = 2;
+  f->mapaClick(f->mapa);
+  f->ListComunidad->setItemIndex(0);
+  f->BotImprimirClick(f->BotImprimir);
+  EXPECT_EQ(destino.documentos(), 1);
+}
