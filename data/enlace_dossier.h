@@ -16,6 +16,11 @@ QString TituloDossier(int carrera);
 // degree (the first position of the university in the degree's list with a title), or 0.
 int TituloEnUniversidad(int carrera, int universidad);
 
+// A text as printout lines of at most `bytes` bytes each, broken at blanks (a word longer
+// than a line is broken at the last whole character that fits); an empty text is one
+// empty line.
+QStringList PartirEnLineas(const QString& texto, int bytes);
+
 enum class VistaArte { Plasticas, Musica, Danza, Dramatico };
 
 // What an arts printout copies from the file in lineas[1..n], without trailing blanks:

@@ -315,6 +315,9 @@ void TForm1::FormCreate() {
   CargarDatosIdioma();
 
   estilos();
+  // The region label of the map.
+  PanelMapa->setColor(tcolor(ColorAmarillo));
+  PanelMapa->setFontColor(Qt::black);
 
   QFont f = LabelG4->font();
   f.setPointSize(9);

@@ -91,8 +91,10 @@ void TForm1::BotImprimirNClick(QObject*) {
   for (int k = 0; k <= paginas; ++k) (*BufferImpresion)[k] = (*LineasTrabajo)[k].str();
   int i = paginas;
   AnadirLineaImpresion(*BufferImpresion, i, QString(13, QLatin1Char(' ')) + txt[278]);
+  // The profile's paragraphs are broken into lines that fit the printout, none cut short.
   for (int k = 0; k < RichSalidas->lineCount(); ++k)
-    if (!AnadirLineaImpresion(*BufferImpresion, i, RichSalidas->line(k))) break;
+    for (const QString& l : PartirEnLineas(RichSalidas->line(k), 65))
+      if (!AnadirLineaImpresion(*BufferImpresion, i, l)) break;
   LineasImpresion = i;
   NumLineasNegrita = 4;
   if (EjecutarDialogoImpresion()) ImprimirColumnas(*BufferImpresion, LineasImpresion, false);

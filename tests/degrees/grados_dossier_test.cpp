@@ -115,9 +115,11 @@ TEST_F(DossierSinVentana, TituloEnUniversidadEsLaPrimeraPosicionConTitulo) {
 }
 
 TEST_F(Dossier, UniversidadesRequisitosYPerfilEnUnDocumento) {
-  // 66 characters, the 65th accented: the line keeps its first 64 characters.
+  // A paragraph longer than a printout line goes on in the next ones, broken at blanks, a
+  // word too long for a line after its last whole character.
   const QString larga = QString(64, QLatin1Char('x')) + QString::fromUtf8("ññ");
-  perfil({QStringLiteral("Perfil del Alumno"), larga});
+  const QString parrafo = QString::fromUtf8("El grado forma médicos generalistas con prácticas clínicas desde tercer curso");
+  perfil({QStringLiteral("Perfil del Alumno"), larga, parrafo});
   // An earlier printout left bold entries behind.
   LineasNegrita[2] = 11;
   LineasNegrita[4] = 30;
@@ -146,7 +148,10 @@ TEST_F(Dossier, UniversidadesRequisitosYPerfilEnUnDocumento) {
   const int cabecera = static_cast<int>(texto.indexOf(QString(13, QLatin1Char(' ')) + txt[278]));
   ASSERT_GT(cabecera, LineasNegrita[3]);
   EXPECT_EQ(texto.mid(cabecera + 1),
-            (QStringList{QStringLiteral("Grado en Medicina"), QStringLiteral("Perfil del Alumno"), larga.left(64)}));
+            (QStringList{QStringLiteral("Grado en Medicina"), QStringLiteral("Perfil del Alumno"), larga.left(64),
+                         QString::fromUtf8("ññ"),
+                         QString::fromUtf8("El grado forma médicos generalistas con prácticas clínicas"),
+                         QStringLiteral("desde tercer curso")}));
   // Bold on paper: the page heading and the requirements heading.
   QStringList negritas;
   for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
