@@ -141,6 +141,40 @@ void BM_OrdenarPorNombre(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdenarPorNombre)->Unit(benchmark::kMicrosecond);
 
+// The dossier of the degree taught at most universities, built into the print buffer
+// (the print dialog answered no, so nothing is printed).
+void BM_DossierDelGradoMasExtendido(benchmark::State& state) {
+  if (!VentanaLista(state)) return;
+  int carrera = 1;
+  for (int d = 1; d <= NumCarreras; ++d)
+    if ((*UniversidadesDeCarrera)[d][0] > (*UniversidadesDeCarrera)[carrera][0]) carrera = d;
+  platform::ServiciosFalsos falsos;
+  falsos.confirmarImpresion = false;
+  platform::instalarServicios(&falsos);
+  Form1->BotMenuGradosClick(nullptr);
+  for (auto _ : state) {
+    CarreraActual = carrera;
+    Form1->BotImprimirNClick(nullptr);
+    benchmark::DoNotOptimize(LineasImpresion);
+  }
+  platform::instalarServicios(nullptr);
+  state.counters["lineas"] = LineasImpresion;
+}
+BENCHMARK(BM_DossierDelGradoMasExtendido)->Unit(benchmark::kMillisecond);
+
+// A click on each of the 19 regions of the region map, listing its universities.
+void BM_ClicEnCadaRegion(benchmark::State& state) {
+  if (!VentanaLista(state)) return;
+  Form1->BotMenuUniClick(nullptr);
+  for (auto _ : state)
+    for (int r = 1; r <= kRegiones; ++r) {
+      RegionActual = r;
+      Form1->mapaClick(nullptr);
+      benchmark::DoNotOptimize(Form1->ListComunidad->count());
+    }
+}
+BENCHMARK(BM_ClicEnCadaRegion)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv); }

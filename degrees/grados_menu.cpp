@@ -481,8 +481,9 @@ void TForm1::ButtonRetroNClick(QObject* Sender) {
 // ---------------------------------------------------------------------------
 
 void TForm1::BotRetrocederClick(QObject*) {
-  // Every step back leaves the page that the star map goes with.
+  // Every step back leaves the page that the star map goes with, and the map's label.
   mapaEstrellas(false);
+  PanelMapa->hide();
   if (VistaMaster) {
     VistaMaster = 0;
     LabelMaster->hide();

@@ -316,7 +316,10 @@ struct PasoAtras {
 
 void PrintTo(const PasoAtras& p, std::ostream* os) { *os << p.vista; }
 
-void elMapa(TForm1* f) { f->BotMenuUniClick(f->BotMenuUni); }
+void elMapa(TForm1* f) {
+  f->BotMenuUniClick(f->BotMenuUni);
+  emit f->mapa->mouseMoved({}, PuntoDeRegion(2));  // the label is up
+}
 void unaRegion(TForm1* f) {
   elMapa(f);
   emit f->mapa->mouseMoved({}, PuntoDeRegion(13));
@@ -374,6 +377,7 @@ TEST_P(PasosAtras, UnPasoAtras) {
   const bool grid = !f->GridNotas->isHidden();
   QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);
   EXPECT_FALSE(Form7->isVisible());
+  EXPECT_TRUE(f->PanelMapa->isHidden());
   EXPECT_EQ(ModoImpresion, 0);
   EXPECT_EQ(f->ListSel->cursor().shape(), Qt::ForbiddenCursor);
   EXPECT_EQ(f->PanelSel->y(), f->TopPanelSel);
