@@ -23,6 +23,7 @@
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
 #include "support/datos_prueba.h"
+#include "support/ventana_grados.h"
 #include "support/ventanas.h"
 
 using platform::TrimRightPas;
@@ -31,29 +32,15 @@ namespace {
 
 QString linea(int k) { return TrimRightPas((*BufferImpresion)[k]); }
 
-int PonerLineas(const QStringList& lineas) {
-  int n = 0;
-  for (const QString& l : lineas) (*LineasTrabajo)[++n] = l;
-  return n;
-}
-
-class Dossier : public PruebaDeVentanas {
+class Dossier : public VentanaGrados {
  protected:
   void SetUp() override {
-    PruebaDeVentanas::SetUp();
-    IniciarEnlace(datos.programa());
-    ASSERT_EQ(ErrorArranque, 0);
-    auto& app = platform::App::instancia();
-    app.createForm(Form6);
-    app.createForm(Form7);
-    app.createForm(Form1);
-    f = Form1;
-    app.mostrar(f);
+    VentanaGrados::SetUp();
     FijarDestinoImpresion(&destino);
   }
   void TearDown() override {
     FijarDestinoImpresion(nullptr);
-    PruebaDeVentanas::TearDown();
+    VentanaGrados::TearDown();
   }
   // A profile section for Medicina (code 106) of the given body lines.
   void perfil(const QStringList& cuerpo) {
@@ -67,7 +54,6 @@ class Dossier : public PruebaDeVentanas {
     f->BotMenuGradosClick(f);
     CarreraActual = d;
   }
-  TForm1* f = nullptr;
   platform::RecordingTarget destino;
 };
 
@@ -251,7 +237,7 @@ TEST_F(Dossier, ListadosDeArtesCopianSuFichero) {
     VistaArtes = 1;
     VistaMusica = VistaDanza = VistaDramatico = VistaArtesPlasticas = 0;
     *c.vista = 1;
-    *c.cuenta = PonerLineas(fichero);
+    *c.cuenta = PonerLineasTrabajo(fichero);
     const int antes = destino.documentos();
     QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
     EXPECT_EQ(destino.documentos(), antes + 1);
@@ -271,7 +257,7 @@ TEST_F(Dossier, ListadoDeArtesPlasticasConLasEscuelasDeCadaRegion) {
   fichero << QStringLiteral("f2") << QStringLiteral(" 1") + QStringLiteral("EA de Sevilla").leftJustified(22) +
                                         QStringLiteral("954000000 03")
           << QStringLiteral("http://easevilla.es") << QStringLiteral("fin");
-  NumLineasArtesPlasticas = PonerLineas(fichero);
+  NumLineasArtesPlasticas = PonerLineasTrabajo(fichero);
   VistaArtes = VistaArtesPlasticas = 1;
   QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
   ASSERT_EQ(destino.documentos(), 1);

@@ -21,6 +21,7 @@
 #include "platform/picturebox.h"
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
+#include "support/ventana_grados.h"
 #include "support/ventanas.h"
 
 using platform::TrimRightPas;
@@ -41,13 +42,6 @@ QStringList elementos(const platform::ListBox* l) {
   return r;
 }
 
-// Lines of an arts file as the arts readers leave them in LineasTrabajo[1..n].
-int PonerLineas(const QStringList& lineas) {
-  int n = 0;
-  for (const QString& l : lineas) (*LineasTrabajo)[++n] = l;
-  return n;
-}
-
 // A plastic-arts file: an introduction, the 17 specialities, and the schools of three
 // regions (Madrid's two schools apart, so the printout heads Madrid twice).
 QStringList ArtesPlasticasDePrueba() {
@@ -66,18 +60,10 @@ QStringList ArtesPlasticasDePrueba() {
   return l;
 }
 
-class MapaGrados : public PruebaDeVentanas {
+class MapaGrados : public VentanaGrados {
  protected:
   void SetUp() override {
-    PruebaDeVentanas::SetUp();
-    IniciarEnlace(datos.programa());
-    ASSERT_EQ(ErrorArranque, 0);
-    auto& app = platform::App::instancia();
-    app.createForm(Form6);
-    app.createForm(Form7);
-    app.createForm(Form1);
-    f = Form1;
-    app.mostrar(f);
+    VentanaGrados::SetUp();
     f->botinformacionClick(f);
   }
   // The pointer over the region map at the first point of the region, then a click.
@@ -92,7 +78,6 @@ class MapaGrados : public PruebaDeVentanas {
     emit Form7->MapaEstrellas->mouseMoved({}, p);
     QTest::mouseClick(Form7->MapaEstrellas, Qt::LeftButton, {}, p);
   }
-  TForm1* f = nullptr;
 };
 
 }  // namespace
@@ -158,7 +143,7 @@ TEST_F(MapaGrados, ConDoblesGradosListaLasUniversidadesDeDobles) {
 }
 
 TEST_F(MapaGrados, EscuelasDeArtesPlasticasDeUnaRegion) {
-  NumLineasArtesPlasticas = PonerLineas(ArtesPlasticasDePrueba());
+  NumLineasArtesPlasticas = PonerLineasTrabajo(ArtesPlasticasDePrueba());
   VistaArtes = VistaArtesPlasticas = 1;
   f->PanelEstrellas->show();
   clicRegion(13);
@@ -174,7 +159,7 @@ TEST_F(MapaGrados, EscuelasDeArtesPlasticasDeUnaRegion) {
   // A file without its "f1" marker lists nothing.
   QStringList sinMarca = ArtesPlasticasDePrueba();
   sinMarca[2] = QStringLiteral("x1");
-  NumLineasArtesPlasticas = PonerLineas(sinMarca);
+  NumLineasArtesPlasticas = PonerLineasTrabajo(sinMarca);
   clicRegion(13);
   EXPECT_EQ(f->ListSel->count(), 0);
 }
@@ -184,7 +169,7 @@ class EscuelasArtes : public PruebaConDatos {};
 TEST_F(EscuelasArtes, ElListadoImpresoEncabezaCadaCambioDeRegion) {
   IniciarEnlace(datos.programa());
   ASSERT_TRUE(CargarTablasGrados());
-  const int n = PonerLineas(ArtesPlasticasDePrueba());
+  const int n = PonerLineasTrabajo(ArtesPlasticasDePrueba());
   const ArtesPlasticas a = LeerArtesPlasticas(*LineasTrabajo, n);
   ASSERT_TRUE(a.conMarca);
   ASSERT_EQ(a.escuelas.size(), 3);

@@ -47,6 +47,19 @@ using platform::TimerClock;
 
 class Recorrido : public PruebaDeVentanas {};
 
+// From the main menu through the degrees door to the first degree of the first branch.
+void AbrirPrimerGrado() {
+  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form1->isVisible());
+  QTest::mouseClick(Form1->BotMenuGrados, Qt::LeftButton);
+  QTest::mouseClick(Form1->Listramas->viewport(), Qt::LeftButton, {},
+                    Form1->Listramas->visualItemRect(Form1->Listramas->item(0)).center());
+  ASSERT_FALSE(Form1->listgrados->isHidden());
+  QTest::mouseClick(Form1->listgrados->viewport(), Qt::LeftButton, {}, Form1->listgrados->cellRect(0, 1).center());
+  ASSERT_GE(CarreraActual, 1);
+}
+
 }  // namespace
 
 TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
@@ -402,15 +415,8 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   Form2->BitAcabarLogse->click();
   // The degrees window: a branch, a degree and each of its pages, the cut-off marks and
   // weighting window and back, then out through the finder's and the menu's buttons.
-  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
-  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
-  ASSERT_TRUE(Form1->isVisible());
-  QTest::mouseClick(Form1->BotMenuGrados, Qt::LeftButton);
-  QTest::mouseClick(Form1->Listramas->viewport(), Qt::LeftButton, {},
-                    Form1->Listramas->visualItemRect(Form1->Listramas->item(0)).center());
-  ASSERT_FALSE(Form1->listgrados->isHidden());
-  QTest::mouseClick(Form1->listgrados->viewport(), Qt::LeftButton, {}, Form1->listgrados->cellRect(0, 1).center());
-  ASSERT_GE(CarreraActual, 1);
+  AbrirPrimerGrado();
+  if (HasFatalFailure()) return;
   EXPECT_GT(Form1->GridNotas->rowCount(), 3);
   QTest::mouseClick(Form1->BotReq, Qt::LeftButton);
   EXPECT_GT(Form1->ListSel->count(), 15);
@@ -567,14 +573,8 @@ TEST_F(Recorrido, UnGradoConSuMapaDeEstrellasSuDossierYLasUniversidadesPorRegion
   auto& app = platform::App::instancia();
   app.mostrar(form0);
   TimerClock::instancia().avanzar(14 * 200);
-  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
-  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
-  ASSERT_TRUE(Form1->isVisible());
-  QTest::mouseClick(Form1->BotMenuGrados, Qt::LeftButton);
-  QTest::mouseClick(Form1->Listramas->viewport(), Qt::LeftButton, {},
-                    Form1->Listramas->visualItemRect(Form1->Listramas->item(0)).center());
-  QTest::mouseClick(Form1->listgrados->viewport(), Qt::LeftButton, {}, Form1->listgrados->cellRect(0, 1).center());
-  ASSERT_GE(CarreraActual, 1);
+  AbrirPrimerGrado();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(Form7->isVisible());
   TimerClock::instancia().avanzar(3 * 200);
 
