@@ -125,11 +125,13 @@ class TForm1 : public platform::FormBase {
   void PanelinicioMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaClick(QObject* Sender);
-  // Handlers of the arts pages, the region list and the masters page that the printouts
-  // run (the arts listings in print mode, the double degrees and the masters page).
+  // Handlers of the arts pages, the region list, the masters page and the other studies
+  // that the printouts run (the drama places in print mode, a degree's double degrees, the
+  // masters page, an other study's subjects).
   void BotArtesLugClick(QObject* Sender);
   void ListComunidadClick(QObject* Sender);
   void BotMasterClick(QObject* Sender);
+  void ImprimirLista(int imprimir);
 
   // Design tops of the page panels, saved at creation.
   int TopPanelSel = 0, TopPanelSelTit = 0, TopPanelCarSel = 0;
@@ -231,8 +233,6 @@ class TForm1 : public platform::FormBase {
 
 extern TForm1* Form1;
 
-// The subject block of the other study CarreraActual on screen (0) or on the printer (1).
-void ImprimirLista(int imprimir);
 // Line counts of the arts files that the arts readers keep in LineasTrabajo, and the flag
 // that sends the next double-degree list of a degree to the printer.
 extern int NumLineasArtesPlasticas, NumLineasMusica, NumLineasDanza, NumLineasDramatico;

@@ -9,4 +9,4 @@ void TForm1::ListComunidadClick(QObject*) {}
 
 void TForm1::BotMasterClick(QObject*) {}
 
-void ImprimirLista(int) {}
+void TForm1::ImprimirLista(int) {}

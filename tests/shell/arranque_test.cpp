@@ -72,7 +72,8 @@ TEST_F(Arranque, ConLaCarpetaCompletaCreaLasVentanasEnOrdenYTermina) {
   EXPECT_EQ(Bienvenida->ProgressBar1->value(), 100);
   EXPECT_EQ(Bienvenida->Label1->text(), QStringLiteral("2021/22"));
   for (auto* f : app.forms()) {
-    if (f->objectName() == QLatin1String("Form4")) continue;  // the shared dialog is a small window
+    // The shared dialog and the star map are small windows.
+    if (f->objectName() == QLatin1String("Form4") || f->objectName() == QLatin1String("Form7")) continue;
     EXPECT_EQ(f->cliente()->size(), QSize(1024, 768)) << f->objectName().toStdString();
   }
 }
