@@ -1,5 +1,6 @@
 #include "vocational/catU.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 
 #include "data/enlace.h"
@@ -39,6 +40,10 @@ constexpr int kPasoAyuda = 4;
 constexpr int kCorteDescripcion = 30;
 // Jobs lines of a title's block shown in the panel.
 constexpr int kLineasPuestos = 5;
+// Where the text of a detail line starts (the bullet stands left of it).
+constexpr int kSangriaDetalle = 18;
+// How far every list of the window scrolls sideways at least.
+constexpr int kAnchoScroll = 300;
 
 QString espacio(const QString& s) { return QLatin1Char(' ') + s; }
 
@@ -290,7 +295,7 @@ void TFormCat::estilos() {
       l->ajustar();
     } else if (auto* lista = qobject_cast<ListBox*>(o)) {
       lista->setFont(fuente(FuenteTexto, 8));
-      lista->setScrollWidth(300);
+      lista->setScrollWidth(kAnchoScroll);
       lista->setColor(tcolor(ColorCrema));
     } else if (auto* b = qobject_cast<GradientButton*>(o)) {
       const int alto = b->height();  // the designed height stays
@@ -424,7 +429,14 @@ void TFormCat::abrirDetalles(const platform::ListBox* lista, bool encima, const 
   PanListSel->show();
   PanListSel->raise();
   ListSel->clear();
-  for (const QString& l : lineas) ListSel->addItem(l);
+  // The widest line can be scrolled to: the list scrolls sideways as far as it reaches.
+  int ancho = 0;
+  const QFontMetrics m(ListSel->font());
+  for (const QString& l : lineas) {
+    ListSel->addItem(l);
+    ancho = qMax(ancho, kSangriaDetalle + m.horizontalAdvance(l) + 4);
+  }
+  ListSel->setScrollWidth(qMax(ancho, kAnchoScroll));
   ListSel->setTopIndex(0);
 }
 
@@ -464,11 +476,15 @@ void TFormCat::ListSelDrawItem(int Index, const QRect& Rect, const platform::Est
   const QString linea = ListSel->itemText(Index);
   if (linea.startsWith(QStringLiteral("  "))) c.setFontColor(ColorAzul);
   c.fillRect(Rect);
-  if (linea.startsWith(QLatin1Char('-'))) {
+  // Headings ("-") and the degree page's key subjects ("<") get the bullet and lose
+  // their marker.
+  const bool cabecera = linea.startsWith(QLatin1Char('-'));
+  if (cabecera || linea.startsWith(QLatin1Char('<'))) {
     if (Form1 && Form1->ImageList1) Form1->ImageList1->draw(c, Rect.left(), Rect.top(), 3);
-    c.textOut(Rect.left() + 18, Rect.top(), TrimPas(CopyPas(linea, 2, 60)));
+    const QString texto = CopyPas(linea, 2, 60);
+    c.textOut(Rect.left() + kSangriaDetalle, Rect.top(), cabecera ? TrimPas(texto) : linea.mid(1));
   } else {
-    c.textOut(Rect.left() + 18, Rect.top(), linea);
+    c.textOut(Rect.left() + kSangriaDetalle, Rect.top(), linea);
   }
 }
 
@@ -499,10 +515,7 @@ void TFormCat::BotImprimirMouseUp(QObject*) {
   NumLineasNegrita = 0;
 }
 
-void TFormCat::BotRetrocederMouseUp(QObject*) {
-  PanListSel->hide();
-  VolverAInicio(this);
-}
+void TFormCat::BotRetrocederMouseUp(QObject*) { VolverAInicio(this); }
 
 bool TFormCat::FormCloseQuery() {
   TimerAyu->setEnabled(false);

@@ -299,6 +299,30 @@ TEST_F(Catalogo, DetallesDeCadaTipoDeTitulo) {
   EXPECT_EQ(sinBlancosFinales(DetallesTituloMedio(2, false)), (QStringList{req, QStringLiteral("Acceso al Grado Medio"), QString()}));
 }
 
+// Detail lines led by two blanks are blue; headings get the bullet at the left.
+TEST_F(Catalogo, DibujoDeLasLineasDeDetalle) {
+  abrir();
+  platform::ListBox* l = FormCat->ListSel;
+  l->clear();
+  for (const char* t : {"-Cabecera", "  Azul azul azul", "Negro negro negro"}) l->addItem(QString::fromUtf8(t));
+  const QImage img = l->rendered();
+  const QPoint o = l->viewport()->pos();
+  const int alto = l->itemHeight();
+  auto cuenta = [&](int fila, int x0, int x1, auto cumple) {
+    int n = 0;
+    for (int y = fila * alto; y < (fila + 1) * alto; ++y)
+      for (int x = x0; x < x1; ++x) n += cumple(img.pixelColor(o + QPoint(x, y))) ? 1 : 0;
+    return n;
+  };
+  auto azul = [](const QColor& c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; };
+  auto fondo = [&](const QColor& c) { return c == platform::tcolor(ColorAzulClaro); };
+  EXPECT_GT(cuenta(1, 18, 200, azul), 0);
+  EXPECT_EQ(cuenta(2, 18, 200, azul), 0);
+  // The bullet stands left of the heading only.
+  EXPECT_LT(cuenta(0, 0, 16, fondo), 16 * alto);
+  EXPECT_EQ(cuenta(2, 0, 16, fondo), 16 * alto);
+}
+
 TEST(CatalogoDetalles, DescripcionEnUnaODosLineas) {
   const QString treinta = QStringLiteral("Montaje de redes de voz y dato");  // 30 characters
   ASSERT_EQ(treinta.size(), 30);
@@ -420,7 +444,6 @@ TEST_F(Catalogo, VueltaACasa) {
     fila(FormCat->ListCat5, 1);
     QTest::mouseClick(FormCat->BotRetroceder, Qt::LeftButton);
     EXPECT_FALSE(FormCat->isVisible());
-    EXPECT_TRUE(FormCat->PanListSel->isHidden());
     EXPECT_EQ(Form5->isVisible(), asistente);
     EXPECT_EQ(form0->isVisible(), !asistente);
     form0->hide();
