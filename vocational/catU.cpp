@@ -434,7 +434,7 @@ void TFormCat::abrirDetalles(const platform::ListBox* lista, bool encima, const 
   const QFontMetrics m(ListSel->font());
   for (const QString& l : lineas) {
     ListSel->addItem(l);
-    ancho = qMax(ancho, kSangriaDetalle + m.horizontalAdvance(l) + 4);
+    ancho = qMax(ancho, kSangriaDetalle + m.horizontalAdvance(QuitarBlancosFinales(l)) + 4);
   }
   ListSel->setScrollWidth(qMax(ancho, kAnchoScroll));
   ListSel->setTopIndex(0);

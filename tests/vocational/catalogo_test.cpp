@@ -512,3 +512,23 @@ TEST_F(Catalogo, CadaFamiliaEnviadaMuestraSusEstudios) {
   }
   EXPECT_FALSE(Form1->isVisible());
 }
+
+// Damaged files: more fpba headers than families, intermediate-level records with family
+// numbers outside 1..26 or no number at all. Nothing is listed outside its family.
+TEST_F(Catalogo, FicherosDanadosNoListanFueraDeSuFamilia) {
+  QByteArray fpba;
+  for (int h = 1; h <= 30; ++h) fpba += "-F" + QByteArray::number(h) + "\r\nT" + QByteArray::number(h) + "\r\n";
+  datos.escribir(QStringLiteral("cas/fpba"), fpba);
+  datos.escribir(QStringLiteral("datfpmphp"), "0;0;0;0;0;0;0\r\n1;0;0;999;0;0;0\r\n0;0;0;0;0;0;0\r\n1;0;0;-3;0;0;0\r\nx;y\r\n");
+  abrir();
+  TFormCat* f = FormCat;
+  familia(1);
+  EXPECT_EQ(filas(f->ListCat4), QStringList{QStringLiteral("T1")});
+  EXPECT_EQ(filas(f->ListCat3), QStringList{txt[182]});
+  familia(26);
+  ASSERT_GE(f->ListCat4->count(), 1);
+  EXPECT_EQ(f->ListCat4->itemText(0), QStringLiteral("T26"));
+  EXPECT_EQ(f->ListCat3->count(), 0);
+  fila(f->ListCat4, 1);
+  EXPECT_TRUE(f->PanListSel->isVisible());
+}
