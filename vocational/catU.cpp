@@ -22,6 +22,7 @@
 #include "platform/picturebox.h"
 #include "platform/timer.h"
 #include "vocational/certifiU.h"
+#include "vocational/marco.h"
 
 using platform::CopyPas;
 using platform::CortarBytes;
@@ -171,11 +172,7 @@ void TFormCat::crearComponentes() {
   using namespace platform;
   QWidget* c = cliente();
 
-  degradeMapa2 = crear<PictureBox>(c, "degradeMapa2", 0, 0, 1024, 768);
-  TilArr = crear<PictureBox>(c, "TilArr", 0, 0, 1024, 50);
-  TilArr->setStretch(true);
-  TilIzq = crear<PictureBox>(c, "TilIzq", 0, 0, 23, 768);
-  TilDer = crear<PictureBox>(c, "TilDer", 1024 - 23, 0, 23, 768);
+  CrearMarco(c, {degradeMapa2, TilArr, TilIzq, TilDer});
 
   LabelFami = crear<Label>(c, "LabelFami", 32, 85, 345, 25);
   LabelFami->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -241,9 +238,7 @@ void TFormCat::FormCreate() {
   // Cream background, the small-screen rule and centring.
   AjustesDeVentana(this);
   setTamanoCliente(1024, 768);
-  degradeMapa2->setGeometry(0, 0, 1024, 768);
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
+  PintarMarco({degradeMapa2, TilArr, TilIzq, TilDer});
 
   estilos();
 
@@ -257,11 +252,6 @@ void TFormCat::FormCreate() {
   CalcularCabecerasFpba();
 
   ListFam->setItemIndex(0);
-
-  if (ImagenSuelo.reservado()) RellenarMosaico(degradeMapa2, *ImagenSuelo);
-  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
-  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
-  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
 
   for (platform::Label* l : {Label1, Label2, Label3, Label4, Label5, LabelFami}) {
     l->setTransparent(false);
