@@ -18,6 +18,7 @@
 #include "platform/picturebox.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "vocational/marco.h"
 
 using platform::tcolor;
 
@@ -63,11 +64,7 @@ void TCertifica::crearComponentes() {
   using namespace platform;
   QWidget* c = cliente();
 
-  degradeMapa2 = crear<PictureBox>(c, "degradeMapa2", 0, 0, 1024, 768);
-  TilArr = crear<PictureBox>(c, "TilArr", 0, 0, 1024, 50);
-  TilArr->setStretch(true);
-  TilIzq = crear<PictureBox>(c, "TilIzq", 0, 0, 23, 768);
-  TilDer = crear<PictureBox>(c, "TilDer", 1024 - 23, 0, 23, 768);
+  CrearMarco(c, {degradeMapa2, TilArr, TilIzq, TilDer});
 
   // The three lists: multi-select rows under the hand cursor.
   auto lista = [c](const char* nombre, const QRect& r, int altoFila) {
@@ -161,15 +158,8 @@ void TCertifica::FormCreate() {
   // Cream background, the small-screen rule and centring.
   AjustesDeVentana(this);
   setTamanoCliente(1024, 768);
-  degradeMapa2->setGeometry(0, 0, 1024, 768);
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
-  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
+  PintarMarco({degradeMapa2, TilArr, TilIzq, TilDer});
 
-  if (ImagenSuelo.reservado()) RellenarMosaico(degradeMapa2, *ImagenSuelo);
-  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
-  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
-  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
 
   CargarCertificados();
 

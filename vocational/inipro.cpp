@@ -14,6 +14,7 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "vocational/marco.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -85,11 +86,7 @@ void TFIniPro::crearComponentes() {
   using namespace platform;
   QWidget* c = cliente();
 
-  degradeMapa2 = crear<PictureBox>(c, "degradeMapa2", 0, 0, 1024, 768);
-  TilArr = crear<PictureBox>(c, "TilArr", 0, 0, 1024, 50);
-  TilArr->setStretch(true);
-  TilIzq = crear<PictureBox>(c, "TilIzq", 0, 0, 23, 768);
-  TilDer = crear<PictureBox>(c, "TilDer", 1001, 0, 23, 768);
+  CrearMarco(c, {degradeMapa2, TilArr, TilIzq, TilDer});
   LabelFPIp1 = crear<Label>(c, "LabelFPIp1", 32, 64, 518, 35);
   LabelAno = crear<Label>(c, "LabelAno", 584, 632, 300, 35);
   LabelAno->setAutoSize(true);
@@ -221,18 +218,11 @@ void TFIniPro::FormCreate() {
   // Cream background, the small-screen rule and centring.
   AjustesDeVentana(this);
   setTamanoCliente(1024, 768);
-  degradeMapa2->setGeometry(0, 0, 1024, 768);
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
-  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
+  PintarMarco({degradeMapa2, TilArr, TilIzq, TilDer});
   move(0, 0);
   if (CentrarVentanas) centrar();
 
   if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
-  if (ImagenSuelo.reservado()) RellenarMosaico(degradeMapa2, *ImagenSuelo);
-  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
-  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
-  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
 
   ModoImpresionBasica = 0;
   setWindowTitle(txt[338] + QStringLiteral("  ") + NombreCentro);

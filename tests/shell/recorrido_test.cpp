@@ -95,6 +95,8 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
       FIniPro->BotRetrocederFP->click();
     else if (ventana == FormCon)
       FormCon->MenuRetroCon->click();
+    else if (ventana == FormCat)
+      QTest::mouseClick(FormCat->BotRetroceder, Qt::LeftButton);
     else
       QTest::keyClick(ventana, Qt::Key_Escape);
   };
@@ -108,6 +110,27 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
     EXPECT_TRUE(form0->isVisible());
     EXPECT_FALSE(p.ventana->isVisible());
   }
+
+  // The titles catalogue through its own controls: a family, the first row of each level
+  // in the details panel, the panel closed, and back home.
+  QTest::mouseClick(form0->LabelCat, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(FormCat->isVisible());
+  QTest::mouseClick(FormCat->ListFam->viewport(), Qt::LeftButton, {}, QPoint(40, 30 * 7 + 10));  // Electricidad
+  for (platform::ListBox* nivel : {FormCat->ListCat1, FormCat->ListCat2, FormCat->ListCat3, FormCat->ListCat4,
+                                   FormCat->ListCat5}) {
+    SCOPED_TRACE(nivel->objectName().toStdString());
+    ASSERT_GT(nivel->count(), 0);
+    QTest::mouseClick(nivel->viewport(), Qt::LeftButton, {}, nivel->visualItemRect(nivel->item(0)).center());
+    EXPECT_TRUE(FormCat->PanListSel->isVisible());
+    EXPECT_GT(FormCat->ListSel->count(), 2);
+    FormCat->botcerrar->click();
+    EXPECT_FALSE(FormCat->PanListSel->isVisible());
+  }
+  EXPECT_FALSE(Form1->isVisible());
+  QTest::mouseClick(FormCat->BotRetroceder, Qt::LeftButton);
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_FALSE(FormCat->isVisible());
 
   // The professions questionnaire through its own controls: the first long sentence, its
   // rounds with one pick each, the final review, the results, and out.
@@ -471,31 +494,27 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   EXPECT_FALSE(BloquesReservados());
 }
 
-// A window not built yet has no back button: its close box and Esc still lead home (the
-// wizard when it came from there), and the program never runs on with nothing on screen.
-TEST_F(Recorrido, LasVentanasSinBotonDeVueltaLlevanACasa) {
+// Close boxes: the catalogue's leads to the main menu from the menu and from the wizard
+// alike (Esc leads home, the wizard while its mode is on); a secondary window's back to
+// the window under it. The program never runs on with nothing on screen.
+TEST_F(Recorrido, LosCierresLlevanACasaOALaVentanaDeDebajo) {
   IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
   ASSERT_TRUE(CrearVentanas());
   auto& app = platform::App::instancia();
-  platform::FormBase* const modulos[] = {FormCat};
   for (const bool asistente : {false, true}) {
-    for (platform::FormBase* m : modulos) {
-      for (const bool conEscape : {false, true}) {
-        SCOPED_TRACE(m->objectName().toStdString() + (asistente ? " wizard" : " menu") +
-                     (conEscape ? " Esc" : " close box"));
-        ModoAsistente = asistente ? 1 : 0;
-        platform::FormBase* casa = asistente ? static_cast<platform::FormBase*>(Form5) : form0;
-        form0->hide();
-        Form5->hide();
-        app.mostrar(m);
-        if (conEscape)
-          QTest::keyClick(m, Qt::Key_Escape);
-        else
-          m->close();
-        EXPECT_FALSE(m->isVisible());
-        EXPECT_TRUE(casa->isVisible());
-        EXPECT_FALSE(app.terminated());
-      }
+    for (const bool conEscape : {false, true}) {
+      SCOPED_TRACE(std::string(asistente ? "wizard" : "menu") + (conEscape ? " Esc" : " close box"));
+      ModoAsistente = asistente ? 1 : 0;
+      form0->hide();
+      Form5->hide();
+      app.mostrar(FormCat);
+      if (conEscape)
+        QTest::keyClick(FormCat, Qt::Key_Escape);
+      else
+        FormCat->close();
+      EXPECT_FALSE(FormCat->isVisible());
+      EXPECT_TRUE((conEscape && asistente ? static_cast<platform::FormBase*>(Form5) : form0)->isVisible());
+      EXPECT_FALSE(app.terminated());
     }
   }
   // A secondary window closed over the window that opened it goes back to that window.
