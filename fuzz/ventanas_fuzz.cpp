@@ -6,10 +6,9 @@
 #include "data/enlace.h"
 #include "data/enlace_basica.h"
 #include "data/enlace_consejo.h"
-#include "data/enlace_cursos.h"
-#include "data/enlace_estadistica.h"
 #include "data/enlace_profesiones.h"
 #include "fuzz/comun.h"
+#include "support/cargas.h"
 #include "platform/settingsstore.h"
 
 namespace {
@@ -54,16 +53,11 @@ void itinerarios(const QString&) {
   CargarTablasMedio();
 }
 
-void estadistica(const QString&) {
-  LineasEstad l, f, v;
-  EnterosEstad familias;
-  int n = 0;
-  LeerTitulosFamilias(RutaDatos + CarpetaIdioma + QStringLiteral("fp"), l, familias, n);
-  LeerLineasSimples(RutaDatos + CarpetaIdioma + QStringLiteral("familias"), f, n);
-  LeerLineasSimples(RutaDatos + QStringLiteral("fami_estad.txt"), v, n);
+void estadistica(const QString&) { CargasDeEstadistica(); }
+void paginas(const QString& r) {
+  grados(r);
+  CargasDePaginas();
 }
-
-void cursos(const QString&) { CargarCursosEspe(RutaDatos + CarpetaIdioma + QStringLiteral("cursespe")); }
 void certificados(const QString&) { CargarCertificados(); }
 void consejo(const QString&) { CargarFicherosConsejo(); }
 
@@ -122,7 +116,8 @@ const fuzz::Lector kLectores[] = {
     {"estadistica_fp", "cas/fp", estadistica},
     {"estadistica_familias", "cas/familias", estadistica},
     {"estadistica_valores", "fami_estad.txt", estadistica},
-    {"cursos", "cas/cursespe", cursos},
+    {"paginas_cursespe", "cas/cursespe", paginas},
+    {"paginas_grados_txt", "cas/grados.txt", paginas},
     {"certificados_certifica", "cas/certifica", certificados},
     {"certificados_certificah", "cas/certificah", certificados},
     {"consejo_cualidad", "cas/cualidad", consejo},

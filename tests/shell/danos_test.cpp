@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 #include <chrono>
@@ -22,6 +23,8 @@
 
 #include "data/edicion.h"
 #include "data/enlace.h"
+#include "platform/app.h"
+#include "platform/formbase.h"
 #include "degrees/grados.h"
 #include "shell/arranque.h"
 #include "shell/principal.h"
@@ -170,7 +173,8 @@ class Vigilante {
 
 // ---------------------------------------------------------------------------
 
-class FicheroDanado : public PruebaDeVentanas, public ::testing::WithParamInterface<Fichero> {
+// A copy of the shipped folder's root and cas/ in a temporary program folder.
+class CopiaDeLaCarpeta : public PruebaDeVentanas {
  protected:
   void SetUp() override {
     PruebaDeVentanas::SetUp();
@@ -206,16 +210,24 @@ class FicheroDanado : public PruebaDeVentanas, public ::testing::WithParamInterf
     CargasDePaginas();
   }
 
+  QByteArray leer(const QString& rel) const {
+    QFile f(carpeta() + rel);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void escribir(const QString& rel, const QByteArray& bytes) const {
+    QFile f(carpeta() + rel);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+
   QTemporaryDir programa;
 };
 
+class FicheroDanado : public CopiaDeLaCarpeta, public ::testing::WithParamInterface<Fichero> {};
+
 TEST_P(FicheroDanado, ArrancaYCargaSinFalloNiEspera) {
   const QString rel = QString::fromStdString(GetParam().ruta);
-  const QString ruta = carpeta() + rel;
-  QFile entrada(ruta);
-  ASSERT_TRUE(entrada.open(QIODevice::ReadOnly));
-  const QByteArray original = entrada.readAll();
-  entrada.close();
+  const QByteArray original = leer(rel);
 
   for (const Dano& d : kDanos) {
     SCOPED_TRACE(d.nombre);
@@ -223,14 +235,9 @@ TEST_P(FicheroDanado, ArrancaYCargaSinFalloNiEspera) {
     ReiniciarEstadoCompartido();
     LimpiarVentanas();
     falsos.mensajes.clear();
-    QFile::remove(ruta);
-    QByteArray danado;
-    if (d.aplicar) {
-      danado = d.aplicar(original);
-      QFile f(ruta);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(danado);
-    }
+    QFile::remove(carpeta() + rel);
+    const QByteArray danado = d.aplicar ? d.aplicar(original) : QByteArray();
+    if (d.aplicar) escribir(rel, danado);
 
     switch (ViaDe(rel, d.aplicar ? &danado : nullptr)) {
       case Via::Ventanas:
@@ -252,13 +259,44 @@ TEST_P(FicheroDanado, ArrancaYCargaSinFalloNiEspera) {
       }
     }
     LimpiarVentanas();
-    QFile::remove(ruta);
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(original);
+    escribir(rel, original);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Danos, FicheroDanado, ::testing::ValuesIn(FicherosLeidos()), NombrePorValor());
+
+// Every text file damaged at once in a way that still reads: the windows build their
+// lists, grids and pages from the overfull, cut or oddly decoded tables, and each one is
+// shown once.
+class CarpetaDanada : public CopiaDeLaCarpeta {};
+
+TEST_F(CarpetaDanada, LasVentanasSeCreanYSeMuestranConCadaFicheroDeTextoDanado) {
+  QStringList textos;
+  for (const Fichero& f : FicherosLeidos()) {
+    const QString rel = QString::fromStdString(f.ruta);
+    const QByteArray b = leer(rel);
+    if (ViaDe(rel, &b) == Via::Cargas) textos << rel;
+  }
+  ASSERT_GT(textos.size(), 40);
+  QHash<QString, QByteArray> originales;
+  for (const QString& rel : textos) originales.insert(rel, leer(rel));
+
+  for (const Dano& d : kDanos) {
+    if (!d.aplicar || d.aplicar == Vacio || d.aplicar == Aleatorio) continue;  // these stop the start-up
+    SCOPED_TRACE(d.nombre);
+    const Vigilante vigilante(std::string("todos ") + d.nombre, std::chrono::seconds(240));
+    ReiniciarEstadoCompartido();
+    LimpiarVentanas();
+    for (const QString& rel : textos) escribir(rel, d.aplicar(originales.value(rel)));
+    arrancarConVentanas(false);
+    for (platform::FormBase* f : platform::App::instancia().forms()) {
+      platform::App::instancia().mostrar(f);
+      avanzar(3000);
+      f->hide();
+    }
+    LimpiarVentanas();
+    for (const QString& rel : textos) escribir(rel, originales.value(rel));
+  }
+}
 
 }  // namespace

@@ -8,16 +8,17 @@
 #include "data/enlace_paginas_grados.h"
 #include "data/enlace_profesiones.h"
 
+void CargasDeEstadistica() {
+  LineasEstad titulos, familias, valores;
+  EnterosEstad familiaDeLinea;
+  int n = 0;
+  LeerTitulosFamilias(RutaDatos + CarpetaIdioma + QStringLiteral("fp"), titulos, familiaDeLinea, n);
+  LeerLineasSimples(RutaDatos + CarpetaIdioma + QStringLiteral("familias"), familias, n);
+  LeerLineasSimples(RutaDatos + QStringLiteral("fami_estad.txt"), valores, n);
+}
+
 void CargasDeVentanas() {
-  // The studies-and-jobs charts.
-  {
-    LineasEstad titulos, familias, valores;
-    EnterosEstad familiaDeLinea;
-    int n = 0;
-    LeerTitulosFamilias(RutaDatos + CarpetaIdioma + QStringLiteral("fp"), titulos, familiaDeLinea, n);
-    LeerLineasSimples(RutaDatos + CarpetaIdioma + QStringLiteral("familias"), familias, n);
-    LeerLineasSimples(RutaDatos + QStringLiteral("fami_estad.txt"), valores, n);
-  }
+  CargasDeEstadistica();
   // Degrees, then the higher level, advice, itineraries, the intermediate and basic
   // levels, certificates and professions, which build on the degrees tables.
   CargarTablasGrados();
