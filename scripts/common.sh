@@ -10,6 +10,8 @@ SENDARA_PACKAGES=(
   poppler-utils fonts-liberation fonts-dejavu-core fontconfig
   xvfb xauth desktop-file-utils
 )
+# The fuzz targets (scripts/fuzz.sh) are built with Debian's clang and its libFuzzer.
+SENDARA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 sendara_install_missing() {
   local missing=()

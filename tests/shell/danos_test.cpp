@@ -1,0 +1,302 @@
+// Every file the programs read from the data folder, damaged one way at a time on a copy
+// of the shipped folder: the start-up and every window's loaders run to the end with no
+// sanitizer report, no range abort and no hang, and a missing file is told.
+//
+// One test per file, its damages in turn, so `ctest -j` spreads the files over the cores.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "data/edicion.h"
+#include "data/enlace.h"
+#include "platform/app.h"
+#include "platform/formbase.h"
+#include "degrees/grados.h"
+#include "shell/arranque.h"
+#include "shell/principal.h"
+#include "support/cargas.h"
+#include "support/nombre_caso.h"
+#include "support/ventanas.h"
+
+namespace {
+
+const QString kOrigen = QStringLiteral(SENDARA_DATA_DIR "/");
+
+// ---------------------------------------------------------------------------
+// The files
+// ---------------------------------------------------------------------------
+
+// What the data folder holds that the programs do not read here: notes for people, the
+// setup tool's link (its own suite), the documents the desktop's viewer opens, and the
+// other language folders, read by the same readers as cas/.
+bool SeLee(const QString& rel) {
+  if (rel == QLatin1String("LEEME.txt") || rel == QLatin1String("ln")) return false;
+  return !rel.contains(QLatin1Char('/')) || rel.startsWith(QLatin1String("cas/"));
+}
+
+struct Fichero {
+  std::string ruta;  // relative to the data folder
+};
+void PrintTo(const Fichero& f, std::ostream* os) { *os << f.ruta; }
+
+std::vector<Fichero> FicherosLeidos() {
+  std::vector<Fichero> lista;
+  QDirIterator it(kOrigen, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString rel = QDir(kOrigen).relativeFilePath(it.next());
+    if (SeLee(rel)) lista.push_back({rel.toStdString()});
+  }
+  std::sort(lista.begin(), lista.end(), [](const Fichero& a, const Fichero& b) { return a.ruta < b.ruta; });
+  return lista;
+}
+
+// The message a missing file gives, when it is not the standard "Faltan ficheros (" +
+// path + ")...": the maps and the mask name no file, a missing settings store gives the
+// defaults, the cover is left out of the splash, a degree profile falls back to the data
+// folder's grados.txt, and the arts files are read by no window yet.
+std::optional<QString> AvisoDeFalta(const QString& rel, const QString& datos) {
+  static const QStringList sinAviso = {"ajustes.ini",  "portada",       "cas/artesplas",
+                                       "cas/danza",    "cas/dramatico", "cas/musica",
+                                       "cas/master.txt"};
+  static const QStringList sinRuta = {"mapa", "mapac", "mapam", "puntos3"};
+  if (sinAviso.contains(rel)) return std::nullopt;
+  if (sinRuta.contains(rel)) return QStringLiteral("Faltan ficheros");
+  if (rel == QLatin1String("cas/grados.txt")) return QStringLiteral("Faltan ficheros (") + datos + "grados.txt)";
+  return QStringLiteral("Faltan ficheros (") + datos + rel + ")";
+}
+
+// How a damaged file is read: the real start-up with its windows, or the start-up's
+// loading and every window's loaders without the windows (where the text files' bytes
+// are read, and a missing one is told).
+enum class Via { Ventanas, Cargas, SoloArranque };
+
+// The pictures, the mask and the degree profile page are read by the start-up or a
+// window itself: a picture that still loads goes through the windows that draw it, one
+// that does not stops the start-up before any window (or leaves its place empty). The
+// profile page tells a missing file itself.
+Via ViaDe(const QString& rel, const QByteArray* danado) {
+  if (rel.endsWith(QLatin1String(".DXG")) || rel == QLatin1String("cas/grados.txt")) return Via::Ventanas;
+  if (rel == QLatin1String("puntos3")) return Via::SoloArranque;
+  static const QStringList imagenes = {"mapa", "mapac", "mapam", "parte", "suelo", "marco", "marcoar", "portada"};
+  const bool imagen = rel.endsWith(QLatin1String(".bmp")) || imagenes.contains(rel);
+  if (!imagen) return Via::Cargas;
+  const bool carga = danado && !QImage::fromData(*danado).isNull();
+  const bool laLeeUnaVentana = rel == QLatin1String("portada") || rel == QLatin1String("rotulon.bmp");
+  return carga || laLeeUnaVentana ? Via::Ventanas : Via::SoloArranque;
+}
+
+// ---------------------------------------------------------------------------
+// The damages
+// ---------------------------------------------------------------------------
+
+struct Dano {
+  const char* nombre;
+  QByteArray (*aplicar)(const QByteArray& original);  // nullptr: the file is removed
+};
+
+QByteArray Vacio(const QByteArray&) { return {}; }
+QByteArray Mitad(const QByteArray& b) { return b.left(b.size() / 2); }
+QByteArray Aleatorio(const QByteArray& b) {
+  std::mt19937 azar(34);
+  QByteArray r(b.size(), '\0');
+  for (char& c : r) c = static_cast<char>(azar() & 0xff);
+  return r;
+}
+QByteArray DiezVeces(const QByteArray& b) { return b.repeated(10); }
+// One line of 100,000 bytes without a line end, made of the file's own bytes.
+QByteArray LineaLarga(const QByteArray& b) {
+  QByteArray sin = b;
+  sin.replace('\r', "").replace('\n', "");
+  if (sin.isEmpty()) sin = "x";
+  QByteArray r;
+  while (r.size() < 100000) r += sin;
+  return r.left(100000);
+}
+QByteArray Utf8(const QByteArray& b) { return QString::fromLatin1(b).toUtf8(); }
+QByteArray SoloCR(const QByteArray& b) {
+  QByteArray r = b;
+  return r.replace("\r\n", "\r").replace('\n', '\r');
+}
+
+const Dano kDanos[] = {
+    {"falta", nullptr},          {"vacio", Vacio},   {"mitad", Mitad}, {"aleatorio", Aleatorio},
+    {"diez_veces", DiezVeces},   {"linea_larga", LineaLarga}, {"utf8", Utf8},  {"solo_cr", SoloCR},
+};
+
+// ---------------------------------------------------------------------------
+// A case that does not end in time stops the program, naming itself.
+// ---------------------------------------------------------------------------
+
+class Vigilante {
+ public:
+  Vigilante(std::string caso, std::chrono::seconds limite)
+      : caso_(std::move(caso)), hilo_([this, limite] {
+          std::unique_lock<std::mutex> l(m_);
+          if (!cv_.wait_for(l, limite, [this] { return hecho_; })) {
+            std::fprintf(stderr, "Sin terminar tras %lld s: %s\n", static_cast<long long>(limite.count()),
+                         caso_.c_str());
+            std::abort();
+          }
+        }) {}
+  ~Vigilante() {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      hecho_ = true;
+    }
+    cv_.notify_one();
+    hilo_.join();
+  }
+  Vigilante(const Vigilante&) = delete;
+  Vigilante& operator=(const Vigilante&) = delete;
+
+ private:
+  std::string caso_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool hecho_ = false;
+  std::thread hilo_;  // last: starts when the rest exists
+};
+
+// ---------------------------------------------------------------------------
+
+// A copy of the shipped folder's root and cas/ in a temporary program folder.
+class CopiaDeLaCarpeta : public PruebaDeVentanas {
+ protected:
+  void SetUp() override {
+    PruebaDeVentanas::SetUp();
+    // The copy: the data folder's root and cas/.
+    QDirIterator it(kOrigen, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString rel = QDir(kOrigen).relativeFilePath(it.next());
+      if (!SeLee(rel) && rel != QLatin1String("LEEME.txt")) continue;
+      QDir().mkpath(QFileInfo(carpeta() + rel).path());
+      ASSERT_TRUE(QFile::copy(kOrigen + rel, carpeta() + rel)) << rel.toStdString();
+    }
+  }
+
+  QString carpeta() const { return programa.path() + QStringLiteral("/sendara21_22/"); }
+
+  // The real start-up, then the pages that read files when they open.
+  void arrancarConVentanas(bool laberinto) {
+    if (laberinto) EdicionPrograma = Edicion::Laberinto;
+    IniciarEnlace(programa.path());
+    if (!CrearVentanas()) return;
+    if (form0) form0->LabelCurEspClick(nullptr);
+    if (Form1 && NumCarreras > 0) {
+      CarreraActual = 1;
+      Form1->BotSalClick(nullptr);
+    }
+  }
+
+  // The start-up's loading, then every window's loaders.
+  void arrancarConCargas() {
+    IniciarEnlace(programa.path());
+    if (ErrorArranque) return;
+    CargasDeVentanas();
+    CargasDePaginas();
+  }
+
+  QByteArray leer(const QString& rel) const {
+    QFile f(carpeta() + rel);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void escribir(const QString& rel, const QByteArray& bytes) const {
+    QFile f(carpeta() + rel);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+
+  QTemporaryDir programa;
+};
+
+class FicheroDanado : public CopiaDeLaCarpeta, public ::testing::WithParamInterface<Fichero> {};
+
+TEST_P(FicheroDanado, ArrancaYCargaSinFalloNiEspera) {
+  const QString rel = QString::fromStdString(GetParam().ruta);
+  const QByteArray original = leer(rel);
+
+  for (const Dano& d : kDanos) {
+    SCOPED_TRACE(d.nombre);
+    const Vigilante vigilante(GetParam().ruta + " " + d.nombre, std::chrono::seconds(120));
+    ReiniciarEstadoCompartido();
+    LimpiarVentanas();
+    falsos.mensajes.clear();
+    QFile::remove(carpeta() + rel);
+    const QByteArray danado = d.aplicar ? d.aplicar(original) : QByteArray();
+    if (d.aplicar) escribir(rel, danado);
+
+    switch (ViaDe(rel, d.aplicar ? &danado : nullptr)) {
+      case Via::Ventanas:
+        arrancarConVentanas(rel.endsWith(QLatin1String(".DXG")));
+        break;
+      case Via::Cargas:
+        arrancarConCargas();
+        break;
+      case Via::SoloArranque:
+        IniciarEnlace(programa.path());
+        break;
+    }
+
+    if (!d.aplicar) {
+      if (const auto aviso = AvisoDeFalta(rel, carpeta())) {
+        bool dicho = false;
+        for (const QString& m : falsos.mensajes) dicho = dicho || m.startsWith(*aviso);
+        EXPECT_TRUE(dicho) << "expected: " << aviso->toStdString() << "\ngot: " << falsos.mensajes.join("|").toStdString();
+      }
+    }
+    LimpiarVentanas();
+    escribir(rel, original);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Danos, FicheroDanado, ::testing::ValuesIn(FicherosLeidos()), NombrePorValor());
+
+// Every text file damaged at once in a way that still reads: the windows build their
+// lists, grids and pages from the overfull, cut or oddly decoded tables, and each one is
+// shown once.
+class CarpetaDanada : public CopiaDeLaCarpeta {};
+
+TEST_F(CarpetaDanada, LasVentanasSeCreanYSeMuestranConCadaFicheroDeTextoDanado) {
+  QStringList textos;
+  for (const Fichero& f : FicherosLeidos()) {
+    const QString rel = QString::fromStdString(f.ruta);
+    const QByteArray b = leer(rel);
+    if (ViaDe(rel, &b) == Via::Cargas) textos << rel;
+  }
+  ASSERT_GT(textos.size(), 40);
+  QHash<QString, QByteArray> originales;
+  for (const QString& rel : textos) originales.insert(rel, leer(rel));
+
+  for (const Dano& d : kDanos) {
+    if (!d.aplicar || d.aplicar == Vacio || d.aplicar == Aleatorio) continue;  // these stop the start-up
+    SCOPED_TRACE(d.nombre);
+    const Vigilante vigilante(std::string("todos ") + d.nombre, std::chrono::seconds(240));
+    ReiniciarEstadoCompartido();
+    LimpiarVentanas();
+    for (const QString& rel : textos) escribir(rel, d.aplicar(originales.value(rel)));
+    arrancarConVentanas(false);
+    for (platform::FormBase* f : platform::App::instancia().forms()) {
+      platform::App::instancia().mostrar(f);
+      avanzar(3000);
+      f->hide();
+    }
+    LimpiarVentanas();
+    for (const QString& rel : textos) escribir(rel, originales.value(rel));
+  }
+}
+
+}  // namespace
