@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QProgressBar>
-#include <cstdio>
-#include <cstdlib>
 
 #include "data/dialogo.h"
 #include "data/edicion.h"
@@ -13,6 +11,7 @@
 #include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
 #include "platform/app.h"
+#include "platform/primerapintura.h"
 #include "platform/services.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/formlomce.h"
@@ -41,9 +40,10 @@ void crear(T*& global) {
   RegistroArranque << QStringLiteral("crear ") + global->objectName();
 }
 
+// The bar repaints itself when its value changes what it shows; the events let the
+// splash show it.
 void progreso(int v) {
   Bienvenida->ProgressBar1->setValue(v);
-  Bienvenida->ProgressBar1->repaint();
   RegistroArranque << QStringLiteral("progreso %1").arg(v);
   QCoreApplication::processEvents();
 }
@@ -98,37 +98,12 @@ class ServiciosDuranteElArranque {
 
 // The start-up measurement (bench/arranque.sh): with SENDARA_MEDIR_ARRANQUE set, the
 // splash's pauses are skipped and the process ends as soon as the main form has been
-// painted for the first time, after printing its size ("ventana 1024 768"). Nothing else
-// in the program reads this variable; a user's start never sets it.
+// painted for the first time (platform/primerapintura.h). Nothing else in the program
+// reads this variable; a user's start never sets it.
 bool MidiendoArranque() {
   static const bool midiendo = qEnvironmentVariableIsSet("SENDARA_MEDIR_ARRANQUE");
   return midiendo;
 }
-
-// Watches the application's paint events; once one has reached the main form, the process
-// ends right after that paint is done (the exit is queued behind it).
-class FinTrasPrimeraPintura : public QObject {
- public:
-  explicit FinTrasPrimeraPintura(QWidget* ventana) : QObject(ventana), ventana_(ventana) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::Paint || visto_ || !o->isWidgetType()) return false;
-    if (static_cast<QWidget*>(o)->window() != ventana_) return false;
-    visto_ = true;
-    std::printf("ventana %d %d\n", ventana_->width(), ventana_->height());
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          std::fflush(stdout);
-          std::_Exit(0);
-        },
-        Qt::QueuedConnection);
-    return false;
-  }
-
- private:
-  QWidget* ventana_;
-  bool visto_ = false;
-};
 
 void pausa() {
   RegistroArranque << QStringLiteral("pausa 1000");
@@ -151,7 +126,7 @@ int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
 int ArranquePrograma() {
   if (!CrearVentanas()) return 0;
   if (MidiendoArranque() && platform::App::instancia().mainForm()) {
-    qApp->installEventFilter(new FinTrasPrimeraPintura(platform::App::instancia().mainForm()));
+    platform::TerminarTrasPrimeraPintura(platform::App::instancia().mainForm());
   }
   return platform::App::instancia().run();
 }

@@ -4,34 +4,9 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-class FinTrasPrimeraPintura : public QObject {
- public:
-  explicit FinTrasPrimeraPintura(QWidget* ventana) : QObject(ventana), ventana_(ventana) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::Paint || visto_ || o != ventana_) return false;
-    visto_ = true;
-    std::printf("ventana %d %d\n", ventana_->width(), ventana_->height());
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          std::fflush(stdout);
-          std::_Exit(0);
-        },
-        Qt::QueuedConnection);
-    return false;
-  }
-
- private:
-  QWidget* ventana_;
-  bool visto_ = false;
-};
-
-}  // namespace
+#include "platform/primerapintura.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -40,7 +15,7 @@ int main(int argc, char* argv[]) {
   const int alto = argc > 2 ? std::atoi(argv[2]) : 768;
   QWidget ventana;
   ventana.resize(ancho, alto);
-  app.installEventFilter(new FinTrasPrimeraPintura(&ventana));
+  platform::TerminarTrasPrimeraPintura(&ventana);
   ventana.show();
   return app.exec();
 }
