@@ -128,7 +128,7 @@ std::optional<QList<QByteArray>> LeerLineasCrudas(const QString& ruta, int maxLi
     lleno = static_cast<int>(lineas.size()) >= maxLineas;
   };
   const qint64 tam = f.size();
-  QByteArray buf(static_cast<qsizetype>(qBound<qint64>(1, tam + 1, qint64(1) << 20)), Qt::Uninitialized);
+  QByteArray buf(static_cast<qsizetype>(qBound<qint64>(qint64(1) << 16, tam + 1, qint64(1) << 20)), Qt::Uninitialized);
   while (!lleno) {
     const qint64 n = f.read(buf.data(), buf.size());
     if (n <= 0) break;
