@@ -190,8 +190,7 @@ void IniciarEnlace(const QString& carpetaPrograma) {
     ErrorArranque = 1;
     return;
   }
-  if (!LeerPuntos(rutaPuntos)) return;
-  PartirMascaras();
+  if (!PrepararMascaras(rutaPuntos)) return;  // read at the first hit test
 
   // 14. Explanation lines of the education system.
   LeerLineasLom(RutaDatos + CarpetaIdioma + QStringLiteral("informa_l"), LineasInforma, NumLineasInforma,
@@ -202,6 +201,7 @@ void IniciarEnlace(const QString& carpetaPrograma) {
 
 void LiberarRecursos() {
   platform::TimerClock::instancia().pararTodos();
+  OlvidarMascarasPendientes();
   TextosInterfaz.liberar();
   for (auto* b : kBloques) b->liberar();
   for (auto* b : kImagenes) b->liberar();

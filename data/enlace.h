@@ -158,11 +158,17 @@ constexpr qint64 kTamPuntos3 = 281LL * 636 * 4;  // 714,864 bytes
 bool LeerPuntos(const QString& ruta);
 // Splits Puntos into the three masks; a value outside 0..255 becomes 0 (no area).
 void PartirMascaras();
+// Start-up: checks the mask file as LeerPuntos would (same message when it is missing or
+// short) and leaves the reading and splitting to the first hit test. False on failure.
+bool PrepararMascaras(const QString& ruta);
+// Forgets a mask file that PrepararMascaras left for later (release and reset).
+void OlvidarMascarasPendientes();
 void FijarPuntosRegiones();
 void CargarCodigosFP();
 
 // Hit test over a map picture at pixel (X, Y) of the picture: the area number under the
-// pointer, or -1 when the point lies outside the mask (no value is read).
+// pointer, or -1 when the point lies outside the mask (no value is read). The first one
+// reads the masks that start-up left for later.
 int AreaEnMapa(int X, int Y);    // region map, 281 x 196
 int AreaEnMapaC(int X, int Y);   // district map, 281 x 220
 int AreaEnMapaM(int X, int Y);   // zone map, 281 x 220

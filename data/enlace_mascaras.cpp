@@ -2,17 +2,49 @@
 // province codes of the vocational places.
 
 #include <QFile>
+#include <utility>
 
 #include "data/enlace.h"
 #include "platform/services.h"
 
-bool LeerPuntos(const QString& ruta) {
-  QFile f(ruta);
+namespace {
+
+// The mask file start-up checked and nobody has read yet; empty when there is none.
+QString& mascarasPendientes() {
+  static QString ruta;
+  return ruta;
+}
+
+// Opens the mask file when it holds a whole record; otherwise the missing-file message.
+bool abrirPuntos(QFile& f) {
   if (!f.open(QIODevice::ReadOnly) || f.size() < kTamPuntos3) {
     platform::servicios().mensaje(QStringLiteral("Faltan ficheros"));
     ErrorArranque = 1;
     return false;
   }
+  return true;
+}
+
+void leerMascarasPendientes() {
+  if (mascarasPendientes().isEmpty()) return;
+  const QString ruta = std::exchange(mascarasPendientes(), QString());
+  if (LeerPuntos(ruta)) PartirMascaras();
+}
+
+}  // namespace
+
+bool PrepararMascaras(const QString& ruta) {
+  QFile f(ruta);
+  if (!abrirPuntos(f)) return false;
+  mascarasPendientes() = ruta;
+  return true;
+}
+
+void OlvidarMascarasPendientes() { mascarasPendientes().clear(); }
+
+bool LeerPuntos(const QString& ruta) {
+  QFile f(ruta);
+  if (!abrirPuntos(f)) return false;
   const QByteArray datos = f.read(kTamPuntos3);
   if (datos.size() < kTamPuntos3) {
     platform::servicios().mensaje(QStringLiteral("Faltan ficheros"));
@@ -57,6 +89,15 @@ void CargarCodigosFP() {
   CodigosFP[65] = QString();
 }
 
-int AreaEnMapa(int X, int Y) { return (X >= 1 && X <= 281 && Y >= 1 && Y <= 196) ? MascaraMapa[X][Y] : -1; }
-int AreaEnMapaC(int X, int Y) { return (X >= 1 && X <= 281 && Y >= 1 && Y <= 220) ? MascaraMapaC[X][Y] : -1; }
-int AreaEnMapaM(int X, int Y) { return (X >= 1 && X <= 281 && Y >= 1 && Y <= 220) ? MascaraMapaM[X][Y] : -1; }
+int AreaEnMapa(int X, int Y) {
+  leerMascarasPendientes();
+  return (X >= 1 && X <= 281 && Y >= 1 && Y <= 196) ? MascaraMapa[X][Y] : -1;
+}
+int AreaEnMapaC(int X, int Y) {
+  leerMascarasPendientes();
+  return (X >= 1 && X <= 281 && Y >= 1 && Y <= 220) ? MascaraMapaC[X][Y] : -1;
+}
+int AreaEnMapaM(int X, int Y) {
+  leerMascarasPendientes();
+  return (X >= 1 && X <= 281 && Y >= 1 && Y <= 220) ? MascaraMapaM[X][Y] : -1;
+}

@@ -106,12 +106,17 @@ void TForm6::FormCreate() {
   BotCerrar3->setText(txt[13]);
   Botcerrar4->setText(txt[13]);
 
+  // Both pages open on the same gradient: drawn once, its pixels shared until a page
+  // draws on its own copy.
+  QImage fondo(1024, 768, QImage::Format_RGB32);
+  fondo.fill(Qt::white);
+  {
+    platform::ImageCanvas lienzo(&fondo);
+    DegradadoVertical(lienzo, QRect(0, 0, 1024, 768), ColorBlanco, ColorVerdeCorte);
+  }
   for (platform::PictureBox* imagen : {Imagecorte, ImagePonderacion}) {
     imagen->setGeometry(0, 0, 1024, 768);
-    QImage blanca(1024, 768, QImage::Format_RGB32);
-    blanca.fill(Qt::white);
-    imagen->setPicture(blanca);
-    DegradadoVertical(imagen->canvas(), QRect(0, 0, 1024, 768), ColorBlanco, ColorVerdeCorte);
+    imagen->setPicture(fondo);
   }
   PanelCorte->setGeometry(0, 0, 1024, 768);
   PanelPonderacion->setGeometry(0, 0, 1024, 768);

@@ -3,6 +3,9 @@
 // that live from start-up to the end of the program. A block is allocated empty
 // (zero-filled tables, empty pictures). Using a block that is not allocated stops the
 // program with a message naming it, like a nil access would.
+//
+// The memory of an allocated block is taken at its first use, so a block that a session
+// never touches (a print buffer, a questionnaire not taken) costs nothing.
 
 #include <memory>
 
@@ -24,11 +27,14 @@ class Bloque : public BloqueBase {
   explicit Bloque(const char* nombre) : nombre_(nombre) {}
 
   void reservar() override {
-    p_ = std::make_unique<T>();
-    if constexpr (requires(T& x) { x.nombrar(""); }) p_->nombrar(nombre_);
+    p_.reset();
+    reservado_ = true;
   }
-  void liberar() override { p_.reset(); }
-  bool reservado() const override { return p_ != nullptr; }
+  void liberar() override {
+    p_.reset();
+    reservado_ = false;
+  }
+  bool reservado() const override { return reservado_; }
   const char* nombre() const { return nombre_; }
 
   T& operator*() { return obj(); }
@@ -40,10 +46,15 @@ class Bloque : public BloqueBase {
 
  private:
   T& obj() const {
-    if (!p_) errorBloque(nombre_);
+    if (!p_) {
+      if (!reservado_) errorBloque(nombre_);
+      p_ = std::make_unique<T>();
+      if constexpr (requires(T& x) { x.nombrar(""); }) p_->nombrar(nombre_);
+    }
     return *p_;
   }
-  std::unique_ptr<T> p_;
+  mutable std::unique_ptr<T> p_;
+  bool reservado_ = false;
   const char* nombre_;
 };
 

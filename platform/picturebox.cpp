@@ -127,12 +127,56 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
   emit mouseMoved(e->modifiers(), e->position().toPoint());
 }
 
+namespace {
+
+// The tiles of a picture over a size, as a fresh control's canvas would take them: a white
+// picture of that size, the copies drawn row by row over it. An opaque tile covers every
+// pixel, so its white ground is never seen and is not painted.
+QImage Teselado(const QImage& tesela, const QSize& tam) {
+  QImage r(tam, QImage::Format_RGB32);
+  if (tesela.hasAlphaChannel()) r.fill(Qt::white);
+  QPainter p(&r);
+  for (int y = 0; y < tam.height(); y += tesela.height())
+    for (int x = 0; x < tam.width(); x += tesela.width()) p.drawImage(QPoint(x, y), tesela);
+  return r;
+}
+
+// The last tilings made. Several windows tile the same picture over the same full-screen
+// size; they share one image (QImage shares its pixels until a control draws on its own
+// copy), which saves both the drawing and the memory. A few entries are enough; the oldest
+// goes first.
+struct Mosaico {
+  qint64 tesela;
+  QSize tam;
+  QImage imagen;
+};
+QList<Mosaico>& mosaicos() {
+  static QList<Mosaico> m;
+  return m;
+}
+constexpr int kMosaicosGuardados = 8;
+
+}  // namespace
+
 void RellenarMosaico(PictureBox* control, const QImage& imagen) {
   if (!control || imagen.isNull() || imagen.width() <= 0 || imagen.height() <= 0) return;
-  Canvas& lienzo = control->canvas();
-  const int ancho = control->width(), alto = control->height();
-  for (int y = 0; y < alto; y += imagen.height())
-    for (int x = 0; x < ancho; x += imagen.width()) lienzo.draw(x, y, imagen);
+  const QSize tam = control->size();
+  if (!control->picture().isNull() || tam.isEmpty()) {
+    // Drawn over what the control already shows.
+    Canvas& lienzo = control->canvas();
+    for (int y = 0; y < tam.height(); y += imagen.height())
+      for (int x = 0; x < tam.width(); x += imagen.width()) lienzo.draw(x, y, imagen);
+    return;
+  }
+  QList<Mosaico>& guardados = mosaicos();
+  for (const Mosaico& m : guardados)
+    if (m.tesela == imagen.cacheKey() && m.tam == tam) {
+      control->setPicture(m.imagen);
+      return;
+    }
+  if (guardados.size() >= kMosaicosGuardados) guardados.removeFirst();
+  guardados.append({imagen.cacheKey(), tam, Teselado(imagen, tam)});
+  control->setPicture(guardados.last().imagen);
 }
 
 }  // namespace platform

@@ -24,14 +24,18 @@ class Tabla {
   static constexpr int hasta = Hasta;
   static constexpr int tam = Hasta - Desde + 1;
 
-  Tabla() : d_{} {}
+  // Every element value-initialised (zero, empty text) without code at start-up: a table
+  // whose elements are constant-initialisable (numbers, texts, nested tables) is laid out
+  // zero-filled by the compiler, so a global table costs no start-up time and no memory
+  // until it is written.
+  constexpr Tabla() = default;
 
   T& operator[](int i) {
-    if (i < Desde || i > Hasta) errorDeRango(nombre_, i, Desde, Hasta);
+    if (i < Desde || i > Hasta) errorDeRango(nombre(), i, Desde, Hasta);
     return d_[static_cast<std::size_t>(i - Desde)];
   }
   const T& operator[](int i) const {
-    if (i < Desde || i > Hasta) errorDeRango(nombre_, i, Desde, Hasta);
+    if (i < Desde || i > Hasta) errorDeRango(nombre(), i, Desde, Hasta);
     return d_[static_cast<std::size_t>(i - Desde)];
   }
 
@@ -39,7 +43,7 @@ class Tabla {
 
   // Gives the table a name for the range message.
   void nombrar(const char* n) { nombre_ = n; }
-  const char* nombre() const { return nombre_; }
+  const char* nombre() const { return nombre_ ? nombre_ : "tabla"; }
 
   // Back to the start-up value: every element value-initialised (zero, empty text).
   void vaciar() {
@@ -57,8 +61,8 @@ class Tabla {
   auto end() const { return d_.end(); }
 
  private:
-  std::array<T, static_cast<std::size_t>(tam)> d_;
-  const char* nombre_ = "tabla";
+  std::array<T, static_cast<std::size_t>(tam)> d_{};
+  const char* nombre_ = nullptr;  // "tabla" in messages until named
 };
 
 }  // namespace platform

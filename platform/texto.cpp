@@ -76,6 +76,24 @@ QString CopyPas(const QString& s, int desde, int n) {
 }
 
 std::optional<int> EnteroC(const QString& s) {
+  // The common case, read by hand: blanks <= space around an optional minus and one to
+  // nine ASCII digits (which cannot overflow). Anything else goes to the C locale's
+  // parser, which decides as it always has.
+  const QChar* p = s.constData();
+  const QChar* fin = p + s.size();
+  while (p < fin && blanco(*p)) ++p;
+  while (fin > p && blanco(fin[-1])) --fin;
+  bool negativo = false;
+  if (p < fin && *p == u'-') {
+    negativo = true;
+    ++p;
+  }
+  if (fin > p && fin - p <= 9) {
+    int v = 0;
+    const QChar* q = p;
+    for (; q < fin && q->unicode() >= u'0' && q->unicode() <= u'9'; ++q) v = v * 10 + (q->unicode() - u'0');
+    if (q == fin) return negativo ? -v : v;
+  }
   bool ok = false;
   const int v = QLocale::c().toInt(TrimPas(s), &ok);
   if (!ok) return std::nullopt;
@@ -96,6 +114,8 @@ std::optional<QList<QByteArray>> LeerLineasCrudas(const QString& ruta, int maxLi
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   QList<QByteArray> lineas;
   if (maxLineas <= 0) return lineas;
+  // The file is read in large pieces and each line is taken whole from a piece; a line
+  // that runs across two pieces is joined in `actual`.
   QByteArray actual;
   bool pendiente = false;  // something read since the last line end
   bool trasCR = false;
@@ -107,23 +127,29 @@ std::optional<QList<QByteArray>> LeerLineasCrudas(const QString& ruta, int maxLi
     pendiente = false;
     lleno = static_cast<int>(lineas.size()) >= maxLineas;
   };
-  char buf[65536];
+  const qint64 tam = f.size();
+  QByteArray buf(static_cast<qsizetype>(qBound<qint64>(qint64(1) << 16, tam + 1, qint64(1) << 20)), Qt::Uninitialized);
   while (!lleno) {
-    const qint64 n = f.read(buf, sizeof buf);
+    const qint64 n = f.read(buf.data(), buf.size());
     if (n <= 0) break;
-    for (qint64 k = 0; k < n && !lleno; ++k) {
-      const char c = buf[k];
-      if (c == '\n') {
-        if (!trasCR) cerrarLinea();  // else the second half of CR LF
-        trasCR = false;
-      } else if (c == '\r') {
-        cerrarLinea();
-        trasCR = true;
-      } else {
-        actual.append(c);
+    const char* d = buf.constData();
+    for (qint64 k = 0; k < n && !lleno;) {
+      qint64 j = k;
+      while (j < n && d[j] != '\n' && d[j] != '\r') ++j;
+      if (j > k) {
+        actual.append(d + k, static_cast<qsizetype>(j - k));
         pendiente = true;
         trasCR = false;
       }
+      if (j == n) break;
+      if (d[j] == '\n') {
+        if (!trasCR) cerrarLinea();  // else the second half of CR LF
+        trasCR = false;
+      } else {
+        cerrarLinea();
+        trasCR = true;
+      }
+      k = j + 1;
     }
   }
   if (pendiente && !lleno) lineas.append(actual);

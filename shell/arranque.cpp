@@ -11,6 +11,7 @@
 #include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
 #include "platform/app.h"
+#include "platform/primerapintura.h"
 #include "platform/services.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/formlomce.h"
@@ -39,9 +40,10 @@ void crear(T*& global) {
   RegistroArranque << QStringLiteral("crear ") + global->objectName();
 }
 
+// The bar repaints itself when its value changes what it shows; the events let the
+// splash show it.
 void progreso(int v) {
   Bienvenida->ProgressBar1->setValue(v);
-  Bienvenida->ProgressBar1->repaint();
   RegistroArranque << QStringLiteral("progreso %1").arg(v);
   QCoreApplication::processEvents();
 }
@@ -94,9 +96,18 @@ class ServiciosDuranteElArranque {
   ServiciosDelSplash propios_;
 };
 
+// The start-up measurement (bench/arranque.sh): with SENDARA_MEDIR_ARRANQUE set, the
+// splash's pauses are skipped and the process ends as soon as the main form has been
+// painted for the first time (platform/primerapintura.h). Nothing else in the program
+// reads this variable; a user's start never sets it.
+bool MidiendoArranque() {
+  static const bool midiendo = qEnvironmentVariableIsSet("SENDARA_MEDIR_ARRANQUE");
+  return midiendo;
+}
+
 void pausa() {
   RegistroArranque << QStringLiteral("pausa 1000");
-  platform::servicios().dormir(1000);
+  if (!MidiendoArranque()) platform::servicios().dormir(1000);
 }
 
 }  // namespace
@@ -114,6 +125,9 @@ int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
 
 int ArranquePrograma() {
   if (!CrearVentanas()) return 0;
+  if (MidiendoArranque() && platform::App::instancia().mainForm()) {
+    platform::TerminarTrasPrimeraPintura(platform::App::instancia().mainForm());
+  }
   return platform::App::instancia().run();
 }
 

@@ -52,6 +52,30 @@ TEST(Aspecto, MosaicoDe100x80Sobre1024x768) {
   EXPECT_TRUE(vacia.picture().isNull());
 }
 
+// Controls that tile the same picture over the same size share one image; drawing on one
+// of them leaves the others as they were. A tile with transparency lies on white.
+TEST(Aspecto, MosaicoCompartidoHastaQueSeDibuja) {
+  QImage tesela(16, 16, QImage::Format_RGB32);
+  tesela.fill(Qt::blue);
+  platform::PictureBox a, b;
+  a.resize(100, 50);
+  b.resize(100, 50);
+  RellenarMosaico(&a, tesela);
+  RellenarMosaico(&b, tesela);
+  EXPECT_EQ(a.picture().constBits(), b.picture().constBits());
+  a.canvas().setBrushColor(Qt::red);
+  a.canvas().fillRect(QRect(0, 0, 10, 10));
+  EXPECT_EQ(a.picture().pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(b.picture().pixelColor(5, 5), QColor(Qt::blue));
+
+  QImage medio(16, 16, QImage::Format_ARGB32);
+  medio.fill(QColor(0, 0, 0, 0));
+  platform::PictureBox c;
+  c.resize(20, 20);
+  RellenarMosaico(&c, medio);
+  EXPECT_EQ(c.picture().pixelColor(19, 19), QColor(Qt::white));
+}
+
 TEST(Aspecto, DegradadoVerticalPorFilas) {
   QImage img(12, 60, QImage::Format_RGB32);
   img.fill(Qt::red);

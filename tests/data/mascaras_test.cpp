@@ -68,6 +68,32 @@ TEST_F(Mascaras, UnFicheroCortoEsComoSiFaltara) {
   EXPECT_EQ(falsos.mensajes, QStringList({"Faltan ficheros"}));
 }
 
+// Start-up only checks the mask file; the first hit test reads it, and a release forgets
+// it. A short file is refused at start-up as before.
+TEST_F(Mascaras, ElArranqueDejaLasMascarasParaLaPrimeraConsulta) {
+  datos.escribir("puntos3", DatosPrueba::puntos3([](int x, int y) { return y <= 196 ? x % 200 : 0; }));
+  IniciarEnlace(datos.programa());
+  ASSERT_EQ(ErrorArranque, 0);
+  EXPECT_EQ(MascaraMapa[10][20], 0);  // not read yet
+  EXPECT_EQ(AreaEnMapa(10, 20), 10);
+  EXPECT_EQ(AreaEnMapaC(10, 1), 0);
+  EXPECT_EQ(MascaraMapa[150][1], 150);
+
+  ReiniciarEstadoCompartido();
+  datos.escribir("puntos3", DatosPrueba::puntos3([](int, int) { return 3; }));
+  IniciarEnlace(datos.programa());
+  LiberarRecursos();
+  EXPECT_EQ(AreaEnMapa(10, 20), 0);  // forgotten with the release: nothing read
+
+  ReiniciarEstadoCompartido();
+  QByteArray corto = DatosPrueba::puntos3(codificado);
+  corto.chop(1);
+  datos.escribir("puntos3", corto);
+  IniciarEnlace(datos.programa());
+  EXPECT_EQ(ErrorArranque, 1);
+  EXPECT_TRUE(falsos.mensajes.contains("Faltan ficheros"));
+}
+
 TEST_F(Mascaras, PuntosDeRegionesYCodigosDeProvincia) {
   FijarPuntosRegiones();
   EXPECT_EQ(PuntosRegionX[1], 102);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "platform/tabla.h"
@@ -56,6 +57,21 @@ TEST(Texto, NumerosEnLocaleC) {
   EXPECT_FALSE(EnteroC(QString()).has_value());
   EXPECT_DOUBLE_EQ(*RealC(QStringLiteral("6.5")), 6.5);
   EXPECT_FALSE(RealC(QStringLiteral("6,5")).has_value());
+}
+
+// The integer reader takes a short path for plain digits; whatever the text, it answers as
+// the C locale's parser does after a Pascal trim.
+TEST(Texto, EnteroCRespondeComoElLocaleC) {
+  const QString casos[] = {
+      "0", "7", "-7", "007", "-0", " \t12\r\n", "999999999", "-999999999", "1000000000", "2147483647",
+      "2147483648", "-2147483648", "-2147483649", "+5", "- 5", "1 2", "1,000", "1.0", "1e3", "0x1F", "", " ",
+      "-", "--1", "12a", "a12", QString::fromUtf8("\u0663"), QString(QChar(0xA0)) + "5", "5" + QString(QChar(0xA0)),
+  };
+  for (const QString& c : casos) {
+    bool ok = false;
+    const int v = QLocale::c().toInt(TrimPas(c), &ok);
+    EXPECT_EQ(EnteroC(c), ok ? std::optional<int>(v) : std::nullopt) << c.toStdString();
+  }
 }
 
 TEST(Texto, RedondeoALaParEnLasMitades) {

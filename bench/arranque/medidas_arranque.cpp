@@ -1,0 +1,214 @@
+// The in-process figures of the start-up measurement (bench/arranque.sh), on the shipped
+// data folder, offscreen:
+//
+//   medidas_arranque carga [veces]
+//     The data loading of a start-up: the data unit's initialisation and every reader the
+//     windows call at their creation. The first run of the process is the real start-up's
+//     (cold-ish: first use of everything, files in the page cache); then the same loading
+//     again, warm, and a plain read (open, read whole, close) of the very files the loading
+//     opened, each `veces` times, interleaved; prints the medians.
+//
+//   medidas_arranque ventanas
+//     The start-up (pauses not slept), then the first opening of each module window from
+//     the main menu: its entry, the events that show and paint it; then home again.
+//
+// Lines of output: "clave valor".
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "data/enlace.h"
+#include "data/enlace_basica.h"
+#include "data/enlace_certificados.h"
+#include "data/enlace_consejo.h"
+#include "data/enlace_cursos.h"
+#include "data/enlace_estadistica.h"
+#include "data/enlace_grados.h"
+#include "data/enlace_profesiones.h"
+#include "data/entradas.h"
+#include "data/navegacion.h"
+#include "platform/app.h"
+#include "shell/arranque.h"
+#include "support/servicios_falsos.h"
+
+#include "degrees/grados.h"
+#include "questionnaires/formconsejo.h"
+#include "questionnaires/itinerarios.h"
+#include "questionnaires/profeU.h"
+#include "shell/asistente.h"
+#include "shell/principal.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+namespace {
+
+const QString kPrograma = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2);
+
+double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+double mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Everything a start-up loads from the data folder, in the order the windows load it.
+void CargarComoElArranque() {
+  IniciarEnlace(kPrograma);
+  CargarCursosEspe(RutaDatos + CarpetaIdioma + QStringLiteral("cursespe"));
+  CargarTablasIdiomaGrados(RutaDatos + CarpetaIdioma);
+  CargarTablasRaizGrados(RutaDatos);
+  auto titulos = std::make_unique<LineasEstad>();
+  auto familias = std::make_unique<EnterosEstad>();
+  auto lineas = std::make_unique<LineasEstad>();
+  auto valores = std::make_unique<LineasEstad>();
+  int n = 0;
+  LeerTitulosFamilias(RutaDatos + CarpetaIdioma + QStringLiteral("fp"), *titulos, *familias, n);
+  LeerLineasSimples(RutaDatos + CarpetaIdioma + QStringLiteral("familias"), *lineas, n);
+  LeerLineasSimples(RutaDatos + QStringLiteral("fami_estad.txt"), *valores, n);
+  CargarFicherosConsejo();
+  CargarFicherosItinerarios();
+  CargarTablasMedio();
+  CargarGruposFamiliasGM();
+  CargarComarcasFP();
+  CargarTablasBasica();
+  CargarCodigosFP();
+  CargarCertificados();
+  CargarTablasProfesiones();
+}
+
+// The files opened in the data folder and its language folders while `trabajo` runs.
+QStringList FicherosAbiertos(const std::function<void()>& trabajo) {
+  const int fd = inotify_init1(IN_NONBLOCK);
+  const QString raiz = kPrograma + QStringLiteral("/sendara21_22/");
+  QStringList carpetas{raiz};
+  for (const QString& c : QDir(raiz).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) carpetas << raiz + c + '/';
+  std::vector<std::pair<int, QString>> vigilancias;
+  for (const QString& c : carpetas)
+    vigilancias.emplace_back(inotify_add_watch(fd, QFile::encodeName(c).constData(), IN_OPEN), c);
+  trabajo();
+  QSet<QString> vistos;
+  QStringList orden;
+  alignas(inotify_event) char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    for (char* p = buf; p < buf + n;) {
+      const auto* ev = reinterpret_cast<const inotify_event*>(p);
+      p += sizeof(inotify_event) + ev->len;
+      if (ev->len == 0 || (ev->mask & IN_ISDIR)) continue;
+      for (const auto& [w, c] : vigilancias) {
+        if (w != ev->wd) continue;
+        const QString ruta = c + QFile::decodeName(ev->name);
+        if (!vistos.contains(ruta)) orden << ruta;
+        vistos.insert(ruta);
+      }
+    }
+  }
+  close(fd);
+  return orden;
+}
+
+qint64 LecturaSimple(const QStringList& ficheros) {
+  qint64 total = 0;
+  for (const QString& r : ficheros) {
+    QFile f(r);
+    if (f.open(QIODevice::ReadOnly)) total += f.readAll().size();
+  }
+  return total;
+}
+
+int Carga(int veces) {
+  QElapsedTimer t;
+  QStringList ficheros;
+  double fria = 0;
+  ficheros = FicherosAbiertos([&] {
+    t.start();
+    CargarComoElArranque();
+    fria = ms(t);
+  });
+  if (ErrorArranque) {
+    std::fprintf(stderr, "la carga fallo\n");
+    return 1;
+  }
+  std::vector<double> caliente, simple;
+  qint64 bytes = 0;
+  for (int i = 0; i < veces; ++i) {
+    LiberarRecursos();
+    t.start();
+    CargarComoElArranque();
+    caliente.push_back(ms(t));
+    t.start();
+    bytes = LecturaSimple(ficheros);
+    simple.push_back(ms(t));
+  }
+  std::printf("carga_fria_ms %.3f\n", fria);
+  std::printf("carga_caliente_ms %.3f\n", mediana(caliente));
+  std::printf("lectura_simple_ms %.3f\n", mediana(simple));
+  std::printf("ficheros %lld\n", static_cast<long long>(ficheros.size()));
+  std::printf("bytes %lld\n", static_cast<long long>(bytes));
+  return 0;
+}
+
+int Ventanas() {
+  IniciarEnlace(kPrograma);
+  if (!CrearVentanas()) return 1;
+  platform::App::instancia().mostrar(form0);
+  QCoreApplication::processEvents();
+  struct Modulo {
+    const char* nombre;
+    Entrada entrar;
+    platform::FormBase* ventana;
+  };
+  const Modulo modulos[] = {
+      {"Form1", EntrarEnGrados, Form1},         {"FormCat", EntrarEnCatalogo, FormCat},
+      {"Form8", EntrarEnSuperior, Form8},       {"Form2", EntrarEnItinerarios, Form2},
+      {"Form3", EntrarEnMedio, Form3},          {"FIniPro", EntrarEnIniPro, FIniPro},
+      {"profe", EntrarEnProfesiones, profe},    {"FormCon", EntrarEnConsejo, FormCon},
+      {"Certifica", EntrarEnCertificados, Certifica}, {"Form5", EntrarEnAsistente, Form5},
+  };
+  for (const Modulo& m : modulos) {
+    QElapsedTimer t;
+    t.start();
+    form0->hide();
+    m.entrar(Origen::Menu);
+    QCoreApplication::processEvents();
+    std::printf("abrir_%s_ms %.3f\n", m.nombre, ms(t));
+    ModoAsistente = 0;  // home is the main menu, also from the wizard
+    VolverAInicio(m.ventana);
+    QCoreApplication::processEvents();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  platform::ServiciosFalsos falsos;  // the pauses are recorded, not slept; no dialog waits
+  platform::ConServicios con(falsos);
+  const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+  int r = 2;
+  if (modo == QLatin1String("carga")) r = Carga(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
+  if (modo == QLatin1String("ventanas")) r = Ventanas();
+  if (r == 2) std::fprintf(stderr, "uso: medidas_arranque carga [veces] | ventanas\n");
+  for (const QString& m : falsos.mensajes) std::fprintf(stderr, "mensaje: %s\n", qPrintable(m));
+  std::fflush(stdout);
+  std::_Exit(r);
+}
