@@ -266,6 +266,9 @@ void ReiniciarEstadoCompartido() {
   ReiniciarConsejo();
   ReiniciarProfesiones();
   ReiniciarPaginasGrados();
+  // The region list and the double-degree menu of the degrees window.
+  ReiniciarComunidad();
+  ReiniciarDobles();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
 }
