@@ -8,16 +8,11 @@ using platform::CopyPas;
 using platform::EnteroC;
 using platform::TrimRightPas;
 
-Tabla<int, 1, kMaxFilasRegion> FilaAUniversidad;
 int UniversidadActual = 0;
-int NumLineasArtesPlasticas = 0;
-int UltimaCategoriaArtes = 16;
 
 void ReiniciarComunidad() {
-  FilaAUniversidad.vaciar();
   UniversidadActual = 0;
-  NumLineasArtesPlasticas = 0;
-  UltimaCategoriaArtes = 16;
+  ReiniciarRegionComun();
 }
 
 namespace {
@@ -42,15 +37,6 @@ void AnadirLinea(ListaUniversidad& l, const QString& linea, int carrera) {
 }
 
 }  // namespace
-
-int TituloEnUniversidad(int carrera, int universidad) {
-  if (!EsCarrera(carrera)) return 0;
-  const int n = qMin<int>((*UniversidadesDeCarrera)[carrera][0], kMaxValoresCarrera);
-  for (int j = 1; j <= n; ++j)
-    if ((*UniversidadesDeCarrera)[carrera][j] == universidad && TitulosDeCarrera[carrera][j] != 0)
-      return TitulosDeCarrera[carrera][j];
-  return 0;
-}
 
 ListaUniversidad ListaDeUniversidad(int u) {
   ListaUniversidad l;

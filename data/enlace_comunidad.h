@@ -9,22 +9,14 @@
 #include <QVector>
 
 #include "data/enlace.h"
+#include "data/enlace_region_comun.h"
 
 // ---------------------------------------------------------------------------
 // Shared state
 // ---------------------------------------------------------------------------
 
-// Rows of the region list: at most 40 universities of one region.
-inline constexpr int kMaxFilasRegion = 40;
-// Row r of the region list (item r - 1) -> the university (lugar line) shown there.
-extern Tabla<int, 1, kMaxFilasRegion> FilaAUniversidad;
 // The university whose list of degrees is on show.
 extern int UniversidadActual;
-
-// The plastic-arts file's line count (its lines are in LineasTrabajo while the view is
-// on) and the number of its last category (16: categories 0..16).
-extern int NumLineasArtesPlasticas;
-extern int UltimaCategoriaArtes;
 
 // The state above back to its start-up value.
 void ReiniciarComunidad();
@@ -35,10 +27,6 @@ void ReiniciarComunidad();
 
 // A list of degrees taught at one university from this many rows on is grouped by branch.
 inline constexpr int kFilasParaAgrupar = 16;
-
-// The specific title (carrenue line) under which the university offers the degree: the
-// first position of the degree at that university with a title; 0 for none.
-int TituloEnUniversidad(int carrera, int universidad);
 
 struct ListaUniversidad {
   // Rows as the grid shows them: column 0 (the "<" of a degree row, its title cut to 51

@@ -242,6 +242,9 @@ class TForm1 : public platform::FormBase {
   void gradosDeUniversidad(int fila);
   void parejasDeDoble(int fila);
   void filaDeOtros(int fila);
+  // The degree grid on show instead of the branch list and the tree, one empty row and
+  // no selection (grados_busqueda.cpp).
+  void vaciarListaGrados();
 };
 
 extern TForm1* Form1;

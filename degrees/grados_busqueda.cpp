@@ -24,7 +24,7 @@ void TForm1::EditBusTitKeyDown(QObject*, int Key) {
   if (Key == Qt::Key_Return || Key == Qt::Key_Enter) BitBusTitClick(EditBusTit);
 }
 
-void TForm1::BitBusTitClick(QObject*) {
+void TForm1::vaciarListaGrados() {
   listgrados->show();
   Listramas->hide();
   Tree->hide();
@@ -32,6 +32,10 @@ void TForm1::BitBusTitClick(QObject*) {
   listgrados->setCell(0, 0, QString());
   listgrados->setCell(1, 0, QString());
   listgrados->setSelection({0, -1, 0, -1});
+}
+
+void TForm1::BitBusTitClick(QObject*) {
+  vaciarListaGrados();
   const ResultadoBusqueda r = BuscarGrados(EditBusTit->text());
   listgrados->setRowCount(r.filas);
   for (int k = 1; k <= r.filas; ++k) {

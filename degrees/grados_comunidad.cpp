@@ -62,7 +62,7 @@ void TForm1::universidadesDelGrado(int fila) {
 }
 
 void TForm1::gradosDeUniversidad(int fila) {
-  const int u = FilaAUniversidad.dentro(fila + 1) ? FilaAUniversidad[fila + 1] : 0;
+  const int u = UniversidadDeFila(fila + 1);
   if (u < 1 || u > NumUniversidades) return;
   const ListaUniversidad lista = ListaDeUniversidad(u);
   // Every row of the grid maps to its own degree; none keeps a degree of an earlier list.
@@ -116,6 +116,7 @@ void TForm1::parejasDeDoble(int fila) {
   letra.setPointSize(9);
   listSel2->setFont(letra);
   for (const QString& l : lineas) listSel2->addItem(l);
+  listSel2->setTopIndex(0);
   DeslizarPanel(this, PanelSel, 1);
 }
 

@@ -44,7 +44,7 @@ class RegionGrados : public PruebaDeVentanas {
   void lista(const QStringList& filas, const QList<int>& universidades = {}) {
     f->ListComunidad->clear();
     for (const QString& t : filas) f->ListComunidad->addItem(t);
-    for (int k = 0; k < universidades.size(); ++k) FilaAUniversidad[k + 1] = universidades[k];
+    FilaAUniversidad = QVector<int>{0} + QVector<int>(universidades.begin(), universidades.end());
     f->ListComunidad->show();
   }
   void clic(int fila) {
