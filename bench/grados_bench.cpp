@@ -1,6 +1,7 @@
 // The degrees module on the shipped data folder: loading its tables, the all-degrees
 // list into the grid, the four trees (built and shown in the tree control), the pages of
-// every degree, and the alphabetical order.
+// every degree, the alphabetical order, the title search and the lists of degrees of
+// every university.
 
 #include "bench/aplicacion_bench.h"
 
@@ -57,6 +58,32 @@ void BM_CargarTablasGrados(benchmark::State& state) {
   state.counters["carreras"] = NumCarreras;
 }
 BENCHMARK(BM_CargarTablasGrados)->Unit(benchmark::kMillisecond);
+
+// The title search over the shipped degrees: a group and names ("ingenier"), one letter
+// that matches nearly everything, a specific title only, and nothing found.
+void BM_BuscarGrados(benchmark::State& state) {
+  if (!Listo(state, Preparar())) return;
+  static const char* const kTextos[] = {"ingenier", "a", "software", "zzzz"};
+  const QString texto = QString::fromLatin1(kTextos[state.range(0)]);
+  int filas = 0;
+  for (auto _ : state) filas = BuscarGrados(texto).filas;
+  state.SetLabel(kTextos[state.range(0)]);
+  state.counters["filas"] = filas;
+}
+BENCHMARK(BM_BuscarGrados)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The list of degrees (and double degrees) of every university, one after another.
+void BM_ListasDeUniversidades(benchmark::State& state) {
+  if (!Listo(state, Preparar())) return;
+  int filas = 0;
+  for (auto _ : state) {
+    filas = 0;
+    for (int u = 1; u <= NumUniversidades; ++u) filas += ListaDeUniversidad(u).filas();
+  }
+  state.counters["universidades"] = NumUniversidades;
+  state.counters["filas"] = filas;
+}
+BENCHMARK(BM_ListasDeUniversidades)->Unit(benchmark::kMillisecond);
 
 void BM_ListaDeTodosLosGrados(benchmark::State& state) {
   if (!VentanaLista(state)) return;

@@ -269,6 +269,9 @@ void ReiniciarEstadoCompartido() {
   ReiniciarPaginasGrados();
   // The rows of the degrees window's region list.
   ReiniciarMapaGrados();
+  // The region list and the double-degree menu of the degrees window.
+  ReiniciarComunidad();
+  ReiniciarDobles();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
 }

@@ -273,3 +273,8 @@ QString RutaAjustes();
 #include "data/enlace_cuestionarios.h"
 
 #include "data/enlace_paginas_grados.h"
+
+#include "data/enlace_busqueda.h"
+#include "data/enlace_comunidad.h"
+#include "data/enlace_dobles.h"
+#include "data/enlace_otros_estudios.h"

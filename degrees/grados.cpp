@@ -128,6 +128,9 @@ void TForm1::crearComponentes() {
   PanelMapa->hide();
   ListComunidad = crear<ListBox>(Panelinicio, "ListComunidad", 58, 54, 340, 297);
   ListComunidad->setCursor(Qt::PointingHandCursor);
+  ListComunidad->setOwnerDraw(true);
+  ListComunidad->setItemHeight(17);
+  ListComunidad->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 13, true));
   ListComunidad->hide();
   BotRetroceder = crear<QPushButton>(Panelinicio, "BotRetroceder", 78, 358, 161, 35);
   BotRetroceder->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 16, true));
@@ -162,6 +165,8 @@ void TForm1::crearComponentes() {
   LabelBusTit = crear<Label>(PanelTree, "LabelBusTit", 8, 556, 396, 20);
   LabelBusTit2 = crear<Label>(PanelTree, "LabelBusTit2", 8, 578, 396, 20);
   EditBusTit = crear<QLineEdit>(PanelTree, "EditBusTit", 8, 602, 300, 26);
+  BitBusTit = crear<QPushButton>(PanelTree, "BitBusTit", 314, 601, 40, 28);
+  BitBusTit->setIcon(IconoLupa());
 
   // Page area.
   PanelSelTit = crear<Panel>(Panelinicio, "PanelSelTit", 444, 20, 566, 30);
@@ -279,6 +284,7 @@ void TForm1::conectar() {
           [this](Qt::KeyboardModifiers m, QPoint p) { PanelinicioMouseMove(m, p); });
   connect(mapa, &platform::PictureBox::mouseMoved, this, [this](Qt::KeyboardModifiers m, QPoint p) { mapaMouseMove(m, p); });
   connect(mapa, &platform::PictureBox::clicked, this, [this] { mapaClick(mapa); });
+  conectarListasYMenu();
 }
 
 // ---------------------------------------------------------------------------

@@ -9,8 +9,11 @@
 // (module menu, finder lists and trees, slide-in, back and exit), grados_iconos.cpp
 // (the pictures of the window's image lists), grados_paginas.cpp (the pages of one
 // degree: universities, requirements, profile, double degrees, and the way to the
-// cut-off marks window).
+// cut-off marks window), grados_comunidad.cpp (a click in the region list),
+// grados_dobles.cpp (double degrees, masters, sports and other studies, information
+// buttons), grados_busqueda.cpp (the title search).
 
+#include <QIcon>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -125,13 +128,27 @@ class TForm1 : public platform::FormBase {
   void PanelinicioMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaClick(QObject* Sender);
-  // Handlers of the arts pages, the region list, the masters page and the other studies
-  // that the printouts run (the drama places in print mode, a degree's double degrees, the
-  // masters page, an other study's subjects).
+  // The arts places page, which the arts printout runs for drama.
   void BotArtesLugClick(QObject* Sender);
+  // The region list and the module menu's other entries (grados_comunidad.cpp,
+  // grados_dobles.cpp) and the title search (grados_busqueda.cpp).
   void ListComunidadClick(QObject* Sender);
+  void ListComunidadDrawItem(int Index, const QRect& Rect, platform::EstadoItem State);
+  void BotMenuDoblesClick(QObject* Sender);
   void BotMasterClick(QObject* Sender);
+  void LabelMaster2MouseUp(QObject* Sender);
+  void BotMenuDeporClick(QObject* Sender);
+  // The subject block of the other study CarreraActual: shown in ListSel (flag 0) or
+  // printed (flag 1).
   void ImprimirLista(int imprimir);
+  void botinfo2Click(QObject* Sender);
+  void botinfo3Click(QObject* Sender);
+  void ButEstadisticasClick(QObject* Sender);
+  void BotMenuUniMouseMove(QObject* Sender);
+  void PanelMenu2MouseMove(QObject* Sender);
+  void degradeIniMouseMove(QObject* Sender);
+  void EditBusTitKeyDown(QObject* Sender, int Key);
+  void BitBusTitClick(QObject* Sender);
 
   // Design tops of the page panels, saved at creation.
   int TopPanelSel = 0, TopPanelSelTit = 0, TopPanelCarSel = 0;
@@ -183,6 +200,7 @@ class TForm1 : public platform::FormBase {
   platform::Label* LabelBusTit = nullptr;
   platform::Label* LabelBusTit2 = nullptr;
   QLineEdit* EditBusTit = nullptr;
+  QPushButton* BitBusTit = nullptr;
 
   platform::Panel* PanelSelTit = nullptr;
   platform::Panel* PanelCarSel = nullptr;
@@ -229,14 +247,23 @@ class TForm1 : public platform::FormBase {
   // The star map over the window blinks on the regions of RegionesMarcadas while the
   // universities or double-degree page is on show.
   void mapaEstrellas(bool encendido);
+  // The region list's and the module menu's handlers connected (grados_dobles.cpp).
+  void conectarListasYMenu();
+  // Branches of a click in the region list (grados_comunidad.cpp).
+  void escuelasDeCategoria(int fila);
+  void universidadesDelGrado(int fila);
+  void gradosDeUniversidad(int fila);
+  void parejasDeDoble(int fila);
+  void filaDeOtros(int fila);
+  // The degree grid on show instead of the branch list and the tree, one empty row and
+  // no selection (grados_busqueda.cpp).
+  void vaciarListaGrados();
 };
 
 extern TForm1* Form1;
 
-// Line counts of the arts files that the arts readers keep in LineasTrabajo, and the flag
-// that sends the next double-degree list of a degree to the printer.
+// Line counts of the arts files that the arts readers keep in LineasTrabajo.
 extern int NumLineasArtesPlasticas, NumLineasMusica, NumLineasDanza, NumLineasDramatico;
-extern Byte ImprimirDobles;
 
 // Slide-in of a page panel: mode 0 hides it; mode 1 shows it and lets the form's slide
 // timer grow it from 0 to its designed height in steps of PasoDeslizar pixels.
@@ -265,3 +292,6 @@ QVector<NodoArbolGrados> NodosAlfabeticos();
 // The pictures of the window's image lists (degree and group icons, branch icons).
 void DibujarIconosGrados(platform::ImageStrip* iconos);
 void DibujarIconosRamas(platform::ImageStrip* ramas);
+
+// The magnifier of the title search's button.
+QIcon IconoLupa();

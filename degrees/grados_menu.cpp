@@ -263,13 +263,7 @@ void TForm1::ListramasDrawItem(int Index, const QRect& Rect, platform::EstadoIte
 void TForm1::ListramasClick(QObject*) {
   const int b = Listramas->itemIndex() + 1;
   if (b < 1 || b > 6) return;
-  listgrados->show();
-  Listramas->hide();
-  Tree->hide();
-  listgrados->setRowCount(1);
-  listgrados->setCell(0, 0, QString());
-  listgrados->setCell(1, 0, QString());
-  listgrados->setSelection({0, -1, 0, -1});
+  vaciarListaGrados();
   const int n = ListaDeRama(b, &MarcasLista);
   listgrados->setRowCount(n);
   for (int r = 1; r <= n; ++r) {

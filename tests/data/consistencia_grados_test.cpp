@@ -115,7 +115,7 @@ SENDARA_INVARIANTES({
          if (!conNota) fallos << n + QStringLiteral("no university with a cut-off mark");
        }
        for (int un = 1; un <= NumUniversidades; ++un)
-         if (porUniversidad[un] < 1 || porUniversidad[un] > 300)
+         if (porUniversidad[un] < 3 || porUniversidad[un] > 300)
            fallos << QStringLiteral("lugar:%1 is offered by %2 degrees").arg(un).arg(porUniversidad[un]);
      }},
     {"UniversidadesPorRegion",
@@ -158,6 +158,13 @@ SENDARA_INVARIANTES({
          for (int k = 1; k <= n; ++k) {
            if (DobleCarreraA[u][k] < 1 || DobleCarreraB[u][k] < 1)
              fallos << QStringLiteral("dobles: pair %1 of university %2 names an unknown degree code").arg(k).arg(u);
+           // A university's list of degrees shows its pairs: both degrees are taught there.
+           for (int d : {DobleCarreraA[u][k], DobleCarreraB[u][k]})
+             if (d >= 1 && d <= qMin(NumCarreras, kMaxCarreras)) {
+               bool alli = false;
+               for (int j = 1; j <= (*UniversidadesDeCarrera)[d][0]; ++j) alli = alli || (*UniversidadesDeCarrera)[d][j] == u;
+               if (!alli) fallos << QStringLiteral("dobles: pair %1 of university %2 joins a degree not taught there").arg(k).arg(u);
+             }
            if (!QRegularExpression(QStringLiteral("^( -  |[ 0-9][0-9],[0-9])$")).match(NotaDoble[u][k].str()).hasMatch())
              fallos << QStringLiteral("dobles: note \"%1\"").arg(NotaDoble[u][k].str());
          }

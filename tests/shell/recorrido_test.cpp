@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -637,6 +638,61 @@ TEST_F(Recorrido, UnGradoConSuMapaDeEstrellasSuDossierYLasUniversidadesPorRegion
   QTest::mouseClick(Form1->BotMenuRetro, Qt::LeftButton);
   EXPECT_FALSE(Form1->isVisible());
   EXPECT_FALSE(Form7->isVisible());
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
+}
+
+// The degrees window's other entries on the shipped data: the double-degree menu and a
+// degree's partners, the sports and other-studies list with a study's subjects, the
+// masters page, and a title search in the finder; each one back to the menu, then home.
+TEST_F(Recorrido, GradosDoblesDeportesMasterYBusqueda) {
+  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+  ASSERT_TRUE(CrearVentanas());
+  auto& app = platform::App::instancia();
+  app.mostrar(form0);
+  TimerClock::instancia().avanzar(14 * 200);
+  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form1->isVisible());
+  auto fila = [](platform::ListBox* l, int k) {
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(k)).center());
+    TimerClock::instancia().avanzar(1000);
+  };
+
+  QTest::mouseClick(Form1->BotMenuDobles, Qt::LeftButton);
+  ASSERT_GT(Form1->ListComunidad->count(), 10);
+  int grado = 0;
+  while (Form1->ListComunidad->itemText(grado).startsWith(QLatin1Char('-'))) ++grado;
+  fila(Form1->ListComunidad, grado);
+  EXPECT_GE(Form1->listSel2->count(), 2);
+  QTest::mouseClick(Form1->BotRetroceder, Qt::LeftButton);
+  ASSERT_FALSE(Form1->PanelMenu->isHidden());
+
+  QTest::mouseClick(Form1->BotMenuDepor, Qt::LeftButton);
+  ASSERT_GT(Form1->ListComunidad->count(), 20);
+  fila(Form1->ListComunidad, 1);
+  EXPECT_GT(Form1->ListSel->count(), 10);
+  EXPECT_FALSE(Form1->BotImprimir->isHidden());
+  QTest::mouseClick(Form1->BotRetroceder, Qt::LeftButton);
+  ASSERT_FALSE(Form1->PanelMenu->isHidden());
+
+  QTest::mouseClick(Form1->BotMenuInfo, Qt::LeftButton, {}, QPoint(Form1->BotMenuInfo->width() - 5, 15));
+  ASSERT_FALSE(Form1->PanelMenu2->isHidden());
+  QTest::mouseClick(Form1->BotMaster, Qt::LeftButton);
+  EXPECT_GT(Form1->RichSalidas->lineCount(), 30);
+  QTest::mouseClick(Form1->BotRetroceder, Qt::LeftButton);
+  ASSERT_FALSE(Form1->PanelMenu->isHidden());
+
+  QTest::mouseClick(Form1->BotMenuGrados, Qt::LeftButton);
+  Form1->EditBusTit->setText(QStringLiteral("ingenier"));
+  QTest::keyClick(Form1->EditBusTit, Qt::Key_Return);
+  ASSERT_GT(Form1->listgrados->rowCount(), 10);
+  QTest::mouseClick(Form1->listgrados->viewport(), Qt::LeftButton, {}, Form1->listgrados->cellRect(0, 1).center());
+  EXPECT_GE(CarreraActual, 1);
+  QTest::mouseClick(Form1->ButtonRetroN, Qt::LeftButton);
+  QTest::mouseClick(Form1->ButtonRetroN, Qt::LeftButton);
+  EXPECT_FALSE(Form1->PanelMenu->isHidden());
+  QTest::mouseClick(Form1->BotMenuRetro, Qt::LeftButton);
   EXPECT_TRUE(form0->isVisible());
   EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
 }
