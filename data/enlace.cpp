@@ -8,6 +8,7 @@
 #include "data/enlace_basica.h"
 #include "data/enlace_consejo.h"
 #include "data/enlace_profesiones.h"
+#include "data/enlace_artes.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -266,6 +267,8 @@ void ReiniciarEstadoCompartido() {
   ReiniciarConsejo();
   ReiniciarProfesiones();
   ReiniciarPaginasGrados();
+  // The arts files.
+  ReiniciarArtes();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
 }

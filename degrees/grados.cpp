@@ -218,6 +218,7 @@ void TForm1::crearComponentes() {
   PanelGradosT->hide();
   PanelGrado = crear<Panel>(PanelGradosT, "PanelGrado", 374, 86, 609, 489);
   LabelG4 = crear<Label>(PanelGrado, "LabelG4", 60, 320, 300, 18);
+  crearAnimacion();
 
   TimerSlide = new platform::Timer(this, "TimerSlide", 30);
   Timergrado = new platform::Timer(this, "Timergrado", 10);
@@ -267,6 +268,8 @@ void TForm1::conectar() {
   connect(GridNotas, &platform::StringGrid::doubleClicked, this, [this] { GridNotasDblClick(GridNotas); });
   ListSel->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelDrawItem(i, r, e); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
+  conectarArtes();
+  conectarAnimacion();
 }
 
 // ---------------------------------------------------------------------------
