@@ -1,6 +1,7 @@
 #include "degrees/est_grados.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QUrl>
 
@@ -50,6 +51,20 @@ constexpr int kCortoOrdenacion = 80;
 
 // The host of the public statistics and the maker's folder of web copies.
 const QString kHostEstadisticas = QStringLiteral("www.universidades.gob.es");
+
+// A document button's caption on two lines, broken at the blank nearest its middle, when
+// it does not fit the button on one.
+void textoDeBoton(QPushButton* b, const QString& texto) {
+  const QFontMetrics m(b->font());
+  QString t = texto;
+  if (m.horizontalAdvance(t) > b->width() - 12) {
+    int mejor = -1;
+    for (int k = 0; k < t.size(); ++k)
+      if (t.at(k) == QLatin1Char(' ') && (mejor < 0 || qAbs(k - t.size() / 2) < qAbs(mejor - t.size() / 2))) mejor = k;
+    if (mejor > 0) t[mejor] = QLatin1Char('\n');
+  }
+  b->setText(t);
+}
 
 }  // namespace
 
@@ -105,9 +120,9 @@ void TFormEstGra::crearComponentes() {
   LabelWeb->setCursor(Qt::PointingHandCursor);
   PanelEst1 = crear<Panel>(c, "PanelEst1", 96, 72, 912, 640);
   LabelEst1 = crear<Label>(PanelEst1, "LabelEst1", 10, 10, 740, 22);
-  LabelEst2 = crear<Label>(PanelEst1, "LabelEst2", 10, 35, 740, 42);
+  LabelEst2 = crear<Label>(PanelEst1, "LabelEst2", 10, 35, 740, 52);
   LabelEst2->setWordWrap(true);
-  chart1 = crear<PictureBox>(PanelEst1, "chart1", 6, 84, 741, 498);
+  chart1 = crear<PictureBox>(PanelEst1, "chart1", 6, 90, 741, 498);
   LabelWeb2 = crear<Label>(PanelEst1, "LabelWeb2", 10, 600, 240, 20);
   LabelWeb2->setCursor(Qt::PointingHandCursor);
   ButtonMas1 = crear<QPushButton>(PanelEst1, "ButtonMas1", 756, 84, 148, 40);
@@ -129,6 +144,7 @@ void TFormEstGra::crearComponentes() {
   reja->setFixedRows(1);
   reja->setFixedCols(1);
   reja->setDefaultRowHeight(20);
+  reja->setSelection({0, -1, 0, -1});
   reja->setMouseTracking(true);
 }
 
@@ -193,11 +209,6 @@ void TFormEstGra::FormCreate() {
   LabelWeb->setCaption(txt[173]);
   LabelWeb->setHint(txt[174]);
   LabelWeb2->setCaption(QStringLiteral("Más información"));
-  ButtonMas1->setText(txt[603]);
-  ButtonMas2->setText(txt[604]);
-  ButtonMas3->setText(txt[605]);
-  ButtonMas21->setText(txt[407]);
-  ButtonMas22->setText(txt[346]);
   for (int r = 1; r <= kRamasGrafico; ++r) NombresBarras[r] = txt[kCaptionRama[r]];
 
   LabelEst1->move(LabelEst1->x(), 10);
@@ -227,6 +238,12 @@ void TFormEstGra::FormCreate() {
       p->setColor(tcolor(ColorCrema));
     }
   }
+  // The document buttons' captions, once their font is set.
+  textoDeBoton(ButtonMas1, txt[603]);
+  textoDeBoton(ButtonMas2, txt[604]);
+  textoDeBoton(ButtonMas3, txt[605]);
+  textoDeBoton(ButtonMas21, txt[407]);
+  textoDeBoton(ButtonMas22, txt[346]);
   limpiarGrafico();
   QFont f = LabelEst1->font();
   f.setPointSize(12);
@@ -330,10 +347,11 @@ void TFormEstGra::ButtonMatriculaClick(QObject*) {
   }
   ++FilaGrafico;
   DibujarBarra(txt[421], QString(), -1, 0);
-  for (const Figura& f : {kMatriculaPublicas, kMatriculaPrivadas}) {
+  const QString nombres[2] = {NombrePublicas, NombrePrivadas};
+  const Figura figuras[2] = {kMatriculaPublicas, kMatriculaPrivadas};
+  for (int k = 0; k < 2; ++k) {
     ++FilaGrafico;
-    DibujarBarra(&f == &kMatriculaPublicas ? NombrePublicas : NombrePrivadas, QString::fromUtf8(f.texto), kRamaExtra,
-                 f.valor);
+    DibujarBarra(nombres[k], QString::fromUtf8(figuras[k].texto), kRamaExtra, figuras[k].valor);
   }
 }
 

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int kAnchoColumna[kColumnasInsercion] = {25, 265, 40, 60, 40, 40};
+// Wide enough for the longest degree and the figures in the grid's font.
+constexpr int kAnchoColumna[kColumnasInsercion] = {34, 370, 52, 70, 56, 56};
 
 const char* const kHintColumna[kColumnasInsercion] = {
     "20 Grados primeros y los 20 últimos",

@@ -2,6 +2,7 @@
 // master, doctorate, work, the certificate of those who leave) on PanelGradosT whose
 // white covers slide away one step at a time while each step's sentence is typed out.
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 
@@ -48,6 +49,17 @@ void anchoCero(platform::Panel* cortina) { cortina->resize(0, cortina->height())
 
 // The width a sentence stops growing at: past 600, after a step of 2.
 constexpr int kAnchoFrase = 600;
+constexpr int kPuntosFrase = 10;
+
+// The sentence's font: regular running text, a point smaller at a time (down to 7) until
+// the sentence fits the width it grows to.
+QFont letraDeFrase(QFont f, const QString& frase) {
+  f.setBold(false);
+  f.setPointSize(kPuntosFrase);
+  while (f.pointSize() > 7 && QFontMetrics(f).horizontalAdvance(frase) > kAnchoFrase + 2)
+    f.setPointSize(f.pointSize() - 1);
+  return f;
+}
 
 }  // namespace
 
@@ -221,6 +233,7 @@ void TForm1::TimergradoTimer(QObject*) {
 void TForm1::AnimarCortina(bool encoger, platform::Panel* cortina, const QString& texto) {
   if (!encoger || cortina->width() == 0) {
     Timergrado->setEnabled(false);
+    LabelGTexto->setFont(letraDeFrase(LabelGTexto->font(), texto));
     LabelGTexto->setCaption(texto);
     LabelGTexto->resize(0, LabelGTexto->height());
     Timerfrase->setEnabled(true);

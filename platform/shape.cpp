@@ -16,6 +16,13 @@ void Shape::setPenColor(const QColor& c) {
   update();
 }
 
+QColor Shape::rayas() const {
+  // The hatching is a light shade of the pen, so that texts over the shape stay legible.
+  QColor c = pluma_;
+  c.setAlpha(70);
+  return c;
+}
+
 void Shape::setRounded(bool on) {
   redondeado_ = on;
   update();
@@ -36,7 +43,7 @@ void Shape::paintEvent(QPaintEvent*) {
   const QRect r = rect().adjusted(0, 0, -1, -1);
   if (!redondeado_) {
     p.fillRect(rect(), brocha_);
-    if (rayado_) p.fillRect(rect(), QBrush(pluma_, Qt::BDiagPattern));
+    if (rayado_) p.fillRect(rect(), QBrush(rayas(), Qt::BDiagPattern));
     p.setPen(pluma_);
     p.drawRect(r);
     return;
@@ -48,7 +55,7 @@ void Shape::paintEvent(QPaintEvent*) {
   p.setBrush(brocha_);
   p.drawRoundedRect(r, radio, radio);
   if (rayado_) {
-    p.setBrush(QBrush(pluma_, Qt::BDiagPattern));
+    p.setBrush(QBrush(rayas(), Qt::BDiagPattern));
     p.drawRoundedRect(r, radio, radio);
   }
   p.setPen(pluma_);

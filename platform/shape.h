@@ -28,6 +28,7 @@ class Shape : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  QColor rayas() const;
   QColor brocha_{Qt::white};
   QColor pluma_{Qt::black};
   bool redondeado_ = false;

@@ -344,7 +344,6 @@ TEST_F(Estadisticas, InsercionDesdeLosFicherosYSuTexto) {
   // "20.4OO" (letters O) is no salary: the row keeps only its position.
   EXPECT_EQ(g->cell(1, 22), QString());
   EXPECT_EQ(g->cell(3, 22), QString());
-  EXPECT_EQ(g->colWidth(1), 265);
   platform::RichMemo* m = FormEstGra->RichSalidas;
   EXPECT_TRUE(m->boldAt(3));
   const int segunda = m->find(QStringLiteral("explicaciones"), m->find(QStringLiteral("Explicaciones")) + 1);
