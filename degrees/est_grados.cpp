@@ -320,72 +320,67 @@ void TFormEstGra::DibujarBarra(const QString& nombre, const QString& texto, int 
   c.textOut(xe + kLargoConector + 3, y + 2, texto);
 }
 
-void TFormEstGra::ButtonMatriculaClick(QObject*) {
+// A chart: its figures by chart row, its view flag, titles and documents, its bar offset,
+// its heading and the rows after the branches.
+struct TFormEstGra::Grafico {
+  const Figura* figuras;
+  int* vista;
+  QString titulo, comentario;
+  std::initializer_list<QPushButton*> documentos;
+  int desplazamiento;
+  QString cabecera;
+  QString cabeceraExtra;  // empty: no heading before the extra rows
+  QVector<std::pair<QString, Figura>> extras;
+};
+
+void TFormEstGra::dibujarGrafico(const Grafico& g) {
   PanelInser->hide();
   for (int r = 1; r <= kRamasGrafico; ++r) {
     NombresBarras[r] = txt[kCaptionRama[r]];
-    ValoresBarras[r] = kMatricula[r].valor;
-    EtiquetasBarras[r] = QString::fromUtf8(kMatricula[r].texto);
+    ValoresBarras[r] = g.figuras[r].valor;
+    EtiquetasBarras[r] = QString::fromUtf8(g.figuras[r].texto);
   }
-  VistaMatricula = 1;
-  VistaRendimiento = VistaInsercion = 0;
-  LabelEst1->setCaption(txt[418] + QStringLiteral("   2018-19"));
-  LabelEst2->setCaption(txt[419] + QStringLiteral(" ") + txt[517] + QStringLiteral("\n") + txt[420] +
-                        QStringLiteral(" ") + QString::fromUtf8(kMatriculaPublicas.texto));
+  VistaMatricula = VistaRendimiento = VistaInsercion = 0;
+  *g.vista = 1;
+  LabelEst1->setCaption(g.titulo);
+  LabelEst2->setCaption(g.comentario);
   LabelEst1->show();
   LabelEst2->show();
-  mostrarDocumentos({ButtonMas1, ButtonMas2, ButtonMas3});
-  DesplazamientoBarra = kOffsetMatricula;
+  mostrarDocumentos(g.documentos);
+  DesplazamientoBarra = g.desplazamiento;
   limpiarGrafico();
   FilaGrafico = 1;
-  DibujarBarra(txt[375] + QStringLiteral("..."), QString(), -1, 0);
+  DibujarBarra(g.cabecera, QString(), -1, 0);
   for (int r = 1; r <= kRamasGrafico; ++r) RamasBarras[r] = r;
   OrdenarDatosEst(NombresBarras, ValoresBarras, EtiquetasBarras, kRamasGrafico, RamasBarras);
   for (int r = 1; r <= kRamasGrafico; ++r) {
     ++FilaGrafico;
     DibujarBarra(NombresBarras[r], EtiquetasBarras[r], RamasBarras[r], ValoresBarras[r]);
   }
-  ++FilaGrafico;
-  DibujarBarra(txt[421], QString(), -1, 0);
-  const QString nombres[2] = {NombrePublicas, NombrePrivadas};
-  const Figura figuras[2] = {kMatriculaPublicas, kMatriculaPrivadas};
-  for (int k = 0; k < 2; ++k) {
+  if (!g.cabeceraExtra.isEmpty()) {
     ++FilaGrafico;
-    DibujarBarra(nombres[k], QString::fromUtf8(figuras[k].texto), kRamaExtra, figuras[k].valor);
+    DibujarBarra(g.cabeceraExtra, QString(), -1, 0);
+  }
+  for (const auto& [nombre, f] : g.extras) {
+    ++FilaGrafico;
+    DibujarBarra(nombre, QString::fromUtf8(f.texto), kRamaExtra, f.valor);
   }
 }
 
+void TFormEstGra::ButtonMatriculaClick(QObject*) {
+  const QString b = QStringLiteral(" ");
+  dibujarGrafico({kMatricula, &VistaMatricula, txt[418] + QStringLiteral("   2018-19"),
+                  txt[419] + b + txt[517] + QStringLiteral("\n") + txt[420] + b + QString::fromUtf8(kMatriculaPublicas.texto),
+                  {ButtonMas1, ButtonMas2, ButtonMas3}, kOffsetMatricula, txt[375] + QStringLiteral("..."), txt[421],
+                  {{NombrePublicas, kMatriculaPublicas}, {NombrePrivadas, kMatriculaPrivadas}}});
+}
+
 void TFormEstGra::ButtonDificClick(QObject*) {
-  PanelInser->hide();
-  for (int r = 1; r <= kRamasGrafico; ++r) {
-    NombresBarras[r] = txt[kCaptionRama[r]];
-    ValoresBarras[r] = kRendimiento[r].valor;
-    EtiquetasBarras[r] = QString::fromUtf8(kRendimiento[r].texto);
-  }
-  VistaRendimiento = 1;
-  VistaMatricula = VistaInsercion = 0;
-  LabelEst1->setCaption(txt[422] + QStringLiteral(" 2017-18"));
-  LabelEst2->setCaption(txt[423] + QStringLiteral("\n") + txt[424] + QStringLiteral("\n") + txt[425] +
-                        QStringLiteral(" ") + QString::fromUtf8(kRendimientoTotal.texto));
-  LabelEst1->show();
-  LabelEst2->show();
-  mostrarDocumentos({ButtonMas21, ButtonMas22});
-  DesplazamientoBarra = kOffsetRendimiento;
-  limpiarGrafico();
-  FilaGrafico = 1;
-  DibujarBarra(txt[375], QString(), -1, 0);
-  for (int r = 1; r <= kRamasGrafico; ++r) RamasBarras[r] = r;
-  OrdenarDatosEst(NombresBarras, ValoresBarras, EtiquetasBarras, kRamasGrafico, RamasBarras);
-  for (int r = 1; r <= kRamasGrafico; ++r) {
-    ++FilaGrafico;
-    DibujarBarra(NombresBarras[r], EtiquetasBarras[r], RamasBarras[r], ValoresBarras[r]);
-  }
-  const QString nombres[3] = {txt[426], NombrePublicas, NombrePrivadas};
-  const Figura figuras[3] = {kRendimientoTotal, kRendimientoPublicas, kRendimientoPrivadas};
-  for (int k = 0; k < 3; ++k) {
-    ++FilaGrafico;
-    DibujarBarra(nombres[k], QString::fromUtf8(figuras[k].texto), kRamaExtra, figuras[k].valor);
-  }
+  const QString n = QStringLiteral("\n");
+  dibujarGrafico({kRendimiento, &VistaRendimiento, txt[422] + QStringLiteral(" 2017-18"),
+                  txt[423] + n + txt[424] + n + txt[425] + QStringLiteral(" ") + QString::fromUtf8(kRendimientoTotal.texto),
+                  {ButtonMas21, ButtonMas22}, kOffsetRendimiento, txt[375], QString(),
+                  {{txt[426], kRendimientoTotal}, {NombrePublicas, kRendimientoPublicas}, {NombrePrivadas, kRendimientoPrivadas}}});
 }
 
 // ---------------------------------------------------------------------------

@@ -118,9 +118,11 @@ class TFormEstGra : public platform::FormBase {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  struct Grafico;
   void crearComponentes();
   void conectar();
   void limpiarGrafico();
+  void dibujarGrafico(const Grafico& g);
   void mostrarDocumentos(std::initializer_list<QPushButton*> visibles);
 };
 
