@@ -194,40 +194,35 @@ void TForm1::botinfo1Click(QObject*) {
 }
 
 void TForm1::TimergradoTimer(QObject*) {
-  const QString b = QStringLiteral(" ");
-  switch (PasoAnimacion) {
-    case 0: AnimarCortina(false, PanelMueve1, txt[539]); break;
-    case 1: AnimarCortina(false, PanelMueve1, txt[540]); break;
-    case 2: AnimarCortina(false, PanelMueve1, txt[541] + b + txt[542]); break;
-    case 3: AnimarCortina(true, PanelMueve1, txt[543]); break;
-    case 4:
-      anchoCero(PanelMueve1);
-      anchoCero(panelmueve2);
-      AnimarCortina(true, Panelmueve3, txt[544]);
-      break;
-    case 5:
-      anchoCero(Panelmueve3);
-      AnimarCortina(true, Panelmueve4, txt[545]);
-      break;
-    case 6:
-      anchoCero(Panelmueve4);
-      AnimarCortina(true, Panelmueve5, txt[546]);
-      break;
-    case 7:
-      anchoCero(Panelmueve5);
-      AnimarCortina(true, Panelmueve6, txt[547]);
-      break;
-    case 8:
-      anchoCero(Panelmueve6);
-      AnimarCortina(true, Panelmueve7, txt[548] + b + txt[549]);
-      break;
-    case 9:
-      // The whole diagram is uncovered; the arrow has nothing left to show.
-      anchoCero(Panelmueve7);
-      BotAvanza->setEnabled(false);
-      break;
-    default: break;
+  // Per step: the covers removed at once, the cover that slides (none in the last step),
+  // whether it slides or only moves, and the sentence's caption lines.
+  struct Paso {
+    std::initializer_list<platform::Panel*> quitadas;
+    platform::Panel* cortina;
+    bool encoger;
+    int frase1, frase2;
+  };
+  const Paso pasos[] = {
+      {{}, PanelMueve1, false, 539, 0},
+      {{}, PanelMueve1, false, 540, 0},
+      {{}, PanelMueve1, false, 541, 542},
+      {{}, PanelMueve1, true, 543, 0},
+      {{PanelMueve1, panelmueve2}, Panelmueve3, true, 544, 0},
+      {{Panelmueve3}, Panelmueve4, true, 545, 0},
+      {{Panelmueve4}, Panelmueve5, true, 546, 0},
+      {{Panelmueve5}, Panelmueve6, true, 547, 0},
+      {{Panelmueve6}, Panelmueve7, true, 548, 549},
+      {{Panelmueve7}, nullptr, false, 0, 0},
+  };
+  if (PasoAnimacion < 0 || PasoAnimacion >= static_cast<int>(std::size(pasos))) return;
+  const Paso& p = pasos[PasoAnimacion];
+  for (platform::Panel* c : p.quitadas) anchoCero(c);
+  if (!p.cortina) {
+    // The whole diagram is uncovered; the arrow has nothing left to show.
+    BotAvanza->setEnabled(false);
+    return;
   }
+  AnimarCortina(p.encoger, p.cortina, p.frase2 ? txt[p.frase1] + QStringLiteral(" ") + txt[p.frase2] : txt[p.frase1]);
 }
 
 void TForm1::AnimarCortina(bool encoger, platform::Panel* cortina, const QString& texto) {
