@@ -2,10 +2,9 @@
 // arts file with its three pages, and the statistics window's two charts and its
 // job-insertion view (two files read, the text emphasised, the table filled).
 
-#include "bench/aplicacion_bench.h"
-
 #include <QFileInfo>
 
+#include "bench/aplicacion_bench.h"
 #include "data/enlace.h"
 #include "data/enlace_artes.h"
 #include "data/enlace_insercion.h"
@@ -23,7 +22,8 @@ const QString kPrograma = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Cha
 QString Preparar() {
   static QString motivo = [] {
     const QString datos = QString::fromUtf8(SENDARA_DATA_DIR) + QLatin1Char('/');
-    for (const char* f : {"cas/artesplas", "cas/musica", "cas/danza", "cas/dramatico", "pdf/est/insercion", "pdf/est/resins"})
+    for (const char* f :
+         {"cas/artesplas", "cas/musica", "cas/danza", "cas/dramatico", "pdf/est/insercion", "pdf/est/resins"})
       if (!QFileInfo::exists(datos + QString::fromLatin1(f)))
         return QStringLiteral("the shipped data folder has no ") + QString::fromLatin1(f);
     static platform::ServiciosFalsos falsos;
@@ -33,7 +33,8 @@ QString Preparar() {
     app.createForm(FormEstGra);
     app.createForm(Form1);
     platform::instalarServicios(nullptr);
-    if (ErrorArranque || !Form1 || !FormEstGra) return QStringLiteral("start-up failed: ") + falsos.mensajes.join(QLatin1Char('|'));
+    if (ErrorArranque || !Form1 || !FormEstGra)
+      return QStringLiteral("start-up failed: ") + falsos.mensajes.join(QLatin1Char('|'));
     return QString();
   }();
   return motivo;

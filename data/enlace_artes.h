@@ -15,9 +15,9 @@
 
 enum class TipoArte { Plasticas, Musica, Danza, Dramatico };
 
-constexpr int kMaxCategoriasArtes = 21;     // entries 0..20
-constexpr int kCategoriasPlasticas = 17;    // plastic-arts categories 0..16
-constexpr int kCategoriasDrama = 8;         // drama texts T0..T7
+constexpr int kMaxCategoriasArtes = 21;   // entries 0..20
+constexpr int kCategoriasPlasticas = 17;  // plastic-arts categories 0..16
+constexpr int kCategoriasDrama = 8;       // drama texts T0..T7
 
 // The category texts: plastic arts 0..UltimaCategoriaArtes, drama 0..7.
 extern Tabla<Texto<kBytesLinea>, 0, kMaxCategoriasArtes - 1> CategoriasArtes;

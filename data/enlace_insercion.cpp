@@ -76,4 +76,3 @@ QVector<QStringList> FilasInsercion(const QStringList& lineas, QList<int>* recha
   }
   return filas;
 }
-

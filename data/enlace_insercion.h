@@ -37,4 +37,3 @@ QVector<QStringList> FilasInsercion(const QStringList& lineas, QList<int>* recha
 
 // The position column of grid row r (empty on the heading rows).
 QString PosicionInsercion(int fila);
-

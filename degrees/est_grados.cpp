@@ -38,7 +38,8 @@ struct Figura {
   const char* texto;
 };
 // Students by branch (2018-19) and pass rate by branch (2017-18), by chart row.
-constexpr Figura kMatricula[6] = {{0, ""}, {46.5, "46,5%"}, {17.7, "17,7%"}, {10.3, "10,3%"}, {19.0, "19%"}, {6.4, "6,4%"}};
+constexpr Figura kMatricula[6] = {{0, ""},         {46.5, "46,5%"}, {17.7, "17,7%"},
+                                  {10.3, "10,3%"}, {19.0, "19%"},   {6.4, "6,4%"}};
 constexpr Figura kRendimiento[6] = {{0, ""},          {79.5, "79.50%"}, {67.5, "67.50%"},
                                     {76.6, "76.60%"}, {84.7, "84.70%"}, {74.1, "74.10%"}};
 // The rows after the branches: public and private universities (and all of them).
@@ -369,18 +370,32 @@ void TFormEstGra::dibujarGrafico(const Grafico& g) {
 
 void TFormEstGra::ButtonMatriculaClick(QObject*) {
   const QString b = QStringLiteral(" ");
-  dibujarGrafico({kMatricula, &VistaMatricula, txt[418] + QStringLiteral("   2018-19"),
-                  txt[419] + b + txt[517] + QStringLiteral("\n") + txt[420] + b + QString::fromUtf8(kMatriculaPublicas.texto),
-                  {ButtonMas1, ButtonMas2, ButtonMas3}, kOffsetMatricula, txt[375] + QStringLiteral("..."), txt[421],
-                  {{NombrePublicas, kMatriculaPublicas}, {NombrePrivadas, kMatriculaPrivadas}}});
+  dibujarGrafico(
+      {kMatricula,
+       &VistaMatricula,
+       txt[418] + QStringLiteral("   2018-19"),
+       txt[419] + b + txt[517] + QStringLiteral("\n") + txt[420] + b + QString::fromUtf8(kMatriculaPublicas.texto),
+       {ButtonMas1, ButtonMas2, ButtonMas3},
+       kOffsetMatricula,
+       txt[375] + QStringLiteral("..."),
+       txt[421],
+       {{NombrePublicas, kMatriculaPublicas}, {NombrePrivadas, kMatriculaPrivadas}}});
 }
 
 void TFormEstGra::ButtonDificClick(QObject*) {
   const QString n = QStringLiteral("\n");
-  dibujarGrafico({kRendimiento, &VistaRendimiento, txt[422] + QStringLiteral(" 2017-18"),
-                  txt[423] + n + txt[424] + n + txt[425] + QStringLiteral(" ") + QString::fromUtf8(kRendimientoTotal.texto),
-                  {ButtonMas21, ButtonMas22}, kOffsetRendimiento, txt[375], QString(),
-                  {{txt[426], kRendimientoTotal}, {NombrePublicas, kRendimientoPublicas}, {NombrePrivadas, kRendimientoPrivadas}}});
+  dibujarGrafico(
+      {kRendimiento,
+       &VistaRendimiento,
+       txt[422] + QStringLiteral(" 2017-18"),
+       txt[423] + n + txt[424] + n + txt[425] + QStringLiteral(" ") + QString::fromUtf8(kRendimientoTotal.texto),
+       {ButtonMas21, ButtonMas22},
+       kOffsetRendimiento,
+       txt[375],
+       QString(),
+       {{txt[426], kRendimientoTotal},
+        {NombrePublicas, kRendimientoPublicas},
+        {NombrePrivadas, kRendimientoPrivadas}}});
 }
 
 // ---------------------------------------------------------------------------
@@ -389,8 +404,9 @@ void TFormEstGra::ButtonDificClick(QObject*) {
 
 QString TFormEstGra::UrlEstadisticas() {
   return QStringLiteral("https://") + kHostEstadisticas +
-         QStringLiteral("/stfls/MICINN/Universidades/Ficheros/Estadisticas/"
-                        "Informe_Datos_Cifras_Sistema_Universitario_Espanol_2019-2020.pdf");
+         QStringLiteral(
+             "/stfls/MICINN/Universidades/Ficheros/Estadisticas/"
+             "Informe_Datos_Cifras_Sistema_Universitario_Espanol_2019-2020.pdf");
 }
 
 void TFormEstGra::LabelWebClick(QObject*) { platform::servicios().abrirUrl(UrlEstadisticas()); }

@@ -82,7 +82,7 @@ class TFormEstGra : public platform::FormBase {
   NombresBarra EtiquetasBarras;
   RamasBarra RamasBarras;
   int FilaGrafico = 0;
-  int DesplazamientoBarra = 0;  // the bar offset K of the chart on show
+  int DesplazamientoBarra = 0;             // the bar offset K of the chart on show
   QString NombrePublicas, NombrePrivadas;  // captions 402 and 403
   int VistaMatricula = 0, VistaRendimiento = 0, VistaInsercion = 0;
   // The job-insertion grid's cell whose hint is on show.

@@ -72,7 +72,8 @@ void TFormEstGra::ButtonTrabajoClick(QObject*) {
 void TFormEstGra::rejaMouseMove(QPoint pos) {
   int c = -1, r = -1;
   if (!reja->mouseToCell(pos, c, r)) return;
-  reja->setToolTip(c >= 0 && c < kColumnasInsercion ? platform::HtmlDeHint(QString::fromUtf8(kHintColumna[c])) : QString());
+  reja->setToolTip(c >= 0 && c < kColumnasInsercion ? platform::HtmlDeHint(QString::fromUtf8(kHintColumna[c]))
+                                                    : QString());
   if (c != UltimaColReja || r != UltimaFilaReja) {
     // Another cell: the hint on show goes, so that this cell's appears.
     QToolTip::hideText();

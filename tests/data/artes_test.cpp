@@ -28,7 +28,8 @@ class Artes : public PruebaConDatos {
   void SetUp() override {
     PruebaConDatos::SetUp();
     NumComunidades = 19;
-    for (int r = 1; r <= 19; ++r) (*Comunidades)[r] = QStringLiteral("%1Región %2").arg(r, 2, 10, QLatin1Char('0')).arg(r);
+    for (int r = 1; r <= 19; ++r)
+      (*Comunidades)[r] = QStringLiteral("%1Región %2").arg(r, 2, 10, QLatin1Char('0')).arg(r);
   }
   int leer(TipoArte t, const QByteArray& bytes) {
     datos.escribir(QStringLiteral("cas/") + FicheroArte(t), bytes);
@@ -50,7 +51,8 @@ TEST_F(Artes, LaIntroduccionAcabaAntesDeLaPrimeraMarcaF1) {
 
 TEST_F(Artes, LasDiecisieteCategoriasPlasticasDesdeElTercerCaracter) {
   QByteArray b = lineas({"Artes plásticas", "f1"});
-  for (int k = 0; k < 17; ++k) b += L1(QStringLiteral("%1Categoría %2").arg(k, 2, 10, QLatin1Char('0')).arg(k).toUtf8()) + "\n";
+  for (int k = 0; k < 17; ++k)
+    b += L1(QStringLiteral("%1Categoría %2").arg(k, 2, 10, QLatin1Char('0')).arg(k).toUtf8()) + "\n";
   b += lineas({"f2", "01EA de Sevilla         954000000 0001021216", "Sevilla (Sevilla)"});
   const int n = leer(TipoArte::Plasticas, b);
   CategoriasArtes[3] = QStringLiteral("de otra vista");
@@ -65,11 +67,11 @@ TEST_F(Artes, LasDiecisieteCategoriasPlasticasDesdeElTercerCaracter) {
 
 TEST_F(Artes, MusicaCabecerasDeRegionYEscuelasConSuDireccion) {
   const int n = leer(TipoArte::Musica, lineas({"Música", "f1", "Composición", "f2",
-                                               "01",                                      // region only
-                                               "  CSM de Málaga http://www.csm.es",       // school only
-                                               "  x http://no.es",                        // http at 5: school
-                                               "03CONSMUPA http://www.consmupa.com",      // both
-                                               "  http://corto.es",                       // http at 3: nothing
+                                               "01",                                  // region only
+                                               "  CSM de Málaga http://www.csm.es",   // school only
+                                               "  x http://no.es",                    // http at 5: school
+                                               "03CONSMUPA http://www.consmupa.com",  // both
+                                               "  http://corto.es",                   // http at 3: nothing
                                                "99Fuera de rango", "texto sin nada"}));
   EXPECT_EQ(sinBlancos(LugaresArte(TipoArte::Musica, n)),
             QStringList({"- Región 1", "  CSM de Málaga", "http://www.csm.es", "  x", "http://no.es", "- Región 3",
@@ -77,13 +79,12 @@ TEST_F(Artes, MusicaCabecerasDeRegionYEscuelasConSuDireccion) {
 }
 
 TEST_F(Artes, DramaCategoriasPorCifraTelefonoYDireccion) {
-  const int n = leer(TipoArte::Dramatico,
-                     lineas({"Arte dramático", "f1", "Dirección", "f2", "ESCUELAS", " - especialidades:", " Dirección",
-                             " Dramaturgia", " Escenografía", " Textual", " Gestual", " Musical", " Objetos",
-                             "-RESAD Madrid            910000000      123x5",
-                             "http://www.resad.es",
-                             "-ESAD Sin categorías     954000000       12",
-                             "-ESAD Ocho y nueve       968000000      89"}));
+  const int n =
+      leer(TipoArte::Dramatico,
+           lineas({"Arte dramático", "f1", "Dirección", "f2", "ESCUELAS", " - especialidades:", " Dirección",
+                   " Dramaturgia", " Escenografía", " Textual", " Gestual", " Musical", " Objetos",
+                   "-RESAD Madrid            910000000      123x5", "http://www.resad.es",
+                   "-ESAD Sin categorías     954000000       12", "-ESAD Ocho y nueve       968000000      89"}));
   CategoriasArtes[8] = QStringLiteral("Diseño Gráfico");  // left by the plastic-arts view
   EXPECT_EQ(sinBlancos(LugaresArte(TipoArte::Dramatico, n)),
             QStringList({"-RESAD Madrid            - especialidades:", "   Dirección", "   Dramaturgia",
@@ -100,8 +101,8 @@ TEST_F(Artes, FicheroAusenteOSinMarcasCuentaComoVacio) {
   LeerArte(TipoArte::Musica, datos.ruta(QStringLiteral("cas/")));
   EXPECT_EQ(NumLineasMusica, 0);
   ASSERT_EQ(falsos.mensajes.size(), 1);
-  EXPECT_EQ(falsos.mensajes.front(),
-            QStringLiteral("Faltan ficheros (") + datos.ruta(QStringLiteral("cas/musica")) + QStringLiteral("). Vuelva a instalar el programa"));
+  EXPECT_EQ(falsos.mensajes.front(), QStringLiteral("Faltan ficheros (") + datos.ruta(QStringLiteral("cas/musica")) +
+                                         QStringLiteral("). Vuelva a instalar el programa"));
   EXPECT_TRUE(IntroduccionArte(NumLineasMusica).isEmpty());
   EXPECT_TRUE(LugaresArte(TipoArte::Musica, NumLineasMusica).isEmpty());
 
@@ -144,8 +145,8 @@ TEST(Insercion, PosicionesYColumnasDeLaTabla) {
 
 TEST(Insercion, CifrasMalFormadasSeRechazanYLasQueFaltanQuedanVacias) {
   QStringList t = tablaCompleta();
-  t[2] = linea("Corta", "98,1 34.500");           // the missing columns stay empty
-  t[3] = linea("Letras", "9x,1 34.500 95,2 93,8");  // not a figure
+  t[2] = linea("Corta", "98,1 34.500");               // the missing columns stay empty
+  t[3] = linea("Letras", "9x,1 34.500 95,2 93,8");    // not a figure
   t[4] = linea("Corrida", "98,1 34.5000 95,2 93,8");  // runs into the separator
   t[5] = linea("Negativa", "-8,1 34.500 95,2 93,8");
   QList<int> rechazadas;

@@ -60,8 +60,8 @@ class GradosV : public PruebaDeVentanas {
 // ---------------------------------------------------------------------------
 
 TEST_F(GradosV, CadaArteMuestraSuIntroduccionYSusPaginas) {
-  datos.escribir(QStringLiteral("cas/danza"),
-                 lineas({"Danza", "Cuatro cursos", "f1", "Coreografía", "Pedagogía", "f2", "Madrid: CSD María de Ávila"}));
+  datos.escribir(QStringLiteral("cas/danza"), lineas({"Danza", "Cuatro cursos", "f1", "Coreografía", "Pedagogía", "f2",
+                                                      "Madrid: CSD María de Ávila"}));
   datos.escribir(QStringLiteral("cas/dramatico"),
                  lineas({"Drama", "f1", "Dirección", "f2", "ESCUELAS", " - esp.:", " Dirección", " B", " C", " D", " E",
                          " F", " G", "-RESAD Madrid            910000000      1a", "http://www.resad.es"}));
@@ -109,7 +109,8 @@ TEST_F(GradosV, CadaArteMuestraSuIntroduccionYSusPaginas) {
 
 TEST_F(GradosV, ArtesPlasticasCategoriasEnListComunidadYMapaParaLosCentros) {
   QByteArray b = lineas({"Artes plásticas", "f1"});
-  for (int k = 0; k < 17; ++k) b += L1(QStringLiteral("%1Cat %2").arg(k, 2, 10, QLatin1Char('0')).arg(k).toUtf8()) + "\n";
+  for (int k = 0; k < 17; ++k)
+    b += L1(QStringLiteral("%1Cat %2").arg(k, 2, 10, QLatin1Char('0')).arg(k).toUtf8()) + "\n";
   b += lineas({"f2", "01EA de Sevilla         954000000 0001", "Sevilla"});
   datos.escribir(QStringLiteral("cas/artesplas"), b);
   VistaDobles = VistaCarrera = VistaDeportes = 1;
@@ -178,7 +179,8 @@ TEST_F(GradosV, AnimacionPasoAPasoEnElRelojManual) {
   EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("txt543"));
 
   // Steps 4 to 6 take one pixel a tick; step 7 three pixels (345 in 115 ticks).
-  const std::pair<platform::Panel*, int> anchos[] = {{f->Panelmueve3, 45}, {f->Panelmueve4, 181}, {f->Panelmueve5, 165}};
+  const std::pair<platform::Panel*, int> anchos[] = {
+      {f->Panelmueve3, 45}, {f->Panelmueve4, 181}, {f->Panelmueve5, 165}};
   for (auto [cortina, ancho] : anchos) {
     QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
     avanzar(10 * (ancho + 1));
@@ -243,8 +245,8 @@ class Estadisticas : public GradosV {
 TEST_F(Estadisticas, GraficosOrdenadosConSusBarrasYSusIconos) {
   struct Caso {
     QPushButton* boton;
-    std::vector<int> ramas;   // chart rows 1..5 in the order drawn
-    std::vector<int> finales; // bar ends of rows 1..9 (0: a heading)
+    std::vector<int> ramas;    // chart rows 1..5 in the order drawn
+    std::vector<int> finales;  // bar ends of rows 1..9 (0: a heading)
     QString cabecera;
   };
   const Caso casos[] = {
@@ -268,7 +270,8 @@ TEST_F(Estadisticas, GraficosOrdenadosConSusBarrasYSusIconos) {
       EXPECT_EQ(img.copy(x, y + 5, 40, 30), esperado.copy(0, 5, 40, 30)) << r;
     }
     const int xCabecera = kFinNombres - lienzo.textWidth(c.cabecera) - 3;
-    for (int x = 0; x < xCabecera; ++x) ASSERT_EQ(img.pixelColor(x, kFilaGraficoArriba + 10), platform::tcolor(ColorCrema)) << x;
+    for (int x = 0; x < xCabecera; ++x)
+      ASSERT_EQ(img.pixelColor(x, kFilaGraficoArriba + 10), platform::tcolor(ColorCrema)) << x;
   }
   EXPECT_TRUE(FormEstGra->ButtonMas21->isVisible());
   EXPECT_FALSE(FormEstGra->ButtonMas1->isVisible());
