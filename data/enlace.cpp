@@ -9,6 +9,7 @@
 #include "data/enlace_consejo.h"
 #include "data/enlace_mapa_grados.h"
 #include "data/enlace_profesiones.h"
+#include "data/enlace_artes.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -272,6 +273,8 @@ void ReiniciarEstadoCompartido() {
   // The region list and the double-degree menu of the degrees window.
   ReiniciarComunidad();
   ReiniciarDobles();
+  // The arts files.
+  ReiniciarArtes();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
 }

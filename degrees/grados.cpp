@@ -223,6 +223,7 @@ void TForm1::crearComponentes() {
   PanelGradosT->hide();
   PanelGrado = crear<Panel>(PanelGradosT, "PanelGrado", 374, 86, 609, 489);
   LabelG4 = crear<Label>(PanelGrado, "LabelG4", 60, 320, 300, 18);
+  crearAnimacion();
 
   TimerSlide = new platform::Timer(this, "TimerSlide", 30);
   Timergrado = new platform::Timer(this, "Timergrado", 10);
@@ -285,6 +286,8 @@ void TForm1::conectar() {
   connect(mapa, &platform::PictureBox::mouseMoved, this, [this](Qt::KeyboardModifiers m, QPoint p) { mapaMouseMove(m, p); });
   connect(mapa, &platform::PictureBox::clicked, this, [this] { mapaClick(mapa); });
   conectarListasYMenu();
+  conectarArtes();
+  conectarAnimacion();
 }
 
 // ---------------------------------------------------------------------------

@@ -11,7 +11,10 @@
 // degree: universities, requirements, profile, double degrees, and the way to the
 // cut-off marks window), grados_comunidad.cpp (a click in the region list),
 // grados_dobles.cpp (double degrees, masters, sports and other studies, information
-// buttons), grados_busqueda.cpp (the title search).
+// buttons), grados_busqueda.cpp (the title search), grados_dossier.cpp (the dossier and
+// the printouts), grados_mapa.cpp (the universities by region and the region map),
+// grados_artes.cpp (the arts studies), grados_animacion.cpp (the degree-structure
+// animation).
 
 #include <QIcon>
 #include <QPoint>
@@ -20,6 +23,7 @@
 #include <QVector>
 
 #include "data/enlace.h"
+#include "data/enlace_artes.h"
 #include "platform/formbase.h"
 #include "platform/gradientbutton.h"
 #include "platform/listbox.h"
@@ -37,6 +41,7 @@ class ImageStrip;
 class Label;
 class Panel;
 class PictureBox;
+class Shape;
 class Timer;
 }  // namespace platform
 
@@ -128,8 +133,6 @@ class TForm1 : public platform::FormBase {
   void PanelinicioMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaClick(QObject* Sender);
-  // The arts places page, which the arts printout runs for drama.
-  void BotArtesLugClick(QObject* Sender);
   // The region list and the module menu's other entries (grados_comunidad.cpp,
   // grados_dobles.cpp) and the title search (grados_busqueda.cpp).
   void ListComunidadClick(QObject* Sender);
@@ -233,6 +236,64 @@ class TForm1 : public platform::FormBase {
   platform::ImageStrip* ImageList1 = nullptr;
   platform::ImageStrip* ImageListRamas = nullptr;
 
+
+  // Arts studies (grados_artes.cpp): the four kinds' readers and the three page buttons.
+  void BotArtesPlasClick(QObject* Sender);
+  void BotMusicaClick(QObject* Sender);
+  void BotDanzaClick(QObject* Sender);
+  void BotDramaticoClick(QObject* Sender);
+  void BotArtesTitClick(QObject* Sender);
+  void BotArtesEspClick(QObject* Sender);
+  // With ModoImpresion set (drama only), appends the places lines to BufferImpresion
+  // after LineasImpresion instead of showing them.
+  void BotArtesLugClick(QObject* Sender);
+
+  // Degree-structure animation (grados_animacion.cpp) on PanelGradosT.
+  void botinfo1Click(QObject* Sender);
+  void TimergradoTimer(QObject* Sender);
+  void TimerfraseTimer(QObject* Sender);
+  void BotAvanzaClick(QObject* Sender);
+  void BotAcabarGClick(QObject* Sender);
+  // One step of the animation: slides the cover away, and shows the sentence once the
+  // cover is gone (at once when the step does not slide).
+  void AnimarCortina(bool encoger, platform::Panel* cortina, const QString& texto);
+  int PasoAnimacion = 0;
+  platform::PictureBox* ImageGrados = nullptr;
+  platform::Shape* Shape1 = nullptr;
+  platform::Shape* Shape2 = nullptr;
+  platform::Shape* Shape3 = nullptr;
+  platform::Shape* Shape4 = nullptr;
+  platform::Shape* Shape5 = nullptr;
+  platform::Shape* Shape6 = nullptr;
+  platform::PictureBox* ImageG2 = nullptr;
+  platform::PictureBox* ImageG3 = nullptr;
+  platform::PictureBox* ImageG4 = nullptr;
+  platform::PictureBox* ImageG5 = nullptr;
+  platform::PictureBox* ImageG7 = nullptr;
+  platform::PictureBox* ImageG8 = nullptr;
+  platform::Label* LabelG0 = nullptr;
+  platform::Label* LabelG1 = nullptr;
+  platform::Label* LabelG2 = nullptr;
+  platform::Label* LabelG3 = nullptr;
+  platform::Label* LabelG5 = nullptr;
+  platform::Label* LabelG6 = nullptr;
+  platform::Label* LabelG7 = nullptr;
+  platform::Label* LabelG8 = nullptr;
+  platform::Label* LabelG9 = nullptr;
+  platform::Label* LabelG10 = nullptr;
+  platform::Label* LabelG11 = nullptr;
+  platform::Label* LabelG12 = nullptr;
+  platform::Label* LabelGT = nullptr;
+  platform::Label* LabelGTexto = nullptr;
+  platform::Panel* PanelMueve1 = nullptr;
+  platform::Panel* panelmueve2 = nullptr;
+  platform::Panel* Panelmueve3 = nullptr;
+  platform::Panel* Panelmueve4 = nullptr;
+  platform::Panel* Panelmueve5 = nullptr;
+  platform::Panel* Panelmueve6 = nullptr;
+  platform::Panel* Panelmueve7 = nullptr;
+  QPushButton* BotAvanza = nullptr;
+  QPushButton* BotAcabarG = nullptr;
  protected:
   void FormActivate() override;
   bool FormCloseQuery() override;
@@ -258,12 +319,17 @@ class TForm1 : public platform::FormBase {
   // The degree grid on show instead of the branch list and the tree, one empty row and
   // no selection (grados_busqueda.cpp).
   void vaciarListaGrados();
+  // The animation's diagram inside PanelGrado (after LabelG4) and its handlers.
+  void crearAnimacion();
+  void conectarAnimacion();
+  // The arts views (their buttons' handlers connected by conectarArtes).
+  void conectarArtes();
+  void mostrarArte(TipoArte tipo, int caption);
+  void listarEnSel(const QStringList& lineas);
 };
 
 extern TForm1* Form1;
 
-// Line counts of the arts files that the arts readers keep in LineasTrabajo.
-extern int NumLineasArtesPlasticas, NumLineasMusica, NumLineasDanza, NumLineasDramatico;
 
 // Slide-in of a page panel: mode 0 hides it; mode 1 shows it and lets the form's slide
 // timer grow it from 0 to its designed height in steps of PasoDeslizar pixels.

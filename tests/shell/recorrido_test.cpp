@@ -41,6 +41,8 @@
 #include "vocational/superior.h"
 #include "data/edicion.h"
 #include "vcl_edition/animacion.h"
+#include "degrees/est_grados.h"
+#include "platform/richmemo.h"
 
 namespace {
 
@@ -692,6 +694,70 @@ TEST_F(Recorrido, GradosDoblesDeportesMasterYBusqueda) {
   QTest::mouseClick(Form1->ButtonRetroN, Qt::LeftButton);
   QTest::mouseClick(Form1->ButtonRetroN, Qt::LeftButton);
   EXPECT_FALSE(Form1->PanelMenu->isHidden());
+  QTest::mouseClick(Form1->BotMenuRetro, Qt::LeftButton);
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
+}
+
+// The degrees window's arts studies of each kind with their three pages, the
+// degree-structure animation, and the university statistics window with its three views,
+// on the shipped data.
+TEST_F(Recorrido, GradosArtesAnimacionYEstadisticas) {
+  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+  ASSERT_TRUE(CrearVentanas());
+  auto& app = platform::App::instancia();
+  app.mostrar(form0);
+  TimerClock::instancia().avanzar(14 * 200);
+  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
+  ASSERT_TRUE(Form1->isVisible());
+  auto flecha = [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 6, b->height() / 2)); };
+
+  for (platform::GradientButton* arte : {Form1->BotArtesPlas, Form1->BotMusica, Form1->BotDanza, Form1->BotDramatico}) {
+    SCOPED_TRACE(arte->objectName().toStdString());
+    flecha(Form1->BotMenuArtes);
+    ASSERT_TRUE(arte->isVisible());
+    QTest::mouseClick(arte, Qt::LeftButton);
+    EXPECT_GT(Form1->ListSel->count(), 5);
+    QTest::mouseClick(Form1->BotArtesEsp, Qt::LeftButton);
+    if (arte == Form1->BotArtesPlas)
+      EXPECT_EQ(Form1->ListComunidad->count(), 17);
+    else
+      EXPECT_GT(Form1->ListSel->count(), 2);
+    QTest::mouseClick(Form1->BotArtesLug, Qt::LeftButton);
+    if (arte == Form1->BotArtesPlas)
+      EXPECT_TRUE(Form1->PanelEstrellas->isVisible());
+    else
+      EXPECT_GT(Form1->ListSel->count(), 10);
+    QTest::mouseClick(Form1->BotArtesTit, Qt::LeftButton);
+    QTest::mouseClick(Form1->BotRetroceder, Qt::LeftButton);
+    if (Form1->PanelEstrellas->isVisible()) QTest::mouseClick(Form1->BotRetroceder, Qt::LeftButton);
+    EXPECT_TRUE(Form1->PanelMenu->isVisible());
+  }
+
+  flecha(Form1->BotMenuInfo);
+  QTest::mouseClick(Form1->botinfo1, Qt::LeftButton);
+  ASSERT_TRUE(Form1->PanelGradosT->isVisible());
+  for (int paso = 0; paso < 9; ++paso) {
+    TimerClock::instancia().avanzar(10 * 400);
+    QTest::mouseClick(Form1->BotAvanza, Qt::LeftButton);
+  }
+  TimerClock::instancia().avanzar(10);
+  EXPECT_FALSE(Form1->BotAvanza->isEnabled());
+  QTest::mouseClick(Form1->BotAcabarG, Qt::LeftButton);
+  EXPECT_FALSE(Form1->PanelGradosT->isVisible());
+
+  // The statistics window, opened as the Info drop-down opens it.
+  Form1->hide();
+  app.mostrar(FormEstGra);
+  QTest::mouseClick(FormEstGra->ButtonMatricula, Qt::LeftButton);
+  EXPECT_EQ(FormEstGra->VistaMatricula, 1);
+  QTest::mouseClick(FormEstGra->ButtonDific, Qt::LeftButton);
+  QTest::mouseClick(FormEstGra->ButtonTrabajo, Qt::LeftButton);
+  EXPECT_EQ(FormEstGra->reja->rowCount(), 42);
+  EXPECT_GT(FormEstGra->RichSalidas->lineCount(), 5);
+  QTest::mouseClick(FormEstGra->ButtonRetroEsta, Qt::LeftButton);
+  ASSERT_TRUE(Form1->isVisible());
   QTest::mouseClick(Form1->BotMenuRetro, Qt::LeftButton);
   EXPECT_TRUE(form0->isVisible());
   EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
