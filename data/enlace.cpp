@@ -8,6 +8,7 @@
 #include "data/enlace_basica.h"
 #include "data/enlace_consejo.h"
 #include "data/enlace_profesiones.h"
+#include "data/ordenes.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -138,6 +139,10 @@ void IniciarEnlace(const QString& carpetaPrograma) {
   CarpetaIdioma = QString::fromLatin1(CarpetasIdioma[IdiomaActual]);
   NombreCentro = ajustes.centro;
   AnimacionInicial = ajustes.animacion;
+  // The degree list is alphabetical in every interface language but Castilian; the maze
+  // edition's command line may change this run's language and order.
+  OrdenAlfabetico = IdiomaActual != 0 ? 1 : 0;
+  AplicarOrdenesEdicion();
 
   // 5. Captions file.
   TextosInterfaz.reservar();
@@ -268,5 +273,8 @@ void ReiniciarEstadoCompartido() {
   ReiniciarPaginasGrados();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
+  ArgumentosEdicion.clear();
+  ArranqueAnimado = true;
+  InstalarReproductorSonido(nullptr);
 }
 
