@@ -181,11 +181,11 @@ void Tform0::crearComponentes() {
   PanelCofigu2 = crear<Panel>(PanelConfig, "PanelCofigu2", 16, 170, 201, 25);
   PanelCofigu2->setColor(Qt::white);
   PanelCofigu2->hide();
-  LabelAnimacion = crear<Label>(PanelCofigu2, "LabelAnimacion", 6, 4, 72, 17);
+  LabelAnimacion = crear<Label>(PanelCofigu2, "LabelAnimacion", 6, 4, 80, 17);
   LabelAnimacion->setCaption(QString::fromUtf8("Animación"));
-  si = crear<QRadioButton>(PanelCofigu2, "si", 80, 2, 42, 21);
+  si = crear<QRadioButton>(PanelCofigu2, "si", 88, 2, 46, 21);
   si->setText(QStringLiteral("SI"));
-  no = crear<QRadioButton>(PanelCofigu2, "no", 124, 2, 46, 21);
+  no = crear<QRadioButton>(PanelCofigu2, "no", 140, 2, 56, 21);
   no->setText(QStringLiteral("NO"));
   LabelSINO = crear<Label>(PanelConfig, "LabelSINO", 224, 174, 40, 17);
   LabelSINO->hide();
