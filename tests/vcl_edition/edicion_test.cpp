@@ -30,6 +30,7 @@
 #include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
+#include "support/laberinto.h"
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
 #include "tools/sonido_motor/motor.h"
@@ -42,20 +43,12 @@
 namespace {
 
 const QString kDatos = QString::fromUtf8(SENDARA_DATA_DIR) + QLatin1Char('/');
-
-QByteArray leer(const QString& ruta) {
-  QFile f(ruta);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
-}
-
 // The small data folder with the maze's picture collections, in the maze edition.
 class EdicionLaberinto : public PruebaDeVentanas {
  protected:
   void SetUp() override {
     PruebaDeVentanas::SetUp();
-    for (const char* n : {"segdxg1.DXG", "vector.DXG"})
-      datos.escribir(QLatin1String(n), leer(kDatos + QLatin1String(n)));
+    PonerColeccionesLaberinto(datos);
     EdicionPrograma = Edicion::Laberinto;
   }
   void guardarAnimacion(bool on) {
@@ -104,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EdicionLaberinto, LaLineaDeOrdenesCambiaEstaSesionYNoLaOpcionGuardada) {
   guardarAnimacion(false);
   for (const QString& f : QDir(datos.ruta(QStringLiteral("cas"))).entryList(QDir::Files))
-    datos.escribir(QStringLiteral("galego/") + f, leer(datos.ruta(QStringLiteral("cas/") + f)));
+    datos.escribir(QStringLiteral("galego/") + f, LeerBytes(datos.ruta(QStringLiteral("cas/") + f)));
   ArgumentosEdicion = {QStringLiteral("S"), QStringLiteral("2")};
   crearVentanas();
   EXPECT_TRUE(ArranqueAnimado);
@@ -203,7 +196,7 @@ TEST(InstanciaUnicaEdicion, LaSegundaCopiaTraeLaPrimeraAlFrenteYUnaCopiaMuertaNo
 // --- Engine sound ---------------------------------------------------------------------------
 
 TEST(SonidoMotor, ElFicheroEnviadoEsElDeLaHerramientaYUnWavCorto) {
-  const QByteArray enviado = leer(kDatos + QStringLiteral("motor.wav"));
+  const QByteArray enviado = LeerBytes(kDatos + QStringLiteral("motor.wav"));
   ASSERT_EQ(enviado, sonido_motor::Wav());
   EXPECT_TRUE(enviado.startsWith("RIFF"));
   EXPECT_EQ(enviado.mid(8, 8), QByteArray("WAVEfmt "));
@@ -231,7 +224,7 @@ TEST_F(EdicionLaberinto, ElSonidoDelMotorSuenaDesdeLaCarpetaDeDatosYSinAudioNoDi
 
   // The real player: no audio device here, or a missing or damaged file, and nothing is
   // shown and nothing waits.
-  datos.escribir(QStringLiteral("motor.wav"), leer(kDatos + QStringLiteral("motor.wav")));
+  datos.escribir(QStringLiteral("motor.wav"), LeerBytes(kDatos + QStringLiteral("motor.wav")));
   datos.escribir(QStringLiteral("roto.wav"), QByteArray("RIFF\x10\0\0\0WAVEdata", 16));
   InstalarReproductorSonido(platform::ReproducirFichero);
   QElapsedTimer reloj;
@@ -286,16 +279,21 @@ TEST_P(VueltaAlLaberinto, CadaSalidaLlevaAlLaberintoYConElAsistenteAlAsistente) 
   const Salida& s = GetParam();
   crearVentanas();
   ASSERT_NE(form9, nullptr);
-  for (const bool asistente : {false, true}) {
-    SCOPED_TRACE(asistente ? "asistente" : "laberinto");
-    form9->hide();
-    ModoAsistente = asistente ? 1 : 0;
+  // The window entered through its door (or just shown), then left by its own handler.
+  auto entrarYSalir = [&]() -> platform::FormBase* {
     if (s.puerta) EntradaDePuerta(s.puerta)(Origen::Menu);
     platform::FormBase* v = s.ventana();
     platform::App::instancia().mostrar(v);
     falsos.respuestasModales = s.modales;
     s.salir();
     EXPECT_FALSE(v->isVisible());
+    return v;
+  };
+  for (const bool asistente : {false, true}) {
+    SCOPED_TRACE(asistente ? "asistente" : "laberinto");
+    form9->hide();
+    ModoAsistente = asistente ? 1 : 0;
+    platform::FormBase* v = entrarYSalir();
     EXPECT_EQ(form9->isVisible(), !asistente || v == Form5);
     EXPECT_EQ(Form5->isVisible(), asistente && v != Form5);
     EXPECT_FALSE(form0->isVisible());
@@ -305,11 +303,7 @@ TEST_P(VueltaAlLaberinto, CadaSalidaLlevaAlLaberintoYConElAsistenteAlAsistente) 
   ModoAsistente = 0;
   form9->IrAlMenuPrincipal();
   form0->hide();
-  if (s.puerta) EntradaDePuerta(s.puerta)(Origen::Menu);
-  platform::FormBase* v = s.ventana();
-  platform::App::instancia().mostrar(v);
-  falsos.respuestasModales = s.modales;
-  s.salir();
+  entrarYSalir();
   EXPECT_FALSE(form9->isVisible());
   EXPECT_TRUE(form0->isVisible());
 }
@@ -369,7 +363,7 @@ TEST_F(EdicionLaberinto, LaOpcionDeAnimacionSeGuardaYSeOcultaSinLasColecciones) 
   EXPECT_FALSE(form0->PanelConfig->isVisible());
   EXPECT_EQ(falsos.mensajes, QStringList{txt[607]});
   platform::SettingsStore s(datos.ruta(QStringLiteral("ajustes.ini")));
-  ASSERT_TRUE(s.leer());
+  ASSERT_TRUE(s.LeerBytes());
   EXPECT_FALSE(s.animacion);
   avanzar(platform::kDuracionTransicion + 50);
   QCoreApplication::processEvents();
@@ -383,7 +377,7 @@ TEST_F(EdicionLaberinto, LaOpcionDeAnimacionSeGuardaYSeOcultaSinLasColecciones) 
   EXPECT_TRUE(form0->no->isChecked());
   form0->ButtonGrabarClick(nullptr);
   EXPECT_TRUE(falsos.mensajes.isEmpty());
-  ASSERT_TRUE(s.leer());
+  ASSERT_TRUE(s.LeerBytes());
   EXPECT_FALSE(s.animacion);
 
   form0->LabelConfigClick(nullptr);
