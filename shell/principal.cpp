@@ -402,6 +402,8 @@ void Tform0::FormShow() {
   lienzoZoom_->hide();
   const bool primera = !mostrada_;
   mostrada_ = true;
+  // While the maze exists every showing starts the help girl again.
+  if (ConAnimacion) TimerAyuda->setEnabled(true);
   if (!primera) return;
   // A data file that a window could not read while the splash was up ends the program
   // here, at the first showing only.
@@ -409,7 +411,6 @@ void Tform0::FormShow() {
   if (Bienvenida) Bienvenida->close();
   raise();
   activateWindow();
-  if (ConAnimacion) TimerAyuda->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -451,6 +452,13 @@ void Tform0::AbrirPuerta(platform::Label* l) {
   const QVariant izquierda = l->property("izquierdaDiseno");
   PuertaX = (izquierda.isValid() ? izquierda.toInt() : l->x()) + 4;
   PuertaY = PuertaElegida > 6 ? 510 : 170;
+  if (ConAnimacion) {
+    // While the maze exists the door's window opens at the zoom's next tick, without the
+    // door frames or the zoom.
+    PasoPuerta = 110;
+    TimerZoom->setEnabled(true);
+    return;
+  }
   TimerPuerta->setEnabled(true);
   PasoPuerta = 0;
   FotogramaMenu = 0;

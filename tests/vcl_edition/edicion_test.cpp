@@ -343,6 +343,19 @@ TEST_F(EdicionLaberinto, ElBotonDelMenuVuelveAlLaberintoMientrasExiste) {
   EXPECT_EQ(IndicadorVuelta, 1);
   EXPECT_FALSE(form0->TimerAyuda->Enabled());
   EXPECT_EQ(PasoAyuda, 0);
+  // Each showing of the menu starts the help girl again.
+  form9->IrAlMenuPrincipal();
+  EXPECT_TRUE(form0->TimerAyuda->Enabled());
+}
+
+TEST_F(EdicionLaberinto, ConElLaberintoLaPuertaDelMenuAbreSinFotogramasNiZoom) {
+  crearVentanas();
+  form9->IrAlMenuPrincipal();
+  form0->LabelCarrerasClick(form0->LabelCarreras);
+  EXPECT_FALSE(form0->TimerPuerta->Enabled());
+  avanzar(100);
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_FALSE(form0->isVisible());
 }
 
 // --- The animated-start option --------------------------------------------------------------
