@@ -376,7 +376,7 @@ TEST_F(EdicionLaberinto, LaOpcionDeAnimacionSeGuardaYSeOcultaSinLasColecciones) 
   EXPECT_FALSE(form0->PanelConfig->isVisible());
   EXPECT_EQ(falsos.mensajes, QStringList{txt[607]});
   platform::SettingsStore s(datos.ruta(QStringLiteral("ajustes.ini")));
-  ASSERT_TRUE(s.LeerBytes());
+  ASSERT_TRUE(s.leer());
   EXPECT_FALSE(s.animacion);
   avanzar(platform::kDuracionTransicion + 50);
   QCoreApplication::processEvents();
@@ -390,7 +390,7 @@ TEST_F(EdicionLaberinto, LaOpcionDeAnimacionSeGuardaYSeOcultaSinLasColecciones) 
   EXPECT_TRUE(form0->no->isChecked());
   form0->ButtonGrabarClick(nullptr);
   EXPECT_TRUE(falsos.mensajes.isEmpty());
-  ASSERT_TRUE(s.LeerBytes());
+  ASSERT_TRUE(s.leer());
   EXPECT_FALSE(s.animacion);
 
   form0->LabelConfigClick(nullptr);
