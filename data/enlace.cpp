@@ -10,6 +10,7 @@
 #include "data/enlace_mapa_grados.h"
 #include "data/enlace_profesiones.h"
 #include "data/enlace_artes.h"
+#include "data/ordenes.h"
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
@@ -140,6 +141,10 @@ void IniciarEnlace(const QString& carpetaPrograma) {
   CarpetaIdioma = QString::fromLatin1(CarpetasIdioma[IdiomaActual]);
   NombreCentro = ajustes.centro;
   AnimacionInicial = ajustes.animacion;
+  // The degree list is alphabetical in every interface language but Castilian; the maze
+  // edition's command line may change this run's language and order.
+  OrdenAlfabetico = IdiomaActual != 0 ? 1 : 0;
+  AplicarOrdenesEdicion();
 
   // 5. Captions file.
   TextosInterfaz.reservar();
@@ -277,5 +282,8 @@ void ReiniciarEstadoCompartido() {
   ReiniciarArtes();
   // The maze edition.
   EdicionPrograma = Edicion::Clasica;
+  ArgumentosEdicion.clear();
+  ArranqueAnimado = true;
+  InstalarReproductorSonido(nullptr);
 }
 

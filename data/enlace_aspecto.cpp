@@ -28,11 +28,22 @@ void DegradadoVertical(platform::Canvas& lienzo, const QRect& rectangulo, TColor
   }
 }
 
+// The desktop's display mode is never switched: the maze draws on a 1024 x 768 surface
+// scaled to fill the screen and the other windows scroll on a small screen, so there is
+// no question to ask and nothing to restore at the end.
 void ComprobarModoPantalla(int) {}
 
 void NoHacerNada(bool) {}
 
-void ReproducirSonido(bool) {}
+namespace {
+ReproductorSonido reproductorSonido = nullptr;
+}  // namespace
+
+void InstalarReproductorSonido(ReproductorSonido reproductor) { reproductorSonido = reproductor; }
+
+void ReproducirSonido(bool activar) {
+  if (activar && reproductorSonido) reproductorSonido(RutaDatos + QStringLiteral("motor.wav"));
+}
 
 bool SonidoEnMemoria(bool activar) { return activar; }
 

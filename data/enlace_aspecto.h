@@ -49,7 +49,12 @@ void DegradadoVertical(platform::Canvas& lienzo, const QRect& rectangulo, TColor
 void ComprobarModoPantalla(int indicador);
 // Called by the help-girl animations at their step.
 void NoHacerNada(bool indicador);
-// Sound hook of the guidance wizard's arrows.
+// Sound hook of the guidance wizard's arrows: with `activar`, the engine sound motor.wav
+// of the data folder, through the player the program installed; without a player (the
+// classic edition) nothing.
 void ReproducirSonido(bool activar);
+using ReproductorSonido = void (*)(const QString& ruta);
+// The maze edition's main installs its player; nullptr takes it away.
+void InstalarReproductorSonido(ReproductorSonido reproductor);
 // In-memory sound hook of the intermediate-level intro; returns its argument.
 bool SonidoEnMemoria(bool activar);

@@ -313,7 +313,6 @@ void TForm1::FormCreate() {
   CarreraActual = 0;
   ModoImpresion = 0;
   VistaDeportes = 0;
-  OrdenAlfabetico = IdiomaActual != 0 ? 1 : 0;
 
   if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
   if (ImagenSuelo.reservado()) RellenarMosaico(degradeini, *ImagenSuelo);

@@ -2,11 +2,17 @@
 // One running copy of a program per user: a lock file in the user's runtime folder,
 // named after the program, held for the life of the process. The system's file lock
 // goes with the process, so a copy that crashed never blocks the next start.
+//
+// The copy that holds the lock may answer later copies: each call runs the handler it
+// gave (bring its window to the front), through a local socket beside the lock that only
+// the same user can reach.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLockFile;
+class QLocalServer;
 
 namespace platform {
 
@@ -23,9 +29,20 @@ class InstanciaUnica {
   const QString& ruta() const { return ruta_; }
   static QString rutaDe(const QString& nombre);
 
+  // The copy holding the lock: from now on every call of a later copy runs `alLlamar`
+  // in this copy's event loop. False when the lock is not held or the socket could not
+  // be opened (later copies then find nobody to call).
+  bool atenderLlamadas(std::function<void()> alLlamar);
+  // A later copy: asks the copy holding the lock to run its handler. False when nobody
+  // answered within `esperaMs` milliseconds.
+  bool llamarALaPrimera(int esperaMs = 2000) const;
+
  private:
   QString ruta_;
+  QString rutaLlamadas_;
   std::unique_ptr<QLockFile> bloqueo_;
+  std::unique_ptr<QLocalServer> llamadas_;
+  std::function<void()> alLlamar_;
   bool adquirida_ = false;
 };
 

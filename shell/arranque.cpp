@@ -2,16 +2,20 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <memory>
 
 #include "data/dialogo.h"
 #include "data/edicion.h"
 #include "data/enlace.h"
+#include "data/ordenes.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/est_grados.h"
 #include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
 #include "platform/app.h"
 #include "platform/primerapintura.h"
+#include "platform/bocadillo.h"
+#include "platform/instanciaunica.h"
 #include "platform/services.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/formlomce.h"
@@ -112,11 +116,44 @@ void pausa() {
 
 }  // namespace
 
+const QString kNombreInstancia = QStringLiteral("SendaraWindows21_22.exe");
+
+bool PrimeraCopia(platform::InstanciaUnica& unica) {
+  if (!unica.adquirida()) {
+    unica.llamarALaPrimera();
+    platform::servicios().mensaje(QString::fromUtf8("¡¡ El Sendara ya está funcionando !!\n Mira en la barra de tareas..."));
+    return false;
+  }
+  unica.atenderLlamadas(TraerAlFrente);
+  return true;
+}
+
+void TraerAlFrente() {
+  auto& app = platform::App::instancia();
+  platform::FormBase* f = app.formActiva();
+  if (!f)
+    for (platform::FormBase* v : app.forms())
+      if (v->isVisible()) f = v;
+  if (!f) return;
+  if (f->isMinimized()) f->showNormal();
+  f->raise();
+  f->activateWindow();
+}
+
 int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(nombre);
+  // The maze edition runs once per user: a second start calls the first to the front,
+  // says so and ends without a window.
+  std::unique_ptr<platform::InstanciaUnica> unica;
+  if (EdicionLaberinto()) {
+    unica = std::make_unique<platform::InstanciaUnica>(kNombreInstancia);
+    if (!PrimeraCopia(*unica)) return 0;
+    ArgumentosEdicion = QCoreApplication::arguments().mid(1);
+    platform::InstalarBocadillos();
+  }
   IniciarEnlace(QCoreApplication::applicationDirPath());
   const int r = ArranquePrograma();
   FinalizarEnlace();
@@ -155,7 +192,7 @@ bool CrearVentanas() {
   // The maze edition starts in the maze when the animated start is on and both picture
   // collections load; the maze is then made first, so it is the main form. A missing or
   // damaged collection is told once and the program starts on the main menu.
-  if (EdicionLaberinto() && AnimacionInicial) {
+  if (EdicionLaberinto() && ArranqueAnimado) {
     QString mensaje;
     if (CargarColeccionesLaberinto(&mensaje)) {
       IndicadorVuelta = 1;

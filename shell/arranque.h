@@ -8,6 +8,17 @@
 // read by the tests, cleared at every start.
 extern QStringList RegistroArranque;
 
+namespace platform {
+class InstanciaUnica;
+}
+
+// The maze edition's single-instance rule: true for the first copy, which from then on
+// answers later copies by bringing its window to the front; false for a later copy,
+// which has called the first to the front and shown the message that it is running.
+bool PrimeraCopia(platform::InstanciaUnica& unica);
+// The program's window in use brought to the front (a later copy's call).
+void TraerAlFrente();
+
 // Runs after IniciarEnlace; returns the program's exit code.
 int ArranquePrograma();
 

@@ -11,6 +11,7 @@
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
+#include "shell/modulos.h"
 #include "shell/principal.h"
 
 TForm5* Form5 = nullptr;
@@ -775,6 +776,6 @@ void TForm5::BotCerrar2Click(QObject*) { PanelFP2->hide(); }
 void TForm5::BotRetroAsisClick(QObject*) {
   ModoAsistente = 0;
   PararAnimacionesAsistente();
-  hide();
-  mostrar(form0);
+  // Home without the wizard: the maze while it is in use, else the main menu.
+  ReglaVueltaAInicio(this);
 }

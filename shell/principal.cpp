@@ -24,6 +24,7 @@
 #include "shell/aviso.h"
 #include "shell/bienvenidaU.h"
 #include "shell/modulos.h"
+#include "vcl_edition/animacion.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -177,6 +178,17 @@ void Tform0::crearComponentes() {
   Label12 = crear<Label>(PanelConfig, "Label12", 16, 178, 312, 100);
   Label12->setWordWrap(true);
   Label12->setCaption(QString::fromUtf8("Habrá que reinciar el programa para que los cambios...."));
+  PanelCofigu2 = crear<Panel>(PanelConfig, "PanelCofigu2", 16, 170, 201, 25);
+  PanelCofigu2->setColor(Qt::white);
+  PanelCofigu2->hide();
+  LabelAnimacion = crear<Label>(PanelCofigu2, "LabelAnimacion", 6, 4, 80, 17);
+  LabelAnimacion->setCaption(QString::fromUtf8("Animación"));
+  si = crear<QRadioButton>(PanelCofigu2, "si", 88, 2, 46, 21);
+  si->setText(QStringLiteral("SI"));
+  no = crear<QRadioButton>(PanelCofigu2, "no", 140, 2, 56, 21);
+  no->setText(QStringLiteral("NO"));
+  LabelSINO = crear<Label>(PanelConfig, "LabelSINO", 224, 174, 40, 17);
+  LabelSINO->hide();
 
   // Specialisation courses panel.
   PanelEspeG = crear<Panel>(c, "PanelEspeG", 0, 0, 1024, 768);
@@ -240,6 +252,10 @@ void Tform0::conectar() {
   connect(BotRetroce, &QAbstractButton::clicked, this, [this] { BotRetroceClick(BotRetroce); });
   connect(ButtonGrabar, &QPushButton::clicked, this, [this] { ButtonGrabarClick(ButtonGrabar); });
   connect(ButtonRetroConf, &QPushButton::clicked, this, [this] { ButtonRetroConfClick(ButtonRetroConf); });
+  for (QRadioButton* b : {si, no})
+    connect(b, &QRadioButton::toggled, this, [this, b](bool marcado) {
+      if (marcado) siClick(b);
+    });
   connect(ButtonRetroEspe, &QPushButton::clicked, this, [this] { ButtonRetroEspeClick(ButtonRetroEspe); });
   reja->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) { rejaDrawCell(c, r, rc, e); };
   reja2->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) { reja2DrawCell(c, r, rc, e); };
@@ -386,6 +402,8 @@ void Tform0::FormShow() {
   lienzoZoom_->hide();
   const bool primera = !mostrada_;
   mostrada_ = true;
+  // While the maze exists every showing starts the help girl again.
+  if (ConAnimacion) TimerAyuda->setEnabled(true);
   if (!primera) return;
   // A data file that a window could not read while the splash was up ends the program
   // here, at the first showing only.
@@ -393,7 +411,6 @@ void Tform0::FormShow() {
   if (Bienvenida) Bienvenida->close();
   raise();
   activateWindow();
-  if (ConAnimacion) TimerAyuda->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -435,6 +452,13 @@ void Tform0::AbrirPuerta(platform::Label* l) {
   const QVariant izquierda = l->property("izquierdaDiseno");
   PuertaX = (izquierda.isValid() ? izquierda.toInt() : l->x()) + 4;
   PuertaY = PuertaElegida > 6 ? 510 : 170;
+  if (ConAnimacion) {
+    // While the maze exists the door's window opens at the zoom's next tick, without the
+    // door frames or the zoom.
+    PasoPuerta = 110;
+    TimerZoom->setEnabled(true);
+    return;
+  }
   TimerPuerta->setEnabled(true);
   PasoPuerta = 0;
   FotogramaMenu = 0;
@@ -596,7 +620,23 @@ void Tform0::TimerAyudaTimer(QObject*) {
   }
 }
 
-void Tform0::BotRetroceClick(QObject*) { close(); }
+// While the maze exists the back button returns to it, which is the home again; otherwise
+// it closes the menu (the quit question).
+void Tform0::BotRetroceClick(QObject*) {
+  if (!ConAnimacion || !form9) {
+    close();
+    return;
+  }
+  TimerAyuda->setEnabled(false);
+  PasoAyuda = 0;
+  PanelAyuda->hide();
+  hide();
+  IndicadorVuelta = 1;
+  // Showing the maze starts its surface and frame timer again; the figure stands where
+  // it was left.
+  platform::App::instancia().mostrar(form9);
+  form9->raise();
+}
 
 // Esc closes the window, which asks the quit question.
 bool Tform0::FormKeyDown(int key, Qt::KeyboardModifiers) {

@@ -69,6 +69,7 @@ class Tform0 : public platform::FormBase {
   void LabelConfigClick(QObject* Sender);
   void ButtonRetroConfClick(QObject* Sender);
   void ButtonGrabarClick(QObject* Sender);
+  void siClick(QObject* Sender);  // si and no
   void LabelCurEspClick(QObject* Sender);
   void ButDondeClick(QObject* Sender);
   void rejaDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State);
@@ -136,6 +137,12 @@ class Tform0 : public platform::FormBase {
   QPushButton* ButtonGrabar = nullptr;
   QPushButton* ButtonRetroConf = nullptr;
   platform::Label* Label12 = nullptr;
+  // The maze edition's animated-start option, shown when both picture collections exist.
+  platform::Panel* PanelCofigu2 = nullptr;
+  platform::Label* LabelAnimacion = nullptr;
+  QRadioButton* si = nullptr;
+  QRadioButton* no = nullptr;
+  platform::Label* LabelSINO = nullptr;
   // Specialisation courses panel.
   platform::Panel* PanelEspeG = nullptr;
   platform::PictureBox* degradeini = nullptr;

@@ -55,20 +55,9 @@ int redondear(double v) { return int(std::nearbyint(v)); }
 
 bool entre(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
 
-// The processor clock in MHz, from the system; 2000 when it cannot be read.
-int RelojProcesador() {
-  QFile f(QStringLiteral("/proc/cpuinfo"));
-  if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    while (!f.atEnd()) {
-      const QByteArray l = f.readLine(256);
-      if (l.startsWith("cpu MHz")) {
-        bool ok = false;
-        const double mhz = l.mid(l.indexOf(':') + 1).trimmed().toDouble(&ok);
-        if (ok && mhz > 0) return int(std::lround(mhz));
-      }
-    }
-  }
-  return 2000;
+QByteArray leerFichero(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.read(1 << 20) : QByteArray();
 }
 
 // Door pictures and signs, design coordinates, left to right.
@@ -88,6 +77,31 @@ constexpr int kTextosLaberinto[] = {2,   6,   21,  38,  42,  44,  47,  53,  54, 
                                     453, 454, 455, 456, 511, 587, 588, 622, 623, 640, 49};
 
 }  // namespace
+
+int MhzDeCpuinfo(const QByteArray& cpuinfo) {
+  double mayor = 0;
+  for (const QByteArray& l : cpuinfo.split('\n')) {
+    if (!l.startsWith("cpu MHz")) continue;
+    bool ok = false;
+    const double mhz = l.mid(l.indexOf(':') + 1).trimmed().toDouble(&ok);
+    if (ok && mhz > mayor) mayor = mhz;
+  }
+  return mayor >= 1 ? int(std::lround(mayor)) : 0;
+}
+
+int MhzDeCpufreq(const QByteArray& khz) {
+  bool ok = false;
+  const qint64 v = khz.trimmed().toLongLong(&ok);
+  return ok && v >= 1000 ? int((v + 500) / 1000) : 0;
+}
+
+int RelojProcesador() {
+  const QString cpufreq = QStringLiteral("/sys/devices/system/cpu/cpu0/cpufreq/");
+  for (const QString& nombre : {QStringLiteral("base_frequency"), QStringLiteral("cpuinfo_max_freq")})
+    if (const int mhz = MhzDeCpufreq(leerFichero(cpufreq + nombre))) return mhz;
+  if (const int mhz = MhzDeCpuinfo(leerFichero(QStringLiteral("/proc/cpuinfo")))) return mhz;
+  return 2000;
+}
 
 VelocidadLaberinto VelocidadPorReloj(int mhz) {
   if (mhz < 400) return {0.25, 66, 5};

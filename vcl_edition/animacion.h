@@ -10,6 +10,7 @@
 // The maze's state is unit-level, as the frame handler, the figure's move and the clicks
 // share it; FormCreate sets it to its start.
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -66,6 +67,14 @@ struct VelocidadLaberinto {
   int cortinilla;
 };
 VelocidadLaberinto VelocidadPorReloj(int mhz);
+// The processor's clock in whole MHz, read from the system without timing anything: the
+// nominal frequency of cpufreq (base, else the highest), else the highest "cpu MHz" of
+// /proc/cpuinfo, else 2000.
+int RelojProcesador();
+// The highest "cpu MHz" of a /proc/cpuinfo text, rounded; 0 when there is none.
+int MhzDeCpuinfo(const QByteArray& cpuinfo);
+// A cpufreq frequency file's kHz in whole MHz; 0 when it is not a number.
+int MhzDeCpufreq(const QByteArray& khz);
 // The exit wipe's divisor for a wipe pace.
 int DivisorCortinilla(int ritmo);
 

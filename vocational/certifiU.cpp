@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <cstdlib>
 
+#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/enlace_certificados.h"
 #include "data/enlace_impresion.h"
@@ -386,8 +387,13 @@ bool TCertifica::FormCloseQuery() {
   TimerAyu->setEnabled(false);
   TimerAyuda->setEnabled(false);
   BotRetrocederFPClick(this);
+  // The maze edition goes home by the common rule (the wizard, the maze, the main menu);
+  // the classic close box always ends on the main menu, after any other home window.
+  if (EdicionLaberinto()) {
+    VolverAInicio(this);
+    return true;
+  }
   hide();
-  // The close box always ends on the main menu, after any other home window.
   platform::FormBase* menu = platform::App::instancia().mainForm();
   if (menu && menu != this) platform::App::instancia().mostrar(menu);
   return true;

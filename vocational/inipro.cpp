@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/navegacion.h"
 #include "degrees/grados.h"
@@ -15,6 +16,7 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "vocational/marco.h"
+#include "platform/transicion.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -256,6 +258,12 @@ void TFIniPro::FormCreate() {
 
 void TFIniPro::DeslizarPanel(QWidget* panel, int modo) {
   if (!panel) return;
+  if (EdicionLaberinto()) {
+    // The maze edition rolls the panel in at its designed height instead.
+    if (panel == PanelSel) panel->resize(panel->width(), kAltoPanelSel);
+    platform::TransicionRollo(panel, modo);
+    return;
+  }
   if (modo == 0) {
     panel->hide();
     return;
@@ -347,8 +355,13 @@ void TFIniPro::BotRetrocederFPClick(QObject*) {
 bool TFIniPro::FormCloseQuery() {
   TimerParpadeo->setEnabled(false);
   BotRetrocederFPClick(this);
+  // The maze edition goes home by the common rule (the wizard, the maze, the main menu);
+  // the classic close box always ends on the main menu, after any other home window.
+  if (EdicionLaberinto()) {
+    VolverAInicio(this);
+    return true;
+  }
   hide();
-  // The close box always ends on the main menu, after any other home window.
   platform::FormBase* menu = platform::App::instancia().mainForm();
   if (menu && menu != this) platform::App::instancia().mostrar(menu);
   return true;

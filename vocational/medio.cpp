@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/navegacion.h"
 #include "platform/app.h"
@@ -13,6 +14,7 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "platform/transicion.h"
 #include "questionnaires/itinerarios.h"
 
 using platform::TrimPas;
@@ -460,6 +462,12 @@ void TForm3::TimerVuelaTimer(QObject*) {}
 
 void TForm3::DeslizarPanel(QWidget* panel, int modo) {
   if (!panel) return;
+  if (EdicionLaberinto()) {
+    // The maze edition rolls the panel in at its designed height instead.
+    if (panel == PanelSelec) panel->resize(panel->width(), kAltoPanelSelec);
+    platform::TransicionRollo(panel, modo);
+    return;
+  }
   if (modo == 0) {
     panel->hide();
     return;

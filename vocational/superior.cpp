@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QPushButton>
 
+#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/navegacion.h"
 #include "platform/app.h"
@@ -12,6 +13,7 @@
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
+#include "platform/transicion.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -377,6 +379,12 @@ void TForm8::estilos() {
 
 void TForm8::DeslizarPanel(platform::Panel* panel, int modo) {
   if (panel != PanelSel) return;
+  if (EdicionLaberinto()) {
+    // The maze edition rolls the panel in at its designed height instead.
+    panel->resize(panel->width(), kAltoPanelSelGS);
+    platform::TransicionRollo(panel, modo);
+    return;
+  }
   if (modo == 0) {
     panel->hide();
   } else if (modo == 1) {

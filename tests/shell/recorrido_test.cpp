@@ -584,6 +584,18 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
   EXPECT_TRUE(form0->isVisible());
   EXPECT_FALSE(form9->isVisible());
   EXPECT_TRUE(falsos.mensajes.isEmpty());
+
+  // The settings panel with the animated-start option, and the menu's back button home
+  // to the maze.
+  QTest::mouseClick(form0->LabelConfig, Qt::LeftButton);
+  ASSERT_TRUE(form0->PanelConfig->isVisible());
+  EXPECT_TRUE(form0->PanelCofigu2->isVisible());
+  form0->ButtonRetroConf->click();
+  EXPECT_FALSE(form0->PanelConfig->isVisible());
+  form0->BotRetroce->click();
+  EXPECT_FALSE(form0->isVisible());
+  EXPECT_TRUE(form9->isVisible());
+  EXPECT_TRUE(falsos.mensajes.isEmpty());
 }
 
 // The degrees window on the shipped data: a degree and its universities page with the star

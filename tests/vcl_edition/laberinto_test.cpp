@@ -16,6 +16,7 @@
 #include "questionnaires/profeU.h"
 #include "shell/arranque.h"
 #include "shell/principal.h"
+#include "support/laberinto.h"
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
 #include "vcl_edition/animacion.h"
@@ -29,18 +30,11 @@ namespace {
 
 const QString kDatos = QString::fromUtf8(SENDARA_DATA_DIR) + QLatin1Char('/');
 
-QByteArray leer(const QString& ruta) {
-  QFile f(ruta);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
-}
-
 class Laberinto : public PruebaDeVentanas {
  protected:
   void SetUp() override {
     PruebaDeVentanas::SetUp();
-    for (const char* n : {"segdxg1.DXG", "vector.DXG"})
-      datos.escribir(QLatin1String(n), leer(kDatos + QLatin1String(n)));
+    PonerColeccionesLaberinto(datos);
     EdicionPrograma = Edicion::Laberinto;
   }
   // The maze alone over the small data folder.
@@ -459,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Faltan ficheros ("},
         SinColeccion{"vector_cortado",
                      [](const DatosPrueba& d) {
-                       d.escribir(QStringLiteral("vector.DXG"), leer(kDatos + QStringLiteral("vector.DXG")).left(5000));
+                       d.escribir(QStringLiteral("vector.DXG"), LeerBytes(kDatos + QStringLiteral("vector.DXG")).left(5000));
                      },
                      "No funcionará la animación."},
         SinColeccion{"segdxg1_sin_un_dibujo",
