@@ -37,7 +37,7 @@ QStringList PartirEnLineas(const QString& texto, int bytes) {
   return lineas;
 }
 
-LineasArteImpresion LineasArteParaImprimir(const tipoarray& lineas, int n, VistaArte vista) {
+LineasArteImpresion LineasArteParaImprimir(const tipoarray& lineas, int n, TipoArte vista) {
   LineasArteImpresion r;
   n = qBound(0, n, lineas.hasta);
   bool trasF2 = false;
@@ -45,18 +45,18 @@ LineasArteImpresion LineasArteParaImprimir(const tipoarray& lineas, int n, Vista
     const QString l = lineas[k].str();
     const bool f1 = l.startsWith(QLatin1String("f1")), f2 = l.startsWith(QLatin1String("f2"));
     switch (vista) {
-      case VistaArte::Musica:
-      case VistaArte::Danza:
+      case TipoArte::Musica:
+      case TipoArte::Danza:
         if (f2) trasF2 = true;
         if (f1 || f2) continue;
-        if (vista == VistaArte::Musica && trasF2)
+        if (vista == TipoArte::Musica && trasF2)
           r.lineas << TrimRightPas(platform::CopyPas(l, 3, AnchoLinea));
         else
           r.lineas << TrimRightPas(l);
         break;
-      case VistaArte::Plasticas:
-      case VistaArte::Dramatico:
-        if (vista == VistaArte::Plasticas ? f1 : f2) {
+      case TipoArte::Plasticas:
+      case TipoArte::Dramatico:
+        if (vista == TipoArte::Plasticas ? f1 : f2) {
           r.sigueListado = true;
           return r;
         }

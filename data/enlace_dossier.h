@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "data/enlace.h"
+#include "data/enlace_artes.h"
 
 // Title of a degree's dossier: caption 522 + ": " + the name, or the name alone when it
 // is 50 bytes long or more without its surrounding blanks.
@@ -21,7 +22,6 @@ int TituloEnUniversidad(int carrera, int universidad);
 // empty line.
 QStringList PartirEnLineas(const QString& texto, int bytes);
 
-enum class VistaArte { Plasticas, Musica, Danza, Dramatico };
 
 // What an arts printout copies from the file in lineas[1..n], without trailing blanks:
 // music and dance every line but the two markers (music without the region code of the
@@ -32,4 +32,4 @@ struct LineasArteImpresion {
   QStringList lineas;
   bool sigueListado = false;
 };
-LineasArteImpresion LineasArteParaImprimir(const tipoarray& lineas, int n, VistaArte vista);
+LineasArteImpresion LineasArteParaImprimir(const tipoarray& lineas, int n, TipoArte vista);

@@ -15,17 +15,15 @@
 
 namespace {
 
-// The lines of the arts file of the view on show, and its title caption.
-struct ArteEnVista {
-  VistaArte vista;
-  int lineas;
-  int titulo;
-};
-ArteEnVista arteEnVista() {
-  if (VistaMusica) return {VistaArte::Musica, NumLineasMusica, 530};
-  if (VistaDanza) return {VistaArte::Danza, NumLineasDanza, 531};
-  if (VistaDramatico) return {VistaArte::Dramatico, NumLineasDramatico, 532};
-  return {VistaArte::Plasticas, NumLineasArtesPlasticas, 529};
+// The title caption of an arts kind's view.
+int tituloArte(TipoArte tipo) {
+  switch (tipo) {
+    case TipoArte::Musica: return 530;
+    case TipoArte::Danza: return 531;
+    case TipoArte::Dramatico: return 532;
+    case TipoArte::Plasticas: break;
+  }
+  return 529;
 }
 
 // Lines 0..ultima of the print buffer go bold when they begin with "-".
@@ -44,20 +42,20 @@ void negritasPorGuion(int ultima) {
 void TForm1::BotImprimirNClick(QObject*) {
   GridNotas->hide();
   if (VistaArtes) {
-    const ArteEnVista arte = arteEnVista();
+    const TipoArte arte = ArteEnVista();
     ModoImpresion = 1;
-    (*BufferImpresion)[0] = txt[arte.titulo];
+    (*BufferImpresion)[0] = txt[tituloArte(arte)];
     int i = 0;
     AnadirLineaImpresion(*BufferImpresion, i, QString());
     const LineasArteImpresion copia =
-        LineasArteParaImprimir(*LineasTrabajo, qBound(0, arte.lineas, kMaxLineas), arte.vista);
+        LineasArteParaImprimir(*LineasTrabajo, qBound(0, LineasDeArte(arte), kMaxLineas), arte);
     for (const QString& l : copia.lineas)
       if (!AnadirLineaImpresion(*BufferImpresion, i, l)) break;
     if (copia.sigueListado) {
       // The schools listing follows the last line copied: the map of every region for
       // plastic arts, the places page for drama.
       LineasImpresion = i;
-      if (arte.vista == VistaArte::Plasticas)
+      if (arte == TipoArte::Plasticas)
         mapaClick(mapa);
       else
         BotArtesLugClick(BotArtesLug);
