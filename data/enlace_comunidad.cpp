@@ -12,7 +12,6 @@ int UniversidadActual = 0;
 
 void ReiniciarComunidad() {
   UniversidadActual = 0;
-  ReiniciarRegionComun();
 }
 
 namespace {

@@ -9,7 +9,9 @@
 #include <QVector>
 
 #include "data/enlace.h"
-#include "data/enlace_region_comun.h"
+#include "data/enlace_artes.h"
+#include "data/enlace_dossier.h"
+#include "data/enlace_mapa_grados.h"
 
 // ---------------------------------------------------------------------------
 // Shared state

@@ -1,5 +1,6 @@
 #include "data/enlace_dossier.h"
 
+#include "data/enlace_artes.h"
 #include "data/enlace_numeros.h"
 
 using platform::TrimPas;
@@ -13,8 +14,8 @@ QString TituloDossier(int carrera) {
 }
 
 int TituloEnUniversidad(int carrera, int universidad) {
-  if (carrera < 1 || carrera > kMaxCarreras) return 0;
-  const int n = qMin<int>((*UniversidadesDeCarrera)[carrera][0], 125);
+  if (carrera < 1 || carrera > qMin(NumCarreras, kMaxCarreras)) return 0;
+  const int n = qMin<int>((*UniversidadesDeCarrera)[carrera][0], kMaxValoresCarrera);
   for (int j = 1; j <= n; ++j)
     if ((*UniversidadesDeCarrera)[carrera][j] == universidad && TitulosDeCarrera[carrera][j] != 0)
       return TitulosDeCarrera[carrera][j];

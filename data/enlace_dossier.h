@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include "data/enlace.h"
-#include "data/enlace_artes.h"
 
 // Title of a degree's dossier: caption 522 + ": " + the name, or the name alone when it
 // is 50 bytes long or more without its surrounding blanks.
@@ -22,6 +21,8 @@ int TituloEnUniversidad(int carrera, int universidad);
 // empty line.
 QStringList PartirEnLineas(const QString& texto, int bytes);
 
+// The arts kinds (data/enlace_artes.h).
+enum class TipoArte;
 
 // What an arts printout copies from the file in lineas[1..n], without trailing blanks:
 // music and dance every line but the two markers (music without the region code of the
