@@ -67,11 +67,12 @@ std::vector<Fichero> FicherosLeidos() {
 // The message a missing file gives, when it is not the standard "Faltan ficheros (" +
 // path + ")...": the maps and the mask name no file, a missing settings store gives the
 // defaults, the cover is left out of the splash, a degree profile falls back to the data
-// folder's grados.txt, and the arts files are read by no window yet.
+// folder's grados.txt, the arts files and the masters page are read when their page opens,
+// and the maze edition's engine sound stays silent without one.
 std::optional<QString> AvisoDeFalta(const QString& rel, const QString& datos) {
   static const QStringList sinAviso = {"ajustes.ini",  "portada",       "cas/artesplas",
                                        "cas/danza",    "cas/dramatico", "cas/musica",
-                                       "cas/master.txt"};
+                                       "cas/master.txt", "motor.wav"};
   static const QStringList sinRuta = {"mapa", "mapac", "mapam", "puntos3"};
   if (sinAviso.contains(rel)) return std::nullopt;
   if (sinRuta.contains(rel)) return QStringLiteral("Faltan ficheros");

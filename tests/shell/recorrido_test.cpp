@@ -759,9 +759,12 @@ TEST_F(Recorrido, GradosArtesAnimacionYEstadisticas) {
   QTest::mouseClick(Form1->BotAcabarG, Qt::LeftButton);
   EXPECT_FALSE(Form1->PanelGradosT->isVisible());
 
-  // The statistics window, opened as the Info drop-down opens it.
-  Form1->hide();
-  app.mostrar(FormEstGra);
+  // The statistics window, through the information drop-down.
+  QTest::mouseClick(Form1->BotMenuInfo, Qt::LeftButton, {}, QPoint(Form1->BotMenuInfo->width() - 5, 15));
+  ASSERT_FALSE(Form1->PanelMenu2->isHidden());
+  QTest::mouseClick(Form1->ButEstadisticas, Qt::LeftButton);
+  ASSERT_TRUE(FormEstGra->isVisible());
+  EXPECT_FALSE(Form1->isVisible());
   QTest::mouseClick(FormEstGra->ButtonMatricula, Qt::LeftButton);
   EXPECT_EQ(FormEstGra->VistaMatricula, 1);
   QTest::mouseClick(FormEstGra->ButtonDific, Qt::LeftButton);
