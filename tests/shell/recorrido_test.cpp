@@ -50,11 +50,17 @@ using platform::TimerClock;
 
 class Recorrido : public PruebaDeVentanas {};
 
-// From the main menu through the degrees door to the first degree of the first branch.
-void AbrirPrimerGrado() {
+// From the main menu through the degrees door into the degrees window.
+void AbrirGrados() {
   QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
   TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
   ASSERT_TRUE(Form1->isVisible());
+}
+
+// From the main menu through the degrees door to the first degree of the first branch.
+void AbrirPrimerGrado() {
+  AbrirGrados();
+  if (::testing::Test::HasFatalFailure()) return;
   QTest::mouseClick(Form1->BotMenuGrados, Qt::LeftButton);
   QTest::mouseClick(Form1->Listramas->viewport(), Qt::LeftButton, {},
                     Form1->Listramas->visualItemRect(Form1->Listramas->item(0)).center());
@@ -665,9 +671,8 @@ TEST_F(Recorrido, GradosDoblesDeportesMasterYBusqueda) {
   auto& app = platform::App::instancia();
   app.mostrar(form0);
   TimerClock::instancia().avanzar(14 * 200);
-  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
-  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
-  ASSERT_TRUE(Form1->isVisible());
+  AbrirGrados();
+  if (HasFatalFailure()) return;
   auto fila = [](platform::ListBox* l, int k) {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(k)).center());
     TimerClock::instancia().avanzar(1000);
@@ -720,9 +725,8 @@ TEST_F(Recorrido, GradosArtesAnimacionYEstadisticas) {
   auto& app = platform::App::instancia();
   app.mostrar(form0);
   TimerClock::instancia().avanzar(14 * 200);
-  QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
-  TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
-  ASSERT_TRUE(Form1->isVisible());
+  AbrirGrados();
+  if (HasFatalFailure()) return;
   auto flecha = [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 6, b->height() / 2)); };
 
   for (platform::GradientButton* arte : {Form1->BotArtesPlas, Form1->BotMusica, Form1->BotDanza, Form1->BotDramatico}) {
