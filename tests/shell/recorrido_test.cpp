@@ -50,14 +50,19 @@ using platform::TimerClock;
 
 class Recorrido : public PruebaDeVentanas {};
 
-// From the main menu through the degrees door into the degrees window.
+// The program started on the shipped data and, from its main menu after the guide's walk,
+// through the degrees door into the degrees window.
 void AbrirGrados() {
+  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+  ASSERT_TRUE(CrearVentanas());
+  platform::App::instancia().mostrar(form0);
+  TimerClock::instancia().avanzar(14 * 200);
   QTest::mouseClick(form0->LabelCarreras, Qt::LeftButton, {}, QPoint(3, 3));
   TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
   ASSERT_TRUE(Form1->isVisible());
 }
 
-// From the main menu through the degrees door to the first degree of the first branch.
+// The program started, through the degrees door to the first degree of the first branch.
 void AbrirPrimerGrado() {
   AbrirGrados();
   if (::testing::Test::HasFatalFailure()) return;
@@ -608,11 +613,6 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
 // map over it, a click on the star map, the dossier printed into a PDF document, then the
 // universities by region through the region map, and back home one step at a time.
 TEST_F(Recorrido, UnGradoConSuMapaDeEstrellasSuDossierYLasUniversidadesPorRegion) {
-  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
-  ASSERT_TRUE(CrearVentanas());
-  auto& app = platform::App::instancia();
-  app.mostrar(form0);
-  TimerClock::instancia().avanzar(14 * 200);
   AbrirPrimerGrado();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(Form7->isVisible());
@@ -666,11 +666,6 @@ TEST_F(Recorrido, UnGradoConSuMapaDeEstrellasSuDossierYLasUniversidadesPorRegion
 // degree's partners, the sports and other-studies list with a study's subjects, the
 // masters page, and a title search in the finder; each one back to the menu, then home.
 TEST_F(Recorrido, GradosDoblesDeportesMasterYBusqueda) {
-  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
-  ASSERT_TRUE(CrearVentanas());
-  auto& app = platform::App::instancia();
-  app.mostrar(form0);
-  TimerClock::instancia().avanzar(14 * 200);
   AbrirGrados();
   if (HasFatalFailure()) return;
   auto fila = [](platform::ListBox* l, int k) {
@@ -720,11 +715,6 @@ TEST_F(Recorrido, GradosDoblesDeportesMasterYBusqueda) {
 // degree-structure animation, and the university statistics window with its three views,
 // on the shipped data.
 TEST_F(Recorrido, GradosArtesAnimacionYEstadisticas) {
-  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
-  ASSERT_TRUE(CrearVentanas());
-  auto& app = platform::App::instancia();
-  app.mostrar(form0);
-  TimerClock::instancia().avanzar(14 * 200);
   AbrirGrados();
   if (HasFatalFailure()) return;
   auto flecha = [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 6, b->height() / 2)); };
