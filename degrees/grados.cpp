@@ -215,7 +215,9 @@ void TForm1::crearComponentes() {
   LabelMaster2 = crear<Label>(PanelSel, "LabelMaster2", 10, 31, 540, 18);
   LabelMaster2->setCursor(Qt::PointingHandCursor);
   LabelMaster2->hide();
-  BotIntUni = crear<QPushButton>(PanelSel, "BotIntUni", 98, 420, 200, 30);
+  // Over the lists' top edge, where the page buttons stand when a degree is on show: a
+  // university's list fills the panel down to its bottom, so the button would hide a row.
+  BotIntUni = crear<QPushButton>(PanelSel, "BotIntUni", 183, 24, 200, 30);
   BotIntUni->hide();
 
   // Animation screen of the degree diagram (its contents belong to the animation).
