@@ -13,7 +13,9 @@
 #    the median of the pairwise ratios, and the median peak RSS of each.
 # 2. Data loading (bench/arranque/medidas_arranque.cpp carga): the first load of a process
 #    (a real start-up's, cold-ish), the same load warm, and a plain read of the same files.
-# 3. The first opening of each module window (medidas_arranque ventanas).
+# 3. The creation of each module window (built one at a time once the menu is on screen),
+#    the first opening of each module window, and the peak RSS of a run that built and
+#    opened them all (medidas_arranque ventanas).
 #
 # Ratios are taken within one run, so a busy machine slows both sides alike.
 set -euo pipefail
@@ -81,7 +83,12 @@ fria, cal, pl = med(c["carga_fria_ms"]), med(c["carga_caliente_ms"]), med(c["lec
 print(f"data loading ({int(c['ficheros'][0])} files, {int(c['bytes'][0]) // 1024} KiB): real start-up {fria:.1f} ms "
       f"(goal <= 20 ms), warm {cal:.2f} ms, plain read {pl:.2f} ms, warm/plain {cal / pl:.1f}x (goal <= 3x)")
 v = leer("ventanas")
-peor = max(med(x) for x in v.values())
+crear = {k[6:-3]: med(x) for k, x in v.items() if k.startswith("crear_")}
+abrir = {k[6:-3]: med(x) for k, x in v.items() if k.startswith("abrir_")}
+print("creation of each module window after the menu (ms): " +
+      ", ".join(f"{k} {x:.1f}" for k, x in crear.items()) + f"; worst {max(crear.values()):.1f}")
 print("first opening of each module window (ms, goal <= 8): " +
-      ", ".join(f"{k[6:-3]} {med(x):.1f}" for k, x in v.items()) + f"; worst {peor:.1f}")
+      ", ".join(f"{k} {x:.1f}" for k, x in abrir.items()) + f"; worst {max(abrir.values()):.1f}")
+todas = med(v["rss_todas_kib"]) / 1024
+print(f"peak RSS with every window built and each module opened once: {todas:.1f} MiB ({todas / rq:.2f}x the bare window)")
 PY

@@ -1,44 +1,57 @@
 #pragma once
-// The end of a measured start (bench/arranque.sh): watches the application's paint events
-// and, once one has reached the given window, ends the process right after that paint is
-// done (the exit is queued behind it), printing the window's size ("ventana 1024 768").
-// Header-only on Qt alone, so the bare Qt window the program is measured against ends
-// the same way.
+// Work queued behind a window's first paint: the watch sees the application's paint
+// events and, once one has reached the given window, queues the work behind that paint
+// (it runs once the paint is done, from the event loop). The program builds its module
+// windows this way once the main menu is on screen; a measured start
+// (bench/arranque.sh) ends the process the same way, printing the window's size
+// ("ventana 1024 768"). Header-only on Qt alone, so the bare Qt window the program is
+// measured against ends the same way.
+//
+// Application event filters installed later see an event first: of two watches on the
+// same window, the one installed later queues its work first.
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace platform {
 
-class FinTrasPrimeraPintura : public QObject {
+class TrasPrimeraPintura : public QObject {
  public:
-  explicit FinTrasPrimeraPintura(QWidget* ventana) : QObject(ventana), ventana_(ventana) {}
+  TrasPrimeraPintura(QWidget* ventana, std::function<void()> trabajo)
+      : QObject(ventana), ventana_(ventana), trabajo_(std::move(trabajo)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::Paint || visto_ || !o->isWidgetType()) return false;
     if (static_cast<QWidget*>(o)->window() != ventana_) return false;
     visto_ = true;
-    std::printf("ventana %d %d\n", ventana_->width(), ventana_->height());
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          std::fflush(stdout);
-          std::_Exit(0);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(qApp, trabajo_, Qt::QueuedConnection);
+    qApp->removeEventFilter(this);
     return false;
   }
 
  private:
   QWidget* ventana_;
+  std::function<void()> trabajo_;
   bool visto_ = false;
 };
 
-// Installs the watch on the application for `ventana`.
+// Queues `trabajo` behind the first paint of `ventana` (the watch lives as long as the
+// window).
+inline void AlPintarPorPrimeraVez(QWidget* ventana, std::function<void()> trabajo) {
+  qApp->installEventFilter(new TrasPrimeraPintura(ventana, std::move(trabajo)));
+}
+
+// The end of a measured start: the process ends right after the window's first paint.
 inline void TerminarTrasPrimeraPintura(QWidget* ventana) {
-  qApp->installEventFilter(new FinTrasPrimeraPintura(ventana));
+  AlPintarPorPrimeraVez(ventana, [ventana] {
+    std::printf("ventana %d %d\n", ventana->width(), ventana->height());
+    std::fflush(stdout);
+    std::_Exit(0);
+  });
 }
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QPointer>
+#include <QTimer>
+#include <iterator>
 #include <memory>
 
 #include "data/dialogo.h"
@@ -114,6 +117,48 @@ void pausa() {
   if (!MidiendoArranque()) platform::servicios().dormir(1000);
 }
 
+// The module windows, in their creation order.
+using Paso = void (*)();
+const Paso kModulos[] = {
+    [] { crear(Form6); },   [] { crear(Estadisticas); }, [] { crear(FormEstGra); }, [] { crear(Form7); },
+    [] { crear(Form1); },   [] { crear(Form8); },        [] { crear(FormCon); },    [] { crear(Form2); },
+    [] { crear(Form5); },   [] { crear(Form3); },        [] { crear(Form4); },      [] { crear(FIniPro); },
+    [] { crear(Certifica); }, [] { crear(profe); },      [] { crear(FormCat); },    [] { crear(Flomce); },
+};
+constexpr int kNumModulos = static_cast<int>(std::size(kModulos));
+int ModulosCreados = kNumModulos;
+
+// Once the menu is on screen the module windows are built one per turn of the event
+// loop, so the menu answers between them; the first input that reaches the program
+// before they all exist builds the rest at once, before it is handled.
+class ModulosAntesDeLaEntrada : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+        CrearVentanasPendientes();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+QPointer<ModulosAntesDeLaEntrada> VigilanteDeEntrada;
+
+void CrearEnSegundoPlano() {
+  if (CrearSiguienteVentana()) QTimer::singleShot(0, qApp, CrearEnSegundoPlano);
+}
+
 }  // namespace
 
 const QString kNombreInstancia = QStringLiteral("SendaraWindows21_22.exe");
@@ -161,15 +206,29 @@ int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
 }
 
 int ArranquePrograma() {
-  if (!CrearVentanas()) return 0;
-  if (MidiendoArranque() && platform::App::instancia().mainForm()) {
-    platform::TerminarTrasPrimeraPintura(platform::App::instancia().mainForm());
+  if (!CrearVentanasDeArranque()) return 0;
+  auto& app = platform::App::instancia();
+  if (VentanasPendientes() && app.mainForm()) {
+    VigilanteDeEntrada = new ModulosAntesDeLaEntrada(app.mainForm());
+    qApp->installEventFilter(VigilanteDeEntrada);
+    platform::AlPintarPorPrimeraVez(app.mainForm(), CrearEnSegundoPlano);
+  } else {
+    CrearVentanasPendientes();
   }
-  return platform::App::instancia().run();
+  // Installed last, so the measured start ends before the first module window is built.
+  if (MidiendoArranque() && app.mainForm()) platform::TerminarTrasPrimeraPintura(app.mainForm());
+  return app.run();
 }
 
 bool CrearVentanas() {
+  if (!CrearVentanasDeArranque()) return false;
+  CrearVentanasPendientes();
+  return true;
+}
+
+bool CrearVentanasDeArranque() {
   RegistroArranque.clear();
+  ModulosCreados = 0;
   if (ErrorArranque) {
     platform::App::instancia().terminate();
     return false;
@@ -202,39 +261,40 @@ bool CrearVentanas() {
   }
   if (IndicadorVuelta) crear(form9);
   crear(form0);
+  // The bar keeps its steps and its three pauses; the module windows it stood for are
+  // built once the menu is on screen.
   progreso(10);
   pausa();
-  crear(Form6);
-  crear(Estadisticas);
-  crear(FormEstGra);
-  crear(Form7);
-  progreso(20);
-  crear(Form1);
-  crear(Form8);
-  progreso(30);
-  crear(FormCon);
-  crear(Form2);
-  progreso(40);
-  crear(Form5);
-  progreso(50);
-  crear(Form3);
-  progreso(60);
-  crear(Form4);
+  for (int v = 20; v <= 60; v += 10) progreso(v);
   pausa();
-  progreso(70);
-  crear(FIniPro);
-  progreso(80);
-  crear(Certifica);
-  progreso(90);
-  crear(profe);
-  progreso(100);
-  crear(FormCat);
-  crear(Flomce);
+  for (int v = 70; v <= 100; v += 10) progreso(v);
   pausa();
   return true;
 }
 
+bool CrearSiguienteVentana() {
+  if (ModulosCreados >= kNumModulos || platform::App::instancia().terminated()) return false;
+  // Counted before it is built: a message its creation shows runs the event loop, and a
+  // click there builds the ones after it, not this one again. A message while the splash
+  // is still up puts it out of the way, as during the start-up.
+  {
+    const ServiciosDuranteElArranque conSplash(platform::servicios());
+    kModulos[ModulosCreados++]();
+  }
+  if (ModulosCreados < kNumModulos && !platform::App::instancia().terminated()) return true;
+  if (VigilanteDeEntrada) VigilanteDeEntrada->deleteLater();
+  return false;
+}
+
+void CrearVentanasPendientes() {
+  while (CrearSiguienteVentana()) {
+  }
+}
+
+int VentanasPendientes() { return kNumModulos - ModulosCreados; }
+
 void DestruirVentanas() {
+  ModulosCreados = kNumModulos;
   platform::App::instancia().reiniciar();
   delete Bienvenida;
   Bienvenida = nullptr;

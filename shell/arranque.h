@@ -1,6 +1,6 @@
 #pragma once
-// The program body: the splash, the creation of every window in its fixed order, the
-// event loop.
+// The program body: the splash, the creation of every window in its fixed order (the
+// module windows once the main menu is on screen), the event loop.
 
 #include <QStringList>
 
@@ -30,6 +30,18 @@ int EjecutarPrograma(int& argc, char* argv[], const QString& nombre);
 // The splash and the seventeen windows in their fixed order; false (and the program
 // terminated) when start-up already failed.
 bool CrearVentanas();
+
+// The start-up's own part: the splash with its steps and pauses, the maze (when it is
+// the main form) and the main menu. The module windows are pending until built; a
+// program run builds them once the main form is on screen (ArranquePrograma).
+bool CrearVentanasDeArranque();
+// Builds the next pending module window; false once none is left (or the program is
+// ending).
+bool CrearSiguienteVentana();
+// Builds every pending module window, in their order.
+void CrearVentanasPendientes();
+// How many module windows are still to be built.
+int VentanasPendientes();
 
 // Tests and benchmarks: deletes every window and the splash, globals back to null.
 void DestruirVentanas();

@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/crear.h"
 #include "platform/services.h"
+#include "shell/arranque.h"
 
 TForm4* Form4 = nullptr;
 QString NombreConsejo;
@@ -125,6 +126,13 @@ int TForm4::ShowModal() {
   return r;
 }
 
+// The dialog is one of the windows the start-up builds once the menu is on screen: a
+// question asked before then builds them first.
+static TForm4* Dialogo() {
+  CrearVentanasPendientes();
+  return Form4;
+}
+
 int PreguntaSalir() {
   Form4->LabelNombre->setText(txt[49]);
   Form4->EditNombre->hide();
@@ -132,8 +140,8 @@ int PreguntaSalir() {
 }
 
 bool ConfirmarSalida() {
-  // Before the dialog exists (start-up is still creating windows) nobody can say yes.
-  if (!Form4) return false;
+  // Without the dialog (start-up failed before it) nobody can say yes.
+  if (!Dialogo()) return false;
   if (PreguntaSalir() != platform::mrYes) return false;
   ErrorArranque = 1;
   LiberarRecursos();
@@ -142,6 +150,7 @@ bool ConfirmarSalida() {
 }
 
 int PreguntaSiNo(const QString& pregunta, const QString& segundaLinea) {
+  if (!Dialogo()) return platform::mrNo;
   Form4->LabelNombre->setText(pregunta);
   Form4->EditNombre->hide();
   if (!segundaLinea.isEmpty()) {
@@ -169,12 +178,14 @@ bool BucleNombre(QString& destino, int capacidadBytes) {
 
 bool PedirNombreAlumno(bool siempre) {
   if (!siempre && !NombreAlumno.isEmpty()) return true;
+  if (!Dialogo()) return false;
   Form4->LabelNombre->setText(txt[339]);
   Form4->EditNombre->clear();
   return BucleNombre(NombreAlumno, kBytesNombreAlumno);
 }
 
 bool PedirNombreConsejo() {
+  if (!Dialogo()) return false;
   Form4->LabelNombre->setText(txt[339]);
   Form4->EditNombre->setText(NombreConsejo);
   return BucleNombre(NombreConsejo, 0);

@@ -14,6 +14,7 @@
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
 #include "questionnaires/profeU.h"
+#include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/bienvenidaU.h"
 #include "shell/principal.h"
@@ -28,6 +29,10 @@ namespace {
 
 void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
 
+// A module entered before every window is built (a timer of the menu or the maze, or a
+// test) builds the rest first.
+void construidas() { CrearVentanasPendientes(); }
+
 // A component a module opens with; a window still without it is left as it is.
 void ver(QWidget* componente, bool visible) {
   if (componente) componente->setVisible(visible);
@@ -36,13 +41,16 @@ void ver(QWidget* componente, bool visible) {
 }  // namespace
 
 void EntrarEnGrados(Origen) {
+  construidas();
   if (Form1) Form1->botinformacionClick(Form1);
   mostrar(Form1);
 }
 
-void EntrarEnCatalogo(Origen) { mostrar(FormCat); }
+void EntrarEnCatalogo(Origen) {
+  construidas(); mostrar(FormCat); }
 
 void EntrarEnSuperior(Origen desde) {
+  construidas();
   if (Form8) {
     if (desde == Origen::Menu) ver(Form8->LabelFP1, true);
     ver(Form8->PanelFP, true);
@@ -51,6 +59,7 @@ void EntrarEnSuperior(Origen desde) {
 }
 
 void EntrarEnItinerarios(Origen desde) {
+  construidas();
   if (Form2 && desde == Origen::Menu) {
     ver(Form2->BotLOMCE, true);
     ver(Form2->botCuestio, false);
@@ -60,6 +69,7 @@ void EntrarEnItinerarios(Origen desde) {
 }
 
 void EntrarEnCuestionarioItinerarios(Origen desde) {
+  construidas();
   if (desde == Origen::Asistente) DesdeAsistenteBachillerato = 1;
   if (Form2) {
     ver(Form2->botCuestio, true);
@@ -73,6 +83,7 @@ void EntrarEnCuestionarioItinerarios(Origen desde) {
 }
 
 void EntrarEnMedio(Origen desde) {
+  construidas();
   const bool conVuelo = desde == Origen::Asistente;
   if (conVuelo) ModoCuestionarioGM = 0;  // the wizard opens the intro, not the questionnaire
   DesdeAsistenteGM = conVuelo ? 1 : 0;
@@ -81,6 +92,7 @@ void EntrarEnMedio(Origen desde) {
 }
 
 void EntrarEnIniPro(Origen desde) {
+  construidas();
   ModoPorTitulo = 1;
   ModoPorLugar = 0;
   if (desde == Origen::Menu) PasoAyuda = 0;
@@ -94,18 +106,22 @@ void EntrarEnIniPro(Origen desde) {
 
 // The questionnaire starts afresh at its introduction.
 void EntrarEnProfesiones(Origen) {
+  construidas();
   profe->BotCuestioClick(nullptr);
   mostrar(profe);
 }
 
-void EntrarEnConsejo(Origen) { mostrar(FormCon); }
+void EntrarEnConsejo(Origen) {
+  construidas(); mostrar(FormCon); }
 
 void EntrarEnCertificados(Origen desde) {
+  construidas();
   if (desde == Origen::Menu) PasoAyuda = 0;
   mostrar(Certifica);
 }
 
 void EntrarEnAsistente(Origen) {
+  construidas();
   ModoAsistente = 1;
   mostrar(Form5);
 }

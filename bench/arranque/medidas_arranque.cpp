@@ -9,12 +9,15 @@
 //     opened, each `veces` times, interleaved; prints the medians.
 //
 //   medidas_arranque ventanas
-//     The start-up (pauses not slept), then the first opening of each module window from
-//     the main menu: its entry, the events that show and paint it; then home again.
+//     The start-up (pauses not slept), each module window's creation as the start-up
+//     builds them after the menu, then the first opening of each module window from the
+//     main menu: its entry, the events that show and paint it; then home again. Last, the
+//     peak RSS of the whole run.
 //
 // Lines of output: "clave valor".
 
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -165,7 +168,15 @@ int Carga(int veces) {
 
 int Ventanas() {
   IniciarEnlace(kPrograma);
-  if (!CrearVentanas()) return 1;
+  if (!CrearVentanasDeArranque()) return 1;
+  // The module windows as a start-up builds them once the menu is on screen: one at a
+  // time, each a pause of the event loop.
+  while (VentanasPendientes() > 0) {
+    QElapsedTimer t;
+    t.start();
+    CrearSiguienteVentana();
+    std::printf("crear_%s_ms %.3f\n", qPrintable(platform::App::instancia().forms().back()->objectName()), ms(t));
+  }
   platform::App::instancia().mostrar(form0);
   QCoreApplication::processEvents();
   struct Modulo {
@@ -191,6 +202,10 @@ int Ventanas() {
     VolverAInicio(m.ventana);
     QCoreApplication::processEvents();
   }
+  // The peak memory of a run that has built every window and opened each module once.
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  std::printf("rss_todas_kib %ld\n", uso.ru_maxrss);
   return 0;
 }
 

@@ -10,9 +10,16 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
+#include <functional>
 
+#include "data/dialogo.h"
 #include "data/enlace.h"
+#include "data/entradas.h"
+#include "degrees/grados.h"
+#include "vocational/superior.h"
 #include "platform/app.h"
 #include "support/servicios_falsos.h"
 #include "shell/arranque.h"
@@ -53,17 +60,19 @@ class Arranque : public PruebaDeVentanas {
 TEST_F(Arranque, ConLaCarpetaCompletaCreaLasVentanasEnOrdenYTermina) {
   EXPECT_EQ(arrancar(), 0);
   EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("|").toStdString();
+  // The splash's steps and pauses, then the module windows in their order once the menu
+  // is on screen.
   const QStringList esperado = {
-      "crear form0",   "progreso 10",        "pausa 1000",     "crear Form6",  "crear Estadisticas",
-      "crear FormEstGra", "crear Form7",     "progreso 20",    "crear Form1",  "crear Form8",
-      "progreso 30",   "crear FormCon",      "crear Form2",    "progreso 40",  "crear Form5",
-      "progreso 50",   "crear Form3",        "progreso 60",    "crear Form4",  "pausa 1000",
-      "progreso 70",   "crear FIniPro",      "progreso 80",    "crear Certifica", "progreso 90",
-      "crear profe",   "progreso 100",       "crear FormCat",  "crear Flomce", "pausa 1000"};
+      "crear form0",     "progreso 10",  "pausa 1000",   "progreso 20",     "progreso 30",  "progreso 40",
+      "progreso 50",     "progreso 60",  "pausa 1000",   "progreso 70",     "progreso 80",  "progreso 90",
+      "progreso 100",    "pausa 1000",   "crear Form6",  "crear Estadisticas", "crear FormEstGra", "crear Form7",
+      "crear Form1",     "crear Form8",  "crear FormCon", "crear Form2",    "crear Form5",  "crear Form3",
+      "crear Form4",     "crear FIniPro", "crear Certifica", "crear profe", "crear FormCat", "crear Flomce"};
   EXPECT_EQ(RegistroArranque, esperado);
   EXPECT_EQ(falsos.pausas, QList<int>({1000, 1000, 1000}));
   auto& app = platform::App::instancia();
   ASSERT_EQ(app.forms().size(), 17u);
+  EXPECT_EQ(VentanasPendientes(), 0);
   EXPECT_EQ(app.mainForm(), form0);
   EXPECT_TRUE(app.terminated());
   // The splash was shown and is closed by the main menu's first showing.
@@ -76,6 +85,59 @@ TEST_F(Arranque, ConLaCarpetaCompletaCreaLasVentanasEnOrdenYTermina) {
     if (f->objectName() == QLatin1String("Form4") || f->objectName() == QLatin1String("Form7")) continue;
     EXPECT_EQ(f->cliente()->size(), QSize(1024, 768)) << f->objectName().toStdString();
   }
+}
+
+// The module windows are built after the menu is on screen; whatever needs them earlier
+// builds the rest first: the first input that reaches the program, a module entered from
+// code, a question of the shared dialog.
+TEST_F(Arranque, LoQueNecesitaLosModulosAntesDeTiempoLosConstruyeAntes) {
+  IniciarEnlace(datos.programa());
+  ASSERT_TRUE(CrearVentanasDeArranque());
+  EXPECT_EQ(platform::App::instancia().forms().size(), 1u);
+  EXPECT_EQ(VentanasPendientes(), 16);
+  EXPECT_EQ(Form1, nullptr);
+  EntrarEnGrados(Origen::Menu);
+  EXPECT_EQ(VentanasPendientes(), 0);
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_TRUE(Form1->isVisible());
+  DestruirVentanas();
+
+  ASSERT_TRUE(CrearVentanasDeArranque());
+  falsos.respuestasModales << platform::mrYes;
+  EXPECT_EQ(PreguntarEnDialogo(QStringLiteral("?")), platform::mrYes);
+  EXPECT_EQ(VentanasPendientes(), 0);
+  DestruirVentanas();
+
+  // A key pressed on the menu as soon as it shows, before the module windows are built.
+  int pendientesAlPulsar = -1;
+  int pendientesTrasPulsar = -1;
+  std::function<void()> pulsar = [&] {
+    if (!form0 || !form0->isVisible()) {
+      QMetaObject::invokeMethod(qApp, pulsar, Qt::QueuedConnection);
+      return;
+    }
+    pendientesAlPulsar = VentanasPendientes();
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(form0, &tecla);
+    pendientesTrasPulsar = VentanasPendientes();
+  };
+  QMetaObject::invokeMethod(qApp, pulsar, Qt::QueuedConnection);
+  EXPECT_EQ(arrancar(), 0);
+  EXPECT_GT(pendientesAlPulsar, 0);
+  EXPECT_EQ(pendientesTrasPulsar, 0);
+  EXPECT_EQ(platform::App::instancia().forms().size(), 17u);
+}
+
+// A module window whose creation ends the program (the degrees window without its
+// tables) stops the building of the rest.
+TEST_F(Arranque, UnModuloQueTerminaElProgramaDetieneLaConstruccion) {
+  datos.borrar("cas/carreran");
+  EXPECT_EQ(arrancar(), 0);
+  EXPECT_TRUE(platform::App::instancia().terminated());
+  EXPECT_NE(Form1, nullptr);
+  EXPECT_EQ(Form8, nullptr);
+  EXPECT_GT(VentanasPendientes(), 0);
+  EXPECT_FALSE(falsos.mensajes.isEmpty());
 }
 
 TEST_F(Arranque, ElSplashMuestraElCentroYElCursoEnRelieve) {
