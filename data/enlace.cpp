@@ -1,7 +1,9 @@
 // Start-up, release and reset of the shared data unit.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "data/enlace.h"
 #include "data/edicion.h"
@@ -36,14 +38,30 @@ platform::BloqueBase* const kImagenes[] = {
     &ImagenSuelo, &ImagenMarco, &ImagenMarco2, &ImagenMarcoAr, &ImagenPortada, &ImagenFigura, &ImagenPuerta,
 };
 
+// Reads a picture. A file that starts as a bitmap does goes straight to the bitmap
+// reader, the one its content would choose, without loading every image plugin to ask
+// it first; anything else is recognised by its content.
+QImage leerImagen(const QString& ruta) {
+  QFile f(ruta);
+  char cabecera[2] = {};
+  if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && f.read(cabecera, 2) == 2 && cabecera[0] == 'B' &&
+      cabecera[1] == 'M') {
+    f.close();
+    QImageReader lector(ruta, "BMP");
+    lector.setAutoDetectImageFormat(false);
+    return lector.read();
+  }
+  return QImage(ruta);
+}
+
 // Loads a picture of the data folder's root when the file exists. False when it is
 // missing or is not a picture.
 bool cargarImagen(Bloque<QImage>& destino, const QString& nombre) {
   const QString ruta = RutaDatos + nombre;
   if (!QFileInfo(ruta).isFile()) return false;
-  QImage img;
-  if (!img.load(ruta)) return false;
-  *destino = img;
+  QImage img = leerImagen(ruta);
+  if (img.isNull()) return false;
+  *destino = std::move(img);
   return true;
 }
 

@@ -204,7 +204,7 @@ extern Bloque<QImage> ImagenAyuda, ImagenChica, ImagenParte, ImagenHeli, ImagenM
 // Text helpers and line readers
 // ---------------------------------------------------------------------------
 
-QString Latin1AUtf8(const QByteArray& texto);
+QString Latin1AUtf8(QByteArrayView texto);
 TArreglo PartirCadena(const QString& texto, QChar separador);
 void PartirCadena(const QString& texto, QChar separador, TArreglo& campos);
 tipocadena CadenaRelleno(int n, QChar c);
@@ -238,6 +238,9 @@ void LeerAsignaturasOtros(const QString& ruta, int bloquesEsperados = 0);
 // Shapes a converted line as the padded readers do: width - 1 blanks appended (at most
 // 80), then the first `ancho` characters.
 QString RellenarYCortar(const QString& linea, int ancho);
+// The same from a line's Latin-1 bytes, then cut to what fits in `capacidad` UTF-8 bytes
+// (as a Texto of that capacity would): one conversion, one allocation.
+QString RellenarYCortarBytes(QByteArrayView latin1, int ancho, int capacidad);
 
 // ---------------------------------------------------------------------------
 // Start-up and release

@@ -17,7 +17,7 @@ bool LeerCursosEspe(const QString& ruta, TablaLineasCursos& lineas, int& cuenta)
   cuenta = 0;
   lineas.vaciar();
   LineaCorteCursos = 0;
-  const auto crudas = platform::LeerLineasCrudas(ruta, kMaxLineasCursos + 1);
+  const auto crudas = platform::LeerLineasVistas(ruta, kMaxLineasCursos + 1);
   if (!crudas) {
     platform::servicios().mensaje(QStringLiteral("Faltan ficheros (") + ruta +
                                   QStringLiteral("). Vuelva a instalar el programa"));

@@ -11,13 +11,13 @@ namespace {
 // The file's lines, trimmed, up to the first empty one and at most the table's size;
 // the missing-file message when it cannot be opened.
 std::optional<QStringList> lineasRecortadas(const QString& ruta) {
-  const auto crudas = platform::LeerLineasCrudas(ruta, kMaxLineas);
+  const auto crudas = platform::LeerLineasVistas(ruta, kMaxLineas);
   if (!crudas) {
     FaltaFichero(ruta);
     return std::nullopt;
   }
   QStringList lineas;
-  for (const QByteArray& c : *crudas) {
+  for (QByteArrayView c : *crudas) {
     const QString l = platform::TrimPas(Latin1AUtf8(c));
     if (l.isEmpty() || lineas.size() == kMaxLineasEstad) break;
     lineas << l;

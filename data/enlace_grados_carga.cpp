@@ -10,24 +10,24 @@ using platform::EnteroC;
 using platform::TrimPas;
 
 void LeerMateriasP(const QString& ruta, TacarP& tabla, int& cuenta) {
-  const auto lineas = platform::LeerLineasCrudas(ruta, kMaxMateriasBachillerato);
+  const auto lineas = platform::LeerLineasVistas(ruta, kMaxMateriasBachillerato);
   if (!lineas) {
     FaltaFichero(ruta);
     return;
   }
   int i = 0;
-  for (const QByteArray& l : *lineas) tabla[++i] = Latin1AUtf8(l);
+  for (QByteArrayView l : *lineas) tabla[++i] = Latin1AUtf8(l);
   cuenta = i;
 }
 
 void LeerNombresProfesiones(const QString& ruta, int& cuenta) {
-  const auto lineas = platform::LeerLineasCrudas(ruta, kMaxProfesiones);
+  const auto lineas = platform::LeerLineasVistas(ruta, kMaxProfesiones);
   if (!lineas) {
     FaltaFichero(ruta);
     return;
   }
   int i = 0;
-  for (const QByteArray& l : *lineas) {
+  for (QByteArrayView l : *lineas) {
     const QString linea = Latin1AUtf8(l) + QString(22, QLatin1Char(' '));
     ++i;
     NombresProfesiones[i] = CopyPas(linea, 11, 40);

@@ -1,13 +1,17 @@
 // Text helpers and the line readers of the data unit.
 
 #include <QFile>
+#include <algorithm>
+#include <limits>
+#include <type_traits>
 
 #include "data/enlace.h"
 #include "platform/services.h"
 
-using platform::LeerLineasCrudas;
+using platform::LeerLineasVistas;
+using platform::LineasDeTexto;
 
-QString Latin1AUtf8(const QByteArray& texto) { return QString::fromLatin1(texto); }
+QString Latin1AUtf8(QByteArrayView texto) { return QString::fromLatin1(texto); }
 
 void PartirCadena(const QString& texto, QChar separador, TArreglo& campos) {
   campos = texto.split(separador, Qt::KeepEmptyParts);
@@ -46,13 +50,47 @@ QString RellenarYCortar(const QString& linea, int ancho) {
   return (linea + CadenaRelleno(ancho, QLatin1Char(' '))).left(qMax(ancho, 0));
 }
 
+QString RellenarYCortarBytes(QByteArrayView latin1, int ancho, int capacidad) {
+  if (ancho <= 0 || capacidad <= 0) return {};
+  // The blanks of CadenaRelleno, then the first `ancho` characters.
+  const qsizetype relleno = ancho <= 1 ? 0 : qMin(ancho - 1, 80);
+  const qsizetype deTexto = qMin<qsizetype>(latin1.size(), ancho);
+  const qsizetype largo = qMin<qsizetype>(latin1.size() + relleno, ancho);
+  const auto* b = reinterpret_cast<const uchar*>(latin1.data());
+  // What fits in `capacidad` UTF-8 bytes: a Latin-1 byte from 0x80 up takes two.
+  qsizetype altos = 0;
+  for (qsizetype k = 0; k < deTexto; ++k) altos += b[k] >> 7;
+  // Characters come off the end until the rest fits.
+  qsizetype n = largo;
+  for (qsizetype bytes = largo + altos; bytes > capacidad;) {
+    --n;
+    bytes -= n < deTexto ? 1 + (b[n] >> 7) : 1;
+  }
+  QString s(n, Qt::Uninitialized);
+  auto* d = reinterpret_cast<char16_t*>(s.data());
+  const qsizetype copiados = qMin(n, deTexto);
+  for (qsizetype k = 0; k < copiados; ++k) d[k] = b[k];
+  std::fill(d + copiados, d + n, u' ');
+  return s;
+}
+
 namespace {
 
-// Raw lines of a file, or the missing-file message when it cannot be opened.
-std::optional<QList<QByteArray>> abrir(const QString& ruta, int maxLineas) {
-  auto lineas = LeerLineasCrudas(ruta, maxLineas);
+// Lines of a file, or the missing-file message when it cannot be opened.
+std::optional<LineasDeTexto> abrir(const QString& ruta, int maxLineas) {
+  auto lineas = LeerLineasVistas(ruta, maxLineas);
   if (!lineas) FaltaFichero(ruta);
   return lineas;
+}
+
+// The byte capacity of a table's cells: a Texto's, or none for plain texts.
+template <class TablaLineas>
+constexpr int capacidadDe() {
+  using Celda = std::remove_cvref_t<decltype(std::declval<TablaLineas&>()[1])>;
+  if constexpr (requires { Celda::capacidad; })
+    return Celda::capacidad;
+  else
+    return std::numeric_limits<int>::max();
 }
 
 template <class TablaLineas>
@@ -61,9 +99,11 @@ void leerRellenas(const QString& ruta, TablaLineas& tabla, int& cuenta, int anch
   if (!lineas) return;
   tabla[0] = ruta;
   int i = 0;
-  for (const QByteArray& l : *lineas) tabla[++i] = RellenarYCortar(Latin1AUtf8(l), ancho);
+  for (QByteArrayView l : *lineas) tabla[++i] = RellenarYCortarBytes(l, ancho, capacidadDe<TablaLineas>());
   cuenta = i;
 }
+
+QByteArrayView primeros(QByteArrayView l, qsizetype n) { return l.first(qMin(l.size(), n)); }
 
 }  // namespace
 
@@ -80,7 +120,10 @@ void LeerTextos(const QString& ruta, tipoarray2& tabla, bool) {
   if (!lineas) return;
   tabla[0] = ruta;
   int i = 0;
-  for (const QByteArray& l : *lineas) tabla[++i] = QuitarBlancosFinales(Latin1AUtf8(l));
+  for (QByteArrayView l : *lineas) {
+    while (!l.isEmpty() && l.back() == ' ') l.chop(1);
+    tabla[++i] = Latin1AUtf8(l);
+  }
 }
 
 void LeerLineasSinRelleno(const QString& ruta, tipoarray& tabla, int& cuenta, int) {
@@ -88,7 +131,7 @@ void LeerLineasSinRelleno(const QString& ruta, tipoarray& tabla, int& cuenta, in
   if (!lineas) return;
   tabla[0] = ruta;
   int i = 0;
-  for (const QByteArray& l : *lineas) tabla[++i] = Latin1AUtf8(l.left(60));
+  for (QByteArrayView l : *lineas) tabla[++i] = Latin1AUtf8(primeros(l, 60));
   cuenta = i;
 }
 
@@ -97,16 +140,17 @@ void LeerLineas90(const QString& ruta, tipoarrayL& tabla, int& cuenta, int) {
   if (!lineas) return;
   tabla[0] = ruta;
   int i = 0;
-  for (const QByteArray& l : *lineas) tabla[++i] = Latin1AUtf8(l.left(90));
+  for (QByteArrayView l : *lineas) tabla[++i] = Latin1AUtf8(primeros(l, 90));
   cuenta = i;
 }
 
 void LeerLineasLom(const QString& ruta, aLom& tabla, int& cuenta, int ancho) {
   const auto lineas = abrir(ruta, kMaxLineasLom);
   if (!lineas) return;
+  // The line and its blanks, cut at `ancho` bytes (never more than `ancho` characters).
+  const int capacidad = qMin(ancho, capacidadDe<aLom>());
   int i = 0;
-  for (const QByteArray& l : *lineas)
-    tabla[++i] = platform::CortarBytes(Latin1AUtf8(l) + CadenaRelleno(ancho, QLatin1Char(' ')), ancho);
+  for (QByteArrayView l : *lineas) tabla[++i] = RellenarYCortarBytes(l, ancho, capacidad);
   cuenta = i;
 }
 
@@ -114,7 +158,7 @@ void LeerTitulosUniversitarios(const QString& ruta, aCarNueT& tabla, int& cuenta
   const auto lineas = abrir(ruta, kMaxTitulosUniv);
   if (!lineas) return;
   int i = 0;
-  for (const QByteArray& l : *lineas) tabla[++i] = RellenarYCortar(Latin1AUtf8(l), AnchoLinea);
+  for (QByteArrayView l : *lineas) tabla[++i] = RellenarYCortarBytes(l, AnchoLinea, capacidadDe<aCarNueT>());
   cuenta = i;
 }
 
@@ -123,13 +167,12 @@ void LeerFicheroSecciones(const QString& ruta, tipoarray& tabla, int& cuenta, Ta
   const auto lineas = abrir(ruta, kMaxLineas);
   if (!lineas) return;
   int i = 0, j = 0;
-  for (const QByteArray& l : *lineas) {
-    const QString s = Latin1AUtf8(l);
+  for (QByteArrayView l : *lineas) {
     ++i;
-    if (!s.startsWith(QLatin1Char('-'))) continue;
+    if (!l.startsWith('-')) continue;
     ++j;
     numeros[j] = i;
-    tabla[j] = RellenarYCortar(s.mid(1, qMax(ancho, 0)), ancho);
+    tabla[j] = RellenarYCortarBytes(l.sliced(1), ancho, capacidadDe<tipoarray>());
   }
   cuenta = j;
 }
@@ -141,6 +184,7 @@ template <class TablaBloques>
 void leerBloques(const QString& ruta, TablaBloques& tabla, int maxLineas, int maxBloques, int porBloque) {
   const auto lineas = abrir(ruta, maxLineas);
   if (!lineas) return;
+  using Fila = std::remove_cvref_t<decltype(tabla[1])>;
   int b = 0, s = 0;
   for (int k = 0; k < lineas->size(); ++k) {
     if (k % (porBloque + 1) == 0) {
@@ -150,7 +194,7 @@ void leerBloques(const QString& ruta, TablaBloques& tabla, int maxLineas, int ma
       continue;
     }
     ++s;
-    tabla[b][s] = RellenarYCortar(Latin1AUtf8(lineas->at(k)), AnchoLinea);
+    tabla[b][s] = RellenarYCortarBytes(lineas->at(k), AnchoLinea, capacidadDe<Fila>());
   }
 }
 

@@ -1,5 +1,6 @@
 // Number tables, places tables and the fixed-column list files of the data folder.
 
+#include <QVarLengthArray>
 #include <limits>
 #include <optional>
 
@@ -8,7 +9,8 @@
 
 using platform::CopyPas;
 using platform::EnteroC;
-using platform::LeerLineasCrudas;
+using platform::LeerLineasVistas;
+using platform::LineasDeTexto;
 using platform::TrimPas;
 using platform::TrimRightPas;
 
@@ -52,11 +54,34 @@ int NumDobles = 0;
 
 namespace {
 
-// Field k (1-based) of a split line as an integer; nullopt when it is missing or is
-// not a decimal integer.
-std::optional<int> campo(const TArreglo& campos, int k) {
-  if (k < 1 || k > campos.size()) return std::nullopt;
-  return EnteroC(campos.at(k - 1));
+// The fields of a line between its ';', empty ones kept, as views into the line.
+class Campos {
+ public:
+  explicit Campos(QByteArrayView linea) {
+    for (;;) {
+      const qsizetype p = linea.indexOf(';');
+      if (p < 0) break;
+      v_.append(linea.first(p));
+      linea = linea.sliced(p + 1);
+    }
+    v_.append(linea);
+  }
+  qsizetype size() const { return v_.size(); }
+  // Field k (1-based) as an integer; nullopt when it is missing or is not a decimal integer.
+  std::optional<int> entero(int k) const {
+    if (k < 1 || k > v_.size()) return std::nullopt;
+    return EnteroC(v_[k - 1]);
+  }
+
+ private:
+  QVarLengthArray<QByteArrayView, 32> v_;
+};
+
+// The lines of a number table (at most kMaxLineasTabla), or the missing-file message.
+std::optional<LineasDeTexto> lineasTabla(const QString& ruta) {
+  auto lineas = LeerLineasVistas(ruta, kMaxLineasTabla);
+  if (!lineas) FaltaFichero(ruta);
+  return lineas;
 }
 
 // Columns desde..desde+n-1 of a line (1-based, clamped at its end).
@@ -69,14 +94,14 @@ std::optional<int> numeroColumnas(const QString& linea, int desde) { return Ente
 // 0..maxCuenta, n values present, every value a number within minimo..maximo; otherwise
 // the row is left as it was. Cells after n are not touched.
 template <class T, int Hasta>
-bool leerFilaCuenta(const QString& linea, Tabla<T, 0, Hasta>& fila, int maxCuenta, long long minimo,
+bool leerFilaCuenta(QByteArrayView linea, Tabla<T, 0, Hasta>& fila, int maxCuenta, long long minimo,
                     long long maximo) {
-  const TArreglo campos = PartirCadena(linea, QLatin1Char(';'));
-  const auto n = campo(campos, 1);
+  const Campos campos(linea);
+  const auto n = campos.entero(1);
   if (!n || *n < 0 || *n > maxCuenta || *n > Hasta) return false;
   T valores[Hasta + 1];
   for (int c = 0; c <= *n; ++c) {
-    const auto v = campo(campos, c + 1);
+    const auto v = campos.entero(c + 1);
     if (!v || *v < minimo || *v > maximo) return false;
     valores[c] = static_cast<T>(*v);
   }
@@ -88,29 +113,30 @@ bool leerFilaCuenta(const QString& linea, Tabla<T, 0, Hasta>& fila, int maxCuent
 // a number leaves its cell as it was.
 template <class Registros>
 void leerRegistros(const QString& ruta, Registros& tabla, int maxFilas, int numCampos, bool limpiarFila) {
-  int n = 0;
-  if (!LeerLineasTabla(ruta, n)) return;
-  const int filas = qMin(n, maxFilas);
+  const auto lineas = lineasTabla(ruta);
+  if (!lineas) return;
+  const int filas = qMin(static_cast<int>(lineas->size()), maxFilas);
   for (int t = 1; t <= filas; ++t) {
     auto& fila = tabla[t];
     if (limpiarFila) fila.vaciar();
-    const TArreglo campos = PartirCadena(LineasTabla[t], QLatin1Char(';'));
+    const Campos campos(lineas->at(t - 1));
     for (int c = 1; c <= numCampos; ++c)
-      if (const auto v = campo(campos, c)) fila[c] = *v;
+      if (const auto v = campos.entero(c)) fila[c] = *v;
   }
 }
 
 // The four sections of a places table, of NumLugares1..4 lines each.
 void leerLugaresNivel(const QString& ruta, TlugaresDatos* const (&secciones)[4]) {
-  int n = 0;
-  if (!LeerLineasTabla(ruta, n)) return;
+  const auto lineas = lineasTabla(ruta);
+  if (!lineas) return;
+  const int n = static_cast<int>(lineas->size());
   const int tam[4] = {NumLugares1, NumLugares2, NumLugares3, NumLugares4};
   int linea = 0;
   for (int k = 0; k < 4; ++k) {
     for (int r = 1; r <= tam[k]; ++r) {
       if (++linea > n) return;  // a short file: the remaining rows stay as they were
       if (!TlugaresDatos::dentro(r)) continue;
-      leerFilaCuenta(LineasTabla[linea], (*secciones[k])[r], kMaxTitulosLugar, std::numeric_limits<std::int32_t>::min(),
+      leerFilaCuenta(lineas->at(linea - 1), (*secciones[k])[r], kMaxTitulosLugar, std::numeric_limits<std::int32_t>::min(),
                      std::numeric_limits<std::int32_t>::max());
     }
   }
@@ -121,13 +147,10 @@ void leerLugaresNivel(const QString& ruta, TlugaresDatos* const (&secciones)[4])
 // ---------------------------------------------------------------------------
 
 bool LeerLineasTabla(const QString& ruta, int& cuenta) {
-  const auto lineas = LeerLineasCrudas(ruta, kMaxLineasTabla);
-  if (!lineas) {
-    FaltaFichero(ruta);
-    return false;
-  }
+  const auto lineas = lineasTabla(ruta);
+  if (!lineas) return false;
   int i = 0;
-  for (const QByteArray& l : *lineas) LineasTabla[++i] = QString::fromLatin1(l);
+  for (QByteArrayView l : *lineas) LineasTabla[++i] = QString::fromLatin1(l);
   cuenta = i;
   return true;
 }
@@ -154,13 +177,14 @@ void LeerDatosFPS(const QString& ruta) { leerRegistros(ruta, DatosFPS, kMaxTitul
 void LeerDatosFPM(const QString& ruta) { leerRegistros(ruta, DatosFPM, kMaxTitulosNivel, 7, false); }
 
 int LeerDatosGrados(const QString& ruta) {
-  int n = 0;
-  if (!LeerLineasTablaB(ruta, n)) return -1;
+  const auto lineas = lineasTabla(ruta);
+  if (!lineas) return -1;
+  const int n = static_cast<int>(lineas->size());
   const int filas = qMin(n, kMaxCarreras);
   for (int d = 1; d <= filas; ++d) {
-    const TArreglo campos = PartirCadena(LineasTabla[d], QLatin1Char(';'));
+    const Campos campos(lineas->at(d - 1));
     for (int c = 1; c <= 14; ++c)
-      if (const auto v = campo(campos, c)) DatosGrados[d][c] = *v;
+      if (const auto v = campos.entero(c)) DatosGrados[d][c] = *v;
   }
   return n;
 }
@@ -173,8 +197,9 @@ bool EstaEnLista(const Tabla<int, 1, kMaxTitulosDistintos>& lista, int valor, in
 }
 
 int LeerDatosCarreras(const QString& ruta) {
-  int n = 0;
-  if (!LeerLineasTablaB(ruta, n)) return -1;
+  const auto lineas = lineasTabla(ruta);
+  if (!lineas) return -1;
+  const int n = static_cast<int>(lineas->size());
   const int N = qMax(NumCarreras, 0);
   const int carreras = qMin(N, kMaxCarreras);
   aCarNueN* const bloques[3] = {&*UniversidadesDeCarrera, &*NotasCorteDeCarrera, &TitulosDeCarrera};
@@ -182,7 +207,7 @@ int LeerDatosCarreras(const QString& ruta) {
     for (int d = 1; d <= carreras; ++d) {
       const int linea = b * N + d;
       if (linea > n) break;
-      leerFilaCuenta(LineasTabla[linea], (*bloques[b])[d], kMaxValoresCarrera, 0, 255);
+      leerFilaCuenta(lineas->at(linea - 1), (*bloques[b])[d], kMaxValoresCarrera, 0, 255);
     }
   }
 
@@ -211,15 +236,15 @@ namespace {
 // or over-a-byte entry leaves its cell as it was; a line whose count is not a number,
 // is above the bound or lacks values is not stored.
 void leerCuestionario(const QString& ruta, tipoarrayCues& tabla) {
-  int lineas = 0;
-  if (!LeerLineasTabla(ruta, lineas)) return;
-  const int grupos = qMin(lineas, kMaxGruposCuestionario);
+  const auto lineas = lineasTabla(ruta);
+  if (!lineas) return;
+  const int grupos = qMin(static_cast<int>(lineas->size()), kMaxGruposCuestionario);
   for (int g = 1; g <= grupos; ++g) {
-    const TArreglo campos = PartirCadena(LineasTabla[g], QLatin1Char(';'));
-    const auto n = campo(campos, 1);
+    const Campos campos(lineas->at(g - 1));
+    const auto n = campos.entero(1);
     if (!n || *n < 0 || *n > kMaxItemsGrupo || campos.size() < *n + 1) continue;
     for (int c = 0; c <= *n; ++c) {
-      const auto v = campo(campos, c + 1);
+      const auto v = campos.entero(c + 1);
       if (v && *v > 0 && *v <= 255) tabla[g][c] = static_cast<Byte>(*v);
     }
   }
@@ -236,14 +261,14 @@ void LeerCuestionarioESO(const QString& ruta) { leerCuestionario(ruta, *Cuestion
 // ---------------------------------------------------------------------------
 
 void LeerLugares(const QString& ruta, int& cuenta) {
-  const auto lineas = LeerLineasCrudas(ruta, kMaxLineas);
+  const auto lineas = LeerLineasVistas(ruta, kMaxLineas);
   if (!lineas) {
     FaltaFichero(ruta);
     return;
   }
   NombresUniversidades[0] = ruta;
   int i = 0;
-  for (const QByteArray& l : *lineas) {
+  for (QByteArrayView l : *lineas) {
     ++i;
     const QString linea = Latin1AUtf8(l);
     RegionUniversidad[i] = numeroColumnas(linea, 1).value_or(0);
@@ -256,13 +281,13 @@ void LeerLugares(const QString& ruta, int& cuenta) {
 }
 
 void LeerComunidadesInt(const QString& ruta, int& cuenta) {
-  const auto lineas = LeerLineasCrudas(ruta, kMaxLineas);
+  const auto lineas = LeerLineasVistas(ruta, kMaxLineas);
   if (!lineas) {
     FaltaFichero(ruta);
     return;
   }
   int i = 0;
-  for (const QByteArray& l : *lineas) {
+  for (QByteArrayView l : *lineas) {
     ++i;
     const QString web = TrimRightPas(columnas(Latin1AUtf8(l), 15, 100));
     LineasComuint[i] = web;
@@ -272,7 +297,7 @@ void LeerComunidadesInt(const QString& ruta, int& cuenta) {
 }
 
 void LeerComarcas(const QString& ruta, int& cuenta, int ancho) {
-  const auto lineas = LeerLineasCrudas(ruta, kMaxComarcas);
+  const auto lineas = LeerLineasVistas(ruta, kMaxComarcas);
   if (!lineas) {
     FaltaFichero(ruta);
     return;
@@ -301,14 +326,14 @@ void LeerComarcas(const QString& ruta, int& cuenta, int ancho) {
 }
 
 void LeerComarcasM(const QString& ruta, int& cuenta, int ancho) {
-  const auto lineas = LeerLineasCrudas(ruta, kMaxComarcasM);
+  const auto lineas = LeerLineasVistas(ruta, kMaxComarcasM);
   if (!lineas) {
     FaltaFichero(ruta);
     return;
   }
   NombresComarcasM[0] = QString();
   int i = 0;
-  for (const QByteArray& l : *lineas) {
+  for (QByteArrayView l : *lineas) {
     const QString s = Latin1AUtf8(l);
     const auto g = numeroColumnas(s, 3);
     if (!g || !ComarcasPorGrupo.dentro(*g)) {
@@ -331,7 +356,7 @@ void LeerComarcasM(const QString& ruta, int& cuenta, int ancho) {
 }
 
 void LeerDobles(const QString& ruta, int& cuenta) {
-  const auto lineas = LeerLineasCrudas(ruta, std::numeric_limits<int>::max());
+  const auto lineas = LeerLineasVistas(ruta, std::numeric_limits<int>::max());
   if (!lineas) {
     FaltaFichero(ruta);
     return;
@@ -339,7 +364,7 @@ void LeerDobles(const QString& ruta, int& cuenta) {
   UniversidadesDobles[0] = ruta;
   const QString error = QStringLiteral("ERROR en fichero de dobles");
   int i = 0, j = 0;
-  for (const QByteArray& l : *lineas) {
+  for (QByteArrayView l : *lineas) {
     const QString s = Latin1AUtf8(l);
     if (const auto v = numeroColumnas(s, 1)) {
       if (*v < 1 || *v > 99) continue;  // not a university line

@@ -25,13 +25,13 @@ namespace {
 // The lines of a file, each converted and followed by 22 blanks so that every field can
 // be cut by position; nullopt (with the missing-file message) when it cannot be opened.
 std::optional<QStringList> lineasRellenas(const QString& ruta, int maximo) {
-  const auto crudas = platform::LeerLineasCrudas(ruta, maximo);
+  const auto crudas = platform::LeerLineasVistas(ruta, maximo);
   if (!crudas) {
     FaltaFichero(ruta);
     return std::nullopt;
   }
   QStringList lineas;
-  for (const QByteArray& l : *crudas) lineas << Latin1AUtf8(l) + QString(22, QLatin1Char(' '));
+  for (QByteArrayView l : *crudas) lineas << Latin1AUtf8(l) + QString(22, QLatin1Char(' '));
   return lineas;
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 namespace platform {
 
@@ -38,9 +40,33 @@ int BytesUtf8(const QString& s) {
   return total;
 }
 
+namespace {
+
+// True when s surely fits in n UTF-8 bytes, from an upper bound of its bytes (a
+// surrogate pair counts six); false means "walk it to know".
+bool cabeSeguro(const QString& s, int n) {
+  const qsizetype largo = s.size();
+  if (largo * 3 <= n) return true;
+  if (largo > n) return false;
+  const auto* d = reinterpret_cast<const char16_t*>(s.constData());
+  char16_t todos = 0;
+  for (qsizetype i = 0; i < largo; ++i) todos |= d[i];
+  if (todos < 0x80) return true;  // ASCII: one byte each
+  int extra = 0;
+  for (qsizetype i = 0; i < largo; ++i) extra += (d[i] >= 0x80) + (d[i] >= 0x800);
+  return largo + extra <= n;
+}
+
+}  // namespace
+
+bool CabeEnBytes(const QString& s, int n) {
+  if (n <= 0) return s.isEmpty();
+  return cabeSeguro(s, n) || BytesUtf8(s) <= n;
+}
+
 QString CortarBytes(const QString& s, int n) {
   if (n <= 0) return {};
-  if (s.size() * 3 <= n) return s;  // cannot exceed: skip the walk
+  if (cabeSeguro(s, n)) return s;
   int total = 0;
   int i = 0;
   while (i < s.size()) {
@@ -75,29 +101,45 @@ QString CopyPas(const QString& s, int desde, int n) {
   return s.mid(desde - 1, n);
 }
 
-std::optional<int> EnteroC(const QString& s) {
-  // The common case, read by hand: blanks <= space around an optional minus and one to
-  // nine ASCII digits (which cannot overflow). Anything else goes to the C locale's
-  // parser, which decides as it always has.
-  const QChar* p = s.constData();
-  const QChar* fin = p + s.size();
-  while (p < fin && blanco(*p)) ++p;
-  while (fin > p && blanco(fin[-1])) --fin;
+namespace {
+
+// The common case of an integer, read by hand: blanks <= space around an optional minus
+// and one to nine ASCII digits (which cannot overflow). nullopt for anything else, which
+// the C locale's parser then decides as it always has.
+template <class Car>
+std::optional<int> enteroSencillo(const Car* p, const Car* fin) {
+  auto codigo = [](Car c) { return static_cast<unsigned>(static_cast<std::make_unsigned_t<Car>>(c)); };
+  while (p < fin && codigo(*p) <= 0x20) ++p;
+  while (fin > p && codigo(fin[-1]) <= 0x20) --fin;
   bool negativo = false;
-  if (p < fin && *p == u'-') {
+  if (p < fin && codigo(*p) == '-') {
     negativo = true;
     ++p;
   }
-  if (fin > p && fin - p <= 9) {
-    int v = 0;
-    const QChar* q = p;
-    for (; q < fin && q->unicode() >= u'0' && q->unicode() <= u'9'; ++q) v = v * 10 + (q->unicode() - u'0');
-    if (q == fin) return negativo ? -v : v;
+  if (fin <= p || fin - p > 9) return std::nullopt;
+  int v = 0;
+  for (; p < fin; ++p) {
+    const unsigned d = codigo(*p) - '0';
+    if (d > 9) return std::nullopt;
+    v = v * 10 + static_cast<int>(d);
   }
+  return negativo ? -v : v;
+}
+
+}  // namespace
+
+std::optional<int> EnteroC(const QString& s) {
+  const auto* d = reinterpret_cast<const char16_t*>(s.constData());
+  if (const auto v = enteroSencillo(d, d + s.size())) return v;
   bool ok = false;
   const int v = QLocale::c().toInt(TrimPas(s), &ok);
   if (!ok) return std::nullopt;
   return v;
+}
+
+std::optional<int> EnteroC(QByteArrayView latin1) {
+  if (const auto v = enteroSencillo(latin1.data(), latin1.data() + latin1.size())) return v;
+  return EnteroC(QString::fromLatin1(latin1));
 }
 
 std::optional<double> RealC(const QString& s) {
@@ -109,50 +151,78 @@ std::optional<double> RealC(const QString& s) {
 
 int Redondear(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-std::optional<QList<QByteArray>> LeerLineasCrudas(const QString& ruta, int maxLineas) {
+std::optional<LineasDeTexto> LeerLineasVistas(const QString& ruta, int maxLineas) {
   QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  QList<QByteArray> lineas;
-  if (maxLineas <= 0) return lineas;
-  // The file is read in large pieces and each line is taken whole from a piece; a line
-  // that runs across two pieces is joined in `actual`.
-  QByteArray actual;
-  bool pendiente = false;  // something read since the last line end
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+  LineasDeTexto r;
+  if (maxLineas <= 0) return r;
+  // The file is read in large pieces appended to one buffer; a line is the span between
+  // two line ends, so one that runs across two pieces needs no joining.
+  QByteArray& datos = r.datos_;
+  auto& lineas = r.lineas_;
+  qsizetype inicio = 0;     // start of the line being read
+  bool pendiente = false;   // something read since the last line end
   bool trasCR = false;
   bool lleno = false;
   // Every line end is checked against the bound, whatever the line held.
-  auto cerrarLinea = [&] {
-    lineas.append(actual);
-    actual.clear();
+  auto cerrarLinea = [&](qsizetype fin) {
+    lineas.emplace_back(inicio, fin - inicio);
+    inicio = fin + 1;
     pendiente = false;
-    lleno = static_cast<int>(lineas.size()) >= maxLineas;
+    lleno = static_cast<qint64>(lineas.size()) >= maxLineas;
   };
   const qint64 tam = f.size();
-  QByteArray buf(static_cast<qsizetype>(qBound<qint64>(qint64(1) << 16, tam + 1, qint64(1) << 20)), Qt::Uninitialized);
-  while (!lleno) {
-    const qint64 n = f.read(buf.data(), buf.size());
+  const qsizetype pieza = static_cast<qsizetype>(qBound<qint64>(qint64(1) << 16, tam + 1, qint64(1) << 20));
+  if (tam > 0) lineas.reserve(static_cast<std::size_t>(qMin<qint64>(maxLineas, tam / 16 + 16)));
+  // A short read of a file is its end (the file engine reads until the size asked or the end).
+  const bool secuencial = f.isSequential();
+  qsizetype leidos = 0;
+  bool alFinal = false;
+  while (!lleno && !alFinal) {
+    datos.resize(leidos + pieza);
+    const qint64 n = f.read(datos.data() + leidos, pieza);
     if (n <= 0) break;
-    const char* d = buf.constData();
-    for (qint64 k = 0; k < n && !lleno;) {
-      qint64 j = k;
-      while (j < n && d[j] != '\n' && d[j] != '\r') ++j;
+    alFinal = !secuencial && n < pieza;
+    const char* d = datos.constData();
+    const qsizetype fin = leidos + static_cast<qsizetype>(n);
+    qsizetype proximoLF = -1;  // the next LF at or after k; fin when there is none
+    for (qsizetype k = leidos; k < fin && !lleno;) {
+      if (proximoLF < k) {
+        const void* lf = std::memchr(d + k, '\n', static_cast<std::size_t>(fin - k));
+        proximoLF = lf ? static_cast<const char*>(lf) - d : fin;
+      }
+      const void* cr = std::memchr(d + k, '\r', static_cast<std::size_t>(proximoLF - k));
+      const qsizetype j = cr ? static_cast<const char*>(cr) - d : proximoLF;
       if (j > k) {
-        actual.append(d + k, static_cast<qsizetype>(j - k));
         pendiente = true;
         trasCR = false;
       }
-      if (j == n) break;
+      if (j == fin) break;
       if (d[j] == '\n') {
-        if (!trasCR) cerrarLinea();  // else the second half of CR LF
+        if (!trasCR)
+          cerrarLinea(j);
+        else
+          inicio = j + 1;  // the second half of CR LF
         trasCR = false;
       } else {
-        cerrarLinea();
+        cerrarLinea(j);
         trasCR = true;
       }
       k = j + 1;
     }
+    leidos = fin;
   }
-  if (pendiente && !lleno) lineas.append(actual);
+  datos.resize(leidos);
+  if (pendiente && !lleno) lineas.emplace_back(inicio, leidos - inicio);
+  return r;
+}
+
+std::optional<QList<QByteArray>> LeerLineasCrudas(const QString& ruta, int maxLineas) {
+  const auto vistas = LeerLineasVistas(ruta, maxLineas);
+  if (!vistas) return std::nullopt;
+  QList<QByteArray> lineas;
+  lineas.reserve(vistas->size());
+  for (QByteArrayView l : *vistas) lineas.append(l.toByteArray());
   return lineas;
 }
 

@@ -7,9 +7,12 @@
 // C locale.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +21,8 @@ int BytesUtf8(const QString& s);
 
 // The longest prefix of s that fits in n UTF-8 bytes, cut between whole characters.
 QString CortarBytes(const QString& s, int n);
+// Whether s fits whole in n UTF-8 bytes (CortarBytes would keep all of it).
+bool CabeEnBytes(const QString& s, int n);
 
 // A text with a byte capacity: storing a longer text keeps what fits (CortarBytes).
 template <int N>
@@ -29,6 +34,14 @@ class Texto {
   Texto(const char* s) : Texto(QString::fromUtf8(s)) {}
   Texto& operator=(const QString& s) {
     s_ = CortarBytes(s, N);
+    return *this;
+  }
+  // A text made for the cell is taken over as it is when it fits.
+  Texto& operator=(QString&& s) {
+    if (CabeEnBytes(s, N))
+      s_ = std::move(s);
+    else
+      s_ = CortarBytes(s, N);
     return *this;
   }
   Texto& operator=(const char* s) { return *this = QString::fromUtf8(s); }
@@ -55,6 +68,8 @@ QString CopyPas(const QString& s, int desde, int n);
 
 // Integer in the C locale after a Pascal trim; nullopt when it is not a number.
 std::optional<int> EnteroC(const QString& s);
+// The same for Latin-1 bytes: answers as EnteroC(QString::fromLatin1(s)).
+std::optional<int> EnteroC(QByteArrayView latin1);
 // Real number in the C locale ("." as decimal separator).
 std::optional<double> RealC(const QString& s);
 
@@ -66,6 +81,42 @@ int Redondear(double v);
 // last line. At most maxLineas lines are returned (the rest of the file is not read).
 // nullopt when the file cannot be opened.
 std::optional<QList<QByteArray>> LeerLineasCrudas(const QString& ruta, int maxLineas);
+
+// The same lines as views into one buffer holding the bytes read: no copy per line.
+class LineasDeTexto {
+ public:
+  qsizetype size() const { return static_cast<qsizetype>(lineas_.size()); }
+  bool isEmpty() const { return lineas_.empty(); }
+  QByteArrayView at(qsizetype i) const {
+    const auto [desde, largo] = lineas_.at(static_cast<std::size_t>(i));
+    return QByteArrayView(datos_.constData() + desde, largo);
+  }
+  QByteArrayView front() const { return at(0); }
+
+  class const_iterator {
+   public:
+    const_iterator(const LineasDeTexto* l, qsizetype i) : l_(l), i_(i) {}
+    QByteArrayView operator*() const { return l_->at(i_); }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const LineasDeTexto* l_;
+    qsizetype i_;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+ private:
+  friend std::optional<LineasDeTexto> LeerLineasVistas(const QString& ruta, int maxLineas);
+  QByteArray datos_;
+  std::vector<std::pair<qsizetype, qsizetype>> lineas_;  // start and length in datos_
+};
+
+std::optional<LineasDeTexto> LeerLineasVistas(const QString& ruta, int maxLineas);
 
 // Single line: CR and LF cut it at the first one.
 QString UnaLinea(const QString& s);

@@ -30,6 +30,20 @@ TEST(Cadenas, AyudantesDeTexto) {
   EXPECT_FALSE(SinBlancos(QStringLiteral("  .")));
 }
 
+// The one-step shaping from bytes gives what converting, padding, cutting to the width
+// and storing in a Texto of that capacity give, whatever the width and the accents.
+TEST(Cadenas, RellenarDesdeBytesComoConvertirRellenarYCortar) {
+  const QByteArray lineas[] = {"", "a", "ab cd", QByteArray(59, 'x'), QByteArray(60, 'x'), QByteArray(200, 'x'),
+                               "\xe1\xe1xx", QByteArray(70, '\xf1'), "Canci\xf3n 10", QByteArray(30, 'x') + '\xe9'};
+  for (const QByteArray& l : lineas)
+    for (int ancho : {-1, 0, 1, 2, 55, 60, 81, 90, 150})
+      for (int capacidad : {1, 55, 60, 100, 120}) {
+        const QString esperado = platform::CortarBytes(RellenarYCortar(Latin1AUtf8(l), ancho), capacidad);
+        EXPECT_EQ(RellenarYCortarBytes(l, ancho, capacidad), esperado)
+            << l.toStdString() << " ancho " << ancho << " capacidad " << capacidad;
+      }
+}
+
 TEST_F(Lectores, LineasRellenasYCortadasAlAnchoYALaCapacidad) {
   const QByteArray sesenta = L1("ááxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");  // 60 characters
   ASSERT_EQ(sesenta.size(), 60);

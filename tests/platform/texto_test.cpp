@@ -71,6 +71,9 @@ TEST(Texto, EnteroCRespondeComoElLocaleC) {
     bool ok = false;
     const int v = QLocale::c().toInt(TrimPas(c), &ok);
     EXPECT_EQ(EnteroC(c), ok ? std::optional<int>(v) : std::nullopt) << c.toStdString();
+    // The same text as Latin-1 bytes reads alike.
+    const QByteArray latin1 = c.toLatin1();
+    if (QString::fromLatin1(latin1) == c) EXPECT_EQ(EnteroC(QByteArrayView(latin1)), EnteroC(c)) << c.toStdString();
   }
 }
 
@@ -119,6 +122,29 @@ TEST(Texto, LineasCrudasSeParanEnElLimiteConCualquierFinal) {
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->size(), 1100) << linea.toStdString();
   }
+}
+
+// A file larger than the largest piece read at once: a line runs across two pieces and
+// a CR LF is split between them.
+TEST(Texto, LineasCrudasEnteraEntreDosPiezas) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath("x"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  const QByteArray larga((1 << 20) - 1, 'a');  // the CR is the piece's last byte, the LF the next one's first
+  const QByteArray cruza((1 << 20) + 10, 'b');
+  f.write(larga + "\r\n" + "c\r" + cruza + "\nd");
+  f.close();
+  const auto r = LeerLineasCrudas(f.fileName(), 100);
+  ASSERT_TRUE(r.has_value());
+  ASSERT_EQ(r->size(), 4);
+  EXPECT_EQ(r->at(0), larga);
+  EXPECT_EQ(r->at(1), "c");
+  EXPECT_EQ(r->at(2), cruza);
+  EXPECT_EQ(r->at(3), "d");
+  const auto v = LeerLineasVistas(f.fileName(), 2);
+  ASSERT_TRUE(v.has_value());
+  ASSERT_EQ(v->size(), 2);
+  EXPECT_EQ(v->at(1), "c");
 }
 
 TEST(TablaDeathTest, IndiceFueraDeLimitesTerminaNombrandoLaTabla) {
