@@ -6,6 +6,8 @@
 #include <QApplication>
 
 #include "data/enlace.h"
+#include "data/enlace_basica.h"
+#include "data/enlace_grados.h"
 #include "support/servicios_falsos.h"
 #include "shell/arranque.h"
 
@@ -43,6 +45,25 @@ void BM_IniciarYCrearVentanas(benchmark::State& state) {
   if (!falsos.mensajes.isEmpty()) state.SkipWithError(falsos.mensajes.first().toUtf8().constData());
 }
 BENCHMARK(BM_IniciarYCrearVentanas)->Unit(benchmark::kMillisecond);
+
+// The readers of the shared tables alone, without the pictures and captions of the
+// initialisation nor any window: the degrees tables (line, subject-block and number
+// tables, the largest share of a start-up's reading) and the vocational ones.
+void BM_LectoresDeTablas(benchmark::State& state) {
+  platform::ServiciosFalsos falsos;
+  platform::ConServicios con(falsos);
+  IniciarEnlace(kPrograma);
+  for (auto _ : state) {
+    CargarTablasIdiomaGrados(RutaDatos + CarpetaIdioma);
+    CargarTablasRaizGrados(RutaDatos);
+    CargarTablasMedio();
+    CargarTablasBasica();
+    benchmark::DoNotOptimize(ErrorArranque);
+  }
+  LiberarRecursos();
+  if (!falsos.mensajes.isEmpty()) state.SkipWithError(falsos.mensajes.first().toUtf8().constData());
+}
+BENCHMARK(BM_LectoresDeTablas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <limits>
 #include <type_traits>
 
 #include "data/enlace.h"
@@ -58,8 +57,8 @@ QString RellenarYCortarBytes(QByteArrayView latin1, int ancho, int capacidad) {
   const qsizetype largo = qMin<qsizetype>(latin1.size() + relleno, ancho);
   const auto* b = reinterpret_cast<const uchar*>(latin1.data());
   // What fits in `capacidad` UTF-8 bytes: a Latin-1 byte from 0x80 up takes two.
-  qsizetype altos = 0;
-  for (qsizetype k = 0; k < deTexto; ++k) altos += b[k] >> 7;
+  int altos = 0;  // a narrow count, so the loop runs wide
+  for (int k = 0; k < static_cast<int>(deTexto); ++k) altos += b[k] >> 7;
   // Characters come off the end until the rest fits.
   qsizetype n = largo;
   for (qsizetype bytes = largo + altos; bytes > capacidad;) {
@@ -83,23 +82,38 @@ std::optional<LineasDeTexto> abrir(const QString& ruta, int maxLineas) {
   return lineas;
 }
 
-// The byte capacity of a table's cells: a Texto's, or none for plain texts.
+// The byte capacity of a table's text cells.
 template <class TablaLineas>
 constexpr int capacidadDe() {
-  using Celda = std::remove_cvref_t<decltype(std::declval<TablaLineas&>()[1])>;
-  if constexpr (requires { Celda::capacidad; })
-    return Celda::capacidad;
-  else
-    return std::numeric_limits<int>::max();
+  return std::remove_cvref_t<decltype(std::declval<TablaLineas&>()[1])>::capacidad;
 }
+
+// Shapes the lines of one file for cells of a table of texts (RellenarYCortarBytes); the
+// empty lines, often half of a file, share one text of blanks.
+template <class TablaLineas>
+class Formador {
+ public:
+  explicit Formador(int ancho, int capacidad = capacidadDe<TablaLineas>())
+      : ancho_(ancho), capacidad_(capacidad), blanca_(RellenarYCortarBytes({}, ancho, capacidad)) {}
+  template <class Celda>
+  void poner(Celda& celda, QByteArrayView l) const {
+    celda.tomarCortado(l.isEmpty() ? blanca_ : RellenarYCortarBytes(l, ancho_, capacidad_));
+  }
+
+ private:
+  int ancho_;
+  int capacidad_;
+  QString blanca_;
+};
 
 template <class TablaLineas>
 void leerRellenas(const QString& ruta, TablaLineas& tabla, int& cuenta, int ancho) {
   const auto lineas = abrir(ruta, kMaxLineas);
   if (!lineas) return;
   tabla[0] = ruta;
+  const Formador<TablaLineas> formar(ancho);
   int i = 0;
-  for (QByteArrayView l : *lineas) tabla[++i] = RellenarYCortarBytes(l, ancho, capacidadDe<TablaLineas>());
+  for (QByteArrayView l : *lineas) formar.poner(tabla[++i], l);
   cuenta = i;
 }
 
@@ -148,17 +162,18 @@ void LeerLineasLom(const QString& ruta, aLom& tabla, int& cuenta, int ancho) {
   const auto lineas = abrir(ruta, kMaxLineasLom);
   if (!lineas) return;
   // The line and its blanks, cut at `ancho` bytes (never more than `ancho` characters).
-  const int capacidad = qMin(ancho, capacidadDe<aLom>());
+  const Formador<aLom> formar(ancho, qMin(ancho, capacidadDe<aLom>()));
   int i = 0;
-  for (QByteArrayView l : *lineas) tabla[++i] = RellenarYCortarBytes(l, ancho, capacidad);
+  for (QByteArrayView l : *lineas) formar.poner(tabla[++i], l);
   cuenta = i;
 }
 
 void LeerTitulosUniversitarios(const QString& ruta, aCarNueT& tabla, int& cuenta) {
   const auto lineas = abrir(ruta, kMaxTitulosUniv);
   if (!lineas) return;
+  const Formador<aCarNueT> formar(AnchoLinea);
   int i = 0;
-  for (QByteArrayView l : *lineas) tabla[++i] = RellenarYCortarBytes(l, AnchoLinea, capacidadDe<aCarNueT>());
+  for (QByteArrayView l : *lineas) formar.poner(tabla[++i], l);
   cuenta = i;
 }
 
@@ -166,13 +181,14 @@ void LeerFicheroSecciones(const QString& ruta, tipoarray& tabla, int& cuenta, Ta
                           int ancho) {
   const auto lineas = abrir(ruta, kMaxLineas);
   if (!lineas) return;
+  const Formador<tipoarray> formar(ancho);
   int i = 0, j = 0;
   for (QByteArrayView l : *lineas) {
     ++i;
     if (!l.startsWith('-')) continue;
     ++j;
     numeros[j] = i;
-    tabla[j] = RellenarYCortarBytes(l.sliced(1), ancho, capacidadDe<tipoarray>());
+    formar.poner(tabla[j], l.sliced(1));
   }
   cuenta = j;
 }
@@ -184,7 +200,7 @@ template <class TablaBloques>
 void leerBloques(const QString& ruta, TablaBloques& tabla, int maxLineas, int maxBloques, int porBloque) {
   const auto lineas = abrir(ruta, maxLineas);
   if (!lineas) return;
-  using Fila = std::remove_cvref_t<decltype(tabla[1])>;
+  const Formador<std::remove_cvref_t<decltype(tabla[1])>> formar(AnchoLinea);
   int b = 0, s = 0;
   for (int k = 0; k < lineas->size(); ++k) {
     if (k % (porBloque + 1) == 0) {
@@ -194,7 +210,7 @@ void leerBloques(const QString& ruta, TablaBloques& tabla, int maxLineas, int ma
       continue;
     }
     ++s;
-    tabla[b][s] = RellenarYCortarBytes(lineas->at(k), AnchoLinea, capacidadDe<Fila>());
+    formar.poner(tabla[b][s], lineas->at(k));
   }
 }
 

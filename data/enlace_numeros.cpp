@@ -1,6 +1,7 @@
 // Number tables, places tables and the fixed-column list files of the data folder.
 
 #include <QVarLengthArray>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -58,13 +59,15 @@ namespace {
 class Campos {
  public:
   explicit Campos(QByteArrayView linea) {
-    for (;;) {
-      const qsizetype p = linea.indexOf(';');
-      if (p < 0) break;
-      v_.append(linea.first(p));
-      linea = linea.sliced(p + 1);
+    const char* p = linea.data();
+    const char* fin = p + linea.size();
+    while (p < fin) {
+      const auto* sep = static_cast<const char*>(std::memchr(p, ';', static_cast<std::size_t>(fin - p)));
+      if (!sep) break;
+      v_.append(QByteArrayView(p, sep - p));
+      p = sep + 1;
     }
-    v_.append(linea);
+    v_.append(QByteArrayView(p, fin - p));
   }
   qsizetype size() const { return v_.size(); }
   // Field k (1-based) as an integer; nullopt when it is missing or is not a decimal integer.

@@ -36,6 +36,12 @@ class Texto {
     s_ = CortarBytes(s, N);
     return *this;
   }
+  // A text already cut to this capacity by its maker (CortarBytes or a reader that
+  // shapes to it) is taken as it is.
+  void tomarCortado(QString s) {
+    Q_ASSERT(CabeEnBytes(s, N));
+    s_ = std::move(s);
+  }
   // A text made for the cell is taken over as it is when it fits.
   Texto& operator=(QString&& s) {
     if (CabeEnBytes(s, N))
