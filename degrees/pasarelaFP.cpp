@@ -1,7 +1,6 @@
 #include "degrees/pasarelaFP.h"
 
 #include <QPushButton>
-#include <memory>
 
 #include "data/enlace.h"
 #include "data/enlace_aspecto.h"
@@ -107,33 +106,9 @@ void TForm6::FormCreate() {
   BotCerrar3->setText(txt[13]);
   Botcerrar4->setText(txt[13]);
 
-  // Both pages open on the same gradient, painted straight onto the screen. A page's
-  // picture is made only when asked for: drawn once, its pixels shared until a page draws
-  // on its own copy.
-  const QSize tam(1024, 768);
-  const auto degradado = [tam](platform::Canvas& c) {
-    DegradadoVertical(c, QRect(QPoint(0, 0), tam), ColorBlanco, ColorVerdeCorte);
-  };
-  const auto fondo = std::make_shared<QImage>();
-  for (platform::PictureBox* imagen : {Imagecorte, ImagePonderacion}) {
-    imagen->setGeometry(QRect(QPoint(0, 0), tam));
-    imagen->setPictureDiferida(
-        tam,
-        [degradado](QPainter& p) {
-          platform::PainterCanvas lienzo(&p);
-          degradado(lienzo);
-        },
-        [fondo, degradado, tam] {
-          if (fondo->isNull()) {
-            *fondo = QImage(tam, QImage::Format_RGB32);
-            fondo->fill(Qt::white);
-            platform::ImageCanvas lienzo(fondo.get());
-            degradado(lienzo);
-          }
-          return *fondo;
-        },
-        true);
-  }
+  // Both pages open on the same gradient.
+  for (platform::PictureBox* imagen : {Imagecorte, ImagePonderacion}) imagen->setGeometry(0, 0, 1024, 768);
+  DegradadoVerticalDiferido({Imagecorte, ImagePonderacion}, ColorBlanco, ColorVerdeCorte);
   PanelCorte->setGeometry(0, 0, 1024, 768);
   PanelPonderacion->setGeometry(0, 0, 1024, 768);
   estilos();

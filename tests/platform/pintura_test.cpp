@@ -83,32 +83,20 @@ TEST(PinturaDiferida, DibujarEncimaPartaDeLasTeselas) {
   EXPECT_FALSE(otra.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
-// Drawing through a canvas gives the same pixels on the screen as in a picture: a page
-// painted straight away looks like the picture made later.
+// A gradient painted straight onto the screen looks like the picture made later; controls
+// of one size share that picture.
 TEST(PinturaDiferida, ElDegradadoEnPantallaEsElDeLaImagen) {
   const QSize tam(120, 300);
-  const auto degradado = [tam](Canvas& c) { DegradadoVertical(c, QRect(QPoint(0, 0), tam), 0x00FFFFFF, 0x0000A000); };
   QWidget ventana;
   ventana.resize(tam);
-  PictureBox caja(&ventana);
+  PictureBox caja(&ventana), otra;
   caja.setGeometry(QRect(QPoint(0, 0), tam));
-  caja.setPictureDiferida(
-      tam,
-      [degradado](QPainter& p) {
-        PainterCanvas lienzo(&p);
-        degradado(lienzo);
-      },
-      [degradado, tam] {
-        QImage r(tam, QImage::Format_RGB32);
-        r.fill(Qt::white);
-        ImageCanvas lienzo(&r);
-        degradado(lienzo);
-        return r;
-      },
-      true);
+  otra.resize(tam);
+  DegradadoVerticalDiferido({&caja, &otra}, 0x00FFFFFF, 0x0000A000);
   const QImage pintada = Pantalla(ventana);
   EXPECT_EQ(pintada, caja.picture().convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(pintada.pixelColor(5, 0), QColor(Qt::white));
+  EXPECT_EQ(otra.picture().constBits(), caja.picture().constBits());
 }
 
 TEST(Bandas, RellenoYCopiaComoUnaSolaLlamada) {
