@@ -155,10 +155,7 @@ void PictureBox::marcarOpaco() {
 void PictureBox::pintar(QPainter& p) const {
   if (diferida()) {
     if (!transparent_ && ((!stretch_ && !center_) || size() == tamDiferida_)) {
-      p.save();
-      p.setClipRect(QRect(QPoint(0, 0), tamDiferida_), Qt::IntersectClip);
       pintarDiferida_(p);
-      p.restore();
       return;
     }
     materializar();

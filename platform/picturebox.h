@@ -28,8 +28,9 @@ class PictureBox : public QWidget {
   void setPicture(const QImage& imagen);
   // A picture of size `tam` made only when it is needed: until the picture itself is asked
   // for (picture(), canvas(), a transparent showing, a stretched or centred one at another
-  // size), the control shows it by running `pintar` on the screen's painter, clipped to
-  // `tam`; then the picture becomes what `crear` returns. Both must give the same pixels.
+  // size), the control shows it by running `pintar` on the screen's painter; then the
+  // picture becomes what `crear` returns. Both must give the same pixels, and `pintar`
+  // draws only within `tam`.
   // `opaca`: what `pintar` draws covers all of `tam` with opaque colours.
   void setPictureDiferida(const QSize& tam, std::function<void(QPainter&)> pintar, std::function<QImage()> crear,
                           bool opaca);
