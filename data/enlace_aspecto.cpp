@@ -8,6 +8,9 @@
 #include "platform/picturebox.h"
 #include "platform/texto.h"
 
+#include <memory>
+#include <vector>
+
 void DegradadoVertical(platform::Canvas& lienzo, const QRect& rectangulo, TColor desde, TColor hasta) {
   const int izquierda = rectangulo.left();
   const int derecha = rectangulo.left() + rectangulo.width();
@@ -25,6 +28,35 @@ void DegradadoVertical(platform::Canvas& lienzo, const QRect& rectangulo, TColor
                               b0 + platform::Redondear(i * pasoB)));
     lienzo.moveTo(izquierda, y);
     lienzo.lineTo(derecha, y);
+  }
+}
+
+void DegradadoVerticalDiferido(std::initializer_list<platform::PictureBox*> cajas, TColor desde, TColor hasta) {
+  std::vector<std::pair<QSize, std::shared_ptr<QImage>>> hechas;
+  for (platform::PictureBox* caja : cajas) {
+    if (!caja) continue;
+    const QSize tam = caja->size();
+    std::shared_ptr<QImage> hecha;
+    for (const auto& [t, h] : hechas)
+      if (t == tam) hecha = h;
+    if (!hecha) hechas.emplace_back(tam, hecha = std::make_shared<QImage>());
+    const QRect r(QPoint(0, 0), tam);
+    caja->setPictureDiferida(
+        tam,
+        [r, desde, hasta](QPainter& p) {
+          platform::PainterCanvas lienzo(&p);
+          DegradadoVertical(lienzo, r, desde, hasta);
+        },
+        [hecha, r, desde, hasta] {
+          if (hecha->isNull()) {
+            *hecha = QImage(r.size(), QImage::Format_RGB32);
+            hecha->fill(Qt::white);
+            platform::ImageCanvas lienzo(hecha.get());
+            DegradadoVertical(lienzo, r, desde, hasta);
+          }
+          return *hecha;
+        },
+        true);
   }
 }
 

@@ -4,6 +4,7 @@
 // or checks the display mode).
 
 #include <QImage>
+#include <initializer_list>
 #include <QRect>
 
 #include "data/enlace.h"
@@ -44,6 +45,10 @@ void EstiloBotonDegradado(platform::GradientButton* boton, int puntos = 8);
 // Vertical gradient over the rectangle's rows top .. top + height - 1, from colour
 // `desde` on the first row towards `hasta` (the last row stops one step short of it).
 void DegradadoVertical(platform::Canvas& lienzo, const QRect& rectangulo, TColor desde, TColor hasta);
+// Each control's picture becomes that gradient over its whole size, as on a white picture:
+// painted straight onto the screen and made only when asked for; controls of one size
+// share the picture made.
+void DegradadoVerticalDiferido(std::initializer_list<platform::PictureBox*> cajas, TColor desde, TColor hasta);
 
 // Display-mode hook (called with 0 by the main menu's creation).
 void ComprobarModoPantalla(int indicador);

@@ -106,18 +106,9 @@ void TForm6::FormCreate() {
   BotCerrar3->setText(txt[13]);
   Botcerrar4->setText(txt[13]);
 
-  // Both pages open on the same gradient: drawn once, its pixels shared until a page
-  // draws on its own copy.
-  QImage fondo(1024, 768, QImage::Format_RGB32);
-  fondo.fill(Qt::white);
-  {
-    platform::ImageCanvas lienzo(&fondo);
-    DegradadoVertical(lienzo, QRect(0, 0, 1024, 768), ColorBlanco, ColorVerdeCorte);
-  }
-  for (platform::PictureBox* imagen : {Imagecorte, ImagePonderacion}) {
-    imagen->setGeometry(0, 0, 1024, 768);
-    imagen->setPicture(fondo);
-  }
+  // Both pages open on the same gradient.
+  for (platform::PictureBox* imagen : {Imagecorte, ImagePonderacion}) imagen->setGeometry(0, 0, 1024, 768);
+  DegradadoVerticalDiferido({Imagecorte, ImagePonderacion}, ColorBlanco, ColorVerdeCorte);
   PanelCorte->setGeometry(0, 0, 1024, 768);
   PanelPonderacion->setGeometry(0, 0, 1024, 768);
   estilos();

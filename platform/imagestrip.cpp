@@ -1,5 +1,6 @@
 #include "platform/imagestrip.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include "platform/canvas.h"
@@ -24,10 +25,40 @@ int ImageStrip::anadirTira(const QImage& tira) {
   return n;
 }
 
+namespace {
+
+// The frames of the built-in strips (resources never change while the program runs), cut
+// once per frame size: several windows load the same strips, and each gets the same frames,
+// shared until one of them is changed.
+struct ClaveTira {
+  QString ruta;
+  int ancho, alto;
+  bool operator==(const ClaveTira&) const = default;
+};
+size_t qHash(const ClaveTira& c, size_t semilla = 0) { return qHashMulti(semilla, c.ruta, c.ancho, c.alto); }
+QHash<ClaveTira, QVector<QImage>>& tirasCortadas() {
+  static QHash<ClaveTira, QVector<QImage>> t;
+  return t;
+}
+
+}  // namespace
+
 bool ImageStrip::cargarTira(const QString& ruta) {
+  const bool recurso = ruta.startsWith(QLatin1String(":/"));
+  const ClaveTira clave{ruta, ancho_, alto_};
+  if (recurso) {
+    const auto i = tirasCortadas().constFind(clave);
+    if (i != tirasCortadas().constEnd()) {
+      cuadros_ += *i;
+      return !i->isEmpty();
+    }
+  }
   QImage img;
   if (!img.load(ruta)) return false;
-  return anadirTira(img) > 0;
+  const qsizetype antes = cuadros_.size();
+  const int n = anadirTira(img);
+  if (recurso) tirasCortadas().insert(clave, cuadros_.mid(antes));
+  return n > 0;
 }
 
 void ImageStrip::anadir(const QImage& cuadro) {

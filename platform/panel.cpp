@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/bandas.h"
+
 namespace platform {
 
 Panel::Panel(QWidget* parent) : QFrame(parent) {
@@ -18,6 +20,9 @@ void Panel::setCaption(const QString& texto) {
 
 void Panel::setColor(const QColor& c) {
   fondo_ = c;
+  // The panel paints its whole rectangle itself: with an opaque colour nothing under it,
+  // nor its own background, is painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent, c.alpha() == 255);
   QPalette p = palette();
   p.setColor(QPalette::Window, c);
   setPalette(p);
@@ -42,7 +47,7 @@ QImage Panel::rendered() const {
 
 void Panel::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), fondo_);
+  RellenarPorBandas(p, rect(), fondo_);
   if (bisel_) {
     const QRect r = rect().adjusted(0, 0, -1, -1);
     p.setPen(fondo_.lighter(150));

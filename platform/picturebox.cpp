@@ -2,26 +2,85 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+
+#include "platform/bandas.h"
+#include "platform/imagen.h"
 
 namespace platform {
 
+// The control's canvas: a deferred picture is made before the canvas draws on it, reads it
+// or measures text against it.
+class LienzoDeCaja : public ImageCanvas {
+ public:
+  explicit LienzoDeCaja(PictureBox* caja) : ImageCanvas(&caja->imagen_, [caja] { caja->cambiado(); }), caja_(caja) {}
+  QColor pixel(int x, int y) const override {
+    caja_->materializar();
+    return ImageCanvas::pixel(x, y);
+  }
+
+ protected:
+  QPainter* comenzar() override {
+    caja_->materializar();
+    return ImageCanvas::comenzar();
+  }
+  const QPaintDevice* dispositivoMetricas() const override {
+    caja_->materializar();
+    return ImageCanvas::dispositivoMetricas();
+  }
+
+ private:
+  PictureBox* caja_;
+};
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-  canvas_ = std::make_unique<ImageCanvas>(&imagen_, [this] { cambiado(); });
+  canvas_ = std::make_unique<LienzoDeCaja>(this);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 PictureBox::~PictureBox() = default;
 
+const QImage& PictureBox::picture() const {
+  materializar();
+  return imagen_;
+}
+
 void PictureBox::setPicture(const QImage& imagen) {
+  olvidarDiferida();
   imagen_ = imagen;
   ajustarTamano();
   cambiado();
 }
 
+void PictureBox::setPictureDiferida(const QSize& tam, std::function<void(QPainter&)> pintar,
+                                    std::function<QImage()> crear, bool opaca) {
+  imagen_ = QImage();
+  pintarDiferida_ = std::move(pintar);
+  crearDiferida_ = std::move(crear);
+  tamDiferida_ = tam;
+  opacaDiferida_ = opaca;
+  ajustarTamano();
+  cambiado();
+}
+
+void PictureBox::olvidarDiferida() {
+  pintarDiferida_ = nullptr;
+  crearDiferida_ = nullptr;
+}
+
+void PictureBox::materializar() const {
+  if (!crearDiferida_) return;
+  const auto crear = std::move(crearDiferida_);
+  crearDiferida_ = nullptr;
+  pintarDiferida_ = nullptr;
+  imagen_ = crear();
+  transparenteValida_ = false;
+}
+
 bool PictureBox::loadPicture(const QString& ruta) {
   QImage img;
-  if (!img.load(ruta)) return false;
+  if (!CargarImagen(img, ruta)) return false;
   setPicture(img);
   return true;
 }
@@ -29,7 +88,7 @@ bool PictureBox::loadPicture(const QString& ruta) {
 void PictureBox::clear() { setPicture(QImage()); }
 
 Canvas& PictureBox::canvas() {
-  if (imagen_.isNull() && width() > 0 && height() > 0) {
+  if (!diferida() && imagen_.isNull() && width() > 0 && height() > 0) {
     imagen_ = QImage(width(), height(), QImage::Format_RGB32);
     imagen_.fill(Qt::white);
     transparenteValida_ = false;
@@ -39,11 +98,13 @@ Canvas& PictureBox::canvas() {
 
 void PictureBox::setStretch(bool on) {
   stretch_ = on;
+  marcarOpaco();
   update();
 }
 
 void PictureBox::setCenter(bool on) {
   center_ = on;
+  marcarOpaco();
   update();
 }
 
@@ -58,15 +119,47 @@ void PictureBox::setAutoSize(bool on) {
 }
 
 void PictureBox::ajustarTamano() {
-  if (autoSize_ && !imagen_.isNull()) resize(imagen_.size());
+  if (!autoSize_) return;
+  if (diferida()) {
+    resize(tamDiferida_);
+  } else if (!imagen_.isNull()) {
+    resize(imagen_.size());
+  }
 }
 
 void PictureBox::cambiado() {
   transparenteValida_ = false;
+  marcarOpaco();
   update();
 }
 
+void PictureBox::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  marcarOpaco();
+}
+
+bool PictureBox::cubreOpaco() const {
+  if (transparent_) return false;
+  if (diferida()) return opacaDiferida_ && tamDiferida_.width() >= width() && tamDiferida_.height() >= height();
+  if (imagen_.isNull() || imagen_.hasAlphaChannel()) return false;
+  if (stretch_) return true;
+  if (center_) return imagen_.size() == size();
+  return imagen_.width() >= width() && imagen_.height() >= height();
+}
+
+void PictureBox::marcarOpaco() {
+  const bool opaco = cubreOpaco();
+  if (testAttribute(Qt::WA_OpaquePaintEvent) != opaco) setAttribute(Qt::WA_OpaquePaintEvent, opaco);
+}
+
 void PictureBox::pintar(QPainter& p) const {
+  if (diferida()) {
+    if (!transparent_ && ((!stretch_ && !center_) || size() == tamDiferida_)) {
+      pintarDiferida_(p);
+      return;
+    }
+    materializar();
+  }
   if (imagen_.isNull()) return;
   const QImage* fuente = &imagen_;
   if (transparent_) {
@@ -82,12 +175,12 @@ void PictureBox::pintar(QPainter& p) const {
     }
     fuente = &transparente_;
   }
-  if (stretch_) {
+  if (stretch_ && fuente->size() != size()) {
     p.drawImage(QRect(0, 0, width(), height()), *fuente);
   } else if (center_) {
-    p.drawImage(QPoint((width() - fuente->width()) / 2, (height() - fuente->height()) / 2), *fuente);
+    DibujarPorBandas(p, QPoint((width() - fuente->width()) / 2, (height() - fuente->height()) / 2), *fuente);
   } else {
-    p.drawImage(QPoint(0, 0), *fuente);
+    DibujarPorBandas(p, QPoint(0, 0), *fuente);
   }
 }
 
@@ -161,22 +254,46 @@ constexpr int kMosaicosGuardados = 8;
 void RellenarMosaico(PictureBox* control, const QImage& imagen) {
   if (!control || imagen.isNull() || imagen.width() <= 0 || imagen.height() <= 0) return;
   const QSize tam = control->size();
-  if (!control->picture().isNull() || tam.isEmpty()) {
+  if (control->diferida() || !control->picture().isNull() || tam.isEmpty()) {
     // Drawn over what the control already shows.
     Canvas& lienzo = control->canvas();
     for (int y = 0; y < tam.height(); y += imagen.height())
       for (int x = 0; x < tam.width(); x += imagen.width()) lienzo.draw(x, y, imagen);
     return;
   }
-  QList<Mosaico>& guardados = mosaicos();
-  for (const Mosaico& m : guardados)
-    if (m.tesela == imagen.cacheKey() && m.tam == tam) {
-      control->setPicture(m.imagen);
-      return;
-    }
-  if (guardados.size() >= kMosaicosGuardados) guardados.removeFirst();
-  guardados.append({imagen.cacheKey(), tam, Teselado(imagen, tam)});
-  control->setPicture(guardados.last().imagen);
+  // Shown by painting the tiles straight onto the screen; the tiled picture itself is made
+  // only when someone asks for it.
+  const QBrush teselas(imagen);
+  const bool alfa = imagen.hasAlphaChannel();
+  control->setPictureDiferida(
+      tam,
+      [teselas, alfa, tam](QPainter& p) {
+        const QRect r(QPoint(0, 0), tam);
+        if (alfa) RellenarPorBandas(p, r, Qt::white);
+        RellenarPorBandas(p, r, teselas);
+      },
+      [imagen, tam] {
+        QList<Mosaico>& guardados = mosaicos();
+        for (const Mosaico& m : guardados)
+          if (m.tesela == imagen.cacheKey() && m.tam == tam) return m.imagen;
+        if (guardados.size() >= kMosaicosGuardados) guardados.removeFirst();
+        guardados.append({imagen.cacheKey(), tam, Teselado(imagen, tam)});
+        return guardados.last().imagen;
+      },
+      !alfa);
+}
+
+void RellenarColor(PictureBox* control, const QColor& color) {
+  if (!control) return;
+  const QSize tam = control->size();
+  control->setPictureDiferida(
+      tam, [tam, color](QPainter& p) { RellenarPorBandas(p, QRect(QPoint(0, 0), tam), color); },
+      [tam, color] {
+        QImage r(tam, QImage::Format_RGB32);
+        r.fill(color);
+        return r;
+      },
+      color.alpha() == 255);
 }
 
 }  // namespace platform

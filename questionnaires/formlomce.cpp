@@ -366,8 +366,9 @@ void TFlomce::estilos() {
     l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   }
   ListBit->setFontColor(tcolor(ColorMarino));
+  const QIcon flecha = iconoFlecha(24, false);
   for (int n = 1; n <= kFlechas; ++n) {
-    Flecha[n]->setIcon(iconoFlecha(24, false));
+    Flecha[n]->setIcon(flecha);
     Flecha[n]->setIconSize(QSize(24, 24));
     Flecha[n]->setFlat(true);
   }
@@ -498,10 +499,8 @@ void TFlomce::TimerfleTimer(QObject*) {
 void TFlomce::PaintBoxPaint(QObject* Sender) {
   auto* caja = qobject_cast<platform::PictureBox*>(Sender);
   if (!caja) return;
-  caja->setPicture(QImage(caja->size(), QImage::Format_RGB32));
-  platform::Canvas& c = caja->canvas();
-  DegradadoVertical(c, QRect(QPoint(0, 0), caja->size()), ColorBlanco, ColorVerdeOscuro);
-  c.setBrushStyle(platform::BrushStyle::Clear);
+  DegradadoVerticalDiferido({caja}, ColorBlanco, ColorVerdeOscuro);
+  caja->canvas().setBrushStyle(platform::BrushStyle::Clear);
 }
 
 void TFlomce::ListExplicaDrawItem(platform::ListBox* lista, int Index, const QRect& Rect, platform::EstadoItem) {

@@ -7,6 +7,7 @@
 #include "data/enlace.h"
 #include "data/limites.h"
 #include "platform/crear.h"
+#include "platform/imagen.h"
 
 TBienvenida* Bienvenida = nullptr;
 
@@ -59,8 +60,14 @@ void TBienvenida::setColor(unsigned int color) {
 
 void TBienvenida::FormCreate() {
   const QString ruta = RutaDatos + QStringLiteral("portada");
-  if (QFileInfo(ruta).isFile() && ImagenPortada.reservado() && ImagenPortada->load(ruta))
-    Image1->setPixmap(QPixmap::fromImage(*ImagenPortada));
+  if (QFileInfo(ruta).isFile() && ImagenPortada.reservado() && platform::CargarImagen(*ImagenPortada, ruta)) {
+    // The cover fills its place: scaled here once, so the label draws it as it is.
+    QImage portada = *ImagenPortada;
+    if (portada.size() != Image1->size())
+      portada = portada.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Image1->setScaledContents(false);
+    Image1->setPixmap(QPixmap::fromImage(std::move(portada)));
+  }
 
   setColor(ColorAzulClaro);
 

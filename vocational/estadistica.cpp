@@ -121,11 +121,11 @@ void TEstadisticas::FormCreate() {
   PanelEst1->move(96, 72);
   PanelEst2->move(72, 72);
 
+  // The charts start empty in the panel's colour; their pictures are made at the first drawing.
   for (platform::PictureBox* p : {chart1, Chart2}) {
-    p->setPicture(QImage(p->size(), QImage::Format_RGB32));
+    platform::RellenarColor(p, tcolor(ColorAzulClaro));
     lienzoDeGrafico(p->canvas());
     p->canvas().setBrushColor(ColorAzulClaro);
-    p->canvas().fillRect(QRect(QPoint(0, 0), p->size()));
   }
   for (QObject* o : findChildren<QObject*>()) {
     if (auto* l = qobject_cast<platform::Label*>(o)) {

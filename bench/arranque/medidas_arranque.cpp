@@ -14,10 +14,16 @@
 //     main menu: its entry, the events that show and paint it; then home again. Last, the
 //     peak RSS of the whole run.
 //
+//   medidas_arranque creacion
+//     The creation of each window as the start-up makes them, in its order, once per process
+//     (the start-up's cost, with nothing decoded or cached yet): the splash with its first
+//     paint, then each window's construction and creation handler.
+//
 // Lines of output: "clave valor".
 
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -45,7 +51,14 @@
 #include "shell/arranque.h"
 #include "support/servicios_falsos.h"
 
+#include "degrees/MapaEstrellas.h"
+#include "degrees/est_grados.h"
 #include "degrees/grados.h"
+#include "degrees/pasarelaFP.h"
+#include "questionnaires/formlomce.h"
+#include "shell/aviso.h"
+#include "shell/bienvenidaU.h"
+#include "vocational/estadistica.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios.h"
 #include "questionnaires/profeU.h"
@@ -62,6 +75,19 @@ namespace {
 const QString kPrograma = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2);
 
 double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+// CPU time of this thread, in ms: on a busy machine it shows the work apart from the waits.
+double msCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+long fallosDePagina() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
 
 double mediana(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -194,10 +220,14 @@ int Ventanas() {
   for (const Modulo& m : modulos) {
     QElapsedTimer t;
     t.start();
+    const double cpu = msCpu();
+    const long fallos = fallosDePagina();
     form0->hide();
     m.entrar(Origen::Menu);
     QCoreApplication::processEvents();
     std::printf("abrir_%s_ms %.3f\n", m.nombre, ms(t));
+    std::fprintf(stderr, "cpu_abrir_%s_ms %.3f\n", m.nombre, msCpu() - cpu);
+    std::fprintf(stderr, "fallos_abrir_%s %ld\n", m.nombre, fallosDePagina() - fallos);
     ModoAsistente = 0;  // home is the main menu, also from the wizard
     VolverAInicio(m.ventana);
     QCoreApplication::processEvents();
@@ -206,6 +236,44 @@ int Ventanas() {
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);
   std::printf("rss_todas_kib %ld\n", uso.ru_maxrss);
+  return 0;
+}
+
+int Creacion() {
+  IniciarEnlace(kPrograma);
+  if (ErrorArranque) return 1;
+  QElapsedTimer t;
+  t.start();
+  Bienvenida = new TBienvenida;
+  Bienvenida->FormCreate();
+  Bienvenida->setColor(ColorCrema);
+  Bienvenida->show();
+  Bienvenida->repaint();
+  QCoreApplication::processEvents();
+  std::printf("crear_TBienvenida_ms %.3f\n", ms(t));
+  auto& app = platform::App::instancia();
+  const auto crear = [&](const char* nombre, auto*& global) {
+    t.start();
+    app.createForm(global);
+    std::printf("crear_%s_ms %.3f\n", nombre, ms(t));
+  };
+  crear("form0", form0);
+  crear("Form6", Form6);
+  crear("Estadisticas", Estadisticas);
+  crear("FormEstGra", FormEstGra);
+  crear("Form7", Form7);
+  crear("Form1", Form1);
+  crear("Form8", Form8);
+  crear("FormCon", FormCon);
+  crear("Form2", Form2);
+  crear("Form5", Form5);
+  crear("Form3", Form3);
+  crear("Form4", Form4);
+  crear("FIniPro", FIniPro);
+  crear("Certifica", Certifica);
+  crear("profe", profe);
+  crear("FormCat", FormCat);
+  crear("Flomce", Flomce);
   return 0;
 }
 
@@ -222,7 +290,8 @@ int main(int argc, char* argv[]) {
   int r = 2;
   if (modo == QLatin1String("carga")) r = Carga(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
   if (modo == QLatin1String("ventanas")) r = Ventanas();
-  if (r == 2) std::fprintf(stderr, "uso: medidas_arranque carga [veces] | ventanas\n");
+  if (modo == QLatin1String("creacion")) r = Creacion();
+  if (r == 2) std::fprintf(stderr, "uso: medidas_arranque carga [veces] | ventanas | creacion\n");
   for (const QString& m : falsos.mensajes) std::fprintf(stderr, "mensaje: %s\n", qPrintable(m));
   std::fflush(stdout);
   std::_Exit(r);

@@ -1,0 +1,15 @@
+#pragma once
+// Reading a picture file. Uncompressed 24-bit bitmaps (the data folder's pictures) are
+// decoded here, straight into 32-bit rows; every other file, and any bitmap this reader
+// does not take, goes through Qt's readers, which identify a name without extension by
+// its content. The picture is the same either way.
+
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+// False, and `destino` left as it was, when the file cannot be read as a picture.
+bool CargarImagen(QImage& destino, const QString& ruta);
+
+}  // namespace platform
