@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QtEndian>
 
 #include "data/enlace.h"
 #include "data/edicion.h"
@@ -17,6 +15,7 @@
 #include "platform/pantalla.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
+#include "platform/imagen.h"
 #include "platform/timer.h"
 
 namespace {
@@ -39,59 +38,12 @@ platform::BloqueBase* const kImagenes[] = {
     &ImagenSuelo, &ImagenMarco, &ImagenMarco2, &ImagenMarcoAr, &ImagenPortada, &ImagenFigura, &ImagenPuerta,
 };
 
-// A 24-bit bitmap as the plain form the pictures of the data folder take (an info header
-// of 40 bytes, no compression, rows bottom-up, all of them in the file), read the way the
-// bitmap reader reads it: RGB32 pixels and the header's resolution. A null picture for any
-// other form, which is left to the bitmap reader.
-QImage mapaDeBits24(const QByteArray& bytes) {
-  auto u16 = [&](int i) { return qFromLittleEndian<quint16>(bytes.constData() + i); };
-  auto s32 = [&](int i) { return qFromLittleEndian<qint32>(bytes.constData() + i); };
-  if (bytes.size() < 54 || !bytes.startsWith("BM")) return {};
-  const qint64 desde = s32(10);
-  const qint32 ancho = s32(18), alto = s32(22);
-  if (s32(14) != 40 || u16(26) != 1 || u16(28) != 24 || s32(30) != 0) return {};
-  if (ancho <= 0 || alto <= 0 || ancho > 8192 || alto > 8192 || desde < 54) return {};
-  const qint64 porFila = (qint64(ancho) * 3 + 3) & ~qint64(3);
-  if (desde + porFila * alto > bytes.size()) return {};
-  QImage img(ancho, alto, QImage::Format_RGB32);
-  if (img.isNull()) return {};
-  const auto* datos = reinterpret_cast<const uchar*>(bytes.constData()) + desde;
-  for (int y = 0; y < alto; ++y) {
-    const uchar* p = datos + porFila * (alto - 1 - y);
-    auto* q = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < ancho; ++x, p += 3) q[x] = qRgb(p[2], p[1], p[0]);
-  }
-  img.setDotsPerMeterX(s32(38));
-  img.setDotsPerMeterY(s32(42));
-  return img;
-}
-
-}  // namespace
-
-QImage LeerImagenDatos(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-  QByteArray bytes = f.readAll();
-  f.close();
-  // Anything but a bitmap is recognised as before, by its name and content.
-  if (!bytes.startsWith("BM")) return QImage(ruta);
-  QImage img = mapaDeBits24(bytes);
-  if (!img.isNull()) return img;
-  // A bitmap goes straight to the bitmap reader, the one its content would choose,
-  // without loading every image plugin to ask it first.
-  QImageReader lector(ruta, "BMP");
-  lector.setAutoDetectImageFormat(false);
-  return lector.read();
-}
-
-namespace {
-
 // Loads a picture of the data folder's root when the file exists. False when it is
 // missing or is not a picture.
 bool cargarImagen(Bloque<QImage>& destino, const QString& nombre) {
   const QString ruta = RutaDatos + nombre;
   if (!QFileInfo(ruta).isFile()) return false;
-  QImage img = LeerImagenDatos(ruta);
+  QImage img = platform::LeerImagen(ruta);
   if (img.isNull()) return false;
   *destino = std::move(img);
   return true;

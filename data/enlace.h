@@ -217,9 +217,6 @@ void FaltaFichero(const QString& ruta);
 // A picture the start-up cannot do without: shows "Faltan ficheros (" + path + ")" and
 // sets ErrorArranque.
 void FaltaImagen(const QString& ruta);
-// A picture of the data folder as the image reader reads it, opening the file once; a
-// null picture when it cannot be read.
-QImage LeerImagenDatos(const QString& ruta);
 
 // Bounds of the readers (with those of data/limites.h): lines beyond them are not stored.
 constexpr int kMaxLineasAsignaturas = 5000;

@@ -1,10 +1,13 @@
-// The mask file: read, split into the three maps, and looked up.
+// The mask file: read, split into the three maps, and looked up; and the pictures of
+// the data folder, through the picture reader (24-bit bitmaps decoded by our own code).
 
 #include <QFile>
+#include <QImage>
 #include <iterator>
 
 #include "data/enlace.h"
 #include "fuzz/comun.h"
+#include "platform/imagen.h"
 
 namespace {
 
@@ -34,9 +37,16 @@ void leerMascaraRepetida(const QString& r) {
   leerMascara(r);
 }
 
+void leerImagen(const QString& r) {
+  const QImage img = platform::LeerImagen(r);
+  if (!img.isNull()) (void)img.pixel(img.width() - 1, img.height() - 1);
+}
+
 const fuzz::Lector kLectores[] = {
     {"puntos3", "puntos3", leerMascara},
     {"puntos3_repetido", "puntos3", leerMascaraRepetida},
+    {"bitmap_24", "suelo", leerImagen},
+    {"bitmap_8", "mapa", leerImagen},
 };
 
 }  // namespace

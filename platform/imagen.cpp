@@ -1,7 +1,9 @@
 #include "platform/imagen.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
+#include <utility>
 
 namespace platform {
 
@@ -28,7 +30,7 @@ QImage BitmapDe24Bits(const QByteArray& b) {
   const bool deAbajoArriba = altoConSentido > 0;
   const int alto = deAbajoArriba ? altoConSentido : -altoConSentido;
   const qint64 bytesFila = (static_cast<qint64>(ancho) * 3 + 3) / 4 * 4;
-  if (inicio < kCabeceraFichero + kCabeceraInfo || inicio + bytesFila * alto > static_cast<quint64>(b.size()))
+  if (inicio < kCabeceraFichero + kCabeceraInfo || static_cast<qint64>(inicio) + bytesFila * alto > b.size())
     return {};
   QImage r(ancho, alto, QImage::Format_RGB32);
   if (r.isNull()) return {};
@@ -44,21 +46,26 @@ QImage BitmapDe24Bits(const QByteArray& b) {
 
 }  // namespace
 
-bool CargarImagen(QImage& destino, const QString& ruta) {
+QImage LeerImagen(const QString& ruta) {
   QFile f(ruta);
-  if (f.open(QIODevice::ReadOnly)) {
-    char firma[2];
-    if (f.peek(firma, 2) == 2 && firma[0] == 'B' && firma[1] == 'M') {
-      QImage r = BitmapDe24Bits(f.readAll());
-      if (!r.isNull()) {
-        destino = r;
-        return true;
-      }
-    }
-  }
-  QImage r;
-  if (!r.load(ruta)) return false;
-  destino = r;
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  const QByteArray bytes = f.readAll();
+  f.close();
+  // Anything but a bitmap is recognised by Qt's readers, by its name and content.
+  if (!bytes.startsWith("BM")) return QImage(ruta);
+  QImage r = BitmapDe24Bits(bytes);
+  if (!r.isNull()) return r;
+  // Any other bitmap goes straight to the bitmap reader, the one its content would
+  // choose, without loading every image plugin to ask it first.
+  QImageReader lector(ruta, "BMP");
+  lector.setAutoDetectImageFormat(false);
+  return lector.read();
+}
+
+bool CargarImagen(QImage& destino, const QString& ruta) {
+  QImage r = LeerImagen(ruta);
+  if (r.isNull()) return false;
+  destino = std::move(r);
   return true;
 }
 

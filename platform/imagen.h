@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// The picture of a file; a null picture when it is missing or cannot be read as one.
+// A bitmap is read without loading the other image plugins.
+QImage LeerImagen(const QString& ruta);
 // False, and `destino` left as it was, when the file cannot be read as a picture.
 bool CargarImagen(QImage& destino, const QString& ruta);
 

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include "data/enlace.h"
+#include "platform/imagen.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ QByteArray leer(const QString& ruta) {
 // `pixeles`: false where the image reader leaves the pixels it could not read undefined.
 void esperarIgual(const QString& ruta, const std::string& caso, bool pixeles = true) {
   const QImage qt(ruta);
-  const QImage nuestra = LeerImagenDatos(ruta);
+  const QImage nuestra = platform::LeerImagen(ruta);
   ASSERT_EQ(nuestra.isNull(), qt.isNull()) << caso;
   EXPECT_EQ(nuestra.format(), qt.format()) << caso;
   EXPECT_EQ(nuestra.size(), qt.size()) << caso;
@@ -82,5 +83,5 @@ TEST(ImagenesDatos, DanadasOInusualesSeLeenComoLasLeeElLectorDeImagenes) {
     f.close();
     esperarIgual(ruta, c.nombre, c.pixeles);
   }
-  EXPECT_TRUE(LeerImagenDatos(dir.filePath("no_existe")).isNull());
+  EXPECT_TRUE(platform::LeerImagen(dir.filePath("no_existe")).isNull());
 }
