@@ -1,6 +1,7 @@
 #include "platform/formbase.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <algorithm>
 #include <QChildEvent>
 #include <QCloseEvent>
@@ -119,7 +120,12 @@ void FormBase::showEvent(QShowEvent* e) {
 
 void FormBase::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
-  if (!e->spontaneous()) activa_ = false;
+  if (e->spontaneous()) return;  // minimised: the screen buffer stays for the restore
+  activa_ = false;
+  // A window put away gives back its screen buffer (a 1024 x 768 window's is 3 MB):
+  // the next window shown takes the same memory (platform/memoria.h) instead of fresh
+  // pages, and a window coming back is painted whole anyway.
+  if (QBackingStore* b = backingStore()) b->resize(QSize(0, 0));
 }
 
 void FormBase::closeEvent(QCloseEvent* e) {

@@ -19,6 +19,7 @@
 #include "platform/primerapintura.h"
 #include "platform/bocadillo.h"
 #include "platform/instanciaunica.h"
+#include "platform/memoria.h"
 #include "platform/services.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/formlomce.h"
@@ -186,6 +187,7 @@ void TraerAlFrente() {
 }
 
 int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
+  platform::AjustarMemoria();
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

@@ -48,6 +48,7 @@
 #include "data/entradas.h"
 #include "data/navegacion.h"
 #include "platform/app.h"
+#include "platform/memoria.h"
 #include "shell/arranque.h"
 #include "support/servicios_falsos.h"
 
@@ -280,6 +281,7 @@ int Creacion() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  platform::AjustarMemoria();  // as the program sets it
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,4 +130,32 @@ TEST_F(FormasBase, PantallaPequenaDaBarrasDeDesplazamiento) {
   EXPECT_LE(primera->height(), 768);
   primera->usarDesplazamiento(false);
   EXPECT_EQ(primera->size(), QSize(1024, 768));
+}
+
+// A window put away gives its screen buffer back; shown again, it is painted whole, the
+// same as the first time.
+TEST_F(FormasBase, UnaVentanaGuardadaDevuelveSuBufferYVuelveEntera) {
+  App::instancia().createForm(primera);
+  primera->cliente()->setAutoFillBackground(true);
+  QPalette p = primera->cliente()->palette();
+  p.setColor(QPalette::Window, QColor(200, 120, 40));
+  primera->cliente()->setPalette(p);
+  primera->boton->setGeometry(100, 100, 200, 40);
+  auto pantalla = [] {
+    QCoreApplication::processEvents();
+    QBackingStore* b = primera->backingStore();
+    const auto* imagen = b ? dynamic_cast<const QImage*>(b->paintDevice()) : nullptr;
+    return imagen ? imagen->copy() : QImage();
+  };
+  App::instancia().mostrar(primera);
+  const QImage antes = pantalla();
+  ASSERT_FALSE(antes.isNull());
+  ASSERT_EQ(antes.size(), primera->size());
+  EXPECT_EQ(antes.pixelColor(10, 500), QColor(200, 120, 40));
+  primera->hide();
+  EXPECT_TRUE(primera->backingStore()->size().isEmpty());
+  App::instancia().mostrar(primera);
+  const QImage despues = pantalla();
+  EXPECT_EQ(primera->backingStore()->size(), primera->size());
+  EXPECT_TRUE(despues == antes);
 }
