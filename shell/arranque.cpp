@@ -237,12 +237,7 @@ bool CrearVentanasDeArranque() {
   }
 
   const ServiciosDuranteElArranque conSplash(platform::servicios());
-  Bienvenida = new TBienvenida;
-  Bienvenida->FormCreate();
-  Bienvenida->setColor(ColorCrema);
-  Bienvenida->show();
-  Bienvenida->repaint();
-  QCoreApplication::processEvents();
+  MostrarBienvenida();
 
   IndicadorVuelta = 0;
   platform::App::instancia().setVueltaAInicio(ReglaVueltaAInicio);
@@ -272,6 +267,15 @@ bool CrearVentanasDeArranque() {
   for (int v = 70; v <= 100; v += 10) progreso(v);
   pausa();
   return true;
+}
+
+void MostrarBienvenida() {
+  Bienvenida = new TBienvenida;
+  Bienvenida->FormCreate();
+  Bienvenida->setColor(ColorCrema);
+  Bienvenida->show();
+  Bienvenida->repaint();
+  QCoreApplication::processEvents();
 }
 
 bool CrearSiguienteVentana() {

@@ -35,6 +35,8 @@ bool CrearVentanas();
 // the main form) and the main menu. The module windows are pending until built; a
 // program run builds them once the main form is on screen (ArranquePrograma).
 bool CrearVentanasDeArranque();
+// The splash made and painted on screen.
+void MostrarBienvenida();
 // Builds the next pending module window; false once none is left (or the program is
 // ending).
 bool CrearSiguienteVentana();

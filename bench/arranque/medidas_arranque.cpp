@@ -245,12 +245,7 @@ int Creacion() {
   if (ErrorArranque) return 1;
   QElapsedTimer t;
   t.start();
-  Bienvenida = new TBienvenida;
-  Bienvenida->FormCreate();
-  Bienvenida->setColor(ColorCrema);
-  Bienvenida->show();
-  Bienvenida->repaint();
-  QCoreApplication::processEvents();
+  MostrarBienvenida();
   std::printf("crear_TBienvenida_ms %.3f\n", ms(t));
   auto& app = platform::App::instancia();
   const auto crear = [&](const char* nombre, auto*& global) {
