@@ -41,8 +41,6 @@ using platform::tcolor;
 
 constexpr int kTicksVuelo = 26;
 
-void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
-
 // Caption lines joined with the platform's line break; an empty entry is an empty line.
 QString lineas(std::initializer_list<QString> partes) {
   QString r;
