@@ -15,9 +15,9 @@
 //     peak RSS of the whole run.
 //
 //   medidas_arranque creacion
-//     The creation of each window as the start-up makes them, in its order, once per process
-//     (the start-up's cost, with nothing decoded or cached yet): the splash with its first
-//     paint, then each window's construction and creation handler.
+//     The creation of the windows as the start-up makes them, once per process (nothing
+//     decoded or cached yet): the splash with its steps and the main menu together, then
+//     each module window.
 //
 // Lines of output: "clave valor".
 
@@ -193,17 +193,21 @@ int Carga(int veces) {
   return 0;
 }
 
-int Ventanas() {
-  IniciarEnlace(kPrograma);
-  if (!CrearVentanasDeArranque()) return 1;
-  // The module windows as a start-up builds them once the menu is on screen: one at a
-  // time, each a pause of the event loop.
+// The module windows as a start-up builds them once the menu is on screen: one at a
+// time, each a pause of the event loop; the time of each.
+void CrearModulosMidiendo() {
   while (VentanasPendientes() > 0) {
     QElapsedTimer t;
     t.start();
     CrearSiguienteVentana();
     std::printf("crear_%s_ms %.3f\n", qPrintable(platform::App::instancia().forms().back()->objectName()), ms(t));
   }
+}
+
+int Ventanas() {
+  IniciarEnlace(kPrograma);
+  if (!CrearVentanasDeArranque()) return 1;
+  CrearModulosMidiendo();
   platform::App::instancia().mostrar(form0);
   QCoreApplication::processEvents();
   struct Modulo {
@@ -245,31 +249,9 @@ int Creacion() {
   if (ErrorArranque) return 1;
   QElapsedTimer t;
   t.start();
-  MostrarBienvenida();
-  std::printf("crear_TBienvenida_ms %.3f\n", ms(t));
-  auto& app = platform::App::instancia();
-  const auto crear = [&](const char* nombre, auto*& global) {
-    t.start();
-    app.createForm(global);
-    std::printf("crear_%s_ms %.3f\n", nombre, ms(t));
-  };
-  crear("form0", form0);
-  crear("Form6", Form6);
-  crear("Estadisticas", Estadisticas);
-  crear("FormEstGra", FormEstGra);
-  crear("Form7", Form7);
-  crear("Form1", Form1);
-  crear("Form8", Form8);
-  crear("FormCon", FormCon);
-  crear("Form2", Form2);
-  crear("Form5", Form5);
-  crear("Form3", Form3);
-  crear("Form4", Form4);
-  crear("FIniPro", FIniPro);
-  crear("Certifica", Certifica);
-  crear("profe", profe);
-  crear("FormCat", FormCat);
-  crear("Flomce", Flomce);
+  if (!CrearVentanasDeArranque()) return 1;
+  std::printf("crear_arranque_ms %.3f\n", ms(t));
+  CrearModulosMidiendo();
   return 0;
 }
 
