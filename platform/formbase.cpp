@@ -1,5 +1,7 @@
 #include "platform/formbase.h"
 
+#include "platform/memoria.h"
+
 #include <QAbstractButton>
 #include <QBackingStore>
 #include <algorithm>
@@ -116,6 +118,7 @@ bool FormBase::FormKeyDown(int, Qt::KeyboardModifiers) { return false; }
 void FormBase::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!e->spontaneous()) FormShow();
+  SoltarMemoriaDePantalla();
 }
 
 void FormBase::hideEvent(QHideEvent* e) {
@@ -125,7 +128,11 @@ void FormBase::hideEvent(QHideEvent* e) {
   // A window put away gives back its screen buffer (a 1024 x 768 window's is 3 MB):
   // the next window shown takes the same memory (platform/memoria.h) instead of fresh
   // pages, and a window coming back is painted whole anyway.
-  if (QBackingStore* b = backingStore()) b->resize(QSize(0, 0));
+  if (QBackingStore* b = backingStore()) {
+    const QSize antes = b->size() * devicePixelRatio();  // in pixels, 4 bytes each
+    b->resize(QSize(0, 0));
+    GuardarMemoriaDePantalla(static_cast<std::size_t>(antes.width()) * static_cast<std::size_t>(antes.height()) * 4);
+  }
 }
 
 void FormBase::closeEvent(QCloseEvent* e) {

@@ -1,10 +1,16 @@
 #include "platform/memoria.h"
 
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace platform {
+
+namespace {
+void* reserva = nullptr;
+}  // namespace
 
 void AjustarMemoria() {
 #if defined(__GLIBC__)
@@ -15,5 +21,14 @@ void AjustarMemoria() {
 #endif
 }
 
-}  // namespace platform
+void GuardarMemoriaDePantalla(std::size_t bytes) {
+  SoltarMemoriaDePantalla();
+  if (bytes > 0) reserva = std::malloc(bytes);
+}
 
+void SoltarMemoriaDePantalla() {
+  std::free(reserva);
+  reserva = nullptr;
+}
+
+}  // namespace platform
