@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QImage>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <algorithm>
 
 #include "platform/formbase.h"
@@ -13,28 +16,61 @@ namespace platform {
 
 namespace {
 
-// The look of the style in force, with the hint pause of the program.
-class EstiloConPausa : public QProxyStyle {
+// The look of the style in force, with the program's hint pause and its scroll bars
+// painted in bands.
+class EstiloDelPrograma : public QProxyStyle {
  public:
-  int pausa = 0;
+  int pausa = -1;  // below zero: the style's own
   int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
-    if (h == SH_ToolTip_WakeUpDelay) return pausa;
+    if (h == SH_ToolTip_WakeUpDelay && pausa >= 0) return pausa;
     return QProxyStyle::styleHint(h, o, w, r);
   }
+  // A tall scroll bar (a list's) is painted a band of rows at a time, each made apart and
+  // then laid in place: painted in one go, each fill down its whole length is handed to
+  // the raster engine's worker threads, which costs more than the fill (platform/bandas.h).
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                          const QWidget* w) const override {
+    if (cc != CC_ScrollBar || !o || !p || !p->device() || p->device()->devicePixelRatio() != 1 ||
+        o->rect.height() <= kFilasPorBanda) {
+      QProxyStyle::drawComplexControl(cc, o, p, w);
+      return;
+    }
+    const QRect r = o->rect;
+    QImage banda(r.width(), kFilasPorBanda, QImage::Format_ARGB32_Premultiplied);
+    for (int y = r.top(); y <= r.bottom(); y += kFilasPorBanda) {
+      const int alto = std::min(kFilasPorBanda, r.bottom() + 1 - y);
+      banda.fill(Qt::transparent);
+      {
+        QPainter q(&banda);
+        q.translate(-r.left(), -y);
+        QProxyStyle::drawComplexControl(cc, o, &q, w);
+      }
+      p->drawImage(QPoint(r.left(), y), banda, QRect(0, 0, r.width(), alto));
+    }
+  }
+
+ private:
+  static constexpr int kFilasPorBanda = 64;
 };
 
-QPointer<EstiloConPausa> estiloConPausa;
+QPointer<EstiloDelPrograma> estiloDelPrograma;
+
+EstiloDelPrograma* Estilo() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+  if (!estiloDelPrograma || QApplication::style() != estiloDelPrograma) {
+    auto* e = new EstiloDelPrograma;
+    estiloDelPrograma = e;
+    QApplication::setStyle(e);
+  }
+  return estiloDelPrograma;
+}
 
 }  // namespace
 
+void App::instalarEstilo() { Estilo(); }
+
 void App::setPausaPistas(int ms) {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-  if (!estiloConPausa || QApplication::style() != estiloConPausa) {
-    auto* e = new EstiloConPausa;
-    estiloConPausa = e;
-    QApplication::setStyle(e);
-  }
-  estiloConPausa->pausa = qMax(ms, 0);
+  if (EstiloDelPrograma* e = Estilo()) e->pausa = qMax(ms, 0);
 }
 
 int App::pausaPistas() const {

@@ -50,6 +50,9 @@ class App {
   // screen it goes home, so the program never runs on with nothing on screen.
   void trasSalir(FormBase* ventana);
 
+  // The program's style over the one in force (made once the application object is):
+  // tall scroll bars painted in bands, and the hint pause below.
+  void instalarEstilo();
   // The application's hint pause: how long the pointer rests on a control before its
   // hint shows, in milliseconds.
   void setPausaPistas(int ms);

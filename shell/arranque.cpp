@@ -19,6 +19,7 @@
 #include "platform/primerapintura.h"
 #include "platform/bocadillo.h"
 #include "platform/instanciaunica.h"
+#include "platform/fuentes.h"
 #include "platform/memoria.h"
 #include "platform/services.h"
 #include "questionnaires/formconsejo.h"
@@ -188,10 +189,12 @@ void TraerAlFrente() {
 
 int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
   platform::AjustarMemoria();
+  const platform::LecturaDeFuentes fuentes;
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(nombre);
+  platform::App::instancia().instalarEstilo();
   // The maze edition runs once per user: a second start calls the first to the front,
   // says so and ends without a window.
   std::unique_ptr<platform::InstanciaUnica> unica;

@@ -263,6 +263,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  platform::App::instancia().instalarEstilo();  // as the program does
   platform::ServiciosFalsos falsos;  // the pauses are recorded, not slept; no dialog waits
   platform::ConServicios con(falsos);
   const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

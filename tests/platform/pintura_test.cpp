@@ -5,9 +5,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QApplication>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "data/enlace_aspecto.h"
+#include "platform/app.h"
 #include "platform/bandas.h"
 #include "platform/imagen.h"
 #include "platform/imagestrip.h"
@@ -120,6 +124,32 @@ TEST(Bandas, RellenoYCopiaComoUnaSolaLlamada) {
   EXPECT_EQ(pintar(true), pintar(false));
 }
 
+// A tall scroll bar, painted band by band by the program's style, shows what the style it
+// stands over paints in one go: at either end and between, over a coloured window.
+TEST(Bandas, LaBarraDeDesplazamientoAltaSeVeIgual) {
+  App::instancia().instalarEstilo();
+  auto* programa = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(programa, nullptr);
+  for (const int valor : {0, 37, 100}) {
+    const auto pintar = [&](QStyle* estilo) {
+      QWidget ventana;
+      ventana.resize(40, 360);
+      QPalette colores = ventana.palette();
+      colores.setColor(QPalette::Window, Qt::magenta);
+      ventana.setPalette(colores);
+      ventana.setAutoFillBackground(true);
+      QScrollBar barra(Qt::Vertical, &ventana);
+      if (estilo) barra.setStyle(estilo);
+      barra.setRange(0, 100);
+      barra.setPageStep(20);
+      barra.setValue(valor);
+      barra.setGeometry(11, 7, 17, 333);
+      return Pantalla(ventana);
+    };
+    EXPECT_EQ(pintar(nullptr), pintar(programa->baseStyle())) << valor;
+  }
+}
+
 // The bitmaps read here give what Qt's reader gives; what this reader does not take
 // (other depths, cut files, other formats) is left to Qt's.
 TEST(CargarImagen, IgualQueElLectorDeQt) {
@@ -176,10 +206,16 @@ TEST(CargarImagen, IgualQueElLectorDeQt) {
     const QImage antes = nuestra;
     const bool ok = CargarImagen(nuestra, ruta);
     EXPECT_EQ(ok, okQt) << c.nombre;
-    if (!ok) EXPECT_EQ(nuestra, antes) << c.nombre;
-    if (ok && c.pixeles) EXPECT_EQ(nuestra, deQt) << c.nombre;
-    if (ok) EXPECT_EQ(nuestra.size(), deQt.size()) << c.nombre;
-    if (ok) EXPECT_EQ(nuestra.dotsPerMeterX(), deQt.dotsPerMeterX()) << c.nombre;
+    if (!ok) {
+      EXPECT_EQ(nuestra, antes) << c.nombre;
+    }
+    if (ok && c.pixeles) {
+      EXPECT_EQ(nuestra, deQt) << c.nombre;
+    }
+    if (ok) {
+      EXPECT_EQ(nuestra.size(), deQt.size()) << c.nombre;
+      EXPECT_EQ(nuestra.dotsPerMeterX(), deQt.dotsPerMeterX()) << c.nombre;
+    }
   }
   QImage deQt;
   ASSERT_TRUE(deQt.load(dir.filePath(QStringLiteral("arribaAbajo"))));
