@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/navegacion.h"
 #include "data/preguntas.h"
@@ -16,6 +17,7 @@
 #include "platform/services.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "platform/transicion.h"
 #include "questionnaires/fuentes.h"
 
 using platform::crear;
@@ -93,10 +95,19 @@ void TFormCon::crearComponentes() {
   ListResul->setMouseTracking(true);
   ListResul->viewport()->setMouseTracking(true);
   ListResul->hide();
-  ListCarreras = crear<ListBox>(PanelListCon, "ListCarreras", 42, 44, 416, 384);
+  if (EdicionLaberinto()) {
+    // The maze edition lays a group's list over the grid in a panel of its own, rolled in
+    // and out, with a button to close it; the list keeps its place in the work panel.
+    PanelResul = crear<Panel>(PanelListCon, "PanelResul", 14, 42, 467, 390);
+    PanelResul->hide();
+    ListCarreras = crear<ListBox>(PanelResul, "ListCarreras", 28, 2, 416, 352);
+    BotCerrar = crear<QPushButton>(PanelResul, "BotCerrar", 369, 359, 75, 25);
+  } else {
+    ListCarreras = crear<ListBox>(PanelListCon, "ListCarreras", 42, 44, 416, 384);
+    ListCarreras->hide();
+  }
   ListCarreras->setFrameShape(QFrame::NoFrame);
   ListCarreras->setCursor(Qt::ArrowCursor);
-  ListCarreras->hide();
   VerResul = crear<QPushButton>(PanelListCon, "VerResul", 13, 438, 126, 33);
   ImpResul = crear<QPushButton>(PanelListCon, "ImpResul", 20, 438, 113, 33);
   grabar = crear<QPushButton>(PanelListCon, "grabar", 153, 438, 194, 33);
@@ -165,6 +176,7 @@ void TFormCon::conectar() {
   });
   connect(ListResul, &platform::StringGrid::doubleClicked, this, [this] { ListResulClick(ListResul); });
   connect(ListCarreras, &platform::ListBox::clicked, this, [this] { ListCarrerasClick(ListCarreras); });
+  if (BotCerrar) connect(BotCerrar, &QAbstractButton::clicked, this, [this] { BotCerrarClick(BotCerrar); });
   connect(PanelListCon, &platform::Panel::mouseMoved, this, [this] { PanelListConMouseMove(PanelListCon); });
   connect(degradecon, &platform::PictureBox::mouseMoved, this, [this] { degradeconMouseMove(degradecon); });
   TimerAyuda->OnTimer = [this] { TimerAyudaTimer(TimerAyuda); };
@@ -216,6 +228,10 @@ void TFormCon::FormCreate() {
   Listint->setColor(crema);
   payuda->setColor(crema);
   ListCarreras->setColor(tcolor(ColorAzulClaro));
+  if (PanelResul) {
+    PanelResul->setColor(tcolor(ColorAzulClaro));
+    BotCerrar->setText(txt[13]);
+  }
   PanelMenuCon->setColor(tcolor(ColorAzulClaro));
   PanelResCon->setColor(tcolor(ColorTituloResultados));
   PanelResCon->setFontColor(tcolor(ColorMarino));
@@ -283,7 +299,7 @@ void TFormCon::abrirLista(bool cualidades) {
   ModoCualidades = cualidades ? 1 : 0;
   ModoIntereses = cualidades ? 0 : 1;
   for (QWidget* w : std::initializer_list<QWidget*>{Menucua, MenuGus, MenuMedia, MenuRetroCon, revisa, ListResul,
-                                                    PanelResCon, otra, ListCarreras, acabarCua, ImpResul, grabar})
+                                                    PanelResCon, otra, cajaCarreras(), acabarCua, ImpResul, grabar})
     w->setVisible(w == boton);
   boton->show();
   VerResul->show();
@@ -337,22 +353,27 @@ void TFormCon::PanelListConMouseMove(QObject*) { LabelAviso->hide(); }
 void TFormCon::degradeconMouseMove(QObject*) { LabelAviso->hide(); }
 
 void TFormCon::revisaClick(QObject*) {
-  for (QWidget* w : std::initializer_list<QWidget*>{revisa, PanelResCon, acabarCua, ListResul, ListCarreras})
+  // The maze edition rolls the work panel in again with the test's list.
+  if (EdicionLaberinto()) platform::TransicionRollo(PanelListCon, 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{revisa, PanelResCon, acabarCua, ListResul, cajaCarreras()})
     w->hide();
   VerResul->show();
   platform::CheckListBox* lista = ModoCualidades ? ListCua : Listint;
   lista->show();
+  if (EdicionLaberinto()) platform::TransicionRollo(PanelListCon, 1);
   lista->setFocus();
 }
 
 void TFormCon::acabarCuaClick(QObject*) {
-  if (ListCarreras->isVisible()) {
+  // The group's list in the work panel goes back to the grid first; the maze edition's
+  // panel over the grid has its own close button, so there the menu comes back at once.
+  if (!PanelResul && ListCarreras->isVisible()) {
     ListCarreras->hide();
     ListResul->show();
     return;
   }
   for (QWidget* w : std::initializer_list<QWidget*>{Menucua, MenuGus, MenuMedia, MenuRetroCon}) w->show();
-  for (QWidget* w : std::initializer_list<QWidget*>{revisa, VerResul, ListResul, PanelResCon, acabarCua, ListCarreras,
+  for (QWidget* w : std::initializer_list<QWidget*>{revisa, VerResul, ListResul, PanelResCon, acabarCua, cajaCarreras(),
                                                     ImpResul, grabar, LabelAviso})
     w->hide();
 }

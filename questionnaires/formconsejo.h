@@ -60,6 +60,7 @@ class TFormCon : public platform::FormBase {
   void ListResulMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void ListResulClick(QObject* Sender);
   void ListCarrerasClick(QObject* Sender);
+  void BotCerrarClick(QObject* Sender);
   void PanelListConMouseMove(QObject* Sender);
   void degradeconMouseMove(QObject* Sender);
 
@@ -91,6 +92,10 @@ class TFormCon : public platform::FormBase {
   platform::Panel* PanelResCon = nullptr;
   platform::StringGrid* ListResul = nullptr;
   platform::ListBox* ListCarreras = nullptr;
+  // The maze edition's panel that holds the group's list over the grid, and its close
+  // button; nullptr in the classic program, where the list stands in the work panel.
+  platform::Panel* PanelResul = nullptr;
+  QPushButton* BotCerrar = nullptr;
   QPushButton* VerResul = nullptr;
   QPushButton* ImpResul = nullptr;
   QPushButton* grabar = nullptr;
@@ -127,6 +132,8 @@ class TFormCon : public platform::FormBase {
   void abrirLista(bool cualidades);
   void clicEnLista(platform::CheckListBox* lista);
   void mostrarGrid(const QString& titulo, const LineasNotaConsejo& lineas);
+  // What shows or hides a group's list: its panel in the maze edition, else the list.
+  QWidget* cajaCarreras() const;
   void InformeConsejo(Byte& cancelado);
   // The report's parts as they were built last.
   QStringList resumen_, grupos_;

@@ -15,6 +15,7 @@
 #include "platform/panel.h"
 #include "platform/services.h"
 #include "platform/stringgrid.h"
+#include "platform/transicion.h"
 #include "questionnaires/formconsejo.h"
 #include "questionnaires/itinerarios_puntuacion.h"
 
@@ -60,7 +61,7 @@ void TFormCon::MenuMediaClick(QObject*) {
     return;
   }
   MarcarBotonVisitado(MenuMedia);
-  for (QWidget* w : std::initializer_list<QWidget*>{MenuGus, Menucua, MenuRetroCon, ListCarreras}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{MenuGus, Menucua, MenuRetroCon, cajaCarreras()}) w->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{MenuMedia, acabarCua, ImpResul}) w->show();
   grabar->setText(txt[330]);
   grabar->show();
@@ -96,21 +97,39 @@ void TFormCon::ListResulClick(QObject*) {
   if (fila < 0 || fila >= kGruposConsejo) return;
   const QStringList lineas = LineasGrupoConsejo(IndiceFilas[fila + 1]);
   tipoarray& R = *LineasResultado;
+  // The maze edition rolls the list's panel in over the grid, which stays beneath it.
+  if (PanelResul) platform::TransicionRollo(PanelResul, 0);
   ListCarreras->clear();
   for (int k = 0; k < lineas.size(); ++k) {
     if (k + 1 <= kMaxLineas) R[k + 1] = lineas[k];
     ListCarreras->addItem(lineas[k]);
   }
   ListCarreras->setItemIndex(0);
-  ListCarreras->show();
-  ListResul->hide();
   VerResul->hide();
   LabelAviso->hide();
+  if (PanelResul) {
+    platform::TransicionRollo(PanelResul, 1);
+    return;
+  }
+  ListCarreras->show();
+  ListResul->hide();
 }
 
+// A click in the list goes back to the grid; the maze edition's panel closes only through
+// its button, so there a click just selects a line.
 void TFormCon::ListCarrerasClick(QObject*) {
+  if (PanelResul) return;
   ListCarreras->hide();
   ListResul->show();
+}
+
+void TFormCon::BotCerrarClick(QObject*) {
+  if (PanelResul) platform::OcultarPanelRollo(PanelResul);
+}
+
+QWidget* TFormCon::cajaCarreras() const {
+  if (PanelResul) return PanelResul;
+  return ListCarreras;
 }
 
 // ---------------------------------------------------------------------------

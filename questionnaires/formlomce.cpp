@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/enlace_lomce.h"
 #include "degrees/grados.h"
@@ -19,6 +20,7 @@
 #include "platform/stringgrid.h"
 #include "platform/texto.h"
 #include "platform/timer.h"
+#include "platform/transicion.h"
 #include "questionnaires/itinerarios.h"
 
 using platform::crear;
@@ -547,13 +549,22 @@ void TFlomce::BitFleESO1Click(QObject* Sender) {
   while (n <= kFlechas && Flecha[n] != Sender) ++n;
   if (n > kFlechas) return;
   const DatosFlecha& f = kTablaFlechas[n - 1];
-  PanelEx->hide();
+  if (EdicionLaberinto())
+    platform::TransicionRollo(PanelEx, 0);
+  else
+    PanelEx->hide();
   ListBit->show();
   grid->hide();
   if (f.materias)
     MostrarMateriasLista(f.clave, f.segunda);
   else
     MostrarInformaLista(f.clave);
+  if (EdicionLaberinto()) {
+    // The maze edition rolls the panel in at its designed height instead of sliding it.
+    PanelEx->resize(PanelEx->width(), altoPanelEx_);
+    platform::TransicionRollo(PanelEx, 1);
+    return;
+  }
   altoSlide_ = 0;
   TimerSlide->setEnabled(true);
 }
@@ -576,8 +587,14 @@ void TFlomce::BitImplantaClick(QObject*) {
   TimerSlide->setEnabled(false);
   altoSlide_ = 0;
   PanelEx->resize(PanelEx->width(), qMax(PanelEx->height(), altoPanelEx_));
-  PanelEx->show();
-  PanelEx->raise();
+  // The maze edition rolls the panel in with the calendar; the classic program shows it at once.
+  const bool rollo = EdicionLaberinto();
+  if (rollo) {
+    platform::TransicionRollo(PanelEx, 0);
+  } else {
+    PanelEx->show();
+    PanelEx->raise();
+  }
   grid->show();
   grid->setRowCount(kFilasCalendario);
   ListBit->hide();
@@ -591,7 +608,8 @@ void TFlomce::BitImplantaClick(QObject*) {
   int anchoFechas = 60;
   for (const QString& f : cal[0]) anchoFechas = qMax(anchoFechas, QFontMetrics(negrita).horizontalAdvance(f) + 6);
   grid->setColWidth(0, anchoFechas);
-  grid->setColWidth(1, qMax(300, grid->viewport()->width() - anchoFechas));
+  grid->setColWidth(1, qMax(300, grid->maximumViewportSize().width() - anchoFechas));
+  if (rollo) platform::TransicionRollo(PanelEx, 1);
 }
 
 void TFlomce::gridDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda) {
@@ -607,8 +625,13 @@ void TFlomce::gridDrawCell(int ACol, int ARow, const QRect& Rect, platform::Esta
 }
 
 void TFlomce::BotCerrarClick(QObject*) {
-  PanelEx->hide();
-  BitImplanta->hide();
+  // The maze edition rolls the panel away and leaves the calendar button where it is.
+  if (EdicionLaberinto()) {
+    platform::OcultarPanelRollo(PanelEx);
+  } else {
+    PanelEx->hide();
+    BitImplanta->hide();
+  }
   TimerSlide->setEnabled(false);
   TimerPar->setEnabled(false);
   pasoParpadeando_ = 0;

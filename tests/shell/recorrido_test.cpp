@@ -596,6 +596,48 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
   EXPECT_FALSE(form9->isVisible());
   EXPECT_TRUE(falsos.mensajes.isEmpty());
 
+  // The degree-advice window: a group's studies rolled in over the grid and rolled away by
+  // their own button, then home; the diagram's information panel likewise, then back
+  // through the itineraries window.
+  QTest::mouseClick(form0->LabelCuesB, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(300);
+  ASSERT_TRUE(FormCon->isVisible());
+  FormCon->Menucua->click();
+  FormCon->VerResul->click();
+  QTest::mouseDClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, FormCon->ListResul->cellRect(0, 0).center());
+  ASSERT_TRUE(FormCon->PanelResul->isVisible());
+  EXPECT_GT(FormCon->ListCarreras->count(), 5);
+  frames(35);
+  FormCon->BotCerrar->click();
+  frames(35);
+  EXPECT_FALSE(FormCon->PanelResul->isVisible());
+  EXPECT_TRUE(FormCon->ListResul->isVisible());
+  FormCon->acabarCua->click();
+  FormCon->MenuRetroCon->click();
+  ASSERT_TRUE(form0->isVisible());
+  QTest::mouseClick(form0->LabelCuesE, Qt::LeftButton, {}, QPoint(3, 3));
+  TimerClock::instancia().avanzar(300);
+  ASSERT_TRUE(Form2->isVisible());
+  Form2->BotLOMCE->click();
+  ASSERT_TRUE(Flomce->isVisible());
+  for (int paso = 0; paso < 9; ++paso) {
+    Flomce->BitFleDe->click();
+    TimerClock::instancia().avanzar(3000);
+  }
+  ASSERT_TRUE(Flomce->BitESO1->isVisible());
+  Flomce->BitESO1->click();
+  frames(35);
+  EXPECT_TRUE(Flomce->PanelEx->isVisible());
+  EXPECT_GT(Flomce->ListBit->count(), 1);
+  Flomce->BotCerrar->click();
+  frames(35);
+  EXPECT_FALSE(Flomce->PanelEx->isVisible());
+  Flomce->BitRetro->click();
+  ASSERT_TRUE(Form2->isVisible());
+  Form2->BitAcabarLogse->click();
+  ASSERT_TRUE(form0->isVisible());
+  EXPECT_TRUE(falsos.mensajes.isEmpty());
+
   // The settings panel with the animated-start option, and the menu's back button home
   // to the maze.
   QTest::mouseClick(form0->LabelConfig, Qt::LeftButton);
