@@ -615,9 +615,10 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
   FormCon->acabarCua->click();
   FormCon->MenuRetroCon->click();
   ASSERT_TRUE(form0->isVisible());
-  QTest::mouseClick(form0->LabelCuesE, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseClick(form0->LabelIti, Qt::LeftButton, {}, QPoint(3, 3));
   TimerClock::instancia().avanzar(300);
   ASSERT_TRUE(Form2->isVisible());
+  ASSERT_TRUE(Form2->BotLOMCE->isVisible());
   Form2->BotLOMCE->click();
   ASSERT_TRUE(Flomce->isVisible());
   for (int paso = 0; paso < 9; ++paso) {
