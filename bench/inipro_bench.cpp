@@ -3,33 +3,17 @@
 // places shown in the window, and a title's subjects page.
 
 #include "bench/aplicacion_bench.h"
+#include "bench/ventanas_bench.h"
 
-#include "data/enlace.h"
 #include "data/enlace_basica.h"
 #include "platform/stringgrid.h"
-#include "shell/arranque.h"
-#include "support/servicios_falsos.h"
 #include "vocational/inipro.h"
 
 namespace {
 
-const QString kPrograma = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2);
-
-// Every window created over the shipped folder, once; empty text when it is ready.
-QString Preparar() {
-  static QString motivo = [] {
-    static platform::ServiciosFalsos falsos;
-    platform::instalarServicios(&falsos);
-    IniciarEnlace(kPrograma);
-    const bool ok = !ErrorArranque && CrearVentanas();
-    platform::instalarServicios(nullptr);
-    if (!ok || !FIniPro) return QStringLiteral("loading failed: ") + falsos.mensajes.join(QLatin1Char('|'));
-    return QString();
-  }();
-  return motivo;
+bool Listo(benchmark::State& state) {
+  return Listo(state, PrepararVentanas([] { return FIniPro != nullptr; }));
 }
-
-bool Listo(benchmark::State& state) { return Listo(state, Preparar()); }
 
 // The titles of fpba.
 QVector<int> Titulos() {
@@ -61,26 +45,17 @@ void BM_LugaresDeCadaTituloYRegion(benchmark::State& state) {
 BENCHMARK(BM_LugaresDeCadaTituloYRegion)->Unit(benchmark::kMicrosecond);
 
 // The province code with the most places that teach a basic title.
-QString ProvinciaMayor() {
-  QString mejor;
-  qsizetype filas = -1;
-  for (int k = 1; k <= 64; ++k) {
-    const QString codigo = CodigosFP[k];
-    const SeccionFP s = SeccionBasica(CaracterEn(codigo, 0));
-    if (!s.valida()) continue;
-    const qsizetype n = LocalidadesBasicaDe(s, CaracterEn(codigo, 1), false).filas.size();
-    if (n > filas) {
-      filas = n;
-      mejor = codigo;
-    }
-  }
-  return mejor;
+QString ProvinciaBasicaMayor() {
+  return ProvinciaMayor([](QChar seccion, QChar letra) -> qsizetype {
+    const SeccionFP s = SeccionBasica(seccion);
+    return s.valida() ? LocalidadesBasicaDe(s, letra, false).filas.size() : -1;
+  });
 }
 
 // A click on a locality of that province: the whole province's grid built and slid in.
 void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   if (!Listo(state)) return;
-  const QString codigo = ProvinciaMayor();
+  const QString codigo = ProvinciaBasicaMayor();
   ModoPorLugar = 1;
   ModoPorTitulo = 0;
   NumProvincias = 1;

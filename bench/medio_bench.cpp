@@ -3,57 +3,26 @@
 // the opening of the most taught title and its dossier.
 
 #include "bench/aplicacion_bench.h"
+#include "bench/ventanas_bench.h"
 
-#include <QApplication>
 #include <QMap>
 
-#include "data/enlace.h"
-#include "support/servicios_falsos.h"
 #include "platform/gradientbutton.h"
 #include "platform/stringgrid.h"
-#include "shell/arranque.h"
 #include "vocational/medio.h"
 
 namespace {
 
-const QString kPrograma = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2);
-
-// Every window created over the shipped folder, once; empty text when it is ready.
-QString Preparar() {
-  static QString motivo = [] {
-    static platform::ServiciosFalsos falsos;
-    platform::instalarServicios(&falsos);
-    IniciarEnlace(kPrograma);
-    const bool ok = !ErrorArranque && CrearVentanas();
-    CargarCodigosFP();
-    platform::instalarServicios(nullptr);
-    if (!ok || !Form3) return QStringLiteral("loading failed: ") + falsos.mensajes.join(QLatin1Char('|'));
-    return QString();
-  }();
-  return motivo;
-}
-
-bool Listo(benchmark::State& state) { return Listo(state, Preparar()); }
-
-// The province code (section and letter) with the most place lines.
-QString ProvinciaMayor() {
-  QString mejor;
-  qsizetype filas = -1;
-  for (int k = 1; k <= 64; ++k) {
-    const QString codigo = CodigosFP[k];
-    const SeccionFP s = SeccionDeLugares(CaracterEn(codigo, 0));
-    const qsizetype n = FilasDeProvincia(s, CaracterEn(codigo, 1)).size();
-    if (n > filas) {
-      filas = n;
-      mejor = codigo;
-    }
-  }
-  return mejor;
+bool Listo(benchmark::State& state) {
+  return Listo(state, PrepararVentanas([] {
+                 CargarCodigosFP();
+                 return Form3 != nullptr;
+               }));
 }
 
 void BM_ListadoDeLaProvinciaMayor(benchmark::State& state) {
   if (!Listo(state)) return;
-  const QString codigo = ProvinciaMayor();
+  const QString codigo = ProvinciaMayor(LineasDeLugares);  // the province with the most place lines
   const SeccionFP s = SeccionDeLugares(CaracterEn(codigo, 0));
   const QVector<int> filas = FilasDeProvincia(s, CaracterEn(codigo, 1));
   qsizetype lineas = 0;
@@ -70,7 +39,7 @@ BENCHMARK(BM_ListadoDeLaProvinciaMayor)->Unit(benchmark::kMicrosecond);
 // A click on a locality of that province with all levels: the grid filled and slid in.
 void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   if (!Listo(state)) return;
-  const QString codigo = ProvinciaMayor();
+  const QString codigo = ProvinciaMayor(LineasDeLugares);  // the province with the most place lines
   ModoPorLugar = 1;
   MapaComarcasActivo = MapaZonasActivo = 0;
   NumProvincias = 1;

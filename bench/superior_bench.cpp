@@ -4,17 +4,14 @@
 // dossier of every region.
 
 #include "bench/aplicacion_bench.h"
+#include "bench/ventanas_bench.h"
 
-#include "data/enlace.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
 #include "platform/stringgrid.h"
-#include "support/servicios_falsos.h"
 #include "vocational/superior.h"
 
 namespace {
-
-const QString kPrograma = QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2);
 
 // The degrees window (the loader of the titles) and this one over the shipped folder,
 // once; empty text when ready, else why not.
@@ -22,7 +19,7 @@ QString Preparar() {
   static QString motivo = [] {
     static platform::ServiciosFalsos falsos;
     platform::instalarServicios(&falsos);
-    IniciarEnlace(kPrograma);
+    IniciarEnlace(CarpetaPrograma());
     if (!ErrorArranque) platform::App::instancia().createForm(Form1);
     if (!ErrorArranque) platform::App::instancia().createForm(Form8);
     platform::instalarServicios(nullptr);
@@ -59,24 +56,13 @@ void BM_PaginaDeTitulo(benchmark::State& state) {
 }
 BENCHMARK(BM_PaginaDeTitulo)->Arg(PaginaRequisitosGS)->Arg(PaginaAsignaturasGS)->Unit(benchmark::kMicrosecond);
 
-// The province code (section and letter) with the most place lines.
-QString ProvinciaMayor() {
-  QString mejor;
-  qsizetype filas = -1;
-  for (int k = 1; k <= 64; ++k) {
-    const QString codigo = CodigosFP[k];
-    const qsizetype n = FilasDeProvincia(SeccionDeLugares(CaracterEn(codigo, 0)), CaracterEn(codigo, 1)).size();
-    if (n > filas) filas = n, mejor = codigo;
-  }
-  return mejor;
-}
-
 // A click on the first locality of that province with every level: the grid built,
 // filled and slid in.
 void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   if (!Listo(state, Preparar())) return;
   CargarCodigosFP();
-  const QString codigo = ProvinciaMayor();
+  // The province code (section and letter) with the most place lines.
+  const QString codigo = ProvinciaMayor(LineasDeLugares);
   ModoPorLugarGS = 1;
   ModoComarcas = ModoZonas = 0;
   TodaFPGS = 1;

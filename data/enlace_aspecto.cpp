@@ -79,6 +79,19 @@ void ReproducirSonido(bool activar) {
 
 bool SonidoEnMemoria(bool activar) { return activar; }
 
+QFont FuenteDe(const QString& familia, int puntos, bool negrita) {
+  QFont f(familia);
+  f.setPointSize(puntos);
+  f.setBold(negrita);
+  return f;
+}
+
+void PonerPuntos(QWidget* w, int puntos) {
+  QFont f = w->font();
+  f.setPointSize(puntos);
+  w->setFont(f);
+}
+
 void EstiloBotonDegradado(platform::GradientButton* b, int puntos) {
   using platform::tcolor;
   QFont f(FuenteRotulos);

@@ -3,12 +3,15 @@
 // edition leaves the hooks empty; they keep their call points for one that plays sounds
 // or checks the display mode).
 
+#include <QFont>
 #include <QImage>
 #include <initializer_list>
 #include <QRect>
 
 #include "data/enlace.h"
 #include "platform/picturebox.h"
+
+class QWidget;
 
 namespace platform {
 class Canvas;
@@ -39,6 +42,12 @@ void AjustesDeVentana(platform::FormBase* f);
 // house colours, 4 x 4 corners, a one-pixel text shadow, the caption font at `puntos`
 // points, height 30 and the hand cursor. Every window styles its buttons through it.
 void EstiloBotonDegradado(platform::GradientButton* boton, int puntos = 8);
+
+// A font of the family at `puntos` points, bold or not: the fonts the windows set on their
+// components by kind.
+QFont FuenteDe(const QString& familia, int puntos, bool negrita = false);
+// The component keeps its font and takes `puntos` points.
+void PonerPuntos(QWidget* w, int puntos);
 
 // RellenarMosaico (tiling a picture over a control) lives with the picture control.
 

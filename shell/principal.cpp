@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "data/enlace.h"
+#include "data/enlace_aspecto.h"
 #include "data/limites.h"
 #include "platform/app.h"
 #include "platform/crear.h"
@@ -47,13 +48,6 @@ void colorDeFondo(QWidget* w, const QColor& c) {
   p.setColor(QPalette::Button, c);
   w->setPalette(p);
   w->setAutoFillBackground(true);
-}
-
-QFont fuente(const QString& nombre, int puntos, bool negrita) {
-  QFont f(nombre);
-  f.setPointSize(puntos);
-  f.setBold(negrita);
-  return f;
 }
 
 }  // namespace
@@ -350,10 +344,10 @@ void Tform0::FormCreate() {
     l->setColor(Qt::white);
     l->setFontColor(tcolor(ColorMarino));
   }
-  for (platform::Label* l : findChildren<platform::Label*>()) l->setFont(fuente(FuenteRotulos, 10, true));
+  for (platform::Label* l : findChildren<platform::Label*>()) l->setFont(FuenteDe(FuenteRotulos, 10, true));
   for (QPushButton* b : findChildren<QPushButton*>()) b->setFont(QFont(FuenteRotulos));
   for (platform::GradientButton* b : findChildren<platform::GradientButton*>()) EstiloBotonDegradado(b);
-  LabelProfe->setFont(fuente(FuenteRotulos, 9, true));
+  LabelProfe->setFont(FuenteDe(FuenteRotulos, 9, true));
   {
     QFont f = BotRetroce->font();
     f.setBold(true);
@@ -365,7 +359,7 @@ void Tform0::FormCreate() {
     f.setPointSize(9);
     l->setFont(f);
   }
-  for (platform::Label* l : {LabelCentro, LabelCentro1}) l->setFont(fuente(FuenteRotulos, 15, true));
+  for (platform::Label* l : {LabelCentro, LabelCentro1}) l->setFont(FuenteDe(FuenteRotulos, 15, true));
   LabelCentro1->move(LabelCentro->x() - 2, LabelCentro->y() - 2);
   // The sign for leaving school has a fixed size on its picture: its caption is made to fit.
   LabelDejar->encajarLetra();

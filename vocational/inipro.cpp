@@ -15,8 +15,8 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "vocational/deslizamiento.h"
 #include "vocational/marco.h"
-#include "platform/transicion.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -30,19 +30,6 @@ namespace {
 constexpr int kAltoPanelSel = 345;
 // The gradient buttons of this window are 35 high.
 constexpr int kAltoBoton = 35;
-
-QFont fuente(const QString& familia, int puntos, bool negrita = false) {
-  QFont f(familia);
-  f.setPointSize(puntos);
-  f.setBold(negrita);
-  return f;
-}
-
-void ponerPuntos(QWidget* w, int puntos) {
-  QFont f = w->font();
-  f.setPointSize(puntos);
-  w->setFont(f);
-}
 
 // A caption wider than its button is set one point smaller at a time, down to 6 points,
 // so that it shows whole in every language.
@@ -188,23 +175,23 @@ void TFIniPro::estilos() {
       b->setGeometry(sitio.x(), sitio.y(), b->width(), kAltoBoton);
       ajustarTexto(b);
     } else if (auto* l = qobject_cast<Label*>(w)) {
-      l->setFont(fuente(FuenteRotulos, 9));
+      l->setFont(FuenteDe(FuenteRotulos, 9));
     } else if (auto* p = qobject_cast<Panel*>(w)) {
-      p->setFont(fuente(FuenteRotulos, 9, true));
+      p->setFont(FuenteDe(FuenteRotulos, 9, true));
       p->setColor(tcolor(ColorAzulClaro));
     } else if (auto* lb = qobject_cast<ListBox*>(w)) {
-      lb->setFont(fuente(FuenteTexto, 9));
+      lb->setFont(FuenteDe(FuenteTexto, 9));
       lb->setColor(tcolor(ColorCrema));
     } else if (auto* g = qobject_cast<StringGrid*>(w)) {
-      g->setFont(fuente(FuenteTexto, 9));
+      g->setFont(FuenteDe(FuenteTexto, 9));
       g->setColor(tcolor(ColorCrema));
     }
   }
   QFont negrita = Labeltitulo->font();
   negrita.setBold(true);
   Labeltitulo->setFont(negrita);
-  ponerPuntos(LabelFPIp1, 22);
-  ponerPuntos(LabelAno, 22);
+  PonerPuntos(LabelFPIp1, 22);
+  PonerPuntos(LabelAno, 22);
   LabelFPIp1->setFontColor(tcolor(ColorMarino));
   Labeltitulo->setFontColor(tcolor(ColorGranate));
   LabelAno->setFontColor(tcolor(ColorMarino));
@@ -257,33 +244,11 @@ void TFIniPro::FormCreate() {
 // ---------------------------------------------------------------------------
 
 void TFIniPro::DeslizarPanel(QWidget* panel, int modo) {
-  if (!panel) return;
-  if (EdicionLaberinto()) {
-    // The maze edition rolls the panel in at its designed height instead.
-    if (panel == PanelSel) panel->resize(panel->width(), kAltoPanelSel);
-    platform::TransicionRollo(panel, modo);
-    return;
-  }
-  if (modo == 0) {
-    panel->hide();
-    return;
-  }
-  panel->show();
-  // The designed height, whatever height an unfinished slide has left.
-  AlturaObjetivoSel = kAltoPanelSel;
-  AlturaActualSel = 0;
-  PasoSel = 10;
-  TimerSlide->setEnabled(true);
+  DeslizarPagina(panel, modo, PanelSel, kAltoPanelSel, TimerSlide, {AlturaObjetivoSel, AlturaActualSel, PasoSel});
 }
 
 void TFIniPro::TimerSlideTimer(QObject*) {
-  PanelSel->resize(PanelSel->width(), AlturaActualSel);
-  if (AlturaActualSel >= AlturaObjetivoSel) {
-    TimerSlide->setEnabled(false);
-    AlturaActualSel = 0;
-  } else {
-    AlturaActualSel += PasoSel;
-  }
+  PasoDeslizamiento(PanelSel, TimerSlide, {AlturaObjetivoSel, AlturaActualSel, PasoSel});
 }
 
 void TFIniPro::degradeMapa2MouseMove(Qt::KeyboardModifiers, int, int) { PanelMapa->hide(); }

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/navegacion.h"
 #include "platform/app.h"
@@ -14,8 +13,8 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
-#include "platform/transicion.h"
 #include "questionnaires/itinerarios.h"
+#include "vocational/deslizamiento.h"
 
 using platform::TrimPas;
 
@@ -33,19 +32,6 @@ constexpr int kTicksFaseHeli = 36;
 constexpr int kPasoHeli = 15;
 constexpr int kTopHeli = 150;
 constexpr TColor ColorBlancoRotulo = 0x00FFFFFF;
-
-QFont fuente(const QString& familia, int puntos, bool negrita = false) {
-  QFont f(familia);
-  f.setPointSize(puntos);
-  f.setBold(negrita);
-  return f;
-}
-
-void ponerPuntos(QWidget* w, int puntos) {
-  QFont f = w->font();
-  f.setPointSize(puntos);
-  w->setFont(f);
-}
 
 }  // namespace
 
@@ -89,7 +75,7 @@ void TForm3::crearComponentes() {
   mapam = crear<PictureBox>(c, "mapam", 79, 143, 281, 220);
   mapam->setCursor(Qt::PointingHandCursor);
   PanelMapa = crear<Panel>(c, "PanelMapa", 73, 249, 114, 16);
-  PanelMapa->setFont(fuente(QStringLiteral("Arial"), 8, true));
+  PanelMapa->setFont(FuenteDe(QStringLiteral("Arial"), 8, true));
   ListSelLugFP = crear<ListBox>(c, "ListSelLugFP", 100, 144, 245, 217);
   ListSelLugFP->setOwnerDraw(true);
   ListSelLugFP->setItemHeight(20);
@@ -275,18 +261,18 @@ void TForm3::estilos() {
       EstiloBotonDegradado(b, 8);
       b->setGeometry(g);
     } else if (qobject_cast<Label*>(w)) {
-      w->setFont(fuente(FuenteRotulos, 10));
+      w->setFont(FuenteDe(FuenteRotulos, 10));
     } else if (qobject_cast<QPushButton*>(w)) {
-      w->setFont(fuente(FuenteRotulos, 10));
+      w->setFont(FuenteDe(FuenteRotulos, 10));
       w->setCursor(Qt::PointingHandCursor);
     } else if (auto* p = qobject_cast<Panel*>(w)) {
-      p->setFont(fuente(FuenteRotulos, 10));
+      p->setFont(FuenteDe(FuenteRotulos, 10));
       p->setColor(tcolor(ColorAzulClaro));
     } else if (auto* l = qobject_cast<ListBox*>(w)) {
-      l->setFont(fuente(FuenteRotulos, 10));
+      l->setFont(FuenteDe(FuenteRotulos, 10));
       l->setColor(tcolor(ColorCrema));
     } else if (auto* g = qobject_cast<StringGrid*>(w)) {
-      g->setFont(fuente(FuenteTexto, 10));
+      g->setFont(FuenteDe(FuenteTexto, 10));
       g->setColor(tcolor(ColorCrema));
     }
   }
@@ -310,18 +296,18 @@ void TForm3::FormCreate() {
   if (CentrarVentanas) centrar();
 
   estilos();
-  ponerPuntos(Labeltitulo, 12);
-  ponerPuntos(ListTit, 10);
-  ponerPuntos(LabelSelCom1, 9);
-  ponerPuntos(LabelSelCom2, 9);
-  ponerPuntos(LabAyuGM, 12);
+  PonerPuntos(Labeltitulo, 12);
+  PonerPuntos(ListTit, 10);
+  PonerPuntos(LabelSelCom1, 9);
+  PonerPuntos(LabelSelCom2, 9);
+  PonerPuntos(LabAyuGM, 12);
   ListPreFam->resize(ListPreFam->width(), 301);
-  for (platform::Label* l : {LabelFPGM, LabelFPGM1}) ponerPuntos(l, 15);
-  for (platform::Label* l : {LabelFP, LabelFP1}) ponerPuntos(l, 31);
+  for (platform::Label* l : {LabelFPGM, LabelFPGM1}) PonerPuntos(l, 15);
+  for (platform::Label* l : {LabelFP, LabelFP1}) PonerPuntos(l, 31);
   listSelFP->setScrollWidth(400);
   ListGM->setScrollWidth(500);
-  ponerPuntos(ListGM, 11);
-  ponerPuntos(ListGM2, 11);
+  PonerPuntos(ListGM, 11);
+  PonerPuntos(ListGM2, 11);
 
   CargarGruposFamiliasGM();
 
@@ -460,33 +446,14 @@ void TForm3::TimerVuelaTimer(QObject*) {}
 // Slide-in of the page panel
 // ---------------------------------------------------------------------------
 
+// The slide state is the one the degrees window's page panel uses.
 void TForm3::DeslizarPanel(QWidget* panel, int modo) {
-  if (!panel) return;
-  if (EdicionLaberinto()) {
-    // The maze edition rolls the panel in at its designed height instead.
-    if (panel == PanelSelec) panel->resize(panel->width(), kAltoPanelSelec);
-    platform::TransicionRollo(panel, modo);
-    return;
-  }
-  if (modo == 0) {
-    panel->hide();
-    return;
-  }
-  panel->show();
-  AlturaObjetivo = kAltoPanelSelec;
-  PasoDeslizar = 10;
-  AlturaDeslizada = 0;
-  TimerSlide->setEnabled(true);
+  DeslizarPagina(panel, modo, PanelSelec, kAltoPanelSelec, TimerSlide,
+                 {AlturaObjetivo, AlturaDeslizada, PasoDeslizar});
 }
 
 void TForm3::TimerSlideTimer(QObject*) {
-  PanelSelec->resize(PanelSelec->width(), AlturaDeslizada);
-  if (AlturaDeslizada < AlturaObjetivo) {
-    AlturaDeslizada += PasoDeslizar;
-  } else {
-    TimerSlide->setEnabled(false);
-    AlturaDeslizada = 0;
-  }
+  PasoDeslizamiento(PanelSelec, TimerSlide, {AlturaObjetivo, AlturaDeslizada, PasoDeslizar});
 }
 
 // ---------------------------------------------------------------------------

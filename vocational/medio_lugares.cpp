@@ -10,18 +10,11 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/texto.h"
+#include "vocational/lugares_fp.h"
 #include "vocational/medio.h"
 
 using platform::CopyPas;
 using platform::TrimRightPas;
-
-namespace {
-
-constexpr int kRegionComarcas = 9;  // the region of the district map
-constexpr int kRegionZonas = 13;    // the region of the zone map
-constexpr int kComarcaConSubcomarcas = 37;
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Maps
@@ -48,14 +41,7 @@ void TForm3::mapaClick(QObject*) {
   }
 
   ModoImpresionGM = 0;
-  const ProvinciasDeRegion p = ProvinciasDe(region);
-  PrimerCodigoRegion = p.primerCodigo;
-  NumProvincias = static_cast<int>(p.nombres.size());
-  ProvinciasRegion.vaciar();
-  for (int n = 1; n <= NumProvincias; ++n) {
-    (*LineasLista)[n] = CopyPas(p.nombres.at(n - 1), 1, AnchoLinea - 5);
-    ProvinciasRegion[n] = p.nombres.at(n - 1);
-  }
+  PrepararProvincias(region);
 
   if (ModoPorTitulo) {
     PanelSelTit->setCaption(txt[323]);
@@ -74,11 +60,7 @@ void TForm3::mapaClick(QObject*) {
       return;
     }
     (*LineasLista)[0] = TrimRightPas(CopyPas((*Comunidades)[region], 3, AnchoLinea));
-    if (!MapaComarcasActivo && !MapaZonasActivo) ListSelLugFP->show();
-    ListSelLugFP->clear();
-    for (int n = 1; n <= NumProvincias; ++n) ListSelLugFP->addItem((*LineasLista)[n]);
-    if (MapaComarcasActivo) mapac->show();
-    if (MapaZonasActivo) mapam->show();
+    MostrarProvincias(ListSelLugFP, mapac, mapam, MapaComarcasActivo, MapaZonasActivo);
   }
 }
 
@@ -86,14 +68,7 @@ void TForm3::mapacClick(QObject*) {
   const int comarca = areasMapaC_->pulsar();
   if (comarca == 0) return;
   ComarcaSeleccionada = comarca;
-  if (comarca == kComarcaConSubcomarcas) {
-    listBarcelona->show();
-    BotCerrar->show();
-    listBarcelona->raise();
-    BotCerrar->raise();
-    return;
-  }
-  ListSelLugFPClick(mapac);
+  if (!AbrirSubcomarcas(comarca, listBarcelona, BotCerrar)) ListSelLugFPClick(mapac);
 }
 
 void TForm3::mapamClick(QObject*) {
@@ -141,8 +116,7 @@ void TForm3::ListSelLugFPClick(QObject*) {
 
   QChar letra;
   if (!LugaresDeProvincia) {
-    const int indice = PrimerCodigoRegion + k - 1;
-    const QString codigo = CodigosFP.dentro(indice) && PrimerCodigoRegion > 0 ? CodigosFP[indice].str() : QString();
+    const QString codigo = CodigoProvincia(k);
     SeccionLugares = CaracterEn(codigo, 0);
     letra = CaracterEn(codigo, 1);
   } else {
@@ -191,13 +165,7 @@ void TForm3::ListarLugaresGM(const SeccionFP& seccion, bool impresion, QChar let
   // Second stage: every place with its titles.
   const int base = impresion ? LineaActualImpresion : 0;
   const Listado l = ListarLugares(seccion, filas, TodoFP, filaElegida, qMax(0, kMaxLineasImpresion - base));
-  FilaACarrera.vaciar();
-  for (int i = 0; i < l.lineas.size(); ++i) {
-    const int linea = base + i + 1;
-    (*BufferImpresion)[linea] = l.lineas[i].texto;
-    (*BufferImpresion2)[linea] = l.lineas[i].columna2;
-    if (FilaACarrera.dentro(linea)) FilaACarrera[linea] = l.lineas[i].titulo;
-  }
+  GuardarListado(l, base, FilaACarrera);
   if (!filas.isEmpty()) {
     PanelSelTit->setCaption(txt[190] + QStringLiteral(" - ") + (TodoFP ? txt[391] : txt[390]));
     RejaDeTitulos = 1;

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QPushButton>
 
-#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/navegacion.h"
 #include "platform/app.h"
@@ -13,7 +12,7 @@
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
-#include "platform/transicion.h"
+#include "vocational/deslizamiento.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -40,12 +39,6 @@ QFont fuentePixeles(int pixeles) {
   QFont f(FuenteRotulos);
   f.setPixelSize(pixeles);
   return f;
-}
-
-void ponerPuntos(QWidget* w, int puntos) {
-  QFont f = w->font();
-  f.setPointSize(puntos);
-  w->setFont(f);
 }
 
 }  // namespace
@@ -282,10 +275,10 @@ void TForm8::FormCreate() {
   estilos();
 
   // Single settings and pictures.
-  ponerPuntos(Labeltitulo, 10);
-  ponerPuntos(LabelSelCom1, 9);
-  ponerPuntos(LabelSelCom2, 9);
-  ponerPuntos(PanelMapa, 8);
+  PonerPuntos(Labeltitulo, 10);
+  PonerPuntos(LabelSelCom1, 9);
+  PonerPuntos(LabelSelCom2, 9);
+  PonerPuntos(PanelMapa, 8);
   if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
   if (ImagenMapaC.reservado()) mapac->setPicture(*ImagenMapaC);
   if (ImagenMapaM.reservado()) mapam->setPicture(*ImagenMapaM);
@@ -298,7 +291,7 @@ void TForm8::FormCreate() {
   LabelFP0->setFontColor(tcolor(ColorMarino));
   LabelFP1->setFontColor(tcolor(ColorBlanco));
   for (platform::Label* l : {LabelFP0, LabelFP1}) {
-    ponerPuntos(l, 31);
+    PonerPuntos(l, 31);
     l->setCaption(txt[513]);
   }
 
@@ -326,7 +319,7 @@ void TForm8::FormCreate() {
   labelCentro->setFontColor(tcolor(ColorMarino));
   labelCentro1->setFontColor(tcolor(ColorBlanco));
   for (platform::Label* l : {labelCentro, labelCentro1}) {
-    ponerPuntos(l, 15);
+    PonerPuntos(l, 15);
     l->setCaption(TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso));
   }
 
@@ -346,28 +339,23 @@ void TForm8::FormCreate() {
 // The look of every component by its kind.
 void TForm8::estilos() {
   using namespace platform;
-  auto fuente = [](const QString& familia, int puntos) {
-    QFont f(familia);
-    f.setPointSize(puntos);
-    return f;
-  };
   for (QObject* o : findChildren<QObject*>()) {
     if (auto* b = qobject_cast<GradientButton*>(o)) {
       EstiloBotonDegradado(b, 8);
     } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      b->setFont(fuente(FuenteRotulos, 10));
+      b->setFont(FuenteDe(FuenteRotulos, 10));
       b->setCursor(Qt::PointingHandCursor);
     } else if (auto* l = qobject_cast<Label*>(o)) {
-      l->setFont(fuente(FuenteRotulos, 10));
+      l->setFont(FuenteDe(FuenteRotulos, 10));
     } else if (auto* p = qobject_cast<Panel*>(o)) {
       // The caption panels keep their designed pixel sizes.
-      if (p != PanelCarSel && p != PanelSelTit) p->setFont(fuente(FuenteRotulos, 10));
+      if (p != PanelCarSel && p != PanelSelTit) p->setFont(FuenteDe(FuenteRotulos, 10));
       p->setColor(tcolor(ColorAzulClaro));
     } else if (auto* lb = qobject_cast<ListBox*>(o)) {
-      lb->setFont(fuente(FuenteTexto, 10));
+      lb->setFont(FuenteDe(FuenteTexto, 10));
       lb->setColor(tcolor(ColorCrema));
     } else if (auto* g = qobject_cast<StringGrid*>(o)) {
-      g->setFont(fuente(FuenteTexto, 10));
+      g->setFont(FuenteDe(FuenteTexto, 10));
       g->setColor(tcolor(ColorCrema));
     }
   }
@@ -377,35 +365,14 @@ void TForm8::estilos() {
 // Slide-in of the page panel
 // ---------------------------------------------------------------------------
 
+// Only the page panel slides.
 void TForm8::DeslizarPanel(platform::Panel* panel, int modo) {
   if (panel != PanelSel) return;
-  if (EdicionLaberinto()) {
-    // The maze edition rolls the panel in at its designed height instead.
-    panel->resize(panel->width(), kAltoPanelSelGS);
-    platform::TransicionRollo(panel, modo);
-    return;
-  }
-  if (modo == 0) {
-    panel->hide();
-  } else if (modo == 1) {
-    panel->show();
-    // Always the designed height, so that a slide started during another one does not
-    // leave the panel short.
-    AlturaDestino = kAltoPanelSelGS;
-    PasoPanel = 10;
-    AlturaPanel = 0;
-    TimerSlide->setEnabled(true);
-  }
+  DeslizarPagina(panel, modo, PanelSel, kAltoPanelSelGS, TimerSlide, {AlturaDestino, AlturaPanel, PasoPanel});
 }
 
 void TForm8::TimerSlideTimer(QObject*) {
-  PanelSel->resize(PanelSel->width(), AlturaPanel);
-  if (AlturaPanel < AlturaDestino) {
-    AlturaPanel += PasoPanel;
-  } else {
-    TimerSlide->setEnabled(false);
-    AlturaPanel = 0;
-  }
+  PasoDeslizamiento(PanelSel, TimerSlide, {AlturaDestino, AlturaPanel, PasoPanel});
 }
 
 // ---------------------------------------------------------------------------

@@ -204,8 +204,6 @@ class TForm8 : public platform::FormBase {
   // The places of TituloGSActual in every province of a region: on the grid, or with
   // imprimir appended to BufferImpresion under the region's heading.
   void ListarLugaresRegionGS(int region, bool imprimir);
-  // The region's provinces into ProvinciasRegion and LineasLista, its first code.
-  void PrepararProvincias(int region);
 
   // Height of listSelFP as designed, for the dossier preview.
   int AlturaListSelFP = 0;

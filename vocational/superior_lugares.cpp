@@ -14,16 +14,13 @@
 #include "platform/stringgrid.h"
 #include "platform/texto.h"
 #include "platform/timer.h"
+#include "vocational/lugares_fp.h"
 #include "vocational/superior.h"
 
-using platform::CopyPas;
 using platform::TrimRightPas;
 
 namespace {
 
-constexpr int kRegionComarcas = 9;  // the region of the district map
-constexpr int kRegionZonas = 13;    // the region of the zone map
-constexpr int kComarcaConSubcomarcas = 37;
 // Entries of listBarcelona that name a district (the fifth one names none).
 constexpr int kSubcomarcas = 4;
 
@@ -40,17 +37,6 @@ constexpr int kIconoTitulo = 3;
 void TForm8::mapaMouseMove(Qt::KeyboardModifiers, QPoint pos) { areasMapa_->mover(pos.x(), pos.y()); }
 void TForm8::mapacMouseMove(Qt::KeyboardModifiers, QPoint pos) { areasMapaC_->mover(pos.x(), pos.y()); }
 void TForm8::mapamMouseMove(Qt::KeyboardModifiers, QPoint pos) { areasMapaM_->mover(pos.x(), pos.y()); }
-
-void TForm8::PrepararProvincias(int region) {
-  const ProvinciasDeRegion p = ProvinciasDe(region);
-  PrimerCodigoRegion = p.primerCodigo;
-  NumProvincias = static_cast<int>(p.nombres.size());
-  ProvinciasRegion.vaciar();
-  for (int i = 1; i <= NumProvincias; ++i) {
-    (*LineasLista)[i] = CopyPas(p.nombres.at(i - 1), 1, AnchoLinea - 5);
-    ProvinciasRegion[i] = p.nombres.at(i - 1);
-  }
-}
 
 void TForm8::mapaClick(QObject*) {
   const int region = areasMapa_->pulsar();
@@ -77,25 +63,14 @@ void TForm8::mapaClick(QObject*) {
   ModoZonas = region == kRegionZonas ? 1 : 0;
   // A district or zone of an earlier visit is not the one chosen now.
   ComarcaSeleccionada = ZonaSeleccionada = 0;
-  if (!ModoComarcas && !ModoZonas) ListSelLugFP->show();
-  ListSelLugFP->clear();
-  for (int i = 1; i <= NumProvincias; ++i) ListSelLugFP->addItem((*LineasLista)[i]);
-  if (ModoComarcas) mapac->show();
-  if (ModoZonas) mapam->show();
+  MostrarProvincias(ListSelLugFP, mapac, mapam, ModoComarcas, ModoZonas);
 }
 
 void TForm8::mapacClick(QObject*) {
   const int comarca = areasMapaC_->pulsar();
   if (comarca == 0) return;
   ComarcaSeleccionada = comarca;
-  if (comarca == kComarcaConSubcomarcas) {
-    listBarcelona->show();
-    BotCerrar->show();
-    listBarcelona->raise();
-    BotCerrar->raise();
-    return;
-  }
-  ListSelLugFPClick(mapac);
+  if (!AbrirSubcomarcas(comarca, listBarcelona, BotCerrar)) ListSelLugFPClick(mapac);
 }
 
 void TForm8::mapamClick(QObject*) {
@@ -155,8 +130,7 @@ void TForm8::ListSelLugFPClick(QObject*) {
 
   QChar letra;
   if (!LugaresListados) {
-    const int indice = fila + PrimerCodigoRegion - 1;
-    const QString codigo = PrimerCodigoRegion > 0 && CodigosFP.dentro(indice) ? CodigosFP[indice].str() : QString();
+    const QString codigo = CodigoProvincia(fila);
     SeccionActual = CaracterEn(codigo, 0);
     letra = CaracterEn(codigo, 1);
   } else {
@@ -203,7 +177,6 @@ void TForm8::ListarLugaresGS(const SeccionFP& seccion, bool imprimir, QChar letr
   }
 
   // The grid: every locality with its titles, from the clicked one (or the top).
-  TituloDeFila.vaciar();
   int base = 0;
   if (imprimir) {
     base = qBound(0, LineasImpresion, kMaxLineasListado);
@@ -213,12 +186,7 @@ void TForm8::ListarLugaresGS(const SeccionFP& seccion, bool imprimir, QChar letr
   if (!ModoComarcas && !ModoZonas && LugarElegido >= 1 && LugarElegido <= localidades.size())
     filaElegida = localidades.at(LugarElegido - 1).fila;
   const Listado l = ListarLugares(seccion, filas, TodaFPGS, filaElegida, kMaxLineasListado - base, NivelFP::Superior);
-  for (int i = 0; i < l.lineas.size(); ++i) {
-    const int linea = base + i + 1;
-    (*BufferImpresion)[linea] = l.lineas[i].texto;
-    (*BufferImpresion2)[linea] = l.lineas[i].columna2;
-    TituloDeFila[linea] = l.lineas[i].titulo;
-  }
+  GuardarListado(l, base, TituloDeFila);
   if (!l.lineas.isEmpty()) {
     PanelSelTit->setCaption(txt[190] + QStringLiteral(" - ") + (TodaFPGS ? txt[391] : txt[392]));
     RejaConTitulos = 1;

@@ -107,3 +107,14 @@ TEST(Aspecto, GanchosSinEfecto) {
   EXPECT_TRUE(SonidoEnMemoria(true));
   EXPECT_FALSE(SonidoEnMemoria(false));
 }
+
+// A component set to another size keeps its family and weight.
+TEST(Aspecto, PuntosSobreLaFuenteDelComponente) {
+  QWidget w;
+  w.setFont(FuenteDe(QStringLiteral("Arial"), 9, true));
+  PonerPuntos(&w, 15);
+  EXPECT_EQ(w.font().pointSize(), 15);
+  EXPECT_TRUE(w.font().bold());
+  EXPECT_EQ(w.font().family(), QStringLiteral("Arial"));
+  EXPECT_FALSE(FuenteDe(QStringLiteral("Arial"), 9).bold());
+}

@@ -1,0 +1,51 @@
+#pragma once
+// What the benchmarks of the vocational windows share: the shipped data folder's program
+// folder, every window created over it, and the province with the most place lines.
+
+#include <QString>
+#include <functional>
+
+#include "data/enlace.h"
+#include "shell/arranque.h"
+#include "support/servicios_falsos.h"
+
+// The folder that holds the shipped data folder, as a program folder.
+inline QString CarpetaPrograma() { return QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2); }
+
+// Every window created over the shipped folder, once, then `despues` (under the same fake
+// services), which says whether the measured window is there; empty text when ready, else
+// why not.
+inline QString PrepararVentanas(const std::function<bool()>& despues) {
+  static const QString motivo = [&] {
+    static platform::ServiciosFalsos falsos;
+    platform::instalarServicios(&falsos);
+    IniciarEnlace(CarpetaPrograma());
+    const bool ok = !ErrorArranque && CrearVentanas();
+    const bool ventana = despues();
+    platform::instalarServicios(nullptr);
+    if (!ok || !ventana) return QStringLiteral("loading failed: ") + falsos.mensajes.join(QLatin1Char('|'));
+    return QString();
+  }();
+  return motivo;
+}
+
+// The province code of CodigosFP (section and letter) with the most lines as `lineas`
+// counts them; a negative count is never taken.
+inline QString ProvinciaMayor(const std::function<qsizetype(QChar seccion, QChar letra)>& lineas) {
+  QString mejor;
+  qsizetype filas = -1;
+  for (int k = 1; k <= 64; ++k) {
+    const QString codigo = CodigosFP[k];
+    const qsizetype n = lineas(CaracterEn(codigo, 0), CaracterEn(codigo, 1));
+    if (n > filas) {
+      filas = n;
+      mejor = codigo;
+    }
+  }
+  return mejor;
+}
+
+// The place lines of a province in the places tables of the intermediate and higher levels.
+inline qsizetype LineasDeLugares(QChar seccion, QChar letra) {
+  return FilasDeProvincia(SeccionDeLugares(seccion), letra).size();
+}
