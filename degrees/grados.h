@@ -133,6 +133,7 @@ class TForm1 : public platform::FormBase {
   void PanelinicioMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaClick(QObject* Sender);
+  void BotIntUniMouseUp(QObject* Sender);
   // The region list and the module menu's other entries (grados_comunidad.cpp,
   // grados_dobles.cpp) and the title search (grados_busqueda.cpp).
   void ListComunidadClick(QObject* Sender);

@@ -341,6 +341,8 @@ void TForm1::mostrarBotonesPagina() {
   for (QWidget* b : std::initializer_list<QWidget*>{BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte,
                                                     BotMaster, BotImprimirN})
     b->show();
+  // A university's web button stands where the page buttons do; a degree's pages have none.
+  BotIntUni->hide();
 }
 
 void TForm1::listgradosMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
@@ -485,6 +487,8 @@ void TForm1::BotRetrocederClick(QObject*) {
     PanelMenu->show();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, RichSalidas, BotRetroceder, BotImprimir})
       w->hide();
+    // The module menu has no page title: the next view that shows the bar starts empty.
+    PanelSelTit->setCaption(QString());
     return;
   }
   ModoImpresion = 0;

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include "data/enlace.h"
@@ -325,6 +326,46 @@ TEST_F(Grados, LaRejillaMuestraLasFilasYUnaCabeceraNoEligeCarrera) {
   EXPECT_TRUE(f.listgrados->toolTip().contains(QStringLiteral("-Grado en Historia y Patrimonio")));
   f.listgradosMouseMove(Qt::NoModifier, f.listgrados->cellRect(0, 0).center());
   EXPECT_TRUE(f.listgrados->toolTip().isEmpty());
+}
+
+TEST_F(Grados, LasVistasDeLaPaginaEnSuSitioSinTaparLosBotones) {
+  LlenarGrados();
+  TForm1 f;
+  struct Caso {
+    QWidget* w;
+    QRect sitio;
+  };
+  for (const Caso& c : {Caso{f.ListSel, QRect(17, 10, 457, 399)}, Caso{f.GridNotas, QRect(9, 8, 467, 407)},
+                        Caso{f.listSel2, QRect(16, 56, 458, 399)}, Caso{f.BotIntUni, QRect(98, 420, 200, 30)}}) {
+    EXPECT_EQ(c.w->parentWidget(), f.PanelSel) << c.w->objectName().toStdString();
+    EXPECT_EQ(c.w->geometry(), c.sitio) << c.w->objectName().toStdString();
+  }
+
+  // Each page keeps its view where it was made, and no view covers a page button.
+  auto sinTapar = [&](QWidget* vista, const char* pagina) {
+    ASSERT_FALSE(vista->isHidden()) << pagina;
+    for (QWidget* b : std::initializer_list<QWidget*>{f.BotUni, f.BotReq, f.BotSal, f.BotDoblesCar, f.BotPonde,
+                                                      f.BotCorte, f.BotImprimirN}) {
+      EXPECT_FALSE(b->isHidden()) << pagina;
+      EXPECT_FALSE(b->geometry().intersects(vista->geometry())) << pagina << " " << b->objectName().toStdString();
+      EXPECT_LE(b->geometry().bottom(), 505) << b->objectName().toStdString();
+    }
+  };
+  f.BotMenuGradosClick(nullptr);
+  f.Listramas->setItemIndex(0);
+  f.ListramasClick(nullptr);
+  f.resize(1024, 768);
+  f.listgrados->resize(400, 500);
+  f.listgradosMouseUp(Qt::LeftButton, Qt::NoModifier, f.listgrados->cellRect(0, 2).center());
+  sinTapar(f.GridNotas, "universidades");
+  EXPECT_EQ(f.GridNotas->geometry(), QRect(9, 8, 467, 407));
+  f.BotReqClick(nullptr);
+  sinTapar(f.ListSel, "requisitos");
+  f.BotSalClick(nullptr);
+  sinTapar(f.RichSalidas, "perfil");
+  f.BotDoblesCarMouseUp(nullptr);
+  sinTapar(f.GridNotas, "dobles");
+  EXPECT_EQ(f.GridNotas->geometry(), QRect(9, 8, 467, 407));
 }
 
 TEST_F(Grados, UnNombreQueNoCabeEnLaRejillaSeDaEnteroEnLaPista) {
