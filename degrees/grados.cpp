@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/preguntas.h"
 #include "platform/app.h"
@@ -253,6 +254,9 @@ void TForm1::conectar() {
   };
   connect(ComboAgru, &QComboBox::activated, this, [this] { ComboAgruChange(ComboAgru); });
   connect(Tree, &platform::TreeView::clicked, this, [this] { TreeClick(Tree); });
+  connect(Tree, &platform::TreeView::doubleClicked, this, [this] {
+    if (EdicionLaberinto()) TreeDblClick(Tree);
+  });
   Tree->OnCustomDrawItem = [this](platform::Nodo* n, platform::EstadoNodo e, platform::Canvas& l) {
     TreeCustomDrawItem(n, e, l);
   };

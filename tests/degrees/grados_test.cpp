@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "data/edicion.h"
 #include "data/enlace.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
@@ -16,6 +17,7 @@
 #include "platform/panel.h"
 #include "support/servicios_falsos.h"
 #include "platform/timer.h"
+#include "platform/transicion.h"
 #include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/aviso.h"
@@ -507,6 +509,51 @@ TEST_F(Grados, ElegirEnElArbolUsaElIndiceAbsoluto) {
   f.Tree->setSelected(f.Tree->nodeAt(0));
   f.TreeClick(nullptr);
   EXPECT_EQ(platform::TreeView::selectedIndex(f.Tree->nodeAt(0)), 0);
+}
+
+TEST_F(Grados, ElDobleClicEnElArbolAbreElGradoSoloEnElLaberinto) {
+  LlenarGrados();
+  TForm1 f;
+  f.ComboAgru->addItems({"0", "1", "2", "3", "4"});
+  f.ComboAgru->setCurrentIndex(1);
+  f.ComboAgruChange(nullptr);
+  f.Tree->collapseAll();
+  f.Tree->setSelected(f.Tree->nodeAt(6));  // Derecho
+  emit f.Tree->doubleClicked();
+  EXPECT_EQ(CarreraActual, 0);
+
+  EdicionPrograma = Edicion::Laberinto;
+  CarreraPendiente = 6;
+  HayCarreraPendiente = true;  // a degree left pending by a university's list
+  emit f.Tree->doubleClicked();
+  EXPECT_EQ(CarreraActual, 4);
+  EXPECT_FALSE(HayCarreraPendiente);
+  EXPECT_EQ(f.PanelSelTit->caption(), QStringLiteral("Derecho"));
+  for (QWidget* b : std::initializer_list<QWidget*>{f.BotUni, f.BotReq, f.BotSal, f.BotDoblesCar, f.BotPonde,
+                                                    f.BotCorte, f.BotMaster, f.BotImprimirN})
+    EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+  // A group node empties the page and keeps the degree.
+  f.Tree->setSelected(f.Tree->nodeAt(5));
+  emit f.Tree->doubleClicked();
+  EXPECT_EQ(CarreraActual, 4);
+  EXPECT_TRUE(f.PanelSelTit->caption().isEmpty());
+}
+
+TEST_F(Grados, EnElLaberintoElPanelDeLaPaginaEntraEnrolladoASuAlturaDeDiseno) {
+  platform::TimerClock::instancia().usarManual(true);
+  EdicionPrograma = Edicion::Laberinto;
+  TForm1 f;
+  f.resize(1024, 768);
+  f.show();
+  f.PanelSel->resize(f.PanelSel->width(), 120);  // left short by a slide cut off before
+  DeslizarPanel(&f, f.PanelSel, 0);
+  EXPECT_TRUE(f.PanelSel->isHidden());
+  DeslizarPanel(&f, f.PanelSel, 1);
+  EXPECT_FALSE(f.PanelSel->isHidden());
+  EXPECT_EQ(f.PanelSel->height(), 505);
+  EXPECT_FALSE(f.TimerSlide->Enabled());
+  EXPECT_NE(platform::TransicionEnCurso(f.PanelSel), nullptr);
+  f.hide();
 }
 
 // ---------------------------------------------------------------------------
