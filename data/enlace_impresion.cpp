@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "data/HardCopy.h"
+#include "data/dialogo.h"
 #include "platform/canvas.h"
 #include "platform/printtarget.h"
 #include "platform/services.h"
@@ -31,10 +32,7 @@ platform::PrintTarget& destinoImpresora() {
   return t;
 }
 
-void avisarNoImpreso() {
-  platform::servicios().mensaje(
-      QStringLiteral("No se ha podido imprimir: no hay ninguna impresora disponible."));
-}
+void avisarNoImpreso() { platform::servicios().mensaje(txt[736] + QStringLiteral(" ") + txt[737]); }
 
 // Starts a printout on the print target with the printouts' font; nullptr (the bold
 // marks cleared and the failure reported) when the document cannot start.
@@ -257,10 +255,8 @@ bool EjecutarDialogoImpresion() {
     impresora.setOutputFormat(QPrinter::NativeFormat);
     return s.configurarImpresion(impresora);
   }
-  if (!s.preguntaSiNo(QStringLiteral("No hay ninguna impresora instalada.\r"
-                                     "¿Quiere guardar el documento como PDF?"),
-                      QString()))
-    return false;
+  // Asked in the shared dialog, in the interface's language with its own yes and no.
+  if (PreguntarEnDialogo(txt[734] + QStringLiteral("\n") + txt[735]) != platform::mrYes) return false;
   const std::optional<QString> ruta = s.guardarPdf(QStringLiteral("Sendara.pdf"));
   if (!ruta || ruta->isEmpty()) return false;
   impresora.setOutputFormat(QPrinter::PdfFormat);

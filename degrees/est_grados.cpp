@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/enlace_insercion.h"
 #include "data/enlace_paginas_grados.h"
@@ -169,6 +170,9 @@ void TFormEstGra::conectar() {
     connect(l, &platform::Label::mouseMoved, this, [this, l] { LabelWebMouseMove(l); });
   }
   connect(PanelEst1, &platform::Panel::mouseMoved, this, [this] { FormMouseMove(PanelEst1); });
+  connect(chart1, &platform::PictureBox::mouseMoved, this, [this] {
+    if (EdicionLaberinto()) chart1MouseMove(chart1);
+  });
   connect(reja, &platform::StringGrid::mouseMoved, this, [this](Qt::KeyboardModifiers, QPoint p) { rejaMouseMove(p); });
 }
 
@@ -424,6 +428,8 @@ void TFormEstGra::FormMouseMove(QObject*) {
 }
 
 void TFormEstGra::PanelEst1MouseLeave(QObject* Sender) { FormMouseMove(Sender); }
+
+void TFormEstGra::chart1MouseMove(QObject* Sender) { FormMouseMove(Sender); }
 
 void TFormEstGra::AbrirDocumentoEst(const QString& nombre) {
   platform::Services& s = platform::servicios();

@@ -58,6 +58,8 @@ class TFormEstGra : public platform::FormBase {
   void LabelWebClick(QObject* Sender);
   void LabelWebMouseMove(QObject* Sender);
   void FormMouseMove(QObject* Sender);
+  // The maze edition: the pointer over the chart ends the link hover too.
+  void chart1MouseMove(QObject* Sender);
   void PanelEst1MouseLeave(QObject* Sender);
   void rejaMouseMove(QPoint pos);
   void ButtonMas1Click(QObject* Sender);

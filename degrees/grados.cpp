@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/preguntas.h"
 #include "platform/app.h"
@@ -169,16 +170,17 @@ void TForm1::crearComponentes() {
   BitBusTit->setIcon(IconoLupa());
 
   // Page area.
-  PanelSelTit = crear<Panel>(Panelinicio, "PanelSelTit", 444, 20, 566, 30);
+  PanelSelTit = crear<Panel>(Panelinicio, "PanelSelTit", 444, 80, 566, 30);
   PanelSelTit->hide();
   PanelCarSel = crear<Panel>(Panelinicio, "PanelCarSel", 444, 52, 566, 24);
   PanelCarSel->hide();
-  PanelSel = crear<Panel>(Panelinicio, "PanelSel", 444, 78, 566, kAltoPanelSel);
+  PanelSel = crear<Panel>(Panelinicio, "PanelSel", 444, 110, 566, kAltoPanelSel);
   FijarAlturaDiseno(PanelSel, kAltoPanelSel);
   PanelSel->hide();
+  // The page buttons stand in two rows under the page views, which fill the panel's top.
   const int anchoBoton = 134;
   auto boton = [&](const char* nombre, int fila, int col) {
-    auto* b = crear<GradientButton>(PanelSel, nombre, 8 + col * (anchoBoton + 4), 6 + fila * 34, anchoBoton, 30);
+    auto* b = crear<GradientButton>(PanelSel, nombre, 8 + col * (anchoBoton + 4), 420 + fila * 36, anchoBoton, 30);
     b->hide();
     return b;
   };
@@ -192,14 +194,14 @@ void TForm1::crearComponentes() {
   BotArtesTit = boton("BotArtesTit", 0, 0);
   BotArtesEsp = boton("BotArtesEsp", 0, 1);
   BotArtesLug = boton("BotArtesLug", 0, 2);
-  ListSel = crear<ListBox>(PanelSel, "ListSel", 8, 78, 550, 418);
+  ListSel = crear<ListBox>(PanelSel, "ListSel", 17, 10, 457, 399);
   ListSel->setCursor(Qt::ForbiddenCursor);
   ListSel->setOwnerDraw(true);
   ListSel->setItemHeight(18);
   ListSel->hide();
-  listSel2 = crear<ListBox>(PanelSel, "listSel2", 8, 78, 550, 418);
+  listSel2 = crear<ListBox>(PanelSel, "listSel2", 16, 56, 458, 399);
   listSel2->hide();
-  GridNotas = crear<StringGrid>(PanelSel, "GridNotas", 8, 78, 550, 418);
+  GridNotas = crear<StringGrid>(PanelSel, "GridNotas", 9, 8, 467, 407);
   GridNotas->setColCount(2);
   GridNotas->setRowCount(1);
   GridNotas->setFixedRows(0);
@@ -207,7 +209,7 @@ void TForm1::crearComponentes() {
   GridNotas->setGridLines(false);
   GridNotas->setDefaultRowHeight(20);
   GridNotas->hide();
-  RichSalidas = crear<RichMemo>(PanelSel, "RichSalidas", 8, 78, 550, 418);
+  RichSalidas = crear<RichMemo>(PanelSel, "RichSalidas", 17, 10, 457, 399);
   RichSalidas->hide();
   LabelMaster = crear<Label>(PanelSel, "LabelMaster", 10, 8, 540, 20);
   LabelMaster->setFont(fuentePixeles(QStringLiteral("Verdana"), 15, true));
@@ -215,9 +217,8 @@ void TForm1::crearComponentes() {
   LabelMaster2 = crear<Label>(PanelSel, "LabelMaster2", 10, 31, 540, 18);
   LabelMaster2->setCursor(Qt::PointingHandCursor);
   LabelMaster2->hide();
-  // Over the lists' top edge, where the page buttons stand when a degree is on show: a
-  // university's list fills the panel down to its bottom, so the button would hide a row.
-  BotIntUni = crear<QPushButton>(PanelSel, "BotIntUni", 183, 24, 200, 30);
+  // Under a university's list of degrees, where the page buttons stand on a degree's pages.
+  BotIntUni = crear<QPushButton>(PanelSel, "BotIntUni", 98, 420, 200, 30);
   BotIntUni->hide();
 
   // Animation screen of the degree diagram (its contents belong to the animation).
@@ -253,6 +254,9 @@ void TForm1::conectar() {
   };
   connect(ComboAgru, &QComboBox::activated, this, [this] { ComboAgruChange(ComboAgru); });
   connect(Tree, &platform::TreeView::clicked, this, [this] { TreeClick(Tree); });
+  connect(Tree, &platform::TreeView::doubleClicked, this, [this] {
+    if (EdicionLaberinto()) TreeDblClick(Tree);
+  });
   Tree->OnCustomDrawItem = [this](platform::Nodo* n, platform::EstadoNodo e, platform::Canvas& l) {
     TreeCustomDrawItem(n, e, l);
   };
@@ -287,6 +291,7 @@ void TForm1::conectar() {
           [this](Qt::KeyboardModifiers m, QPoint p) { PanelinicioMouseMove(m, p); });
   connect(mapa, &platform::PictureBox::mouseMoved, this, [this](Qt::KeyboardModifiers m, QPoint p) { mapaMouseMove(m, p); });
   connect(mapa, &platform::PictureBox::clicked, this, [this] { mapaClick(mapa); });
+  connect(BotIntUni, &QAbstractButton::clicked, this, [this] { BotIntUniMouseUp(BotIntUni); });
   conectarListasYMenu();
   conectarArtes();
   conectarAnimacion();
@@ -344,8 +349,8 @@ void TForm1::FormCreate() {
   EditBusTit->clear();
   listgrados->setColWidth(0, 375);
   listgrados->setColWidth(1, 12);
-  GridNotas->setColWidth(0, 466);
-  GridNotas->setColWidth(1, 64);
+  GridNotas->setColWidth(0, 387);
+  GridNotas->setColWidth(1, 60);
 
   if (ErrorArranque) {
     platform::App::instancia().terminate();

@@ -96,6 +96,9 @@ class TForm1 : public platform::FormBase {
   void listgradosDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State);
   void ComboAgruChange(QObject* Sender);
   void TreeClick(QObject* Sender);
+  // Opens the selected node's degree: the last step of a click, and in the maze edition
+  // the double click as well.
+  void TreeDblClick(QObject* Sender);
   void TreeCustomDrawItem(platform::Nodo* Node, platform::EstadoNodo State, platform::Canvas& lienzo);
   void ButtonRetroNClick(QObject* Sender);
   void ArbolPorGrupos();
@@ -133,6 +136,7 @@ class TForm1 : public platform::FormBase {
   void PanelinicioMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void mapaClick(QObject* Sender);
+  void BotIntUniMouseUp(QObject* Sender);
   // The region list and the module menu's other entries (grados_comunidad.cpp,
   // grados_dobles.cpp) and the title search (grados_busqueda.cpp).
   void ListComunidadClick(QObject* Sender);

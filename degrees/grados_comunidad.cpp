@@ -57,6 +57,7 @@ void TForm1::universidadesDelGrado(int fila) {
   for (QWidget* b : std::initializer_list<QWidget*>{BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte,
                                                     BotImprimirN})
     b->show();
+  BotIntUni->hide();
   PanelSelTit->setCaption(ListComunidad->itemText(fila));
   BotUniClick(ListComunidad);
 }

@@ -6,12 +6,15 @@
 
 #include "data/enlace_impresion.h"
 #include "data/enlace_mapa_grados.h"
+#include "data/enlace_numeros.h"
 #include "data/mapa_areas.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
+#include "platform/enlaceweb.h"
 #include "platform/listbox.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
+#include "platform/texto.h"
 
 namespace {
 
@@ -96,4 +99,15 @@ void TForm1::mapaClick(QObject*) {
   ListComunidad->show();
   PanelEstrellas->hide();
   ListComunidad->addItems(lista.nombres);
+}
+
+void TForm1::BotIntUniMouseUp(QObject*) {
+  if (UniversidadActual < 1 || UniversidadActual > NumUniversidades) return;
+  const QString web = platform::TrimPas(WebUniversidadesCompleta[UniversidadActual]);
+  if (web.isEmpty()) return;
+  // A university's address is a host without "www." and a scheme; a value that names a
+  // scheme, a share or a path of its own is taken as written, and only http and https open.
+  const bool propia = web.contains(QLatin1Char(':')) || web.startsWith(QLatin1Char('\\')) ||
+                      web.startsWith(QLatin1Char('/'));
+  platform::AbrirDireccionWeb(propia ? web : QStringLiteral("http://www.") + web);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/edicion.h"
 #include "data/navegacion.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
@@ -17,6 +18,7 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/timer.h"
+#include "platform/transicion.h"
 
 using platform::FormBase;
 using platform::tcolor;
@@ -341,6 +343,8 @@ void TForm1::mostrarBotonesPagina() {
   for (QWidget* b : std::initializer_list<QWidget*>{BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte,
                                                     BotMaster, BotImprimirN})
     b->show();
+  // A university's web button stands where the page buttons do; a degree's pages have none.
+  BotIntUni->hide();
 }
 
 void TForm1::listgradosMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
@@ -428,7 +432,12 @@ void TForm1::TreeClick(QObject*) {
     platform::TreeView::setSelectedIndex(n, 0);
   }
   Tree->viewport()->update();
+  TreeDblClick(Tree);
+}
 
+void TForm1::TreeDblClick(QObject*) {
+  platform::Nodo* n = Tree->selected();
+  if (!n) return;
   const int idx = Tree->absoluteIndex(n) + 1;
   HayCarreraPendiente = false;
   listgrados->hide();
@@ -485,6 +494,8 @@ void TForm1::BotRetrocederClick(QObject*) {
     PanelMenu->show();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, RichSalidas, BotRetroceder, BotImprimir})
       w->hide();
+    // The module menu has no page title: the next view that shows the bar starts empty.
+    PanelSelTit->setCaption(QString());
     return;
   }
   ModoImpresion = 0;
@@ -562,6 +573,13 @@ void FijarAlturaDiseno(QWidget* panel, int alto) {
 
 void DeslizarPanel(TForm1* form, QWidget* panel, int modo) {
   if (!form || !panel) return;
+  const QVariant diseno = panel->property("alturaDiseno");
+  if (EdicionLaberinto()) {
+    // The maze edition rolls the panel in at its designed height instead of sliding it.
+    if (diseno.isValid()) panel->resize(panel->width(), diseno.toInt());
+    platform::TransicionRollo(panel, modo);
+    return;
+  }
   if (modo == 0) {
     panel->hide();
     return;
@@ -569,7 +587,6 @@ void DeslizarPanel(TForm1* form, QWidget* panel, int modo) {
   panel->show();
   // The designed height, so that a slide started during another one does not leave the
   // panel short.
-  const QVariant diseno = panel->property("alturaDiseno");
   AlturaObjetivo = diseno.isValid() ? diseno.toInt() : panel->height();
   PasoDeslizar = 10;
   AlturaDeslizada = 0;

@@ -87,7 +87,6 @@ void TForm1::BotUniClick(QObject*) {
   GridNotas->show();
   if (!ModoAsistente) GridNotas->setFocus();
 
-  GridNotas->setGeometry(ListSel->geometry());
   GridNotas->setTopRow(0);
   vaciarRejilla(GridNotas, qMax(total, 2));
   GridNotas->setCell(0, 0, (*LineasTrabajo)[1]);
@@ -236,7 +235,6 @@ void TForm1::BotDoblesCarMouseUp(QObject*) {
   PanelSelTit->setCaption(txt[242]);
   RichSalidas->hide();
   const bool alguna = MarcarRegionesDobles(CarreraActual);
-  GridNotas->setGeometry(ListSel->geometry());
   GridNotas->show();
   ListSel->hide();
   GridNotas->setTopRow(0);

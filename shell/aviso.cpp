@@ -151,6 +151,9 @@ bool ConfirmarSalida() {
 
 int PreguntaSiNo(const QString& pregunta, const QString& segundaLinea) {
   if (!Dialogo()) return platform::mrNo;
+  // A question written on two lines shows its second line under the first.
+  const qsizetype salto = pregunta.indexOf(QLatin1Char('\n'));
+  if (salto >= 0 && segundaLinea.isEmpty()) return PreguntaSiNo(pregunta.left(salto), pregunta.mid(salto + 1));
   Form4->LabelNombre->setText(pregunta);
   Form4->EditNombre->hide();
   if (!segundaLinea.isEmpty()) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "data/HardCopy.h"
+#include "data/dialogo.h"
 #include "data/enlace.h"
 #include "platform/printtarget.h"
 #include "support/servicios_falsos.h"
@@ -39,6 +40,10 @@ class Impresion : public ::testing::Test {
     FijarDestinoImpresion(&destino);
     NombreCentro = QStringLiteral("IES Prueba (Soria)");
     txt[175] = QStringLiteral("Orientación académica");
+    txt[734] = QStringLiteral("No hay ninguna impresora instalada.");
+    txt[735] = QStringLiteral("¿Quiere guardar el documento como PDF?");
+    txt[736] = QStringLiteral("No se ha podido imprimir:");
+    txt[737] = QStringLiteral("no hay ninguna impresora disponible.");
     QImage chica(30, 50, QImage::Format_RGB32);
     chica.fill(Qt::magenta);
     for (int y = 0; y < 50; ++y)
@@ -328,20 +333,30 @@ TEST_F(Impresion, DialogoDeImpresion) {
   EXPECT_TRUE(EjecutarDialogoImpresion());
   EXPECT_EQ(falsos.dialogosImpresion, 2);
 
-  // Without one: the pupil is told and may save a PDF instead.
+  // Without one: the pupil is asked in the shared dialog, in the interface's captions,
+  // and may save a PDF instead; with no dialog to ask in, the answer is no.
   falsos.impresoraInstalada = false;
-  falsos.respuestasSiNo = {false};
   EXPECT_FALSE(EjecutarDialogoImpresion());
-  EXPECT_EQ(falsos.preguntas.size(), 1);
-  EXPECT_TRUE(falsos.preguntas[0].contains(QStringLiteral("No hay ninguna impresora")));
   EXPECT_TRUE(falsos.dialogosPdf.isEmpty());
-  falsos.respuestasSiNo = {true};
+  QStringList preguntas;
+  QList<int> respuestas{platform::mrCancel, platform::mrYes, platform::mrYes};
+  InstalarDialogoCompartido({[&](const QString& p) {
+                               preguntas << p;
+                               return respuestas.takeFirst();
+                             },
+                             {}, {}});
+  struct Quitar {
+    ~Quitar() { InstalarDialogoCompartido({}); }
+  } quitar;
+  EXPECT_FALSE(EjecutarDialogoImpresion());
+  EXPECT_EQ(preguntas, QStringList{txt[734] + QStringLiteral("\n") + txt[735]});
+  EXPECT_TRUE(falsos.preguntas.isEmpty());
+  EXPECT_TRUE(falsos.dialogosPdf.isEmpty());
   EXPECT_FALSE(EjecutarDialogoImpresion());  // save dialog cancelled
   EXPECT_EQ(falsos.dialogosPdf.size(), 1);
 
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("impresion.pdf"));
-  falsos.respuestasSiNo = {true};
   falsos.rutaPdf = ruta;
   FijarDestinoImpresion(nullptr);
   ASSERT_TRUE(EjecutarDialogoImpresion());
@@ -358,7 +373,7 @@ TEST_F(Impresion, SinColaDeImpresionLaImpresoraDelSistemaAvisa) {
   llenar(3);
   EXPECT_FALSE(ImprimirTexto(*BufferImpresion, 3, false, 10));
   ASSERT_EQ(falsos.mensajes.size(), 1);
-  EXPECT_TRUE(falsos.mensajes[0].contains(QStringLiteral("impresora")));
+  EXPECT_EQ(falsos.mensajes[0], txt[736] + QStringLiteral(" ") + txt[737]);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/enlace_artes.h"
 #include "degrees/est_grados.h"
@@ -322,6 +323,16 @@ TEST_F(Estadisticas, DocumentosLocalesOCopiaWebEnlaceYVuelta) {
   FormEstGra->close();
   EXPECT_FALSE(FormEstGra->isVisible());
   EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(Estadisticas, ElGraficoQuitaElSubrayadoDelEnlaceSoloEnElLaberinto) {
+  for (const bool laberinto : {false, true}) {
+    EdicionPrograma = laberinto ? Edicion::Laberinto : Edicion::Clasica;
+    emit FormEstGra->LabelWeb->mouseMoved({}, QPoint(2, 2));
+    ASSERT_TRUE(FormEstGra->LabelWeb->font().underline());
+    emit FormEstGra->chart1->mouseMoved({}, QPoint(20, 20));
+    EXPECT_EQ(FormEstGra->LabelWeb->font().underline(), !laberinto) << laberinto;
+  }
 }
 
 TEST_F(Estadisticas, InsercionDesdeLosFicherosYSuTexto) {

@@ -105,6 +105,7 @@ TEST_F(RegionGrados, UnaUniversidadListaSusGradosYDoblesOElGradoSuPagina) {
   for (QWidget* b : std::initializer_list<QWidget*>{f->BotUni, f->BotReq, f->BotSal, f->BotDoblesCar, f->BotPonde,
                                                     f->BotCorte, f->BotImprimirN})
     EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+  EXPECT_TRUE(f->BotIntUni->isHidden());  // the page buttons stand where it stood
   EXPECT_EQ(f->PanelSelTit->caption(), QStringLiteral("Medicina"));
   EXPECT_EQ(f->GridNotas->cell(1, 1), QStringLiteral("Not."));
   EXPECT_EQ(UniversidadActual, 1);
@@ -241,6 +242,18 @@ TEST_F(RegionGrados, PaginaDeMasteresImpresaYSinFichero) {
   EXPECT_EQ(f->RichSalidas->y(), f->LabelMaster2->y() + f->LabelMaster2->height() + 5);
   EXPECT_FALSE(f->BotImprimir->isHidden());
 
+  // Back to the menu leaves no "Máster" title for the next view that shows the bar.
+  f->BotRetroceder->click();
+  EXPECT_FALSE(f->PanelMenu->isHidden());
+  EXPECT_EQ(f->PanelSelTit->caption(), QString());
+  for (auto entrar : {&TForm1::BotMenuUniClick, &TForm1::BotMenuDeporClick}) {
+    (f->*entrar)(f);
+    EXPECT_FALSE(f->PanelSelTit->isHidden());
+    EXPECT_EQ(f->PanelSelTit->caption(), QString());
+    f->BotRetroceder->click();
+  }
+  f->BotMasterClick(f->BotMaster);
+
   // The printout: every line, the last one included, "-" lines bold; also as PDF.
   platform::RecordingTarget destino;
   FijarDestinoImpresion(&destino);
@@ -272,6 +285,30 @@ TEST_F(RegionGrados, PaginaDeMasteresImpresaYSinFichero) {
   const QString texto = QString::fromUtf8(p.readAllStandardOutput());
   for (const QString& t : {QString::fromUtf8("Qué es un máster"), QStringLiteral("Con un grado."), txt[551]})
     EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+}
+
+TEST_F(RegionGrados, LaWebDeLaUniversidadSoloAbreDireccionesWeb) {
+  struct Caso {
+    int universidad;
+    QString web;
+    QString abierta;  // empty: nothing is opened
+  };
+  const Caso casos[] = {
+      {2, "ucm.es", "http://www.ucm.es"},
+      {2, "https://www.us.es/grados", "https://www.us.es/grados"},
+      {2, "", ""},
+      {2, "file:///etc/passwd", ""},
+      {2, "\\\\servidor\\programa.exe", ""},
+      {2, "/usr/bin/programa", ""},
+      {0, "ucm.es", ""},
+  };
+  for (const Caso& c : casos) {
+    falsos.urls.clear();
+    WebUniversidadesCompleta[2] = c.web;
+    UniversidadActual = c.universidad;
+    f->BotIntUni->click();
+    EXPECT_EQ(falsos.urls, c.abierta.isEmpty() ? QStringList() : QStringList{c.abierta}) << c.web.toStdString();
+  }
 }
 
 TEST_F(RegionGrados, BotonesDeInformacionYReglasDelPuntero) {

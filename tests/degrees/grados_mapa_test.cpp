@@ -231,6 +231,11 @@ TEST_F(MapaGrados, ElMapaDeEstrellasAcompanaSoloALasPaginasDeUniversidadesYDoble
   EXPECT_EQ(Form7->windowHandle()->transientParent(), f->windowHandle());
   EXPECT_EQ(Form7->pos(), QPoint(1024 - 281 - 20, 0));
   EXPECT_EQ(Form7->cliente()->size(), QSize(271, 176));
+  // The degree's title bar and its page lie below the star map at the window's top right.
+  const QRect estrellas(Form7->pos(), Form7->cliente()->size());
+  EXPECT_FALSE(estrellas.intersects(f->PanelSelTit->geometry())) << f->PanelSelTit->y();
+  EXPECT_FALSE(estrellas.intersects(f->PanelSel->geometry())) << f->PanelSel->y();
+  EXPECT_LE(f->PanelSel->y() + 510, f->labelCentro->y());  // its slide ends above the banner
 
   // The marks blink on the regions of the degree only; three ticks bring the phase back.
   const QImage limpio = Form7->MapaEstrellas->picture();

@@ -5,8 +5,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 
+#include "data/edicion.h"
 #include "data/enlace.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
@@ -15,6 +17,7 @@
 #include "platform/panel.h"
 #include "support/servicios_falsos.h"
 #include "platform/timer.h"
+#include "platform/transicion.h"
 #include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/aviso.h"
@@ -327,6 +330,46 @@ TEST_F(Grados, LaRejillaMuestraLasFilasYUnaCabeceraNoEligeCarrera) {
   EXPECT_TRUE(f.listgrados->toolTip().isEmpty());
 }
 
+TEST_F(Grados, LasVistasDeLaPaginaEnSuSitioSinTaparLosBotones) {
+  LlenarGrados();
+  TForm1 f;
+  struct Caso {
+    QWidget* w;
+    QRect sitio;
+  };
+  for (const Caso& c : {Caso{f.ListSel, QRect(17, 10, 457, 399)}, Caso{f.GridNotas, QRect(9, 8, 467, 407)},
+                        Caso{f.listSel2, QRect(16, 56, 458, 399)}, Caso{f.BotIntUni, QRect(98, 420, 200, 30)}}) {
+    EXPECT_EQ(c.w->parentWidget(), f.PanelSel) << c.w->objectName().toStdString();
+    EXPECT_EQ(c.w->geometry(), c.sitio) << c.w->objectName().toStdString();
+  }
+
+  // Each page keeps its view where it was made, and no view covers a page button.
+  auto sinTapar = [&](QWidget* vista, const char* pagina) {
+    ASSERT_FALSE(vista->isHidden()) << pagina;
+    for (QWidget* b : std::initializer_list<QWidget*>{f.BotUni, f.BotReq, f.BotSal, f.BotDoblesCar, f.BotPonde,
+                                                      f.BotCorte, f.BotImprimirN}) {
+      EXPECT_FALSE(b->isHidden()) << pagina;
+      EXPECT_FALSE(b->geometry().intersects(vista->geometry())) << pagina << " " << b->objectName().toStdString();
+      EXPECT_LE(b->geometry().bottom(), 505) << b->objectName().toStdString();
+    }
+  };
+  f.BotMenuGradosClick(nullptr);
+  f.Listramas->setItemIndex(0);
+  f.ListramasClick(nullptr);
+  f.resize(1024, 768);
+  f.listgrados->resize(400, 500);
+  f.listgradosMouseUp(Qt::LeftButton, Qt::NoModifier, f.listgrados->cellRect(0, 2).center());
+  sinTapar(f.GridNotas, "universidades");
+  EXPECT_EQ(f.GridNotas->geometry(), QRect(9, 8, 467, 407));
+  f.BotReqClick(nullptr);
+  sinTapar(f.ListSel, "requisitos");
+  f.BotSalClick(nullptr);
+  sinTapar(f.RichSalidas, "perfil");
+  f.BotDoblesCarMouseUp(nullptr);
+  sinTapar(f.GridNotas, "dobles");
+  EXPECT_EQ(f.GridNotas->geometry(), QRect(9, 8, 467, 407));
+}
+
 TEST_F(Grados, UnNombreQueNoCabeEnLaRejillaSeDaEnteroEnLaPista) {
   LlenarGrados();
   const QString largo = QStringLiteral("GRADO EN FILOLOGÍA HISPÁNICA CON MENCIÓN EN LINGÜÍSTICA APLICADA");
@@ -466,6 +509,51 @@ TEST_F(Grados, ElegirEnElArbolUsaElIndiceAbsoluto) {
   f.Tree->setSelected(f.Tree->nodeAt(0));
   f.TreeClick(nullptr);
   EXPECT_EQ(platform::TreeView::selectedIndex(f.Tree->nodeAt(0)), 0);
+}
+
+TEST_F(Grados, ElDobleClicEnElArbolAbreElGradoSoloEnElLaberinto) {
+  LlenarGrados();
+  TForm1 f;
+  f.ComboAgru->addItems({"0", "1", "2", "3", "4"});
+  f.ComboAgru->setCurrentIndex(1);
+  f.ComboAgruChange(nullptr);
+  f.Tree->collapseAll();
+  f.Tree->setSelected(f.Tree->nodeAt(6));  // Derecho
+  emit f.Tree->doubleClicked();
+  EXPECT_EQ(CarreraActual, 0);
+
+  EdicionPrograma = Edicion::Laberinto;
+  CarreraPendiente = 6;
+  HayCarreraPendiente = true;  // a degree left pending by a university's list
+  emit f.Tree->doubleClicked();
+  EXPECT_EQ(CarreraActual, 4);
+  EXPECT_FALSE(HayCarreraPendiente);
+  EXPECT_EQ(f.PanelSelTit->caption(), QStringLiteral("Derecho"));
+  for (QWidget* b : std::initializer_list<QWidget*>{f.BotUni, f.BotReq, f.BotSal, f.BotDoblesCar, f.BotPonde,
+                                                    f.BotCorte, f.BotMaster, f.BotImprimirN})
+    EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+  // A group node empties the page and keeps the degree.
+  f.Tree->setSelected(f.Tree->nodeAt(5));
+  emit f.Tree->doubleClicked();
+  EXPECT_EQ(CarreraActual, 4);
+  EXPECT_TRUE(f.PanelSelTit->caption().isEmpty());
+}
+
+TEST_F(Grados, EnElLaberintoElPanelDeLaPaginaEntraEnrolladoASuAlturaDeDiseno) {
+  platform::TimerClock::instancia().usarManual(true);
+  EdicionPrograma = Edicion::Laberinto;
+  TForm1 f;
+  f.resize(1024, 768);
+  f.show();
+  f.PanelSel->resize(f.PanelSel->width(), 120);  // left short by a slide cut off before
+  DeslizarPanel(&f, f.PanelSel, 0);
+  EXPECT_TRUE(f.PanelSel->isHidden());
+  DeslizarPanel(&f, f.PanelSel, 1);
+  EXPECT_FALSE(f.PanelSel->isHidden());
+  EXPECT_EQ(f.PanelSel->height(), 505);
+  EXPECT_FALSE(f.TimerSlide->Enabled());
+  EXPECT_NE(platform::TransicionEnCurso(f.PanelSel), nullptr);
+  f.hide();
 }
 
 // ---------------------------------------------------------------------------

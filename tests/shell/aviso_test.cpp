@@ -260,6 +260,15 @@ TEST_F(Aviso, CadaCierreVuelveALaPreguntaSiNoSencilla) {
   EXPECT_EQ(v.pregunta, txt[49]);
 }
 
+TEST_F(Aviso, UnaPreguntaEnDosLineasUsaLaSegundaEtiqueta) {
+  guion({{platform::mrYes, QString()}});
+  EXPECT_EQ(PreguntaSiNo(QStringLiteral("No hay impresora.\n¿Guardar en PDF?")), platform::mrYes);
+  ASSERT_EQ(vistas.size(), 1);
+  EXPECT_EQ(vistas[0].pregunta, QStringLiteral("No hay impresora."));
+  EXPECT_TRUE(vistas[0].segundaVisible);
+  EXPECT_EQ(vistas[0].segunda, QStringLiteral("¿Guardar en PDF?"));
+}
+
 TEST_F(Aviso, SalirConNoNoLiberaNadaYLaVentanaSigue) {
   auto& app = platform::App::instancia();
   app.mostrar(form0);
