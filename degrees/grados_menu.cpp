@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/deslizamiento.h"
 #include "data/edicion.h"
 #include "data/navegacion.h"
 #include "degrees/MapaEstrellas.h"
@@ -573,33 +574,14 @@ void FijarAlturaDiseno(QWidget* panel, int alto) {
 
 void DeslizarPanel(TForm1* form, QWidget* panel, int modo) {
   if (!form || !panel) return;
-  const QVariant diseno = panel->property("alturaDiseno");
-  if (EdicionLaberinto()) {
-    // The maze edition rolls the panel in at its designed height instead of sliding it.
-    if (diseno.isValid()) panel->resize(panel->width(), diseno.toInt());
-    platform::TransicionRollo(panel, modo);
-    return;
-  }
-  if (modo == 0) {
-    panel->hide();
-    return;
-  }
-  panel->show();
   // The designed height, so that a slide started during another one does not leave the
   // panel short.
-  AlturaObjetivo = diseno.isValid() ? diseno.toInt() : panel->height();
-  PasoDeslizar = 10;
-  AlturaDeslizada = 0;
+  const QVariant diseno = panel->property("alturaDiseno");
   form->TimerSlide->setInterval(30);
-  form->TimerSlide->setEnabled(true);
+  DeslizarPagina(panel, modo, diseno.isValid() ? panel : nullptr, diseno.isValid() ? diseno.toInt() : panel->height(),
+                 form->TimerSlide, {AlturaObjetivo, AlturaDeslizada, PasoDeslizar});
 }
 
 void TForm1::TimerSlideTimer(QObject*) {
-  PanelSel->resize(PanelSel->width(), AlturaDeslizada);
-  if (AlturaDeslizada >= AlturaObjetivo) {
-    TimerSlide->setEnabled(false);
-    AlturaDeslizada = 0;
-  } else {
-    AlturaDeslizada += PasoDeslizar;
-  }
+  PasoDeslizamiento(PanelSel, TimerSlide, {AlturaObjetivo, AlturaDeslizada, PasoDeslizar});
 }

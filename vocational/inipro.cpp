@@ -15,7 +15,7 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
-#include "vocational/deslizamiento.h"
+#include "data/deslizamiento.h"
 #include "vocational/marco.h"
 
 using platform::crear;

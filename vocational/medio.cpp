@@ -14,7 +14,7 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "questionnaires/itinerarios.h"
-#include "vocational/deslizamiento.h"
+#include "data/deslizamiento.h"
 
 using platform::TrimPas;
 

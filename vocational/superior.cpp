@@ -12,7 +12,7 @@
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
-#include "vocational/deslizamiento.h"
+#include "data/deslizamiento.h"
 
 using platform::crear;
 using platform::tcolor;

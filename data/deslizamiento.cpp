@@ -1,4 +1,4 @@
-#include "vocational/deslizamiento.h"
+#include "data/deslizamiento.h"
 
 #include <QWidget>
 
