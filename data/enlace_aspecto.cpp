@@ -2,6 +2,9 @@
 
 #include "data/enlace_aspecto.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+
 #include "platform/canvas.h"
 #include "platform/formbase.h"
 #include "platform/gradientbutton.h"
@@ -90,6 +93,17 @@ void PonerPuntos(QWidget* w, int puntos) {
   QFont f = w->font();
   f.setPointSize(puntos);
   w->setFont(f);
+}
+
+void EncajarTexto(QPushButton* b) {
+  if (!b) return;
+  const QStyle* estilo = b->style();
+  const int libre = b->width() - 2 * (estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                                      estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+  QFont f = b->font();
+  if (f.pointSize() <= 0) return;  // a pixel-sized font is left as it is
+  while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(b->text()) > libre) f.setPointSize(f.pointSize() - 1);
+  if (f != b->font()) b->setFont(f);
 }
 
 void EstiloBotonDegradado(platform::GradientButton* b, int puntos) {

@@ -4,6 +4,7 @@
 // or checks the display mode).
 
 #include <QFont>
+#include <QPushButton>
 #include <QImage>
 #include <initializer_list>
 #include <QRect>
@@ -48,6 +49,9 @@ void EstiloBotonDegradado(platform::GradientButton* boton, int puntos = 8);
 QFont FuenteDe(const QString& familia, int puntos, bool negrita = false);
 // The component keeps its font and takes `puntos` points.
 void PonerPuntos(QWidget* w, int puntos);
+// A push button whose caption does not fit its width takes smaller sizes of its font until
+// it does, down to 6 points; a caption that fits keeps the font.
+void EncajarTexto(QPushButton* boton);
 
 // RellenarMosaico (tiling a picture over a control) lives with the picture control.
 

@@ -205,6 +205,7 @@ void TFormCon::FormCreate() {
   MenuRetroCon->setCaption(txt[82]);
   acabarCua->setText(txt[511]);
   revisa->setText(txt[328]);
+  EncajarTexto(revisa);  // the caption is longer than the button at the house font
   VerResul->setText(txt[287]);
   ImpResul->setText(txt[36]);  // "Imprimir" in the four languages
   revisa->hide();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+
 #include "data/enlace.h"
 #include "platform/canvas.h"
 #include "platform/picturebox.h"
@@ -117,4 +121,27 @@ TEST(Aspecto, PuntosSobreLaFuenteDelComponente) {
   EXPECT_TRUE(w.font().bold());
   EXPECT_EQ(w.font().family(), QStringLiteral("Arial"));
   EXPECT_FALSE(FuenteDe(QStringLiteral("Arial"), 9).bold());
+}
+
+// A caption wider than its button is shrunk until it fits, in every language's wording of
+// the same button; a caption that fits keeps the button's font.
+TEST(Aspecto, UnRotuloQueNoCabeEncogeSuFuente) {
+  for (const char* rotulo : {"Volver a las preguntas", "Tornar a les preguntes", "Volver \xC3\xA1s preguntas",
+                             "Galderetara itzuli"}) {
+    QPushButton b;
+    b.setGeometry(0, 0, 125, 33);
+    b.setText(QString::fromUtf8(rotulo));
+    EncajarTexto(&b);
+    const QStyle* e = b.style();
+    const int libre = 125 - 2 * (e->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b) +
+                                 e->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b));
+    EXPECT_LE(QFontMetrics(b.font()).horizontalAdvance(b.text()), libre) << rotulo;
+    EXPECT_GE(b.font().pointSize(), 6) << rotulo;
+  }
+  QPushButton corto;
+  corto.setGeometry(0, 0, 125, 33);
+  corto.setText(QStringLiteral("Imprimir"));
+  const QFont antes = corto.font();
+  EncajarTexto(&corto);
+  EXPECT_EQ(corto.font(), antes);
 }
