@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "data/deslizamiento.h"
-#include "data/edicion.h"
 #include "data/navegacion.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
@@ -19,7 +18,6 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/timer.h"
-#include "platform/transicion.h"
 
 using platform::FormBase;
 using platform::tcolor;
