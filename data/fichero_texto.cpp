@@ -1,15 +1,25 @@
 #include "data/fichero_texto.h"
 
-#include <QSaveFile>
+#include <QDir>
+
+#include "data/enlace.h"
 
 bool EscribirLineasTexto(const QString& ruta, const QStringList& lineas, QString& error) {
   QByteArray texto;
   for (const QString& l : lineas) texto += l.toUtf8() + '\n';
-  QSaveFile f(ruta);
-  if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit()) {
-    error = f.errorString();
-    f.cancelWriting();
-    return false;
+  const platform::FalloEscritura fallo = platform::EscribirFichero(ruta, texto);
+  if (fallo.ok()) return true;
+  error = MensajeFalloEscritura(fallo);
+  return false;
+}
+
+QString MensajeFalloEscritura(const platform::FalloEscritura& fallo) {
+  int linea = 741;
+  switch (fallo.causa) {
+    case platform::CausaFallo::DiscoLleno: linea = 738; break;
+    case platform::CausaFallo::SinPermiso: linea = 739; break;
+    case platform::CausaFallo::SinCarpeta: linea = 740; break;
+    default: break;
   }
-  return true;
+  return txt[linea] + QLatin1Char(' ') + QDir::toNativeSeparators(fallo.ruta);
 }

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+
+#include "platform/escritura.h"
 
 namespace platform {
 
@@ -59,10 +60,7 @@ bool CrearAccesoDirecto(const AccesoDirecto& a, const QString& carpeta, const QS
   if (!QDir().mkpath(carpeta)) return false;
   const QString r = QDir(carpeta).filePath(nombre + QStringLiteral(".desktop"));
   if (ruta) *ruta = r;
-  QSaveFile f(r);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  const QByteArray datos = TextoAccesoDirecto(a).toUtf8();
-  if (f.write(datos) != datos.size() || !f.commit()) return false;
+  if (!EscribirFichero(r, TextoAccesoDirecto(a).toUtf8()).ok()) return false;
   return QFile::setPermissions(r, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }

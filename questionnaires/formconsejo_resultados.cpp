@@ -199,8 +199,7 @@ void TFormCon::grabarClick(QObject*) {
   LabelAviso->hide();
   QString error;
   if (!GrabarInforme(*ruta, resumen_, grupos_, error)) {
-    platform::servicios().mensaje(QStringLiteral("No se ha podido guardar el informe en ") + *ruta +
-                                  QStringLiteral(" (") + error + QStringLiteral(")"));
+    platform::servicios().mensaje(error);
     return;
   }
   MuestraAyudaConsejo(19);

@@ -144,8 +144,7 @@ void TForm2::grabarClick(QObject*) {
   for (int k = 0; k <= n; ++k) ListCar->addItem((*BufferImpresion)[k].str());
   QString error;
   if (!EscribirResultados(*ruta, n, error)) {
-    platform::servicios().mensaje(QStringLiteral("No se han podido guardar los resultados en ") + *ruta +
-                                  QStringLiteral(" (") + error + QStringLiteral(")"));
+    platform::servicios().mensaje(error);
     return;
   }
   MuestraAyuda(20);

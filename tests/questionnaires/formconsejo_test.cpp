@@ -366,7 +366,7 @@ TEST_F(VentanaConsejo, GuardarElInforme) {
   falsos.respuestasModales << platform::mrYes;
   FormCon->grabar->click();
   ASSERT_EQ(falsos.mensajes.size(), 1);
-  EXPECT_TRUE(falsos.mensajes[0].startsWith(QStringLiteral("No se ha podido guardar el informe en ")));
+  EXPECT_EQ(falsos.mensajes[0], QStringLiteral("t740 ") + *falsos.rutaGuardar);  // no folder, and the file
   EXPECT_FALSE(FormCon->TimerAyuda->Enabled());
 }
 

@@ -26,6 +26,7 @@
 #include "platform/timer.h"
 #include "questionnaires/itinerarios.h"
 #include "support/datos_prueba.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -437,6 +438,29 @@ TEST_F(ResultadosCompletos, GuardarEscribeElFicheroExacto) {
   EXPECT_FALSE(QFile::exists(ruta));
 }
 
+// Saving over an earlier file on a full disk keeps the earlier file whole, says so in the
+// interface's caption with the file, and the help does not say it was saved.
+TEST_F(ResultadosCompletos, GuardarEnUnDiscoLlenoGuardaElFicheroAnterior) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("Ana.TXT"));
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("resultados de la semana pasada\n");
+  }
+  falsos.rutaGuardar = ruta;
+  {
+    const DiscoLleno lleno(64);
+    Form2->grabar->click();
+  }
+  EXPECT_EQ(falsos.mensajes, QStringList{QStringLiteral("t738 ") + ruta});
+  EXPECT_NE(LineasAyuda[1].str(), QStringLiteral("t22"));  // no "saved" help
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("resultados de la semana pasada\n"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ana.TXT")});
+}
+
 TEST_F(ResultadosCompletos, GuardarEnUnaCarpetaDeSoloLecturaLoDice) {
   QTemporaryDir dir;
   const QString carpeta = dir.filePath(QStringLiteral("solo"));
@@ -446,7 +470,7 @@ TEST_F(ResultadosCompletos, GuardarEnUnaCarpetaDeSoloLecturaLoDice) {
   falsos.rutaGuardar = carpeta + QStringLiteral("/Ana.TXT");
   Form2->grabar->click();
   ASSERT_EQ(falsos.mensajes.size(), 1);
-  EXPECT_TRUE(falsos.mensajes[0].startsWith(QStringLiteral("No se han podido guardar los resultados en ")));
+  EXPECT_EQ(falsos.mensajes[0], QStringLiteral("t739 ") + *falsos.rutaGuardar);  // no permission, and the file
   EXPECT_NE(LineasAyuda[1].str(), QStringLiteral("t22"));  // no "saved" help
   EXPECT_TRUE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).isEmpty());
   QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
