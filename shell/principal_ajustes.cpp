@@ -7,6 +7,7 @@
 
 #include "data/edicion.h"
 #include "data/enlace.h"
+#include "data/fichero_texto.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/services.h"
@@ -73,10 +74,9 @@ void Tform0::ButtonGrabarClick(QObject*) {
   if (!ajustes.leer()) ajustes.centro = NombreCentro;
   ajustes.animacion = animacion;
   ajustes.idioma = elegido;
-  if (!ajustes.guardar()) {
-    platform::servicios().mensaje(QStringLiteral("No se ha podido guardar el idioma en ") +
-                                  QDir::toNativeSeparators(RutaAjustes()) +
-                                  QStringLiteral(". Comprueba que se puede escribir en la carpeta del programa."));
+  platform::FalloEscritura fallo;
+  if (!ajustes.guardar(&fallo)) {
+    platform::servicios().mensaje(MensajeFalloEscritura(fallo));
     PanelConfig->hide();
     return;
   }

@@ -44,3 +44,54 @@ TEST(Ajustes, UnaEscrituraImposibleSeDice) {
   if (QFileInfo(f.fileName()).isWritable()) GTEST_SKIP() << "running as a user that writes anything";
   EXPECT_FALSE(r.guardar());
 }
+
+// A school's own file: Latin-1 or UTF-8, comments, another program's group before ours,
+// CR LF line ends. The centre's name reads whole in either encoding, and a save rewrites
+// only the line of the value that changed, in the file's own encoding.
+TEST(Ajustes, UnFicheroDelCentroSeLeeEnSuCodificacionYSoloCambiaLoQueSeGuarda) {
+  const QString centro = QString::fromUtf8("IES Ramón y Cajal - Logroño");
+  const struct {
+    const char* nombre;
+    QByteArray (*codificar)(const QString&);
+  } codificaciones[] = {
+      {"latin1", [](const QString& s) { return s.toLatin1(); }},
+      {"utf8", [](const QString& s) { return s.toUtf8(); }},
+  };
+  for (const auto& c : codificaciones) {
+    SCOPED_TRACE(c.nombre);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("ajustes.ini");
+    const auto linea = [&](const QString& s) { return c.codificar(s); };
+    const QByteArray anterior = linea(QString::fromUtf8("; Escrito por la secretaría\r\n[Configura]\r\nWeb=vexo.example\r\n\r\n"
+                                                        "[Sendara]\r\nCentro=")) +
+                                linea(centro) + "\r\nIdioma=0\r\n; fin\r\n";
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(anterior);
+    f.close();
+
+    SettingsStore s(ruta);
+    ASSERT_TRUE(s.leer());
+    EXPECT_EQ(s.centro, centro);
+    EXPECT_TRUE(s.animacion);
+    // Nothing changed: nothing written.
+    ASSERT_TRUE(s.guardar());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), anterior);
+    f.close();
+
+    s.idioma = 3;
+    s.animacion = false;
+    ASSERT_TRUE(s.guardar());
+    QByteArray esperado = anterior;
+    esperado.replace("Idioma=0\r\n", "Idioma=3\r\nAnimacion=0\r\n");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), esperado);
+    f.close();
+    SettingsStore t(ruta);
+    ASSERT_TRUE(t.leer());
+    EXPECT_EQ(t.centro, centro);
+    EXPECT_EQ(t.idioma, 3);
+    EXPECT_EQ(platform::WebDelFabricante(ruta, QStringLiteral("otro.example")), QStringLiteral("vexo.example"));
+  }
+}
