@@ -8,6 +8,7 @@
 
 #include "data/HardCopy.h"
 #include "data/dialogo.h"
+#include "data/fichero_texto.h"
 #include "platform/canvas.h"
 #include "platform/printtarget.h"
 #include "platform/services.h"
@@ -32,7 +33,13 @@ platform::PrintTarget& destinoImpresora() {
   return t;
 }
 
-void avisarNoImpreso() { platform::servicios().mensaje(txt[736] + QStringLiteral(" ") + txt[737]); }
+// Why the printout did not come out: the document's file that could not be written, or
+// no printer.
+void avisarNoImpreso(const platform::PrintTarget& t) {
+  const platform::FalloEscritura fallo = t.falloFichero();
+  platform::servicios().mensaje(fallo.ok() ? txt[736] + QStringLiteral(" ") + txt[737]
+                                           : MensajeFalloEscritura(fallo));
+}
 
 // Starts a printout on the print target with the printouts' font; nullptr (the bold
 // marks cleared and the failure reported) when the document cannot start.
@@ -40,7 +47,7 @@ platform::PrintTarget* empezarDocumento(bool apaisado, bool monospaced) {
   platform::PrintTarget& t = DestinoImpresion();
   if (!t.begin(kTituloDocumento, apaisado)) {
     NumLineasNegrita = 0;
-    avisarNoImpreso();
+    avisarNoImpreso(t);
     return nullptr;
   }
   t.canvas().setFontName(monospaced ? kCourier : kArial);
@@ -51,7 +58,7 @@ platform::PrintTarget* empezarDocumento(bool apaisado, bool monospaced) {
 bool terminarDocumento(platform::PrintTarget& t) {
   const bool fin = t.end();
   NumLineasNegrita = 0;
-  if (!fin) avisarNoImpreso();
+  if (!fin) avisarNoImpreso(t);
   return fin;
 }
 

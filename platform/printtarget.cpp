@@ -1,7 +1,9 @@
 #include "platform/printtarget.h"
 
+#include <QFile>
 #include <QPageSize>
 #include <QPrinter>
+#include <cerrno>
 
 namespace platform {
 
@@ -17,10 +19,34 @@ PrinterTarget::PrinterTarget(QPrinter& impresora) : impresora_(impresora) {}
 
 PrinterTarget::~PrinterTarget() {
   if (pintor_.isActive()) pintor_.end();
+  olvidarTemporal();  // a document never ended leaves no file
+}
+
+namespace {
+
+// A PDF file written to its end: not empty and closed by its end-of-file mark.
+bool pdfEntero(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly) || f.size() < 16) return false;
+  f.seek(f.size() - 16);
+  return f.read(16).contains("%%EOF");
+}
+
+}  // namespace
+
+void PrinterTarget::olvidarTemporal() {
+  if (!temporal_.isEmpty()) {
+    QFile::remove(temporal_);
+    impresora_.setOutputFileName(destinoPdf_);
+  }
+  temporal_.clear();
+  destinoPdf_.clear();
 }
 
 bool PrinterTarget::begin(const QString& titulo, bool apaisado) {
   if (pintor_.isActive()) pintor_.end();
+  olvidarTemporal();
+  fallo_ = {};
   canvas_.setPainter(nullptr);
   impresora_.setDocName(titulo);
   impresora_.setFullPage(false);  // origin at the printable area's top-left corner
@@ -32,7 +58,17 @@ bool PrinterTarget::begin(const QString& titulo, bool apaisado) {
   } else if (!impresora_.isValid()) {
     return false;
   }
-  if (!pintor_.begin(&impresora_)) return false;
+  if (impresora_.outputFormat() == QPrinter::PdfFormat) {
+    destinoPdf_ = impresora_.outputFileName();
+    temporal_ = TemporalJunto(destinoPdf_, "nuevo") + QStringLiteral(".pdf");
+    impresora_.setOutputFileName(temporal_);
+  }
+  errno = 0;
+  if (!pintor_.begin(&impresora_)) {
+    if (!temporal_.isEmpty()) fallo_ = FalloEscritura{CausaDeError(errno, destinoPdf_), destinoPdf_};
+    olvidarTemporal();
+    return false;
+  }
   canvas_.restablecer();
   canvas_.setPainter(&pintor_);
   return true;
@@ -44,8 +80,25 @@ void PrinterTarget::newPage() {
 
 bool PrinterTarget::end() {
   canvas_.setPainter(nullptr);
-  if (!pintor_.isActive()) return false;
-  return pintor_.end();
+  if (!pintor_.isActive()) {
+    olvidarTemporal();
+    return false;
+  }
+  errno = 0;
+  const bool terminado = pintor_.end();
+  const int numero = errno;
+  if (temporal_.isEmpty()) return terminado;
+  const QString temporal = temporal_, destino = destinoPdf_;
+  impresora_.setOutputFileName(destino);
+  temporal_.clear();
+  destinoPdf_.clear();
+  if (!terminado || !pdfEntero(temporal)) {
+    fallo_ = FalloEscritura{CausaDeCorte(numero, temporal, destino), destino};
+    QFile::remove(temporal);
+    return false;
+  }
+  fallo_ = ColocarFichero(temporal, destino);
+  return fallo_.ok();
 }
 
 QSize PrinterTarget::pagePx() const { return QSize(impresora_.width(), impresora_.height()); }

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
+#include "platform/escritura.h"
 
 class QPrinter;
 
@@ -33,6 +34,9 @@ class PrintTarget {
   // Printable page in device pixels, and pixels per inch.
   virtual QSize pagePx() const = 0;
   virtual QSizeF dpi() const = 0;
+  // When the last begin() or end() failed on the document's file (a PDF that could not
+  // be written), the file and why; the old file of that name is then kept as it was.
+  virtual FalloEscritura falloFichero() const { return {}; }
 };
 
 // The program's printer (the one the print dialog configures), created on first use with
@@ -49,11 +53,18 @@ class PrinterTarget : public PrintTarget {
   Canvas& canvas() override { return canvas_; }
   QSize pagePx() const override;
   QSizeF dpi() const override;
+  FalloEscritura falloFichero() const override { return fallo_; }
 
  private:
+  // A PDF document is drawn into a temporary file beside the one asked for, and put in
+  // its place only when it is whole.
+  void olvidarTemporal();
   QPrinter& impresora_;
   QPainter pintor_;
   PainterCanvas canvas_;
+  QString destinoPdf_;  // the file asked for, while a PDF document is open
+  QString temporal_;
+  FalloEscritura fallo_;
 };
 
 class PdfTarget : public PrintTarget {
@@ -66,6 +77,7 @@ class PdfTarget : public PrintTarget {
   Canvas& canvas() override { return destino_->canvas(); }
   QSize pagePx() const override { return destino_->pagePx(); }
   QSizeF dpi() const override { return destino_->dpi(); }
+  FalloEscritura falloFichero() const override { return destino_->falloFichero(); }
 
  private:
   std::unique_ptr<QPrinter> impresora_;
