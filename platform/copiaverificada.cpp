@@ -4,12 +4,78 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
 
 namespace platform {
 
 namespace {
+
 QString nativa(const QString& ruta) { return QDir::toNativeSeparators(ruta); }
+
+constexpr qint64 kTrozo = 1 << 18;
+
+bool fallar(InformeCopia& informe, const FalloEscritura& fallo) {
+  informe.error = TextoFalloCopia(fallo);
+  return false;
+}
+
+// Writes the temporary copy of destino from leer (which gives the next piece, empty at
+// the end, or false on a read error) and records it; the copy is checked by its size.
+bool escribirCopia(const QString& destino, qint64 tamano, QFile::Permissions permisos, InformeCopia& informe,
+                   const std::function<bool(QByteArray&)>& leer, const QString& origen) {
+  const QFileInfo fd(destino);
+  if (fd.isDir() && !fd.isSymLink()) {
+    informe.error = QStringLiteral("Ya hay una carpeta con el nombre ") + nativa(destino);
+    return false;
+  }
+  const QString temporal = TemporalJunto(destino, "nuevo");
+  QFile f(temporal);
+  errno = 0;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return fallar(informe, {CausaDeError(errno, destino), destino});
+  const auto fallo = [&](int numero) {
+    f.close();
+    QFile::remove(temporal);
+    return fallar(informe, {CausaDeError(numero, destino), destino});
+  };
+  QByteArray trozo;
+  for (;;) {
+    if (!leer(trozo)) {
+      f.close();
+      QFile::remove(temporal);
+      informe.error = QStringLiteral("No se ha podido leer ") + nativa(origen);
+      return false;
+    }
+    if (trozo.isEmpty()) break;
+    errno = 0;
+    if (f.write(trozo) != trozo.size()) return fallo(errno);
+  }
+  errno = 0;
+  if (!f.flush()) return fallo(errno);
+  f.close();
+  if (f.error() != QFileDevice::NoError) return fallo(errno);
+  if (QFileInfo(temporal).size() != tamano) {
+    QFile::remove(temporal);
+    informe.error = QStringLiteral("La copia de ") + nativa(destino) + QStringLiteral(" está incompleta");
+    return false;
+  }
+  QFile::setPermissions(temporal, permisos);
+  informe.preparadas.append({temporal, destino});
+  ++informe.ficheros;
+  return true;
+}
+
 }  // namespace
+
+QString TextoFalloCopia(const FalloEscritura& fallo) {
+  const QString r = nativa(fallo.ruta);
+  switch (fallo.causa) {
+    case CausaFallo::DiscoLleno: return QStringLiteral("No hay espacio en el disco para copiar ") + r;
+    case CausaFallo::SinPermiso: return QStringLiteral("No hay permiso para escribir ") + r;
+    case CausaFallo::SinCarpeta: return QStringLiteral("No existe la carpeta de ") + r;
+    default: return QStringLiteral("No se ha podido copiar ") + r;
+  }
+}
 
 bool CrearCarpeta(const QString& carpeta, QStringList& creados) {
   const QString limpia = QDir::cleanPath(QDir(carpeta).absolutePath());
@@ -30,34 +96,31 @@ bool CrearCarpeta(const QString& carpeta, QStringList& creados) {
 
 bool CopiarFichero(const QString& origen, const QString& destino, InformeCopia& informe) {
   const QFileInfo fo(origen);
-  if (!fo.isFile()) {
+  QFile f(origen);
+  if (!fo.isFile() || !f.open(QIODevice::ReadOnly)) {
     informe.error = QStringLiteral("No se encuentra el fichero ") + nativa(origen);
     return false;
   }
-  const QFileInfo fd(destino);
-  const bool existia = fd.exists() || fd.isSymLink();
-  if (fd.isDir() && !fd.isSymLink()) {
-    informe.error = QStringLiteral("Ya hay una carpeta con el nombre ") + nativa(destino);
-    return false;
-  }
-  if (existia && !QFile::remove(destino)) {
-    informe.error = QStringLiteral("No se puede reemplazar ") + nativa(destino);
-    return false;
-  }
-  QFile f(origen);
-  if (!f.copy(destino)) {
-    informe.error = QStringLiteral("No se ha podido copiar ") + nativa(destino) + QStringLiteral(" (") +
-                    f.errorString() + QLatin1Char(')');
-    return false;
-  }
-  if (!existia) informe.creados.append(destino);
-  if (QFileInfo(destino).size() != fo.size()) {
-    informe.error = QStringLiteral("La copia de ") + nativa(destino) + QStringLiteral(" está incompleta");
-    return false;
-  }
-  QFile::setPermissions(destino, fo.permissions());
-  ++informe.ficheros;
-  return true;
+  return escribirCopia(
+      destino, fo.size(), fo.permissions(), informe,
+      [&f](QByteArray& trozo) {
+        trozo = f.read(kTrozo);
+        return f.error() == QFileDevice::NoError;
+      },
+      origen);
+}
+
+bool PrepararFichero(const QString& destino, const QByteArray& datos, InformeCopia& informe,
+                     QFile::Permissions permisos) {
+  bool dado = false;
+  return escribirCopia(
+      destino, datos.size(), permisos, informe,
+      [&](QByteArray& trozo) {
+        trozo = dado ? QByteArray() : datos;
+        dado = true;
+        return true;
+      },
+      destino);
 }
 
 bool CopiarArbol(const QString& origen, const QString& destino, InformeCopia& informe,
@@ -98,6 +161,55 @@ bool CopiarArbol(const QString& origen, const QString& destino, InformeCopia& in
   return true;
 }
 
+bool ColocarCopias(InformeCopia& informe) {
+  struct Colocada {
+    QString destino;
+    QString apartado;  // the old file moved aside; empty when there was none
+  };
+  QList<Colocada> hechas;
+  const auto renombrar = [](const QString& de, const QString& a) {
+    return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) == 0;
+  };
+  int i = 0;
+  for (; i < informe.preparadas.size(); ++i) {
+    const auto& [temporal, destino] = informe.preparadas.at(i);
+    const QFileInfo fd(destino);
+    Colocada c{destino, QString()};
+    errno = 0;
+    if (fd.exists() || fd.isSymLink()) {
+      c.apartado = TemporalJunto(destino, "anterior");
+      if (!renombrar(destino, c.apartado)) break;
+    }
+    if (!renombrar(temporal, destino)) {
+      const int numero = errno;
+      if (!c.apartado.isEmpty()) renombrar(c.apartado, destino);
+      errno = numero;
+      break;
+    }
+    hechas.append(c);
+  }
+  if (i == informe.preparadas.size()) {
+    for (const Colocada& c : hechas) {
+      if (c.apartado.isEmpty())
+        informe.creados.append(c.destino);
+      else
+        QFile::remove(c.apartado);
+    }
+    informe.preparadas.clear();
+    return true;
+  }
+  const QString fallido = informe.preparadas.at(i).second;
+  informe.error = TextoFalloCopia({CausaDeError(errno, fallido), fallido});
+  // Every old file back in its place, newest first.
+  for (auto it = hechas.crbegin(); it != hechas.crend(); ++it) {
+    QFile::remove(it->destino);
+    if (!it->apartado.isEmpty()) renombrar(it->apartado, it->destino);
+  }
+  for (int k = i; k < informe.preparadas.size(); ++k) QFile::remove(informe.preparadas.at(k).first);
+  informe.preparadas.clear();
+  return false;
+}
+
 void DeshacerCopia(const QStringList& creados) {
   for (auto it = creados.crbegin(); it != creados.crend(); ++it) {
     const QFileInfo fi(*it);
@@ -106,6 +218,12 @@ void DeshacerCopia(const QStringList& creados) {
     else
       QFile::remove(*it);
   }
+}
+
+void DeshacerCopia(InformeCopia& informe) {
+  for (const auto& p : informe.preparadas) QFile::remove(p.first);
+  informe.preparadas.clear();
+  DeshacerCopia(informe.creados);
 }
 
 }  // namespace platform

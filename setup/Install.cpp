@@ -237,7 +237,13 @@ void Tform1::FormCreate() {
   const QString datos = ExeFolder + CarpetaDatos + QLatin1Char('/');
   QImage fondo;
   if (!QFileInfo(datos + QStringLiteral("parte")).isFile() || !fondo.load(datos + QStringLiteral("parte"))) {
-    platform::servicios().mensaje(QStringLiteral("El programa no funcionará correctamente. Faltan ficheros."));
+    // Where it looked, so whoever runs it sees where the medium's data should be.
+    const bool hayCarpeta = QFileInfo(datos).isDir();
+    platform::servicios().mensaje(
+        QStringLiteral("El programa no funcionará correctamente. Faltan ficheros.\r") +
+        (hayCarpeta ? QStringLiteral("No se encuentra ") + QDir::toNativeSeparators(datos + QStringLiteral("parte"))
+                    : QStringLiteral("No se encuentra la carpeta de datos ") +
+                          QDir::toNativeSeparators(QDir::cleanPath(datos))));
     platform::App::instancia().terminate();
     return;
   }

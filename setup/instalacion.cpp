@@ -10,6 +10,7 @@
 #include "platform/accesodirecto.h"
 #include "platform/copiaverificada.h"
 #include "platform/settingsstore.h"
+#include "platform/traducciones.h"
 
 const QString CarpetaDatos = QStringLiteral("sendara21_22");
 const QString FicheroAjustes = QStringLiteral("ajustes.ini");
@@ -41,6 +42,8 @@ QString canonica(const QString& r) {
 }
 
 }  // namespace
+
+bool CargarIdiomaConfigura() { return platform::CargarTraduccionesQt(0); }
 
 QString DocumentsFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -112,10 +115,12 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   auto fallo = [&](const QString& que) {
     r.error = QStringLiteral("No he podido instalar\r") + que;
     if (!informe.error.isEmpty()) r.error += QLatin1Char('\r') + informe.error;
-    r.error += QStringLiteral("\rNo se ha creado ningún acceso directo nuevo.");
-    // Only what this run made goes away; files it replaced stay replaced.
-    platform::DeshacerCopia(informe.creados);
+    r.error += QStringLiteral("\rNo se ha cambiado nada: lo que había instalado sigue como estaba y no se ha "
+                              "creado ningún acceso directo nuevo.");
+    // The new copies and what this run created go; the old files were never touched.
+    platform::DeshacerCopia(informe);
     r.deshecha = true;
+    r.accesos.clear();
     return r;
   };
   auto progreso = [&](int v) {
@@ -126,6 +131,8 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   const QString ajustes = destino.filePath(CarpetaDatos + QLatin1Char('/') + FicheroAjustes);
   const bool hayAjustes = QFileInfo(ajustes).isFile();
   progreso(40);
+  // Every file is copied beside its target and checked first; only when all the copies
+  // and both shortcuts are ready are they put in place together.
   // The school's settings stay as the school left them.
   const auto conservar = [hayAjustes](const QString& rel) { return hayAjustes && rel == FicheroAjustes; };
   if (!platform::CopiarArbol(QDir(exeFolder).filePath(CarpetaDatos), destino.filePath(CarpetaDatos), informe,
@@ -136,22 +143,26 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   const QString programa = destino.filePath(ProgramaEdicion);
   if (!platform::CopiarFichero(QDir(exeFolder).filePath(ProgramaEdicion), programa, informe))
     return fallo(QStringLiteral("No se ha podido copiar el programa."));
-  QFile::setPermissions(programa, QFile::permissions(programa) | QFile::ExeOwner | QFile::ExeGroup |
-                                      QFile::ExeOther | QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  const QString copiaPrograma = informe.preparadas.last().first;
+  QFile::setPermissions(copiaPrograma, QFile::permissions(copiaPrograma) | QFile::ExeOwner | QFile::ExeGroup |
+                                           QFile::ExeOther | QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 
   platform::AccesoDirecto a;
   a.programa = programa;
   a.carpetaTrabajo = QDir::cleanPath(carpeta);
   a.nombreVisible = QStringLiteral("Sendara 21/22");
   a.comentario = QStringLiteral("Orientación académica y profesional, curso 2021/22");
+  const QByteArray entrada = platform::TextoAccesoDirecto(a).toUtf8();
+  // Launchers the desktop trusts are executable.
+  const QFile::Permissions permisos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
   for (const QString& c : carpetasAccesos) {
     const QString ruta = QDir(c).filePath(NombreAcceso + QStringLiteral(".desktop"));
-    const bool existia = QFileInfo::exists(ruta);
-    if (!platform::CrearCarpeta(c, informe.creados) || !platform::CrearAccesoDirecto(a, c, NombreAcceso))
+    if (!platform::CrearCarpeta(c, informe.creados) || !platform::PrepararFichero(ruta, entrada, informe, permisos))
       return fallo(QStringLiteral("No se ha podido crear el acceso directo ") + nativa(ruta));
-    if (!existia) informe.creados.append(ruta);
     r.accesos.append(ruta);
   }
+  if (!platform::ColocarCopias(informe)) return fallo(QStringLiteral("No se ha podido poner la nueva versión en su sitio."));
   progreso(100);
   return r;
 }

@@ -16,6 +16,10 @@ extern const QString CarpetaPropuesta;  // "ProgramaSendara21_22"
 // The maker's host when the settings name none.
 extern const QString WebFabricantePorDefecto;
 
+// The tool speaks Spanish, and so do Qt's own dialogs it shows (the folder picker and
+// its questions). False when Qt's Spanish could not be loaded.
+bool CargarIdiomaConfigura();
+
 // The user's documents folder; empty when the system names none.
 QString DocumentsFolder();
 
@@ -52,10 +56,11 @@ struct ResultadoInstalacion {
 };
 
 // Installs into carpeta (which exists; creados lists the levels this run made for it):
-// the data folder, merged and checked file by file, keeping the school's settings
-// when there are some; the program file with its executable bits; then a shortcut in
-// each of carpetasAccesos. The first failure stops: no shortcut is made after a failed
-// copy, and whatever this run created is taken away again. avance gets the progress
+// the data folder, merged, keeping the school's settings when there are some; the
+// program file with its executable bits; a shortcut in each of carpetasAccesos. Every
+// file is first copied beside its target and checked; only when all are ready are they
+// put in place together. The first failure stops, and the installation stays as it was:
+// the new copies and whatever this run created are taken away. avance gets the progress
 // (40 before the data copy, 80 after it, 100 at the end).
 ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, const QStringList& creados,
                               const QStringList& carpetasAccesos, const std::function<void(int)>& avance = {});

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "setup/Install.h"
 #include "setup/aspecto.h"
+#include "setup/instalacion.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QStringLiteral("ConfiguraSendara"));
   QApplication::setStyle(EstiloConfigura());
+  CargarIdiomaConfigura();
   // Without the face itself, fontconfig picks a calligraphic italic; a plain rounded face
   // keeps the help texts readable.
   QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});

@@ -28,7 +28,8 @@ void CasaTemporal::SetUp() {
 
   platform::InformeCopia informe;
   ASSERT_TRUE(platform::CopiarArbol(QStringLiteral(SENDARA_DATA_DIR), medio() + QStringLiteral("/sendara21_22"),
-                                    informe))
+                                    informe) &&
+              platform::ColocarCopias(informe))
       << informe.error.toStdString();
   const QString programa = medio() + QStringLiteral("/SendaraWindows21_22");
   escribir(programa, "#!/bin/sh\necho Sendara\n");

@@ -4,17 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 #include "casa_temporal.h"
 #include "platform/accesodirecto.h"
 #include "platform/copiaverificada.h"
+#include "platform/traducciones.h"
 #include "setup/instalacion.h"
+#include "support/disco_lleno.h"
 
 namespace {
 
@@ -162,6 +171,76 @@ TEST_F(Instalacion, UnFalloParaYRetiraLoCreado) {
   }
 }
 
+// A reinstall of a newer version that fails (the disk fills up during the data copy or
+// the program's copy, a shortcut cannot be written) leaves the installation exactly as it
+// was: every file of the install folder and both shortcuts byte for byte, no copy left
+// beside them, and the message says what happened and to which file.
+TEST_F(Instalacion, UnaReinstalacionFallidaDejaLaInstalacionComoEstaba) {
+  ASSERT_TRUE(instalar(destino()).ok());
+  // The newer version on the medium: one data file and the program changed.
+  escribir(medio() + QStringLiteral("/sendara21_22/ln"), "https://calvestor.example/nuevo\n");
+  qint64 mayorDato = 0;
+  for (const QString& f : ficheros(medio() + QStringLiteral("/sendara21_22")))
+    mayorDato = std::max(mayorDato, QFileInfo(medio() + QStringLiteral("/sendara21_22/") + f).size());
+  const QFile::Permissions permisosPrograma = QFile::permissions(medio() + QStringLiteral("/SendaraWindows21_22"));
+  escribir(medio() + QStringLiteral("/SendaraWindows21_22"), QByteArray(mayorDato + 4096, 'n'));
+  QFile::setPermissions(medio() + QStringLiteral("/SendaraWindows21_22"), permisosPrograma);
+
+  // Every file of the installation with its bytes, hidden ones included.
+  const auto foto = [this] {
+    QMap<QString, QByteArray> r;
+    for (const QString& c : {destino(), escritorio(), aplicaciones()}) {
+      QDirIterator it(c, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString f = it.next();
+        r.insert(f, leer(f));
+      }
+    }
+    return r;
+  };
+  const QMap<QString, QByteArray> antes = foto();
+  ASSERT_GT(antes.size(), 100);
+
+  const struct {
+    const char* nombre;
+    rlim_t limite;  // 0: no limit
+    std::function<void()> estropear, arreglar;
+    QString dice;
+  } casos[] = {
+      {"full disk in the data copy", 2048, {}, {}, QStringLiteral("No hay espacio en el disco para copiar ") + destino() +
+                                                       QStringLiteral("/sendara21_22/")},
+      {"full disk in the program's copy", rlim_t(mayorDato + 1), {}, {},
+       QStringLiteral("No hay espacio en el disco para copiar ") + destino() + QStringLiteral("/SendaraWindows21_22")},
+      {"read-only desktop", 0,
+       [this] { QFile::setPermissions(escritorio(), QFile::ReadOwner | QFile::ExeOwner); },
+       [this] { QFile::setPermissions(escritorio(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); },
+       QStringLiteral("No hay permiso para escribir ") + escritorio() + QStringLiteral("/SendaraWindows21_22.desktop")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.estropear) c.estropear();
+    if (c.limite == 0 && QFileInfo(escritorio()).isWritable() && ::access(QFile::encodeName(escritorio()).constData(), W_OK) == 0) {
+      if (c.arreglar) c.arreglar();
+      continue;  // root writes into read-only folders
+    }
+    ResultadoInstalacion r;
+    {
+      std::optional<DiscoLleno> lleno;
+      if (c.limite) lleno.emplace(c.limite);
+      r = Instalar(medio(), destino(), {}, CarpetasAccesos());
+    }
+    if (c.arreglar) c.arreglar();
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.error.contains(c.dice)) << r.error.toStdString();
+    EXPECT_FALSE(r.error.contains(QStringLiteral("error"), Qt::CaseInsensitive)) << r.error.toStdString();
+    EXPECT_EQ(foto(), antes);
+  }
+  // With room again the same reinstall goes through.
+  ASSERT_TRUE(instalar(destino()).ok());
+  EXPECT_EQ(leer(destino() + QStringLiteral("/SendaraWindows21_22")), QByteArray(mayorDato + 4096, 'n'));
+  EXPECT_TRUE(QFileInfo(destino() + QStringLiteral("/SendaraWindows21_22")).isExecutable());
+}
+
 TEST_F(Instalacion, CarpetaDeSoloLecturaNoSeDaPorInstalada) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const QString carpeta = documentos() + QStringLiteral("/solo lectura");
@@ -247,4 +326,19 @@ TEST(AccesoDirecto, ExecYPathSeEscribenSegunLasReglas) {
   if (const auto v = CasaTemporal::validarEntrada(ruta)) {
     EXPECT_EQ(*v, QString());
   }
+}
+
+// The tool speaks Spanish, and so does the folder picker Qt shows for it: whatever
+// language the system is in, its buttons read in Spanish.
+TEST(IdiomaConfigura, ElSelectorDeCarpetaHablaEspanol) {
+  ASSERT_TRUE(CargarIdiomaConfigura());
+  QFileDialog d(nullptr, QStringLiteral("Seleciona el directorio donde instalar Sendara"));
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setFileMode(QFileDialog::Directory);
+  d.setOption(QFileDialog::ShowDirsOnly);
+  auto* caja = d.findChild<QDialogButtonBox*>();
+  ASSERT_TRUE(caja);
+  EXPECT_EQ(caja->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancelar"));
+  EXPECT_EQ(caja->button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Seleccionar"));
+  platform::CargarTraduccionesQt(-1);
 }

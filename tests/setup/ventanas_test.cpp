@@ -173,13 +173,24 @@ TEST_F(VentanasConfigura, EnlaceQueFaltaOVacio) {
   EXPECT_EQ(form1->RxLabel1->caption(), QStringLiteral("Calvestor: pincha aquí para saber el enlace:"));
 }
 
-TEST_F(VentanasConfigura, SinFondoAvisaYTermina) {
-  QFile::remove(medio() + QStringLiteral("/sendara21_22/parte"));
+// The message names what it looked for: the picture, or the whole data folder.
+TEST_F(VentanasConfigura, SinFondoAvisaDondeLoBuscoYTermina) {
+  const QString datos = medio() + QStringLiteral("/sendara21_22");
+  QFile::remove(datos + QStringLiteral("/parte"));
   arrancar();
-  EXPECT_EQ(falsos_.mensajes, QStringList{QStringLiteral("El programa no funcionará correctamente. Faltan ficheros.")});
+  EXPECT_EQ(falsos_.mensajes, QStringList{QStringLiteral("El programa no funcionará correctamente. Faltan ficheros.\r"
+                                                         "No se encuentra ") + datos + QStringLiteral("/parte")});
   EXPECT_TRUE(platform::App::instancia().terminated());
   EXPECT_EQ(platform::App::instancia().run(), 0);
   EXPECT_FALSE(form1->isVisible());
+
+  platform::App::instancia().reiniciar();
+  falsos_.mensajes.clear();
+  QDir(datos).removeRecursively();
+  arrancar();
+  EXPECT_EQ(falsos_.mensajes, QStringList{QStringLiteral("El programa no funcionará correctamente. Faltan ficheros.\r"
+                                                         "No se encuentra la carpeta de datos ") + datos});
+  EXPECT_TRUE(platform::App::instancia().terminated());
 }
 
 // The latch: a help text is written once per visit of an option, and the visit ends
