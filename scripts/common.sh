@@ -6,6 +6,7 @@ SENDARA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 SENDARA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-multimedia-dev libfontconfig-dev
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-liberation fonts-dejavu-core fontconfig
   xvfb xauth desktop-file-utils
