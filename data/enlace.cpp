@@ -17,6 +17,7 @@
 #include "platform/settingsstore.h"
 #include "platform/imagen.h"
 #include "platform/timer.h"
+#include "platform/traducciones.h"
 
 namespace {
 
@@ -147,6 +148,8 @@ void IniciarEnlace(const QString& carpetaPrograma) {
   // edition's command line may change this run's language and order.
   OrdenAlfabetico = IdiomaActual != 0 ? 1 : 0;
   AplicarOrdenesEdicion();
+  // Qt's own dialogs and buttons in this run's language, before the first message.
+  platform::CargarTraduccionesQt(IdiomaActual);
 
   // 5. Captions file.
   TextosInterfaz.reservar();

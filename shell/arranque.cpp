@@ -19,7 +19,6 @@
 #include "platform/primerapintura.h"
 #include "platform/bocadillo.h"
 #include "platform/instanciaunica.h"
-#include "platform/traducciones.h"
 #include "platform/fuentes.h"
 #include "platform/memoria.h"
 #include "platform/services.h"
@@ -206,8 +205,6 @@ int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
     platform::InstalarBocadillos();
   }
   IniciarEnlace(QCoreApplication::applicationDirPath());
-  // Qt's own dialogs and buttons in this run's language.
-  platform::CargarTraduccionesQt(IdiomaActual);
   const int r = ArranquePrograma();
   FinalizarEnlace();
   return r;

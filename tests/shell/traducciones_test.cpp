@@ -1,6 +1,6 @@
 // Qt's own dialogs in the interface language: the language the program starts in (the
-// settings, or the maze edition's command line) picks Qt's translation, Spanish where Qt
-// has none (Galician, Basque).
+// settings, or the maze edition's command line) picks Qt's translation as the data unit
+// starts, before its first message; Spanish where Qt has none (Galician, Basque).
 
 #include <gtest/gtest.h>
 
@@ -37,11 +37,10 @@ class DialogosDeQt : public PruebaConDatos {
     EdicionPrograma = Edicion::Clasica;
     PruebaConDatos::TearDown();
   }
-  // Starts the data unit as a program does, then loads Qt's texts for its language.
+  // Starts the data unit as a program does: Qt's texts follow its language.
   void arrancarCon(const QByteArray& ajustes) {
     datos.escribir(QStringLiteral("ajustes.ini"), ajustes);
     IniciarEnlace(datos.programa());
-    ASSERT_TRUE(platform::CargarTraduccionesQt(IdiomaActual));
   }
 };
 
