@@ -19,6 +19,7 @@
 #include "platform/primerapintura.h"
 #include "platform/bocadillo.h"
 #include "platform/instanciaunica.h"
+#include "platform/traducciones.h"
 #include "platform/fuentes.h"
 #include "platform/memoria.h"
 #include "platform/services.h"
@@ -195,6 +196,9 @@ int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(nombre);
   platform::App::instancia().instalarEstilo();
+  // Qt's Spanish until the data unit knows the run's language: the running-copy message
+  // below is Spanish.
+  platform::CargarTraduccionesQt(0);
   // The maze edition runs once per user: a second start calls the first to the front,
   // says so and ends without a window.
   std::unique_ptr<platform::InstanciaUnica> unica;
