@@ -31,14 +31,15 @@ TFlomce* Flomce = nullptr;
 
 QStringList PartirEnAncho(const QString& texto, const QFontMetrics& fm, int ancho) {
   QStringList partes;
+  qsizetype inicio = 0;
+  while (inicio < texto.size() && texto.at(inicio) == QLatin1Char(' ')) ++inicio;
+  const QString sangria = texto.left(inicio);
   QString resto = texto;
   while (fm.horizontalAdvance(resto) > ancho) {
     // The longest start that fits, cut at its last blank after the first word, else at
     // its last whole character.
-    qsizetype n = 1;
+    qsizetype n = inicio + 1;
     while (n < resto.size() && fm.horizontalAdvance(resto.left(n + 1)) <= ancho) ++n;
-    qsizetype inicio = 0;
-    while (inicio < n && resto.at(inicio) == QLatin1Char(' ')) ++inicio;
     const qsizetype blanco = resto.lastIndexOf(QLatin1Char(' '), n);
     const qsizetype corte = blanco > inicio ? blanco : n;
     QString cabeza = resto.left(corte);
@@ -47,6 +48,7 @@ QStringList PartirEnAncho(const QString& texto, const QFontMetrics& fm, int anch
     resto = resto.mid(corte);
     while (resto.startsWith(QLatin1Char(' '))) resto.remove(0, 1);
     if (resto.isEmpty()) return partes;
+    resto.prepend(sangria);
   }
   partes << resto;
   return partes;

@@ -55,7 +55,7 @@ void ajustarPreguntaLarga(TForm4* f) {
     bajada += alto - kAltoLinea;
   }
   for (QPushButton* b : {f->ShadowSi, f->ShadowNo}) b->move(b->x(), kArribaBotones + bajada);
-  f->setTamanoCliente(kAnchoCliente, kAltoCliente + bajada);
+  if (f->cliente()->height() != kAltoCliente + bajada) f->setTamanoCliente(kAnchoCliente, kAltoCliente + bajada);
 }
 
 // The designed layout back.
@@ -67,7 +67,7 @@ void plegarPreguntaLarga(TForm4* f) {
   f->LabelNombre2->move(f->LabelNombre2->x(), kArribaSegunda);
   f->EditNombre->move(f->EditNombre->x(), kArribaSegunda);
   for (QPushButton* b : {f->ShadowSi, f->ShadowNo}) b->move(b->x(), kArribaBotones);
-  f->setTamanoCliente(kAnchoCliente, kAltoCliente);
+  if (f->cliente()->height() != kAltoCliente) f->setTamanoCliente(kAnchoCliente, kAltoCliente);
 }
 
 }  // namespace

@@ -218,6 +218,29 @@ TEST_P(TextosCortados, ElDiagrama) {
   }
 }
 
+TEST(PartirEnAncho, RompeEnBlancosYConservaLaSangria) {
+  QFont f(QStringLiteral("DejaVu Sans Mono"));
+  f.setPixelSize(10);
+  const QFontMetrics fm(f);
+  const int ancho = fm.horizontalAdvance(QString(10, QLatin1Char('x')));
+  struct Caso {
+    const char* texto;
+    QStringList partes;
+  };
+  const Caso casos[] = {
+      {"corto", {"corto"}},
+      {"uno dos tres cuatro", {"uno dos", "tres", "cuatro"}},
+      {"  rojo y mas rojo", {"  rojo y", "  mas rojo"}},      // every row keeps the indent
+      {"abcdefghijklmno pq", {"abcdefghij", "klmno pq"}},    // a word wider than the row
+      {"", {""}},
+  };
+  for (const Caso& c : casos) {
+    const QStringList r = PartirEnAncho(QString::fromLatin1(c.texto), fm, ancho);
+    EXPECT_EQ(r, c.partes) << c.texto;
+    for (const QString& p : r) EXPECT_LE(fm.horizontalAdvance(p), ancho) << c.texto;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, TextosCortados, ::testing::Values("cas", "catVal", "galego", "euskera"),
                          NombrePorValor());
 
