@@ -176,7 +176,7 @@ QStringList LineasGrupoConsejo(int grupo) {
 
 QStringList ResumenConsejo(const QString& nombre) {
   QStringList l;
-  l << txt[284] + nombre << txt[596] + QLatin1Char(' ') + txt[597] << QString();
+  l << QuitarBlancosFinales(txt[284]) + QLatin1Char(' ') + nombre << txt[596] + QLatin1Char(' ') + txt[597] << QString();
   auto tabla = [&](int sangria, const QString& titulo, const LineasNotaConsejo& lineas) {
     l << blancos(sangria) + titulo << QString();
     for (int k = 1; k <= kGruposConsejo; ++k) l << blancos(5) + lineas[k];
@@ -222,8 +222,10 @@ int CopiarAlBuffer(const QStringList& lineas, int desde) {
 }
 
 bool GrabarInforme(const QString& ruta, const QStringList& resumen, const QStringList& grupos, QString& error) {
-  // The title line with the pupil's name stays out of the file.
-  const QStringList lineas = (resumen.mid(1) + grupos).mid(0, kMaxLineasImpresion);
+  // The title line with the pupil's name stays out of the file, and so do the blanks
+  // that pad the lines of the tables to their columns.
+  QStringList lineas = (resumen.mid(1) + grupos).mid(0, kMaxLineasImpresion);
+  for (QString& l : lineas) l = QuitarBlancosFinales(l);
   return EscribirLineasTexto(ruta, lineas, error);
 }
 

@@ -133,7 +133,18 @@ bool CargarTablasProfesiones() {
   ok = LeerFrases(L + QStringLiteral("activida"), NumActividades, 3) && ok;
   ok = LeerProfesiones(L + QStringLiteral("profesio"), NumProfesiones) && ok;
   IndicesActividades();
+  if (ok && !LargasConRondas()) {
+    FaltaFichero(L + QStringLiteral("fralargas"));
+    return false;
+  }
   return ok;
+}
+
+bool LargasConRondas() {
+  if (NumFrasesLargas < 1) return false;
+  for (int k = 0; k < qMin(NumFrasesLargas, kMaxFrasesLargas); ++k)
+    if (FrasesDeCodigos(CodigosDeLargas({k})).isEmpty()) return false;
+  return true;
 }
 
 void ReiniciarProfesiones() {

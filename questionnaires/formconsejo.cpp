@@ -205,7 +205,6 @@ void TFormCon::FormCreate() {
   MenuRetroCon->setCaption(txt[82]);
   acabarCua->setText(txt[511]);
   revisa->setText(txt[328]);
-  EncajarTexto(revisa);  // the caption is longer than the button at the house font
   VerResul->setText(txt[287]);
   ImpResul->setText(txt[36]);  // "Imprimir" in the four languages
   revisa->hide();
@@ -221,6 +220,8 @@ void TFormCon::FormCreate() {
   setWindowTitle(txt[338] + QStringLiteral("  ") + NombreCentro);
 
   estilos();
+  // A caption longer than its button at the house font takes a smaller one.
+  for (QPushButton* b : {acabarCua, revisa, VerResul, ImpResul}) EncajarTexto(b);
   const QColor crema = tcolor(ColorCrema);
   PanelListCon->setColor(crema);
   PanelListCon->setFontColor(tcolor(ColorGranate));
@@ -408,9 +409,14 @@ void TFormCon::MuestraAyudaConsejo(int tema) {
   for (platform::Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8}) {
     l->setCaption(QString());
     l->setFontColor(Qt::black);
-    FijarTamanoFuente(l, AjusteFuente + 10);
   }
   PreparaAyudaConsejo(tema);
+  // The topic's lines at one size that lets the longest fit its line of the bubble.
+  QStringList lineas;
+  for (int k = 1; k <= kLineasAyuda; ++k) lineas << LineasAyuda[k].str();
+  const int puntos = PuntosQueCaben(LabelAyu1, lineas, LabelAyu1->width(), AjusteFuente + 10);
+  for (platform::Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8})
+    FijarTamanoFuente(l, puntos);
   TimerAyuda->setEnabled(true);
   payuda->show();
 }

@@ -17,6 +17,7 @@
 #include "platform/stringgrid.h"
 #include "platform/transicion.h"
 #include "questionnaires/formconsejo.h"
+#include "questionnaires/fuentes.h"
 #include "questionnaires/itinerarios_puntuacion.h"
 
 using platform::CopyPas;
@@ -63,7 +64,7 @@ void TFormCon::MenuMediaClick(QObject*) {
   MarcarBotonVisitado(MenuMedia);
   for (QWidget* w : std::initializer_list<QWidget*>{MenuGus, Menucua, MenuRetroCon, cajaCarreras()}) w->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{MenuMedia, acabarCua, ImpResul}) w->show();
-  grabar->setText(txt[330]);
+  PonerTextoBoton(grabar, txt[330]);
   grabar->show();
   // Both tests' marks as they stand: a test opened but not scored gives its last marks,
   // zeros when it was never scored since the program started or the last restart.
@@ -195,7 +196,7 @@ void TFormCon::grabarClick(QObject*) {
       platform::servicios().guardarFichero(carpeta, NombreFicheroPlano(NombreConsejo), QStringLiteral("TXT"));
   // Cancelling the save dialog saves nothing and says nothing.
   if (!ruta) return;
-  ListResul->hide();
+  // The mean grid stays on screen, saved or not.
   LabelAviso->hide();
   QString error;
   if (!GrabarInforme(*ruta, resumen_, grupos_, error)) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyle>
 
 #include "data/edicion.h"
 #include "data/enlace.h"
@@ -28,7 +29,41 @@ using platform::tcolor;
 
 TFlomce* Flomce = nullptr;
 
+QStringList PartirEnAncho(const QString& texto, const QFontMetrics& fm, int ancho) {
+  QStringList partes;
+  qsizetype inicio = 0;
+  while (inicio < texto.size() && texto.at(inicio) == QLatin1Char(' ')) ++inicio;
+  const QString sangria = texto.left(inicio);
+  QString resto = texto;
+  while (fm.horizontalAdvance(resto) > ancho) {
+    // The longest start that fits, cut at its last blank after the first word, else at
+    // its last whole character.
+    qsizetype n = inicio + 1;
+    while (n < resto.size() && fm.horizontalAdvance(resto.left(n + 1)) <= ancho) ++n;
+    const qsizetype blanco = resto.lastIndexOf(QLatin1Char(' '), n);
+    const qsizetype corte = blanco > inicio ? blanco : n;
+    QString cabeza = resto.left(corte);
+    while (cabeza.endsWith(QLatin1Char(' '))) cabeza.chop(1);
+    partes << cabeza;
+    resto = resto.mid(corte);
+    while (resto.startsWith(QLatin1Char(' '))) resto.remove(0, 1);
+    if (resto.isEmpty()) return partes;
+    resto.prepend(sangria);
+  }
+  partes << resto;
+  return partes;
+}
+
+int AnchoDeFila(const platform::ListBox* lista) {
+  return lista->width() - 2 * lista->frameWidth() -
+         lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista) - 2;
+}
+
 namespace {
+
+// Where a list item that goes on a line of the explanation or the panel keeps its marks.
+constexpr int kRolSigue = Qt::UserRole + 1;
+constexpr int kSigue = 1, kSigueConVineta = 2, kSigueEnRojo = 4;
 
 // What an arrow button shows: lines of informa_l under one key, or the subjects of
 // materias_l under one or two keys.
@@ -386,13 +421,21 @@ void TFlomce::estilos() {
 
 void TFlomce::llenarLista(platform::ListBox* lista, const QStringList& lineas) {
   lista->clear();
-  int ancho = 0;
+  const QFontMetrics fm(lista->font());
+  const int ancho = AnchoDeFila(lista);
   for (const QString& l : lineas) {
-    lista->addItem(l);
-    ancho = qMax(ancho, lista->fontMetrics().horizontalAdvance(l) + 24);
+    const bool vineta = l.startsWith(QLatin1Char('-'));
+    const QStringList partes = PartirEnAncho(vineta ? l.mid(1, 60) : l, fm, ancho - (vineta ? kSangriaVineta : 0));
+    for (qsizetype k = 0; k < partes.size(); ++k) {
+      lista->addItem(k == 0 && vineta ? QLatin1Char('-') + partes[k] : partes[k]);
+      // A line that goes on: indented as its start, red when its start is.
+      if (k > 0)
+        lista->item(lista->count() - 1)
+            ->setData(kRolSigue, (vineta ? kSigueConVineta : 0) | (l.startsWith(QStringLiteral("  ")) ? kSigueEnRojo : 0) | kSigue);
+    }
   }
-  // A line wider than the list can be scrolled sideways to its end.
-  lista->setScrollWidth(ancho);
+  // Every line fits the list's width: nothing to scroll sideways.
+  lista->setScrollWidth(0);
   lista->setTopIndex(0);
 }
 
@@ -508,11 +551,14 @@ void TFlomce::PaintBoxPaint(QObject* Sender) {
 void TFlomce::ListExplicaDrawItem(platform::ListBox* lista, int Index, const QRect& Rect, platform::EstadoItem) {
   platform::Canvas& c = lista->canvas();
   const QString texto = lista->itemText(Index);
-  if (texto.startsWith(QStringLiteral("  "))) c.setFontColor(tcolor(ColorResaltado));
+  const int sigue = lista->item(Index) ? lista->item(Index)->data(kRolSigue).toInt() : 0;
+  if (texto.startsWith(QStringLiteral("  ")) || (sigue & kSigueEnRojo)) c.setFontColor(tcolor(ColorResaltado));
   c.fillRect(Rect);
-  if (texto.startsWith(QLatin1Char('-'))) {
+  if (sigue & kSigue) {
+    c.textOut(Rect.left() + ((sigue & kSigueConVineta) ? kSangriaVineta : 0), Rect.top(), texto);
+  } else if (texto.startsWith(QLatin1Char('-'))) {
     if (Form1 && Form1->ImageList1) Form1->ImageList1->draw(c, Rect.left() + 2, Rect.top(), 3);
-    c.textOut(Rect.left() + 20, Rect.top(), texto.mid(1, 60));
+    c.textOut(Rect.left() + kSangriaVineta, Rect.top(), texto.mid(1, 60));
   } else {
     c.textOut(Rect.left(), Rect.top(), texto);
   }

@@ -2,7 +2,12 @@
 // The font settings the questionnaire windows give their components.
 
 #include <QFont>
+#include <QPushButton>
+#include <QFontMetrics>
+#include <QStringList>
 #include <QWidget>
+
+#include "data/enlace_aspecto.h"
 
 // Family, size (0 keeps it) and weight.
 inline void FijarFuente(QWidget* w, const QString& familia, int puntos, bool negrita = false) {
@@ -18,4 +23,28 @@ inline void FijarTamanoFuente(QWidget* w, int puntos) {
   QFont f = w->font();
   f.setPointSize(qMax(1, puntos));
   w->setFont(f);
+}
+
+// A push button's caption at the button's size `puntos`, smaller when it would not fit
+// the button's width otherwise.
+inline void PonerTextoBoton(QPushButton* b, const QString& texto, int puntos = 10) {
+  QFont f = b->font();
+  f.setPointSize(puntos);
+  b->setFont(f);
+  b->setText(texto);
+  EncajarTexto(b);
+}
+
+// The largest size, up to `puntos` and down to 6, at which every text fits `ancho`
+// pixels in w's font: the lines of a help bubble all at one size.
+inline int PuntosQueCaben(const QWidget* w, const QStringList& textos, int ancho, int puntos) {
+  QFont f = w->font();
+  for (; puntos > 6; --puntos) {
+    f.setPointSize(puntos);
+    const QFontMetrics fm(f);
+    bool caben = true;
+    for (const QString& t : textos) caben = caben && fm.horizontalAdvance(t) <= ancho;
+    if (caben) break;
+  }
+  return qMax(1, puntos);
 }

@@ -205,7 +205,8 @@ void TForm2::FormCreate() {
   LabelAno->setGeometry(333 + 64 - anchoAno / 2, 198, anchoAno, 110);
   const QString centro = QuitarBlancosFinales(NombreCentro);
   const int largo = platform::BytesUtf8(centro);
-  FijarTamanoFuente(LabelNom, largo > 45 ? 16 : largo >= 36 ? 18 : largo >= 26 ? 20 : largo >= 1 ? 22 : 14);
+  puntosNombre = largo > 45 ? 16 : largo >= 36 ? 18 : largo >= 26 ? 20 : largo >= 1 ? 22 : 14;
+  FijarTamanoFuente(LabelNom, puntosNombre);
   LabelNom->setCaption(centro);
 
   CuestionarioEnCurso = 0;
@@ -325,7 +326,32 @@ void TForm2::BotLOMCEClick(QObject*) {
 void TForm2::BitAcabarLogseClick(QObject*) {
   TilArr->show();
   PanelItiner->setGeometry(cliente()->rect());
+  dejarMenu();
   VolverAInicio(this);
+}
+
+// Leaving the window: the next opening, through whichever door, starts on a menu with
+// its submenu closed and no help bubble of this visit.
+void TForm2::dejarMenu() {
+  PanelMenu2->hide();
+  LabelAviso->hide();
+  TimerAyuda->setEnabled(false);
+  if (visibleFlag(payuda)) {
+    payuda->hide();
+    PasoAyuda = 0;
+    LineaAyudaActual = 0;
+  }
+  colocarNombreCentro(false);
+}
+
+// The centre's name keeps clear of the help bubble, which stays for the rest of the
+// visit once shown: the name's label then starts right of it, its font as large as the
+// name allows up to its designed size.
+void TForm2::colocarNombreCentro(bool conAyuda) {
+  constexpr int kIzquierda = 223, kAncho = 500;
+  const int izquierda = conAyuda ? qMax(kIzquierda, payuda->geometry().right() + 9) : kIzquierda;
+  LabelNom->setGeometry(izquierda, LabelNom->y(), kIzquierda + kAncho - izquierda, LabelNom->height());
+  FijarTamanoFuente(LabelNom, PuntosQueCaben(LabelNom, {LabelNom->caption()}, LabelNom->width(), puntosNombre));
 }
 
 // ---------------------------------------------------------------------------
@@ -339,11 +365,12 @@ void TForm2::PrepararCuestionario() {
   BotResCues->show();
   AcabarCues->show();
   BotContinuar->hide();
-  BotResCues->setText(txt[45]);
-  grabar->setText(txt[20]);
-  BotCerrar->setText(txt[13]);
-  BotImpTit->setText(txt[274]);
-  AcabarCues->setText(txt[222]);
+  LabelAviso->hide();
+  PonerTextoBoton(BotResCues, txt[45]);
+  PonerTextoBoton(grabar, txt[20]);
+  PonerTextoBoton(BotCerrar, txt[13]);
+  PonerTextoBoton(BotImpTit, txt[274]);
+  PonerTextoBoton(AcabarCues, txt[222]);
   ResultadosVisibles = 0;
 
   if (CuestionarioCerrado && CuestionarioEnCurso) {
@@ -475,6 +502,7 @@ void TForm2::acabarCuesClick(QObject*) {
   CierraCuestionario();
   if (ModoAsistente) {
     DesdeAsistenteBachillerato = 0;
+    dejarMenu();
     // The wizard is the home in its mode: it comes back instead of leaving no window.
     VolverAInicio(this);
   }
@@ -512,6 +540,7 @@ void TForm2::CierraCuestionario() {
   CuestionarioCerrado = 1;
   if (ModoAsistente && PrimeraParteSuperada) {
     DesdeAsistenteBachillerato = 0;
+    dejarMenu();
     hide();
   }
 }
@@ -541,9 +570,15 @@ void TForm2::MuestraAyuda(int tema) {
   for (platform::Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8}) {
     l->setCaption(QString());
     l->setFontColor(Qt::black);
-    FijarTamanoFuente(l, AjusteFuente + 10);
   }
   PreparaAyuda(tema);
+  colocarNombreCentro(true);
+  // The topic's lines at one size that lets the longest fit its line of the bubble.
+  QStringList lineas;
+  for (int k = 1; k <= kLineasAyuda; ++k) lineas << LineasAyuda[k].str();
+  const int puntos = PuntosQueCaben(LabelAyu1, lineas, LabelAyu1->width(), AjusteFuente + 10);
+  for (platform::Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8})
+    FijarTamanoFuente(l, puntos);
   TimerAyuda->setEnabled(true);
   payuda->show();
 }

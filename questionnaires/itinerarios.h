@@ -28,6 +28,9 @@ class StringGrid;
 class Timer;
 }  // namespace platform
 
+// Bottom of the rounded frame around the results' verdict, in the results list.
+constexpr int kBaseMarcoVeredicto = 150;
+
 class TForm2 : public platform::FormBase {
   Q_OBJECT
  public:
@@ -136,6 +139,10 @@ class TForm2 : public platform::FormBase {
   void responder(bool conEstrellas);
   void filaActual(int fila);
   void cargarPreguntas(int desde, int hasta);
+  void dejarMenu();
+  void colocarNombreCentro(bool conAyuda);
+  // The centre name's designed font size (by its length).
+  int puntosNombre = 14;
   // Questions 1..preguntasCargadas have their rows in the grid.
   int preguntasCargadas = 0;
 };

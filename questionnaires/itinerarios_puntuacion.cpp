@@ -11,6 +11,7 @@ int PreguntasEnCurso = 0, PreguntasPrimeraParte = kPrimeraParteESO, NumGrupos = 
 Byte CuestionarioCorto = 0, PrimeraParteSuperada = 0, ResultadosVisibles = 0, SegundaOportunidad = 1;
 Tabla<int, 1, kMaxOrdenGrupos> OrdenGrupos;
 int GrupoRuta1 = 0, GrupoRuta2 = 0;
+LineasDestacadas Destacadas;
 Byte CuestionarioIniciado = 0, CuestionarioEnCurso = 0, CuestionarioCerrado = 0;
 
 namespace {
@@ -45,7 +46,33 @@ double nota(double puntos, double maximo) { return maximo > 0 ? puntos * 10 / ma
 // show (numbers outside are skipped).
 bool preguntaValida(int q) { return q >= 1 && q <= PreguntasEnCurso; }
 
+// The joiner of a group's two routes, with its blanks.
+QString enlaceRutas() { return QLatin1Char(' ') + platform::TrimPas(txt[744]) + QLatin1Char(' '); }
+
 }  // namespace
+
+QStringList PartirRuta(const QString& linea) {
+  constexpr int kSangria = 6;
+  QStringList partes;
+  QString resto = linea;
+  // The blanks that pad a route's last label count for nothing.
+  while (platform::BytesUtf8(QuitarBlancosFinales(resto)) > kBytesLinea) {
+    const QString cabeza = platform::CortarBytes(resto, kBytesLinea);
+    const QString enlace = enlaceRutas();
+    qsizetype corte = resto.indexOf(enlace, kSangria);
+    if (corte >= 0 && corte + enlace.size() - 1 <= cabeza.size()) {
+      corte += enlace.size() - 1;
+    } else {
+      corte = cabeza.lastIndexOf(QLatin1Char(' '));
+      while (corte > kSangria && cabeza.at(corte - 1) == QLatin1Char(' ')) --corte;
+      if (corte <= kSangria) corte = cabeza.size();
+    }
+    partes << cabeza.left(corte);
+    resto = blancos(kSangria) + resto.mid(corte).trimmed();
+  }
+  partes << resto;
+  return partes;
+}
 
 void CargarPregunta(int i) {
   const QString linea = (*LineasCuestion)[i].str();
@@ -97,6 +124,8 @@ double PuntosMaximos(int clase) {
 
 QString TextoNota(double nota) { return QString::asprintf("%4.1f", nota); }
 
+QString TextoNotaGeneral(double nota) { return TextoNota(nota < 5 ? qMin(nota, 4.9) : nota); }
+
 void OrdenarPorNota(tipoarray& lineas, NotasGrupos& notas, int n, bool& ordenHecho) {
   n = qBound(0, n, kMaxOrdenGrupos);
   if (!ordenHecho)
@@ -114,9 +143,10 @@ void OrdenarPorNota(tipoarray& lineas, NotasGrupos& notas, int n, bool& ordenHec
 }
 
 QString RutaEstudios(int tipo, int grupo) {
+  const QString o = enlaceRutas();
   QString ruta;
   switch (grupo) {
-    case 1: ruta = QuitarBlancosFinales(rotulo(27)) + QStringLiteral(" o ") + rotulo(26); break;
+    case 1: ruta = QuitarBlancosFinales(rotulo(27)) + o + rotulo(26); break;
     case 2: ruta = rotulo(22); break;
     case 3: ruta = rotulo(26); break;
     case 4: ruta = rotulo(27); break;
@@ -125,7 +155,7 @@ QString RutaEstudios(int tipo, int grupo) {
     case 7: ruta = rotulo(24); break;
     case 8:
     case 9: ruta = rotulo(23); break;
-    case 10: ruta = QuitarBlancosFinales(rotulo(24)) + QStringLiteral(" o ") + rotulo(23); break;
+    case 10: ruta = QuitarBlancosFinales(rotulo(24)) + o + rotulo(23); break;
     case 11:
     case 12:
     case 13: ruta = rotulo(25); break;
@@ -229,25 +259,33 @@ Puntuacion PuntuarCuestionario() {
     if (CopyPas((*NombresItinerarios)[k].str(), 1, 20) == CopyPas(trabajo[1].str(), 1, 20)) segundo = k;
 
   int n = 0;
-  auto linea = [&](const QString& t) { R[++n] = t; };
+  auto linea = [&](const QString& t) {
+    if (n < kMaxLineas) R[++n] = t;
+  };
+  // A route goes on under itself rather than lose its end.
+  auto ruta = [&](const QString& t) {
+    const QStringList partes = PartirRuta(t);
+    for (const QString& p : partes) linea(p);
+    return int(partes.size());
+  };
+  Destacadas = {};
   linea(blancos(7) + rotulo(21));
-  LineasNegrita[1] = 2;
   linea({});
   linea(txt[124]);
   linea(r.nota < 5 ? txt[146] : txt[142]);
   linea(r.nota < 5 ? txt[147] : txt[143]);
-  linea(txt[152] + QLatin1Char(' ') + TextoNota(r.nota));
+  linea(txt[152] + QLatin1Char(' ') + TextoNotaGeneral(r.nota));
   linea(kSubrayado);
   linea({});
   linea(txt[153]);
-  linea(blancos(6) + RutaEstudios(1, OrdenGrupos[1]));
-  LineasNegrita[2] = 11;
-  linea(blancos(6) + RutaEstudios(2, segundo));
+  Destacadas.ruta = n + 2;
+  Destacadas.lineasRuta = ruta(blancos(6) + RutaEstudios(1, OrdenGrupos[1]));
+  ruta(blancos(6) + RutaEstudios(2, segundo));
   linea(kSubrayado);
   linea({});
 
   linea(blancos(8) + texto(30));
-  LineasNegrita[3] = 15;
+  Destacadas.grupos = n + 1;
   linea(QuitarBlancosFinales(texto(33)) + blancos(9) + QuitarBlancosFinales(texto(32)));
   linea(blancos(2) + txt[240]);
   for (int k = 1; k <= qMin(ordenados - 7, ordenados); ++k) linea(lista[k].str());
@@ -258,7 +296,7 @@ Puntuacion PuntuarCuestionario() {
   linea(kSubrayado);
   linea({});
   linea(texto(34));
-  LineasNegrita[4] = 30;
+  Destacadas.consejos = n + 1;
   linea({});
 
   // Advice for the groups of the first part marked below 6.
@@ -293,6 +331,7 @@ void ReiniciarPuntuacion() {
   SegundaOportunidad = 1;
   OrdenGrupos.vaciar();
   GrupoRuta1 = GrupoRuta2 = 0;
+  Destacadas = {};
   CuestionarioIniciado = CuestionarioEnCurso = CuestionarioCerrado = 0;
   primeraRuta.clear();
   mejorGrupo = 0;

@@ -45,6 +45,23 @@ double PuntosMaximos(int clase);
 
 // A mark in four characters, one decimal, a point, right-aligned (" 7.5", "10.0").
 QString TextoNota(double nota);
+// The overall mark the same way, but a mark below 5 never shows as passed: rounding
+// stops at 4.9 (4.96 is " 4.9"), so the mark agrees with its verdict.
+QString TextoNotaGeneral(double nota);
+
+// Where the last complete test's result lines stand, numbered as the printout numbers
+// them (result line + 1, after the pupil's name): the heading, the first route and the
+// lines it goes on to when it is longer than a line, the heading over the ranked groups,
+// the advice heading. The results list takes its icons, hint and clicks from them; the
+// printout prints them bold.
+struct LineasDestacadas {
+  int titulo = 2;
+  int ruta = 11;
+  int lineasRuta = 1;
+  int grupos = 15;
+  int consejos = 30;
+};
+extern LineasDestacadas Destacadas;
 
 // Sorts lines 1..n and their marks together, highest mark first; equal marks keep their
 // order. The first call (ordenHecho false) also records OrdenGrupos, then sets ordenHecho.
@@ -52,8 +69,13 @@ void OrdenarPorNota(tipoarray& lineas, NotasGrupos& notas, int n, bool& ordenHec
 
 // The study route of a group: kind 1 is the first route, of the best group by all
 // questions (both remembered, GrupoRuta1); kind 2 the second, empty when the best group is
-// 1 or 10 or when one route holds the other (GrupoRuta2 stays 0 then).
+// 1 or 10 or when one route holds the other (GrupoRuta2 stays 0 then). Two routes of one
+// group are joined by caption 744 ("o").
 QString RutaEstudios(int tipo, int grupo);
+// A route line as lines of at most kBytesLinea bytes: a longer one is broken after the
+// joiner of two routes when that part fits, else at its last blank that fits (or, with
+// none, at the last whole character), and goes on under itself after six blanks.
+QStringList PartirRuta(const QString& linea);
 
 // Scores the answers of questions 1..PreguntasEnCurso and fills LineasResultado[1..n]:
 // the verdict of the short test (CuestionarioCorto set) or the whole result of the
@@ -86,9 +108,9 @@ int CopiarResultadosImpresion();
 // alone becomes "_".
 QString NombreFicheroPlano(const QString& nombre);
 
-// Writes BufferImpresion lines 0..n to the file, one line each in UTF-8 ended by a line
-// feed, replacing the file only once the whole text is written. False, with the reason,
-// when it cannot be written.
+// Writes BufferImpresion lines 0..n to the file, each without its trailing blanks, in
+// UTF-8 ended by a line feed, replacing the file only once the whole text is written.
+// False, with the reason, when it cannot be written.
 bool EscribirResultados(const QString& ruta, int n, QString& error);
 
 // Every table and flag of the scoring back to its start-up value.

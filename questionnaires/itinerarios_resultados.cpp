@@ -1,6 +1,7 @@
 // Results of the itineraries questionnaire without the window: a group's titles and
 // degrees, the printout lines and the results file.
 
+#include "data/enlace_impresion.h"
 #include "data/fichero_texto.h"
 #include "questionnaires/itinerarios_puntuacion.h"
 
@@ -48,7 +49,13 @@ int CopiarResultadosImpresion() {
   B[0] = NombreAlumno;
   B[1] = QString();
   for (int k = 1; k <= resultados; ++k) B[1 + k] = (*LineasResultado)[k].str();
-  NumLineasNegrita = 4;
+  // The bold lines of the last scoring (another printout may have used the list since).
+  NumLineasNegrita = 0;
+  MarcarNegrita(Destacadas.titulo);
+  MarcarNegrita(Destacadas.ruta);
+  MarcarNegrita(Destacadas.grupos);
+  MarcarNegrita(Destacadas.consejos);
+  for (int k = 1; k < Destacadas.lineasRuta; ++k) MarcarNegrita(Destacadas.ruta + k);
   return 1 + resultados;
 }
 
@@ -63,7 +70,8 @@ QString NombreFicheroPlano(const QString& nombre) {
 }
 
 bool EscribirResultados(const QString& ruta, int n, QString& error) {
+  // The file holds the lines without the blanks that pad them to the printed columns.
   QStringList lineas;
-  for (int k = 0; k <= qBound(0, n, kMaxLineasImpresion); ++k) lineas << (*BufferImpresion)[k].str();
+  for (int k = 0; k <= qBound(0, n, kMaxLineasImpresion); ++k) lineas << QuitarBlancosFinales((*BufferImpresion)[k].str());
   return EscribirLineasTexto(ruta, lineas, error);
 }

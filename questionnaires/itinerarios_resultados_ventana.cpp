@@ -14,22 +14,13 @@
 #include "questionnaires/fuentes.h"
 #include "questionnaires/itinerarios.h"
 
-namespace {
-
-// Rows of the complete test's results (numbered from 1) that the drawing and the clicks
-// use: the first route, the heading over the six best groups, the advice heading.
-constexpr int kLineaRuta = 11;
-constexpr int kLineaGrupos = 15;
-constexpr int kLineaConsejos = 30;
-
-}  // namespace
-
 void TForm2::BotResCuesClick(QObject*) {
   if (ResultadosVisibles) {
     PanelCar->hide();
+    LabelAviso->hide();  // the hint belongs to the ranked groups, not to the questions
     Gcuestio->show();
     ListresCues->hide();
-    BotResCues->setText(txt[45]);
+    PonerTextoBoton(BotResCues, txt[45]);
     grabar->hide();
     ImpResul->hide();
     ResultadosVisibles = 0;
@@ -41,8 +32,8 @@ void TForm2::BotResCuesClick(QObject*) {
   PanelMenu->hide();
   Gcuestio->hide();
   ListresCues->show();
-  BotResCues->setText(txt[328]);
-  ImpResul->setText(txt[273]);
+  PonerTextoBoton(BotResCues, txt[328]);
+  PonerTextoBoton(ImpResul, txt[273]);
 
   const Puntuacion p = PuntuarCuestionario();
   if (CuestionarioCorto) {
@@ -67,19 +58,23 @@ void TForm2::ListresCuesDrawItem(int Index, const QRect& Rect, platform::EstadoI
   if (linea.startsWith(QLatin1String("  "))) l.setFontColor(ColorGranate);
   l.textOut(Rect.left() + 24, Rect.top() + 2, linea);
   if (ListresCues->topIndex() == 0) {
+    // Around the verdict: rows 1 to 6, the longest verdict's last row included, the
+    // frame's bottom half a row below it.
     l.setPenWidth(3);
     l.setPenColor(ColorGranate);
     l.setBrushStyle(platform::BrushStyle::Clear);
-    l.roundRect(0, 20, ListresCues->width() - 22, 140, 30, 30);
+    l.roundRect(0, 20, ListresCues->width() - 22, kBaseMarcoVeredicto, 30, 30);
   }
   if (CuestionarioCorto) return;
   auto icono = [&](int grupo, int x1, int x2) {
     const QImage img = ImageListIconos->bitmap(IconoItinerario(grupo));
     if (!img.isNull()) l.stretchDraw(x1, Rect.top(), x2, Rect.top() + Rect.height(), img);
   };
-  if (Index == kLineaRuta - 2) icono(GrupoRuta1, 50, 75);
-  if (Index > kLineaGrupos && Index < kLineaGrupos + 7) icono(OrdenGrupos[Index - kLineaGrupos], Rect.left(), 20);
-  if (Index == kLineaConsejos - 6) {
+  // The rows stand where the last scoring put the first route, the groups and the advice.
+  const int grupos = Destacadas.grupos;
+  if (Index == Destacadas.ruta - 2) icono(GrupoRuta1, 50, 75);
+  if (Index > grupos && Index < grupos + 7) icono(OrdenGrupos[Index - grupos], Rect.left(), 20);
+  if (Index == Destacadas.consejos - 6) {
     if (GrupoRuta2 == 0) GrupoRuta2 = GrupoRuta1;
     icono(GrupoRuta2, Rect.left(), 20);
   }
@@ -89,7 +84,7 @@ void TForm2::ListresCuesMouseMove(Qt::KeyboardModifiers, QPoint pos) {
   if (CuestionarioCorto || !ResultadosVisibles) return;
   const int h = ListresCues->itemHeight();
   const int t = ListresCues->topIndex();
-  if ((kLineaGrupos - t + 1) * h <= pos.y() && pos.y() <= (kLineaGrupos - t + 7) * h) {
+  if ((Destacadas.grupos - t + 1) * h <= pos.y() && pos.y() <= (Destacadas.grupos - t + 7) * h) {
     LabelAviso->move(LabelAviso->x(), ListresCues->y() + pos.y() + 17);
     LabelAviso->show();
     LabelAviso->raise();
@@ -101,8 +96,8 @@ void TForm2::ListresCuesMouseMove(Qt::KeyboardModifiers, QPoint pos) {
 void TForm2::ListresCuesClick(QObject*) {
   if (CuestionarioCorto) return;
   const int fila = ListresCues->itemIndex() + 1;
-  if (fila < kLineaGrupos + 2 || fila > kLineaGrupos + 7) return;
-  const int n = LineasDeGrupo(OrdenGrupos[fila - kLineaGrupos - 1]);
+  if (fila < Destacadas.grupos + 2 || fila > Destacadas.grupos + 7) return;
+  const int n = LineasDeGrupo(OrdenGrupos[fila - Destacadas.grupos - 1]);
   PanelCar->show();
   PanelCar->raise();
   ListCar->clear();

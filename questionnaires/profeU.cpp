@@ -235,6 +235,8 @@ void Tprofe::FormCreate() {
   CargarTablasProfesiones();
 
   estilos();
+  // A caption longer than its button at the house font takes a smaller one.
+  for (QPushButton* b : {BotSi, BotNo, BotImp, BotAcabar}) EncajarTexto(b);
   const auto alto = [](const platform::ListBox* l) {
     return l->itemHeight() >= 5 ? l->itemHeight() : qAbs(l->fontMetrics().height()) + 4;
   };

@@ -79,9 +79,9 @@ void Tprofe::ListSelClick(QObject*) {
     for (int i = 0; i < ListSel->count(); ++i) ListSel->item(i)->setSelected(i == pulsada);
     return;
   }
-  // At most two picks a round: a third drops the first in list order.
-  const QList<int> filas = filasSeleccionadas(ListSel);
-  if (filas.size() > 2) ListSel->item(filas.first())->setSelected(false);
+  // At most two picks a round: a third pick keeps only the row clicked.
+  if (filasSeleccionadas(ListSel).size() > 2)
+    for (int i = 0; i < ListSel->count(); ++i) ListSel->item(i)->setSelected(i == pulsada);
 }
 
 void Tprofe::TimerAyu0Timer(QObject*) {

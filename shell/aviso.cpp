@@ -1,5 +1,6 @@
 #include "shell/aviso.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,51 @@ void familia(QWidget* w, const QString& nombre) {
 
 // Buttons take "&" as a mnemonic; the captions show it as written.
 QString textoBoton(QString s) { return s.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// The designed layout: each label one line high, the second line and the name field
+// under the first, the buttons under them.
+constexpr int kAnchoCliente = 382, kAltoCliente = 144;
+constexpr int kAltoLinea = 25, kArribaSegunda = 56, kArribaBotones = 100;
+
+// The height a label needs: one line while its text fits its width; else the text wraps
+// at its blanks and the label takes the lines it needs.
+int altoNecesario(QLabel* l) {
+  const QFontMetrics fm(l->font());
+  bool cabe = true;
+  for (const QString& linea : l->text().split(QLatin1Char('\n')))
+    cabe = cabe && fm.horizontalAdvance(linea) <= l->width();
+  l->setWordWrap(!cabe);
+  if (cabe) return kAltoLinea;
+  return qMax(kAltoLinea, fm.boundingRect(QRect(0, 0, l->width(), 1000), Qt::TextWordWrap, l->text()).height() + 4);
+}
+
+// A question longer than its line goes on over more lines; what stands under it, and the
+// window's foot, move down as much.
+void ajustarPreguntaLarga(TForm4* f) {
+  int bajada = altoNecesario(f->LabelNombre) - kAltoLinea;
+  f->LabelNombre->resize(f->LabelNombre->width(), kAltoLinea + bajada);
+  f->LabelNombre2->move(f->LabelNombre2->x(), kArribaSegunda + bajada);
+  f->EditNombre->move(f->EditNombre->x(), kArribaSegunda + bajada);
+  if (platform::FormBase::visibleFlag(f->LabelNombre2)) {
+    const int alto = altoNecesario(f->LabelNombre2);
+    f->LabelNombre2->resize(f->LabelNombre2->width(), alto);
+    bajada += alto - kAltoLinea;
+  }
+  for (QPushButton* b : {f->ShadowSi, f->ShadowNo}) b->move(b->x(), kArribaBotones + bajada);
+  if (f->cliente()->height() != kAltoCliente + bajada) f->setTamanoCliente(kAnchoCliente, kAltoCliente + bajada);
+}
+
+// The designed layout back.
+void plegarPreguntaLarga(TForm4* f) {
+  for (QLabel* l : {f->LabelNombre, f->LabelNombre2}) {
+    l->setWordWrap(false);
+    l->resize(l->width(), kAltoLinea);
+  }
+  f->LabelNombre2->move(f->LabelNombre2->x(), kArribaSegunda);
+  f->EditNombre->move(f->EditNombre->x(), kArribaSegunda);
+  for (QPushButton* b : {f->ShadowSi, f->ShadowNo}) b->move(b->x(), kArribaBotones);
+  if (f->cliente()->height() != kAltoCliente) f->setTamanoCliente(kAnchoCliente, kAltoCliente);
+}
 
 }  // namespace
 
@@ -102,10 +148,12 @@ void TForm4::FormClose(platform::CloseAction&) {
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
+  plegarPreguntaLarga(this);
   ShadowNo->show();
 }
 
 int TForm4::ShowModal() {
+  ajustarPreguntaLarga(this);
   platform::Services& s = platform::servicios();
   int r = s.respuestaModal(this);
   if (r < 0) {

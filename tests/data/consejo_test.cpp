@@ -187,7 +187,7 @@ TEST_F(ConsejoGrupos, ElInformeYElFicheroGuardado) {
 
   const QStringList r = ResumenConsejo(QStringLiteral("Ana"));
   ASSERT_EQ(r.size(), 51);
-  EXPECT_EQ(r[0], QStringLiteral("t284Ana"));
+  EXPECT_EQ(r[0], QStringLiteral("t284 Ana"));
   EXPECT_EQ(r[1], QStringLiteral("t596 t597"));
   EXPECT_EQ(r[3], QString(26, QLatin1Char(' ')) + QStringLiteral("t279"));
   EXPECT_EQ(r[5], QStringLiteral("     Grupo 11").leftJustified(58) + QStringLiteral(" 9.0"));
@@ -223,8 +223,12 @@ TEST_F(ConsejoGrupos, ElInformeYElFicheroGuardado) {
   ASSERT_TRUE(GrabarInforme(ruta, r, g, error)) << error.toStdString();
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  // The summary without its title line, then the group lists, a line feed after each.
-  EXPECT_EQ(f.readAll(), ((r.mid(1) + g).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+  // The summary without its title line, then the group lists, a line feed after each;
+  // the blanks that pad a line to its columns are not written.
+  QStringList escritas = r.mid(1) + g;
+  for (QString& l : escritas) l = QuitarBlancosFinales(l);
+  EXPECT_EQ(escritas[20], QString());  // an unscored test's line of five blanks
+  EXPECT_EQ(f.readAll(), (escritas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 TEST_F(Consejo, GuardarDondeNoSePuedeNoDejaNadaYDicePorque) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "data/enlace.h"
 #include "data/enlace_profesiones.h"
 #include "support/datos_prueba.h"
@@ -115,6 +117,35 @@ TEST_F(Profesiones, CargaDeLaCarpetaDeLaFixture) {
   datos.borrar("cas/profesio");
   EXPECT_FALSE(CargarTablasProfesiones());
   EXPECT_EQ(ErrorArranque, 1);
+}
+
+// A fralargas that yields no round for a sentence is reported as the other readers
+// report a file they cannot use.
+TEST_F(Profesiones, UnaFralargasSinRondasEsUnFicheroDanado) {
+  IniciarEnlace(datos.programa());
+  QFile f(datos.ruta("cas/fralargas"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray buena = f.readAll();
+  f.close();
+  const std::pair<const char*, QByteArray> casos[] = {
+      {"saved as UTF-8", QString::fromLatin1(buena).toUtf8()},
+      {"empty", QByteArray()},
+      {"a line cut before its codes", buena + "Una frase sin actividades\r\n"},
+  };
+  const QString aviso = "Faltan ficheros (" + datos.ruta("cas/fralargas") + "). Vuelva a instalar el programa";
+  for (const auto& [caso, contenido] : casos) {
+    falsos.mensajes.clear();
+    ErrorArranque = 0;
+    datos.escribir("cas/fralargas", contenido);
+    EXPECT_FALSE(CargarTablasProfesiones()) << caso;
+    EXPECT_EQ(falsos.mensajes, QStringList{aviso}) << caso;
+    EXPECT_EQ(ErrorArranque, 1) << caso;
+  }
+  falsos.mensajes.clear();
+  ErrorArranque = 0;
+  datos.escribir("cas/fralargas", buena);
+  EXPECT_TRUE(CargarTablasProfesiones());
+  EXPECT_TRUE(falsos.mensajes.isEmpty());
 }
 
 // ---------------------------------------------------------------------------

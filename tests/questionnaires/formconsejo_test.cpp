@@ -260,7 +260,7 @@ TEST_F(VentanaConsejo, ImprimirEnDosImpresos) {
   EXPECT_EQ(NombreConsejo, QStringLiteral("Ana Pérez"));
   ASSERT_EQ(destino.documentos(), 2);
   const QStringList textos = destino.textos();
-  EXPECT_TRUE(textos.contains(QStringLiteral("t284Ana Pérez")));
+  EXPECT_TRUE(textos.contains(QStringLiteral("t284 Ana Pérez")));
   EXPECT_TRUE(textos.contains(QStringLiteral("     ") + LineasMediaConsejo[1]));
   EXPECT_TRUE(textos.contains(QStringLiteral("t340")));
   EXPECT_EQ(falsos.preguntas.last(), QStringLiteral("t274 ??"));
@@ -324,7 +324,7 @@ TEST_F(VentanaConsejo, ElInformeEnPdf) {
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
   ASSERT_TRUE(p.waitForFinished(30000));
   const QString texto = QString::fromUtf8(p.readAllStandardOutput());
-  EXPECT_TRUE(texto.contains(QStringLiteral("t284Nerea Díaz")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("t284 Nerea Díaz")));
   EXPECT_TRUE(texto.contains(QStringLiteral("t285")));
   EXPECT_TRUE(texto.contains((*NombresItinerarios)[IndiceFilas[1]].str().trimmed()));
 }
@@ -347,7 +347,8 @@ TEST_F(VentanaConsejo, GuardarElInforme) {
   EXPECT_EQ(lineas[49], QString(44, QLatin1Char(' ')) + QStringLiteral("t598"));
   EXPECT_EQ(lineas[50], QStringLiteral("t340"));
   EXPECT_EQ(lineas.last(), QString());  // every line ends with a line feed
-  EXPECT_FALSE(FormCon->ListResul->isVisible());
+  for (const QString& l : lineas) EXPECT_FALSE(l.endsWith(QLatin1Char(' '))) << l.toStdString();
+  EXPECT_TRUE(FormCon->ListResul->isVisible());  // the mean grid stays
   avanzar(9 * 200);
   EXPECT_EQ(FormCon->LabelAyu1->caption(), QStringLiteral("t22"));
   // The buffer holds the same report, the group lists from line 51.
@@ -368,6 +369,8 @@ TEST_F(VentanaConsejo, GuardarElInforme) {
   ASSERT_EQ(falsos.mensajes.size(), 1);
   EXPECT_EQ(falsos.mensajes[0], QStringLiteral("t740 ") + *falsos.rutaGuardar);  // no folder, and the file
   EXPECT_FALSE(FormCon->TimerAyuda->Enabled());
+  EXPECT_TRUE(FormCon->ListResul->isVisible());
+  EXPECT_TRUE(FormCon->PanelResCon->isVisible());
 }
 
 TEST_F(VentanaConsejo, VolverYCerrar) {

@@ -8,6 +8,8 @@
 #include <QFile>
 
 #include "data/enlace.h"
+#include "data/enlace_impresion.h"
+#include "platform/texto.h"
 #include "support/servicios_falsos.h"
 #include "questionnaires/itinerarios_puntuacion.h"
 #include "support/datos_prueba.h"
@@ -85,8 +87,50 @@ TEST_F(Puntuacion, EjemploCompletoRankingsRutasYConsejos) {
   for (int k = 1; k <= 13; ++k) EXPECT_EQ(OrdenGrupos[k], orden[k - 1]) << k;
   EXPECT_EQ(GrupoRuta1, 11);
   EXPECT_EQ(GrupoRuta2, 1);
+  EXPECT_EQ(Destacadas.ruta, 11);
+  EXPECT_EQ(Destacadas.lineasRuta, 1);
+  EXPECT_EQ(Destacadas.grupos, 15);
+  EXPECT_EQ(Destacadas.consejos, 30);
+  // The printout makes them bold, whatever another printout left in the bold list.
+  LineasNegrita[2] = 99;
+  CuestionarioIniciado = 1;
+  EXPECT_EQ(CopiarResultadosImpresion(), 41);
+  ASSERT_EQ(NumLineasNegrita, 4);
   const int negritas[] = {2, 11, 15, 30};
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(LineasNegrita[k], negritas[k - 1]);
+}
+
+TEST_F(Puntuacion, UnaRutaLargaSigueDebajoEntera) {
+  cargarEjemplo(40, false);
+  // Group 1 takes group 11's questions and comes first; its two routes are long labels.
+  std::swap((*CuestionarioESO)[1], (*CuestionarioESO)[11]);
+  RotulosItinerario[7] = QStringLiteral("Giza eta Gizarte Zientzien Batx.");
+  RotulosItinerario[6] = QStringLiteral("Zientzietako Batx. (Osasuna)");
+  txt[744] = QStringLiteral("edo");
+  const auto p = PuntuarCuestionario();
+  ASSERT_EQ(GrupoRuta1, 1);
+  const QStringList r = resultado(p.lineas);
+  EXPECT_EQ(r[9], QStringLiteral("      Giza eta Gizarte Zientzien Batx. edo"));
+  EXPECT_EQ(r[10], QStringLiteral("      Zientzietako Batx. (Osasuna)"));
+  EXPECT_EQ(r[11], QString());  // no second route after group 1
+  EXPECT_EQ(r[12], QString(56, QLatin1Char('_')));
+  EXPECT_EQ(p.lineas, 41);
+  EXPECT_EQ(Destacadas.ruta, 11);
+  EXPECT_EQ(Destacadas.lineasRuta, 2);
+  EXPECT_EQ(Destacadas.grupos, 16);
+  EXPECT_EQ(Destacadas.consejos, 31);
+  EXPECT_EQ(r[Destacadas.grupos - 2], QStringLiteral("        Tus grupos"));
+  CuestionarioIniciado = 1;
+  CopiarResultadosImpresion();
+  QList<int> negritas;
+  for (int k = 1; k <= NumLineasNegrita; ++k) negritas << LineasNegrita[k];
+  EXPECT_EQ(negritas, (QList<int>{2, 11, 16, 31, 12}));
+}
+
+TEST_F(Puntuacion, LaNotaGeneralNoApruebaPorRedondeo) {
+  const std::pair<double, const char*> casos[] = {{4.96, " 4.9"}, {4.94, " 4.9"}, {4.5, " 4.5"},
+                                                  {5.0, " 5.0"},  {5.04, " 5.0"}, {7.46, " 7.5"}};
+  for (const auto& [nota, texto] : casos) EXPECT_EQ(TextoNotaGeneral(nota), QString::fromLatin1(texto)) << nota;
 }
 
 TEST_F(Puntuacion, PuntosDeCadaRespuesta) {

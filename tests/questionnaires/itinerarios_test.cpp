@@ -23,6 +23,7 @@
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
 #include "platform/stringgrid.h"
+#include "platform/texto.h"
 #include "platform/timer.h"
 #include "questionnaires/itinerarios.h"
 #include "support/datos_prueba.h"
@@ -61,6 +62,7 @@ class Itinerarios : public ::testing::Test {
   }
   void TearDown() override {
     InstalarDialogoCompartido({});
+    platform::App::instancia().setVueltaAInicio({});
     LimpiarVentanas();
     TimerClock::instancia().usarManual(false);
     ReiniciarPuntuacion();
@@ -153,6 +155,21 @@ TEST_F(Itinerarios, TamanoDelNombreDelCentroSegunSuLargo) {
     EXPECT_EQ(Form2->LabelNom->font().pointSize(), puntos) << largo;
     EXPECT_EQ(Form2->LabelNom->caption(), QString(largo, QLatin1Char('x')));
   }
+}
+
+TEST_F(Itinerarios, ElNombreDelCentroQuedaFueraDeLaAyuda) {
+  NombreCentro = QStringLiteral("IES Miguel de Cervantes - Murcia");
+  Form2->FormCreate();
+  Form2->MuestraAyuda(31);
+  avanzar(9 * 200);
+  const QRect nombre = Form2->LabelNom->geometry();
+  EXPECT_GT(nombre.left(), Form2->payuda->geometry().right());
+  EXPECT_EQ(nombre.right(), 223 + 500 - 1);
+  EXPECT_LE(Form2->LabelNom->fontMetrics().horizontalAdvance(Form2->LabelNom->caption()), nombre.width());
+  // Leaving the window puts the name back in its designed place and size.
+  Form2->BitAcabarLogse->click();
+  EXPECT_EQ(Form2->LabelNom->geometry(), QRect(223, 348, 500, 36));
+  EXPECT_EQ(Form2->LabelNom->font().pointSize(), 20);
 }
 
 TEST_F(Itinerarios, ClicRecorreLaEscalaEIntroNoCambiaLasEstrellas) {
@@ -314,7 +331,7 @@ class ResultadosCompletos : public Itinerarios {
   }
   QString ficheroEsperado() const {
     QByteArray b = NombreAlumno.toUtf8() + "\n\n";
-    for (int k = 1; k <= LineaActualImpresion; ++k) b += (*LineasResultado)[k].str().toUtf8() + '\n';
+    for (int k = 1; k <= LineaActualImpresion; ++k) b += QuitarBlancosFinales((*LineasResultado)[k].str()).toUtf8() + '\n';
     return QString::fromUtf8(b);
   }
 };
@@ -355,6 +372,42 @@ TEST_F(ResultadosCompletos, GruposDelClicYAvisoEncimaDeLosGrupos) {
   EXPECT_TRUE(Form2->LabelAviso->isVisibleTo(Form2));
   Form2->ListresCuesMouseMove({}, QPoint(50, 23 * 20 + 5));
   EXPECT_FALSE(Form2->LabelAviso->isVisibleTo(Form2));
+
+  // The hint goes with the results: back to the questions, or a questionnaire prepared.
+  for (auto volver : {+[] { Form2->BotResCues->click(); }, +[] { Form2->PrepararCuestionario(); }}) {
+    if (!ResultadosVisibles) Form2->BotResCues->click();
+    Form2->ListresCuesMouseMove({}, QPoint(50, 16 * 20 + 5));
+    ASSERT_TRUE(Form2->LabelAviso->isVisibleTo(Form2));
+    volver();
+    EXPECT_FALSE(Form2->LabelAviso->isVisibleTo(Form2));
+  }
+}
+
+TEST_F(ResultadosCompletos, UnaRutaLargaMueveLosGruposConSusIconosYClics) {
+  // Group 1 takes the best group's questions and comes first: its route joins two long
+  // labels and takes two lines.
+  std::swap((*CuestionarioESO)[1], (*CuestionarioESO)[OrdenGrupos[1]]);
+  RotulosItinerario[7] = QStringLiteral("Giza eta Gizarte Zientzien Batx.");
+  RotulosItinerario[6] = QStringLiteral("Zientzietako Batx. (Osasuna)");
+  Form2->BotResCues->click();
+  Form2->BotResCues->click();
+  ASSERT_EQ(GrupoRuta1, 1);
+  ASSERT_EQ(Destacadas.grupos, 16);
+  EXPECT_EQ(Form2->ListresCues->count(), LineaActualImpresion);
+  for (int k = 10; k <= 11; ++k)
+    EXPECT_LE(platform::BytesUtf8(Form2->ListresCues->itemText(k)), kBytesLinea) << k;
+  // The hint and the clicks follow the groups one row down.
+  Form2->ListresCuesMouseMove({}, QPoint(50, 16 * 20 + 5));
+  EXPECT_FALSE(Form2->LabelAviso->isVisibleTo(Form2));
+  Form2->ListresCuesMouseMove({}, QPoint(50, 17 * 20 + 5));
+  EXPECT_TRUE(Form2->LabelAviso->isVisibleTo(Form2));
+  Form2->ListresCues->setItemIndex(16);
+  Form2->ListresCuesClick(Form2->ListresCues);
+  EXPECT_FALSE(Form2->PanelCar->isVisibleTo(Form2));
+  Form2->ListresCues->setItemIndex(17);
+  Form2->ListresCuesClick(Form2->ListresCues);
+  EXPECT_TRUE(Form2->PanelCar->isVisibleTo(Form2));
+  EXPECT_EQ(Form2->ListCar->itemText(0), QStringLiteral("   ") + (*NombresItinerarios)[OrdenGrupos[1]].str());
 }
 
 TEST_F(ResultadosCompletos, DibujoDelVeredictoYDeLosIconos) {
@@ -366,6 +419,11 @@ TEST_F(ResultadosCompletos, DibujoDelVeredictoYDeLosIconos) {
   for (int y = 60; y < 100; ++y)
     for (int x = 0; x < 4; ++x) granate = granate || img.pixelColor(x, y) == platform::tcolor(ColorGranate);
   EXPECT_TRUE(granate);
+  // Its bottom runs half a row under the verdict's last row (row 6), clear of its text.
+  const int medio = img.width() / 2;
+  EXPECT_EQ(img.pixelColor(medio, kBaseMarcoVeredicto), platform::tcolor(ColorGranate));
+  for (int y = 6 * 20; y < kBaseMarcoVeredicto - 2; ++y)
+    EXPECT_NE(img.pixelColor(medio, y), platform::tcolor(ColorGranate)) << y;
   // An icon left of each of the six best groups: not the list's cream there.
   for (int i = 16; i <= 21; ++i) {
     if (i * 20 + 10 >= img.height()) break;
@@ -474,6 +532,21 @@ TEST_F(ResultadosCompletos, GuardarEnUnaCarpetaDeSoloLecturaLoDice) {
   EXPECT_NE(LineasAyuda[1].str(), QStringLiteral("t22"));  // no "saved" help
   EXPECT_TRUE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).isEmpty());
   QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(Itinerarios, SalirCierraElSubmenuYLaAyuda) {
+  platform::App::instancia().setVueltaAInicio([](platform::FormBase* f) { f->hide(); });
+  Form2->botCuestioClick(Form2->botCuestio);
+  Form2->MuestraAyuda(31);
+  avanzar(3 * 200);
+  ASSERT_TRUE(Form2->PanelMenu2->isVisibleTo(Form2));
+  ASSERT_TRUE(Form2->payuda->isVisibleTo(Form2));
+  Form2->BitAcabarLogse->click();
+  // The next opening, by any door, starts on the plain menu.
+  EXPECT_FALSE(Form2->PanelMenu2->isVisibleTo(Form2));
+  EXPECT_FALSE(Form2->payuda->isVisibleTo(Form2));
+  EXPECT_FALSE(Form2->TimerAyuda->Enabled());
+  EXPECT_EQ(PasoAyuda, 0);
 }
 
 TEST_F(Itinerarios, SinTestEmpezadoNoSeImprimeNiSeGuarda) {

@@ -235,10 +235,12 @@ TEST_F(Profe, RondasDosElegidasComoMuchoYFlechaAtras) {
   ASSERT_EQ(profe->NumRondas, 3);
   EXPECT_EQ(filas(profe->ListSel), QStringList({"Corta 1", "Corta 4", "Corta 7", "Corta 10"}));
 
-  // A third pick drops the first picked row in list order.
-  for (int f : {1, 2, 0}) clicFila(profe->ListSel, f);
-  EXPECT_EQ(elegidas(profe->ListSel), QList<int>({1, 2}));
-  clicFila(profe->ListSel, 3);
+  // A third pick keeps only the row clicked, wherever it stands.
+  for (int f : {1, 2, 3}) clicFila(profe->ListSel, f);
+  EXPECT_EQ(elegidas(profe->ListSel), QList<int>({3}));
+  for (int f : {2, 0}) clicFila(profe->ListSel, f);
+  EXPECT_EQ(elegidas(profe->ListSel), QList<int>({0}));
+  for (int f : {0, 3, 2}) clicFila(profe->ListSel, f);  // a click on a picked row drops it
   EXPECT_EQ(elegidas(profe->ListSel), QList<int>({2, 3}));
 
   profe->BotFraSig->click();  // round 2
