@@ -1,5 +1,7 @@
 #include "platform/richmemo.h"
 
+#include <QPalette>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -118,5 +120,19 @@ void RichMemo::setSelLength(int longitud) {
 }
 
 int RichMemo::textLength() const { return qMax(0, document()->characterCount() - 1); }
+
+QColor RichMemo::color() const { return viewport()->palette().color(QPalette::Base); }
+
+void RichMemo::setColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, c);
+  setPalette(p);
+  viewport()->setPalette(p);
+}
+
+void RichMemo::scrollToTop() {
+  setSelStart(0);
+  verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
 
 }  // namespace platform

@@ -47,6 +47,12 @@ class RichMemo : public QTextEdit {
   // Number of characters of the whole text (line breaks included).
   int textLength() const;
 
+  // Background colour of the text area.
+  QColor color() const;
+  void setColor(const QColor& c);
+  // Shows the first line at the top.
+  void scrollToTop();
+
  private:
   QTextCharFormat formatoBase() const;
   int tamano_ = 9;

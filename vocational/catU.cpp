@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QToolTip>
 
 #include "data/enlace.h"
 #include "data/enlace_aspecto.h"
@@ -9,6 +10,7 @@
 #include "data/enlace_certificados.h"
 #include "data/enlace_impresion.h"
 #include "data/enlace_medio.h"
+#include "data/edicion.h"
 #include "data/navegacion.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
@@ -20,7 +22,9 @@
 #include "platform/listbox.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
+#include "platform/richmemo.h"
 #include "platform/timer.h"
+#include "platform/transicion.h"
 #include "vocational/certifiU.h"
 #include "vocational/marco.h"
 
@@ -45,6 +49,8 @@ constexpr int kLineasPuestos = 5;
 constexpr int kSangriaDetalle = 18;
 // How far every list of the window scrolls sideways at least.
 constexpr int kAnchoScroll = 300;
+// The caption that heads a certificate's description.
+constexpr int kRotuloDescripcion = 749;
 
 QString espacio(const QString& s) { return QLatin1Char(' ') + s; }
 
@@ -53,11 +59,18 @@ QString nombreFamilia(int f) {
   return f >= 1 && f <= NumFamiliasFP && f <= kMaxLineas ? CopyPas((*FamiliasFP)[f].str(), 2, 60) : QString();
 }
 
-// A row and its study at the end of a level list, while the list has room.
+// A row of plain text: it cannot be chosen and does not look like a choice.
+void filaSimple(platform::ListBox* lista, int fila) {
+  if (QListWidgetItem* it = lista->item(fila)) it->setFlags(Qt::ItemIsEnabled);
+}
+
+// A row and its study at the end of a level list, while the list has room; a row with
+// no study behind it is plain text.
 void anadirFila(platform::ListBox* lista, QVector<int>& indice, const QString& texto, int estudio) {
   if (indice.size() >= kMaxFilasCatalogo) return;
   lista->addItem(texto);
   indice << estudio;
+  if (estudio == 0) filaSimple(lista, lista->count() - 1);
 }
 
 }  // namespace
@@ -132,17 +145,35 @@ QStringList PartirDescripcion(const QString& descripcion) {
   return {d.left(blanco), d.mid(blanco + 1)};
 }
 
-QStringList DetallesCertificado(int entrada) {
+QStringList DetallesCertificado(int entrada, bool enLineas) {
   QStringList r;
   r << espacio(txt[29]);
-  QString requisitos;
-  for (const QString& q : RequisitosDeEntrada(entrada)) requisitos += q + QStringLiteral("   ");
-  r << requisitos;
+  if (enLineas) {
+    r << RequisitosDeEntrada(entrada);
+  } else {
+    QString requisitos;
+    for (const QString& q : RequisitosDeEntrada(entrada)) requisitos += q + QStringLiteral("   ");
+    r << requisitos;
+  }
   r << espacio(txt[582]);
   r << HorasCertificado(entrada);
-  r << espacio(txt[271]);
-  r << PartirDescripcion(DescripcionCertificado(entrada, AnchoLargo - 7));
+  r << espacio(txt[kRotuloDescripcion]);
+  const QString descripcion = DescripcionCertificado(entrada, AnchoLargo - 7);
+  r << (enLineas ? QStringList{QuitarBlancosFinales(descripcion)} : PartirDescripcion(descripcion));
   return r;
+}
+
+bool EsRotuloDetalle(const QString& linea) {
+  if (linea.startsWith(QLatin1Char('-'))) return true;
+  for (int n : {277, 271, 29, 582, kRotuloDescripcion})
+    if (linea == espacio(txt[n])) return true;
+  return false;
+}
+
+QString TextoDeDetalle(const QString& linea) {
+  if (linea.startsWith(QLatin1Char('-'))) return TrimPas(CopyPas(linea, 2, 60));
+  if (linea.startsWith(QLatin1Char('<'))) return linea.mid(1);
+  return linea;
 }
 
 QStringList DetallesGrado(int carrera) {
@@ -199,9 +230,14 @@ void TFormCat::crearComponentes() {
 
   PanListSel = crear<Panel>(c, "PanListSel", 432, 400, 408, 255);
   PanListSel->hide();
-  ListSel = crear<ListBox>(PanListSel, "ListSel", 0, 1, 407, 218);
-  ListSel->setOwnerDraw(true);
-  ListSel->setItemHeight(18);
+  if (EdicionLaberinto()) {
+    ListSelRico = crear<RichMemo>(PanListSel, "ListSel", 0, 1, 407, 218);
+    ListSelRico->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  } else {
+    ListSel = crear<ListBox>(PanListSel, "ListSel", 0, 1, 407, 218);
+    ListSel->setOwnerDraw(true);
+    ListSel->setItemHeight(18);
+  }
   botcerrar = crear<GradientButton>(PanListSel, "botcerrar", 312, 224, 49, 25);
 
   BotRetroceder = crear<GradientButton>(c, "BotRetroceder", 528, 680, 101, 25);
@@ -217,12 +253,25 @@ void TFormCat::conectar() {
   using platform::ListBox;
   ListFam->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListFamDrawItem(i, r, e); };
   connect(ListFam, &ListBox::clicked, this, [this] { ListFamClick(ListFam); });
-  connect(ListCat1, &ListBox::mouseReleased, this, &TFormCat::ListCat1MouseUp);
-  connect(ListCat2, &ListBox::mouseReleased, this, &TFormCat::ListCat2MouseUp);
-  connect(ListCat3, &ListBox::mouseReleased, this, &TFormCat::ListCat3MouseUp);
-  connect(ListCat4, &ListBox::mouseReleased, this, &TFormCat::ListCat4MouseUp);
-  connect(ListCat5, &ListBox::mouseReleased, this, &TFormCat::ListCat5MouseUp);
-  ListSel->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelDrawItem(i, r, e); };
+  using Manejador = void (TFormCat::*)(Qt::MouseButton, Qt::KeyboardModifiers, QPoint);
+  const std::tuple<ListBox*, Manejador, QVector<int>*> niveles[] = {
+      {ListCat1, &TFormCat::ListCat1MouseUp, &IndiceCat1}, {ListCat2, &TFormCat::ListCat2MouseUp, &IndiceCat2},
+      {ListCat3, &TFormCat::ListCat3MouseUp, &IndiceCat3}, {ListCat4, &TFormCat::ListCat4MouseUp, &IndiceCat4},
+      {ListCat5, &TFormCat::ListCat5MouseUp, &IndiceCat5}};
+  for (const auto& [lista, manejador, indice] : niveles) {
+    // The maze edition's level lists answer a click (keys included), the classic ones
+    // the mouse-up.
+    if (EdicionLaberinto())
+      connect(lista, &ListBox::clicked, this, [this, m = manejador] { (this->*m)(Qt::LeftButton, {}, QPoint()); });
+    else
+      connect(lista, &ListBox::mouseReleased, this, manejador);
+    connect(lista, &ListBox::mouseMoved, this,
+            [this, l = lista, i = indice](Qt::KeyboardModifiers, QPoint pos) { cursorDeFila(l, *i, pos); });
+  }
+  if (ListSel) {
+    ListSel->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelDrawItem(i, r, e); };
+    connect(ListSel, &ListBox::mouseMoved, this, &TFormCat::ListSelMouseMove);
+  }
   connect(botcerrar, &QAbstractButton::clicked, this, [this] { botcerrarClick(botcerrar); });
   connect(degradeMapa2, &platform::PictureBox::clicked, this, [this] { degradeMapa2Click(degradeMapa2); });
   connect(BotRetroceder, &QAbstractButton::released, this, [this] { BotRetrocederMouseUp(BotRetroceder); });
@@ -294,8 +343,14 @@ void TFormCat::estilos() {
     }
   }
   ListFam->setFont(fuente(FuenteRotulos, 10));
-  ListSel->setFont(fuente(FuenteRotulos, 10));
-  ListSel->setColor(tcolor(ColorAzulClaro));
+  if (ListSel) {
+    ListSel->setFont(fuente(FuenteRotulos, 10));
+    ListSel->setColor(tcolor(ColorAzulClaro));
+  } else {
+    ListSelRico->setFont(fuente(FuenteRotulos, 10));
+    ListSelRico->setFontSize(10);
+    ListSelRico->setColor(tcolor(ColorAzulClaro));
+  }
   PanListSel->setColor(tcolor(ColorAzulClaro));
   PanListSel->move(ListFam->x() + ListFam->width() + 10, PanListSel->y());
 }
@@ -354,10 +409,10 @@ void TFormCat::ListFamClick(QObject*) {
     }
 
   // The sports and the artistic families point to their own studies after their titles;
-  // no title stands behind these rows.
+  // no title stands behind these rows, which are plain text.
   auto senal = [](platform::ListBox* l, QVector<int>& indice, const QString& texto) {
     anadirFila(l, indice, texto, 0);
-    l->setItemIndex(0);
+    if (indice.size() > 1) l->setItemIndex(0);
   };
   if (FamiliaCat == QLatin1Char('1')) {
     senal(ListCat2, IndiceCat2, txt[181]);
@@ -375,6 +430,25 @@ void TFormCat::ListFamClick(QObject*) {
   FiltrarCatalogo(4, n);
   for (int k = 1; k <= n; ++k) ListCat5->addItem(TrimPas((*LineasLista)[k].str()));
   if (n > 0) ListCat5->setItemIndex(0);
+
+  marcarVacia(ListCat1, IndiceCat1);
+  marcarVacia(ListCat2, IndiceCat2);
+  marcarVacia(ListCat3, IndiceCat3);
+  marcarVacia(ListCat4, IndiceCat4);
+  marcarVacia(ListCat5, IndiceCat5);
+}
+
+void TFormCat::marcarVacia(platform::ListBox* lista, const QVector<int>& indice) {
+  if (!indice.isEmpty()) return;
+  lista->addItem(txt[292]);
+  filaSimple(lista, 0);
+  lista->setItemIndex(-1);
+}
+
+void TFormCat::cursorDeFila(platform::ListBox* lista, const QVector<int>& indice, QPoint pos) {
+  const int fila = lista->itemAtY(pos.y());
+  const bool estudio = fila >= 0 && fila < indice.size() && indice[fila] != 0;
+  lista->viewport()->setCursor(estudio ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TFormCat::FiltrarCatalogo(int tipo, int& n) {
@@ -413,11 +487,29 @@ int TFormCat::filaElegida(const platform::ListBox* lista, const QVector<int>& in
   return i >= 0 && i < indice.size() ? indice[i] : 0;
 }
 
-void TFormCat::abrirDetalles(const platform::ListBox* lista, bool encima, const QStringList& lineas) {
-  const int y = encima ? lista->y() - PanListSel->height() - 2 : lista->y() + lista->height();
-  PanListSel->move(PanListSel->x(), y);
-  PanListSel->show();
+void TFormCat::abrirDetalles(const platform::ListBox* lista, const QStringList& lineas) {
+  // The panel stands over the family list, whose choice is made, and covers none of the
+  // level lists or buttons; its top follows the clicked list as far as the family list
+  // reaches.
+  int izquierda = ListCat1->x();
+  for (const platform::ListBox* l : {ListCat2, ListCat3, ListCat4, ListCat5}) izquierda = qMin(izquierda, l->x());
+  const int alto = PanListSel->height();
+  const int y = qBound(ListFam->y(), lista->y(), ListFam->y() + ListFam->height() - alto);
+  const bool rollo = EdicionLaberinto();
+  if (rollo) platform::TransicionRollo(PanListSel, 0);
+  PanListSel->move(izquierda - PanListSel->width(), y);
+  if (ListSel)
+    llenarListSel(lineas);
+  else
+    llenarListSelRico(lineas);
+  if (rollo)
+    platform::TransicionRollo(PanListSel, 1);
+  else
+    PanListSel->show();
   PanListSel->raise();
+}
+
+void TFormCat::llenarListSel(const QStringList& lineas) {
   ListSel->clear();
   // The widest line can be scrolled to: the list scrolls sideways as far as it reaches.
   int ancho = 0;
@@ -428,37 +520,52 @@ void TFormCat::abrirDetalles(const platform::ListBox* lista, bool encima, const 
   }
   ListSel->setScrollWidth(qMax(ancho, kAnchoScroll));
   ListSel->setTopIndex(0);
+  UltimaFilaPista = -1;
+  ListSel->setToolTip(QString());
+}
+
+void TFormCat::llenarListSelRico(const QStringList& lineas) {
+  // Caption lines in navy, the rest in black, no icons; the box wraps long lines.
+  ListSelRico->setUpdatesEnabled(false);
+  ListSelRico->clearLines();
+  for (const QString& l : lineas) {
+    ListSelRico->setFontColor(EsRotuloDetalle(l) ? tcolor(ColorMarino) : QColor(Qt::black));
+    ListSelRico->addLine(QuitarBlancosFinales(TextoDeDetalle(l)));
+  }
+  ListSelRico->setFontColor(Qt::black);
+  ListSelRico->setUpdatesEnabled(true);
+  ListSelRico->scrollToTop();
 }
 
 void TFormCat::ListCat1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int d = filaElegida(ListCat1, IndiceCat1);
-  if (d == 0) return;
-  abrirDetalles(ListCat1, false, DetallesGrado(d));
+  if (d == 0) return botcerrarClick(ListCat1);
+  abrirDetalles(ListCat1, DetallesGrado(d));
 }
 
 void TFormCat::ListCat2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int t = filaElegida(ListCat2, IndiceCat2);
-  if (t == 0) return;
-  abrirDetalles(ListCat2, false, DetallesTituloSuperior(t));
+  if (t == 0) return botcerrarClick(ListCat2);
+  abrirDetalles(ListCat2, DetallesTituloSuperior(t));
 }
 
 void TFormCat::ListCat3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int t = filaElegida(ListCat3, IndiceCat3);
-  if (t == 0) return;
+  if (t == 0) return botcerrarClick(ListCat3);
   // The artistic family's intermediate studies have no jobs lines of their own.
-  abrirDetalles(ListCat3, false, DetallesTituloMedio(t, FamiliaCat != QLatin1Char('5')));
+  abrirDetalles(ListCat3, DetallesTituloMedio(t, FamiliaCat != QLatin1Char('5')));
 }
 
 void TFormCat::ListCat4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int L = filaElegida(ListCat4, IndiceCat4);
-  if (L == 0) return;
-  abrirDetalles(ListCat4, true, DetallesTituloBasica(L));
+  if (L == 0) return botcerrarClick(ListCat4);
+  abrirDetalles(ListCat4, DetallesTituloBasica(L));
 }
 
 void TFormCat::ListCat5MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int L = filaElegida(ListCat5, IndiceCat5);
-  if (L == 0) return;
-  abrirDetalles(ListCat5, true, DetallesCertificado(L));
+  if (L == 0) return botcerrarClick(ListCat5);
+  abrirDetalles(ListCat5, DetallesCertificado(L, ListSelRico != nullptr));
 }
 
 void TFormCat::ListSelDrawItem(int Index, const QRect& Rect, const platform::EstadoItem&) {
@@ -468,17 +575,27 @@ void TFormCat::ListSelDrawItem(int Index, const QRect& Rect, const platform::Est
   c.fillRect(Rect);
   // Headings ("-") and the degree page's key subjects ("<") get the bullet and lose
   // their marker.
-  const bool cabecera = linea.startsWith(QLatin1Char('-'));
-  if (cabecera || linea.startsWith(QLatin1Char('<'))) {
+  if (linea.startsWith(QLatin1Char('-')) || linea.startsWith(QLatin1Char('<')))
     if (Form1 && Form1->ImageList1) Form1->ImageList1->draw(c, Rect.left(), Rect.top(), 3);
-    const QString texto = CopyPas(linea, 2, 60);
-    c.textOut(Rect.left() + kSangriaDetalle, Rect.top(), cabecera ? TrimPas(texto) : linea.mid(1));
-  } else {
-    c.textOut(Rect.left() + kSangriaDetalle, Rect.top(), linea);
-  }
+  c.textOut(Rect.left() + kSangriaDetalle, Rect.top(), TextoDeDetalle(linea));
 }
 
-void TFormCat::botcerrarClick(QObject*) { PanListSel->hide(); }
+void TFormCat::ListSelMouseMove(Qt::KeyboardModifiers, QPoint pos) {
+  const int fila = ListSel->itemAtY(pos.y());
+  const QString texto = fila >= 0 ? QuitarBlancosFinales(TextoDeDetalle(ListSel->itemText(fila))) : QString();
+  const bool cortado = !texto.isEmpty() && kSangriaDetalle + QFontMetrics(ListSel->font()).horizontalAdvance(texto) >
+                                               ListSel->viewport()->width();
+  ListSel->setToolTip(cortado ? platform::HtmlDeHint(texto.trimmed()) : QString());
+  if (!cortado || fila != UltimaFilaPista) QToolTip::hideText();
+  UltimaFilaPista = cortado ? fila : -1;
+}
+
+void TFormCat::botcerrarClick(QObject*) {
+  if (EdicionLaberinto() && PanListSel->isVisible())
+    platform::OcultarPanelRollo(PanListSel);
+  else
+    PanListSel->hide();
+}
 
 void TFormCat::degradeMapa2Click(QObject*) { PanListSel->hide(); }
 
@@ -492,14 +609,17 @@ void TFormCat::BotImprimirMouseUp(QObject*) {
   NumLineasNegrita = 0;
   b[0] = QuitarBlancosFinales(txt[103]) + QStringLiteral(": ") +
          QuitarBlancosFinales(nombreFamilia(qMax(ListFam->itemIndex(), 0) + 1));
-  const std::pair<platform::Label*, platform::ListBox*> niveles[] = {
-      {Label1, ListCat1}, {Label2, ListCat2}, {Label3, ListCat3}, {Label4, ListCat4}, {Label5, ListCat5}};
-  for (const auto& [rotulo, lista] : niveles) {
-    // A level without rows prints nothing, not even its heading.
-    if (lista->count() == 0) continue;
+  const std::tuple<platform::Label*, platform::ListBox*, const QVector<int>*> niveles[] = {
+      {Label1, ListCat1, &IndiceCat1}, {Label2, ListCat2, &IndiceCat2}, {Label3, ListCat3, &IndiceCat3},
+      {Label4, ListCat4, &IndiceCat4}, {Label5, ListCat5, &IndiceCat5}};
+  for (const auto& [rotulo, lista, indice] : niveles) {
+    // A level without rows prints nothing, not even its heading (nor the row that says
+    // it is empty).
+    const int filas = qMin<int>(indice->size(), lista->count());
+    if (filas == 0) continue;
     AnadirLineaImpresion(b, p, QString());
     if (AnadirLineaImpresion(b, p, rotulo->text())) MarcarNegrita(p);
-    for (int i = 0; i < lista->count(); ++i) AnadirLineaImpresion(b, p, QStringLiteral(" -") + lista->itemText(i));
+    for (int i = 0; i < filas; ++i) AnadirLineaImpresion(b, p, QStringLiteral(" -") + lista->itemText(i));
   }
   if (EjecutarDialogoImpresion()) ImprimirTexto(b, p, false, 12);
   NumLineasNegrita = 0;

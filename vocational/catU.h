@@ -17,6 +17,7 @@ class Label;
 class ListBox;
 class Panel;
 class PictureBox;
+class RichMemo;
 class Timer;
 struct EstadoItem;
 }  // namespace platform
@@ -44,6 +45,8 @@ class TFormCat : public platform::FormBase {
   void ListCat4MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
   void ListCat5MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
   void ListSelDrawItem(int Index, const QRect& Rect, const platform::EstadoItem& State);
+  // A detail line cut at the list's edge is given whole in the hint.
+  void ListSelMouseMove(Qt::KeyboardModifiers Shift, QPoint pos);
   void botcerrarClick(QObject* Sender);
   void degradeMapa2Click(QObject* Sender);
   void BotRetrocederMouseUp(QObject* Sender);
@@ -81,7 +84,10 @@ class TFormCat : public platform::FormBase {
   platform::Label* Label5 = nullptr;
   platform::ListBox* ListCat5 = nullptr;
   platform::Panel* PanListSel = nullptr;
+  // The details box "ListSel": an owner-drawn list in the classic edition, a read-only
+  // rich-text box (ListSelRico) in the maze edition; the other one is not made.
   platform::ListBox* ListSel = nullptr;
+  platform::RichMemo* ListSelRico = nullptr;
   platform::GradientButton* botcerrar = nullptr;
   platform::GradientButton* BotRetroceder = nullptr;
   platform::GradientButton* BotImprimir = nullptr;
@@ -97,8 +103,16 @@ class TFormCat : public platform::FormBase {
   void estilos();
   // The study behind the selected row of a level list; 0 for none.
   static int filaElegida(const platform::ListBox* lista, const QVector<int>& indice);
-  // Places the panel below a list (or above it), fills ListSel and shows its first line.
-  void abrirDetalles(const platform::ListBox* lista, bool encima, const QStringList& lineas);
+  // Places the panel beside the level lists at the height of the clicked one, fills the
+  // details box and shows its first line.
+  void abrirDetalles(const platform::ListBox* lista, const QStringList& lineas);
+  void llenarListSel(const QStringList& lineas);
+  void llenarListSelRico(const QStringList& lineas);
+  // The hand over a row with a study behind it, the arrow over a row of plain text.
+  void cursorDeFila(platform::ListBox* lista, const QVector<int>& indice, QPoint pos);
+  // A level without rows says so in a row of plain text.
+  void marcarVacia(platform::ListBox* lista, const QVector<int>& indice);
+  int UltimaFilaPista = -1;
 };
 
 extern TFormCat* FormCat;
@@ -107,7 +121,15 @@ extern TFormCat* FormCat;
 QStringList DetallesTituloSuperior(int titulo);
 QStringList DetallesTituloMedio(int titulo, bool conPuestos);
 QStringList DetallesTituloBasica(int lineaFpba);
-QStringList DetallesCertificado(int entrada);
+// The requirements in one line (three blanks after each) and the description cut in
+// two; with enLineas, each requirement on a line of its own and the description whole.
+QStringList DetallesCertificado(int entrada, bool enLineas = false);
+// Whether a detail line is a caption line: a section caption of the panel or a heading
+// ("-") of the degree's page.
+bool EsRotuloDetalle(const QString& linea);
+// A detail line as the list draws it: a heading without its "-" and blanks, a key
+// subject without its "<".
+QString TextoDeDetalle(const QString& linea);
 // The degree's requirements page as the degrees window builds it for the catalogue;
 // nothing when the degrees window does not exist.
 QStringList DetallesGrado(int carrera);

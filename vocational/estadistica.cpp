@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kFamiliasCharted = kFamilias;
 constexpr int kFilasEnPantalla = 15;
+// Chart 2's rows are 50 pixels apart: ten fit whole in its drawing area.
+constexpr int kFilasGrafico2 = 10;
 // The family charted for a caller's family outside 1..26.
 constexpr int kFamiliaPorDefecto = 5;
 
@@ -206,14 +208,16 @@ void TEstadisticas::filasDeFamilias(bool conTrabajo) {
     FilasEstad[i] = FamiliasEstad[i].mid(1, AnchoLinea);
     TextoPorcentajeEstad[i] = CampoEstudios(ValoresEstad[i]);
     double v = 0;
-    if (ValorEstad(TextoPorcentajeEstad[i], v)) {
+    EstudiosValido[i] = ValorEstad(TextoPorcentajeEstad[i], v);
+    if (EstudiosValido[i]) {
       EstudiosEstad[i] = v;
       if (!conTrabajo) ValorFilaEstad[i] = platform::Redondear(v * 10);
     } else {
       platform::servicios().mensaje(QStringLiteral("problema decimales"));
     }
     if (!conTrabajo) continue;
-    if (ValorEstad(CampoTrabajo(ValoresEstad[i]), v))
+    TrabajoValido[i] = ValorEstad(CampoTrabajo(ValoresEstad[i]), v);
+    if (TrabajoValido[i])
       TrabajoEstad[i] = v;
     else
       platform::servicios().mensaje(QStringLiteral("problema decimales"));
@@ -291,14 +295,17 @@ void TEstadisticas::DibujarFilaGrafico1(const QString& texto, int valor, int cla
   const int L = porTitulo ? platform::Redondear((valor + 40) / 3.4) : valor + 11;
   const int y = 30 * k, end = x0 + L, bottom = y + 20;
   const int xTexto = x0 - c.textWidth(texto);
+  // A family whose studies value is not a percentage gets its name and no bar.
+  const bool conValor = porTitulo || EstudiosValido[qBound(1, clave, kMaxLineasEstad)];
   c.setBrushStyle(platform::BrushStyle::Clear);
-  if (k == PosicionActual) BarraQueCrece = {y, bottom, end, valor, clave};
+  if (k == PosicionActual) BarraQueCrece = {y, bottom, end, valor, clave, conValor};
   if (!porTitulo) icono(chart1, clave, xTexto - 33, y - 10);
   const bool cabecera = texto.startsWith(QLatin1Char('-'));
   c.setFontColor(tcolor(cabecera ? ColorResaltado : ColorMarino));
   if (cabecera) icono(chart1, clave, xTexto - 33, y - 10);
   c.setBrushStyle(platform::BrushStyle::Clear);
   c.textOut(xTexto, y + 2, texto);
+  if (!conValor) return;
   c.setBrushColor(ColorVerdeOscuro);
   c.fillRect(x0 + 10, y, end, bottom);
   c.moveTo(end, y + 10);
@@ -320,7 +327,7 @@ void TEstadisticas::ScrollBar2Change(QObject*) {
   platform::Canvas& c = Chart2->canvas();
   c.setBrushColor(PanelEst1->color());
   c.fillRect(QRect(QPoint(0, 0), Chart2->size()));
-  for (int k = 1; k <= kFilasEnPantalla; ++k) {
+  for (int k = 1; k <= kFilasGrafico2; ++k) {
     const int i = primera + k - 1;
     if (i > kMaxLineasEstad) break;
     if (i == FilaActualEstad) PosicionActual = k;
@@ -338,23 +345,37 @@ void TEstadisticas::DibujarFilaGrafico2(const QString& texto, int estudios, int 
   c.setFontColor(tcolor(ColorMarino));
   c.textOut(xTexto, y + 2, texto);
   const int endS = x0 + estudios + 11, endJ = x0 + trabajo + 11;
-  c.setBrushColor(ColorVerdeOscuro);
-  c.fillRect(x0 + 10, y - 10, endS, y + 10);
-  c.setBrushColor(ColorResaltado);
-  c.fillRect(x0 + 10, y + 10, endJ, y + 30);
-  if (k == PosicionActual) BarraQueCrece = {y + 10, y + 30, endJ, trabajo, clave};
+  // Each bar, with its tick and figure, only for a value that is a percentage.
+  const int f = qBound(1, clave, kMaxLineasEstad);
+  const bool conEstudios = EstudiosValido[f], conTrabajo = TrabajoValido[f];
+  if (conEstudios) {
+    c.setBrushColor(ColorVerdeOscuro);
+    c.fillRect(x0 + 10, y - 10, endS, y + 10);
+  }
+  if (conTrabajo) {
+    c.setBrushColor(ColorResaltado);
+    c.fillRect(x0 + 10, y + 10, endJ, y + 30);
+  }
+  if (k == PosicionActual) BarraQueCrece = {y + 10, y + 30, endJ, trabajo, clave, conTrabajo};
   icono(Chart2, clave, xTexto - 33, y - 10);
-  c.moveTo(endS, y);
-  c.lineTo(endS + 15, y);
-  c.moveTo(endJ, y + 20);
-  c.lineTo(endJ + 15, y + 20);
-  c.setBrushColor(ColorAmarillo);
-  c.fillRect(endS + 15, y - 11, endS + 65, y + 9);
-  c.fillRect(endJ + 15, y + 11, endJ + 65, y + 31);
-  c.setBrushStyle(platform::BrushStyle::Clear);
-  c.setFontColor(Qt::black);
-  c.textOut(endS + 18, y - 8, TextoPorcentajeEstad[qBound(1, clave, kMaxLineasEstad)] + QLatin1Char('%'));
-  c.textOut(endJ + 18, y + 12, unDecimal(trabajo) + QLatin1Char('%'));
+  if (conEstudios) {
+    c.moveTo(endS, y);
+    c.lineTo(endS + 15, y);
+    c.setBrushColor(ColorAmarillo);
+    c.fillRect(endS + 15, y - 11, endS + 65, y + 9);
+    c.setBrushStyle(platform::BrushStyle::Clear);
+    c.setFontColor(Qt::black);
+    c.textOut(endS + 18, y - 8, TextoPorcentajeEstad[f] + QLatin1Char('%'));
+  }
+  if (conTrabajo) {
+    c.moveTo(endJ, y + 20);
+    c.lineTo(endJ + 15, y + 20);
+    c.setBrushColor(ColorAmarillo);
+    c.fillRect(endJ + 15, y + 11, endJ + 65, y + 31);
+    c.setBrushStyle(platform::BrushStyle::Clear);
+    c.setFontColor(Qt::black);
+    c.textOut(endJ + 18, y + 12, unDecimal(trabajo) + QLatin1Char('%'));
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -363,9 +384,13 @@ void TEstadisticas::DibujarFilaGrafico2(const QString& texto, int estudios, int 
 
 void TEstadisticas::crecer(bool grafico2) {
   FormPaint();
+  const Barra& b = BarraQueCrece;
+  if (!b.valida) {
+    (grafico2 ? Timer2 : Timer1)->setEnabled(false);
+    return;
+  }
   platform::PictureBox* caja = grafico2 ? Chart2 : chart1;
   platform::Canvas& c = caja->canvas();
-  const Barra& b = BarraQueCrece;
   const int start = x0 + 10;
   c.setBrushColor(ColorAzulClaro);
   c.setPenColor(ColorAzulClaro);

@@ -57,6 +57,10 @@ class TEstadisticas : public platform::FormBase {
   LineasEstad TextoPorcentajeEstad;
   Tabla<double, 1, kMaxLineasEstad> EstudiosEstad;
   Tabla<double, 1, kMaxLineasEstad> TrabajoEstad;
+  // Whether the family's studies and jobs values were read as percentages: a value that
+  // is not one is drawn neither as a bar nor as a figure.
+  Tabla<bool, 1, kMaxLineasEstad> EstudiosValido;
+  Tabla<bool, 1, kMaxLineasEstad> TrabajoValido;
   int NumTitulosEstad = 0;
   int NumFamiliasEstad = 0;
   int ModoPorcentajeEstad = 0;
@@ -65,10 +69,12 @@ class TEstadisticas : public platform::FormBase {
   int RuedaGrafico2 = 0;
   int FilaActualEstad = 0;
   int CrecimientoBarra = 0;
-  // The current row's place on screen (1..15) and the bar that grows.
+  // The current row's place on screen (1..15) and the bar that grows; a bar without a
+  // value to show does not grow.
   int PosicionActual = 0;
   struct Barra {
     int top = 0, bottom = 0, end = 0, valor = 0, clave = 0;
+    bool valida = true;
   } BarraQueCrece;
   int x0 = 450;
 

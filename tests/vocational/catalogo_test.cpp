@@ -1,18 +1,26 @@
 // The titles catalogue over the small data folder with a sports family ("1") that has
 // studies at all five levels: its components, the five level lists of a family, the
 // details of each kind of row (the degree's requirements from the degrees window, which
-// shows nothing of itself), the panel's place and the ways it closes, the printout on the
-// recording target and as PDF, the ways home, and a missing fpba.
+// shows nothing of itself), the panel's place and the ways it closes, empty levels and
+// rows of plain text, cut detail lines, the maze edition's rich-text details, the
+// printout on the recording target and as PDF, the ways home, and a missing fpba.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
+#include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/enlace_impresion.h"
 #include "degrees/MapaEstrellas.h"
@@ -24,6 +32,7 @@
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
+#include "platform/richmemo.h"
 #include "platform/timer.h"
 #include "shell/arranque.h"
 #include "shell/asistente.h"
@@ -86,6 +95,17 @@ class Catalogo : public PruebaDeVentanas {
   static void fila(platform::ListBox* l, int r) {
     const QRect rect = l->visualItemRect(l->item(r - 1));
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  // A click at the place of row r of a list, given to whatever the window shows there.
+  static void clicSobreFila(platform::ListBox* l, int r) {
+    const QPoint p = l->viewport()->mapTo(FormCat, l->visualItemRect(l->item(r - 1)).center());
+    QWidget* w = FormCat->childAt(p);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(FormCat, p));
+  }
+  static void mover(platform::ListBox* l, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, l->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(l->viewport(), &e);
   }
   static QStringList filas(const platform::ListBox* l) {
     QStringList r;
@@ -181,7 +201,7 @@ TEST_F(Catalogo, LasCincoListasDeUnaFamilia) {
   EXPECT_EQ(filas(f->ListCat1), QStringList{QStringLiteral("Filología Hispánica")});
   EXPECT_EQ(filas(f->ListCat2), QStringList{txt[176]});
   EXPECT_EQ(filas(f->ListCat3), QStringList{txt[177]});
-  EXPECT_EQ(f->ListCat4->count() + f->ListCat5->count(), 0);
+  EXPECT_TRUE(f->IndiceCat4.isEmpty() && f->IndiceCat5.isEmpty());
 
   // A letter code: family "B" (11) has the second intermediate-level title; family 3,
   // the last fpba header, runs to the end of the file.
@@ -190,9 +210,10 @@ TEST_F(Catalogo, LasCincoListasDeUnaFamilia) {
   EXPECT_EQ(filas(f->ListCat3), QStringList{QStringLiteral("|Técnico en Cocina y Gastronomía")});
   familia(3);
   EXPECT_EQ(filas(f->ListCat4), (QStringList{QStringLiteral("Título Tres A"), QStringLiteral("Título Tres B")}));
-  // A family without studies empties every list.
+  // A family without studies leaves every list with only the row that says so.
   familia(26);
-  for (auto* l : {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5}) EXPECT_EQ(l->count(), 0);
+  for (auto* l : {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5})
+    EXPECT_EQ(filas(l), QStringList{txt[292]});
 }
 
 // A degree's requirements are the page the degrees window builds for the catalogue, and
@@ -226,8 +247,6 @@ TEST_F(Catalogo, RequisitosDeUnGradoSinMostrarLaVentanaDeGrados) {
   EXPECT_EQ(Form1->ListSel->count(), 0);
   EXPECT_TRUE(Form1->ListSel->isHidden());
   EXPECT_TRUE(FormCat->isVisible());
-  // Below the list.
-  EXPECT_EQ(f->PanListSel->y(), f->ListCat1->y() + f->ListCat1->height());
   // After the catalogue, the degrees window's own page is its usual one.
   Form1->BotReqClick(Form1);
   EXPECT_FALSE(Form1->ListSel->isHidden());
@@ -238,6 +257,8 @@ TEST_F(Catalogo, DetallesDeCadaTipoDeTitulo) {
   TFormCat* f = FormCat;
   familia(1);
   const QString req = QStringLiteral(" ") + txt[277], puestos = QStringLiteral(" ") + txt[271];
+  const QString descripcion = QStringLiteral(" ") + txt[749];
+  ASSERT_FALSE(txt[749].isEmpty());
   auto puestosDe = [](const char* p, int b) {
     QStringList r;
     for (int k = 1; k <= 5; ++k) r << QStringLiteral("%1 %2.%3").arg(QLatin1String(p)).arg(b).arg(k);
@@ -247,7 +268,6 @@ TEST_F(Catalogo, DetallesDeCadaTipoDeTitulo) {
     platform::ListBox* lista;
     int fila;
     QStringList lineas;
-    bool encima;
   };
   const Caso casos[] = {
       // Higher level before the LOMCE block: its requirements, the LOMCE heading and text.
@@ -255,29 +275,24 @@ TEST_F(Catalogo, DetallesDeCadaTipoDeTitulo) {
        QStringList{req, QStringLiteral("Título de Bachiller"), QStringLiteral("Prueba de acceso"), QString(),
                    QStringLiteral("      **  ") + txt[438] + QStringLiteral(" LOMCE **"),
                    QStringLiteral("Título de Bachiller o prueba"), QString(), puestos} +
-           puestosDe("Puesto GS", 2),
-       false},
+           puestosDe("Puesto GS", 2)},
       // After it: no requirement line, no LOMCE heading.
-      {f->ListCat2, 2, QStringList{req, QString(), puestos} + puestosDe("Puesto GS", 4), false},
-      {f->ListCat3, 1, QStringList{req, QStringLiteral("Acceso al Grado Medio"), QString(), puestos} + puestosDe("Puesto GM", 2),
-       false},
+      {f->ListCat2, 2, QStringList{req, QString(), puestos} + puestosDe("Puesto GS", 4)},
+      {f->ListCat3, 1, QStringList{req, QStringLiteral("Acceso al Grado Medio"), QString(), puestos} + puestosDe("Puesto GM", 2)},
       // A basic title shows its block's filled entries only.
       {f->ListCat4, 2,
        QStringList{req, QStringLiteral("Acceso a la FP Básica: 15 a 17 años"), QString(), puestos,
-                   QStringLiteral("Puesto FPB 3.2"), QStringLiteral("Puesto FPB 3.4")},
-       true},
+                   QStringLiteral("Puesto FPB 3.2"), QStringLiteral("Puesto FPB 3.4")}},
       {f->ListCat5, 1,
        QStringList{QStringLiteral(" ") + txt[29],
                    QStringLiteral("Graduado en ESO   Certificado de nivel 1   Certificado nivel 1 misma fa"),
-                   QStringLiteral(" ") + txt[582], QStringLiteral("120"), puestos,
+                   QStringLiteral(" ") + txt[582], QStringLiteral("120"), descripcion,
                    QStringLiteral("Guía de grupos en bicicleta por"),
                    // The certificah line keeps its first 90 bytes.
-                   QStringLiteral("itinerarios de montaña, con una descripción larg")},
-       true},
+                   QStringLiteral("itinerarios de montaña, con una descripción larg")}},
       {f->ListCat5, 2,
-       QStringList{QStringLiteral(" ") + txt[29], QString(), QStringLiteral(" ") + txt[582], QStringLiteral("030"), puestos,
-                   QStringLiteral("Sin requisitos de ningún tipo")},
-       true},
+       QStringList{QStringLiteral(" ") + txt[29], QString(), QStringLiteral(" ") + txt[582], QStringLiteral("030"),
+                   descripcion, QStringLiteral("Sin requisitos de ningún tipo")}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.lista->objectName().toStdString() + " row " + std::to_string(c.fila));
@@ -285,8 +300,6 @@ TEST_F(Catalogo, DetallesDeCadaTipoDeTitulo) {
     fila(c.lista, c.fila);
     ASSERT_TRUE(f->PanListSel->isVisible());
     EXPECT_EQ(sinBlancosFinales(filas(f->ListSel)), c.lineas);
-    const int y = c.encima ? c.lista->y() - f->PanListSel->height() - 2 : c.lista->y() + c.lista->height();
-    EXPECT_EQ(f->PanListSel->y(), y);
     EXPECT_EQ(f->ListSel->topIndex(), 0);
   }
 
@@ -355,6 +368,134 @@ TEST_F(Catalogo, ElPanelSeCierraYUnaListaVaciaNoAbreNada) {
   for (auto* l : {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5})
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
   EXPECT_TRUE(f->PanListSel->isHidden());
+}
+
+// Wherever a row's details open, the panel covers no level list, heading or button: a
+// click at another list's row reaches that list and shows its details.
+TEST_F(Catalogo, ElPanelNoTapaOtrasListasNiBotones) {
+  abrir();
+  TFormCat* f = FormCat;
+  familia(1);
+  platform::ListBox* listas[] = {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5};
+  const QWidget* enUso[] = {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5, f->Label1, f->Label2,
+                            f->Label3,   f->Label4,   f->Label5,   f->BotRetroceder, f->BotImprimir};
+  // The first detail line each list's first row shows.
+  QStringList primeras;
+  for (platform::ListBox* l : listas) {
+    f->botcerrar->click();
+    fila(l, 1);
+    primeras << f->ListSel->itemText(0);
+  }
+  for (platform::ListBox* abierta : listas) {
+    SCOPED_TRACE(abierta->objectName().toStdString());
+    f->botcerrar->click();
+    clicSobreFila(abierta, 1);
+    ASSERT_TRUE(f->PanListSel->isVisible());
+    const QRect panel = f->PanListSel->geometry();
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(panel));
+    for (const QWidget* w : enUso) EXPECT_FALSE(panel.intersects(w->geometry())) << w->objectName().toStdString();
+    for (int k = 0; k < 5; ++k) {
+      clicSobreFila(listas[k], 1);
+      ASSERT_TRUE(f->PanListSel->isVisible());
+      EXPECT_EQ(f->ListSel->itemText(0), primeras[k]) << listas[k]->objectName().toStdString();
+    }
+  }
+}
+
+// A level without studies says "No hay ninguno"; that row and the rows pointing to the
+// artistic studies are plain text: not chosen, no hand over them, no details, and the
+// printout leaves empty levels out.
+TEST_F(Catalogo, NivelesVaciosYFilasDeTextoSimple) {
+  abrir();
+  TFormCat* f = FormCat;
+  familia(5);
+  EXPECT_EQ(filas(f->ListCat4), QStringList{txt[292]});
+  EXPECT_EQ(filas(f->ListCat5), QStringList{txt[292]});
+  EXPECT_EQ(filas(f->ListCat2), QStringList{txt[176]});
+  fila(f->ListCat1, 1);
+  ASSERT_TRUE(f->PanListSel->isVisible());
+  for (platform::ListBox* l : {f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5}) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    const QPoint centro = l->visualItemRect(l->item(0)).center();
+    mover(l, centro);
+    EXPECT_EQ(l->viewport()->cursor().shape(), Qt::ArrowCursor);
+    clicSobreFila(l, 1);
+    EXPECT_TRUE(l->selectedItems().isEmpty());
+    EXPECT_TRUE(f->PanListSel->isHidden());
+  }
+  mover(f->ListCat1, f->ListCat1->visualItemRect(f->ListCat1->item(0)).center());
+  EXPECT_EQ(f->ListCat1->viewport()->cursor().shape(), Qt::PointingHandCursor);
+
+  platform::RecordingTarget destino;
+  FijarDestinoImpresion(&destino);
+  falsos.confirmarImpresion = true;
+  QTest::mouseClick(f->BotImprimir, Qt::LeftButton);
+  FijarDestinoImpresion(nullptr);
+  const QStringList impresas = destino.textos();
+  EXPECT_TRUE(impresas.join('|').contains(txt[176]));
+  for (const QString& ausente : {txt[263], txt[580], txt[292]})
+    EXPECT_FALSE(impresas.join('|').contains(ausente)) << ausente.toStdString();
+}
+
+// A detail line wider than the list (a certificate's requirements) is given whole in the
+// hint; a line that fits has none.
+TEST_F(Catalogo, UnaLineaCortadaSeDaEnteraEnLaPista) {
+  abrir();
+  TFormCat* f = FormCat;
+  familia(1);
+  fila(f->ListCat5, 1);
+  platform::ListBox* l = f->ListSel;
+  const QString requisitos = QuitarBlancosFinales(l->itemText(1));
+  ASSERT_GT(QFontMetrics(l->font()).horizontalAdvance(requisitos), l->viewport()->width());
+  mover(l, QPoint(40, l->itemHeight() + 5));
+  EXPECT_TRUE(l->toolTip().contains(QStringLiteral("Certificado nivel 1 misma fa"))) << l->toolTip().toStdString();
+  mover(l, QPoint(40, 5));
+  EXPECT_TRUE(l->toolTip().isEmpty());
+}
+
+// The maze edition's details box is read-only rich text: caption lines in navy, the rest
+// in black, a certificate's requirements on lines of their own and its description whole,
+// wrapped by the box; the level lists answer a click.
+TEST_F(Catalogo, EnElLaberintoLosDetallesSonTextoRico) {
+  EdicionPrograma = Edicion::Laberinto;
+  crearVentanas();
+  platform::App::instancia().mostrar(FormCat);
+  TFormCat* f = FormCat;
+  ASSERT_EQ(f->ListSel, nullptr);
+  platform::RichMemo* m = f->ListSelRico;
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->objectName(), QStringLiteral("ListSel"));
+  EXPECT_EQ(m->geometry(), QRect(0, 1, 407, 218));
+  EXPECT_TRUE(m->isReadOnly());
+  EXPECT_EQ(m->lineWrapMode(), QTextEdit::WidgetWidth);
+  familia(1);
+  fila(f->ListCat5, 1);
+  ASSERT_TRUE(f->PanListSel->isVisible());
+  QStringList lineas;
+  for (int i = 0; i < m->lineCount(); ++i) lineas << m->line(i);
+  const QStringList esperadas = {QStringLiteral(" ") + txt[29],
+                                 QStringLiteral("Graduado en ESO"),
+                                 QStringLiteral("Certificado de nivel 1"),
+                                 QStringLiteral("Certificado nivel 1 misma fa"),
+                                 QStringLiteral(" ") + txt[582],
+                                 QStringLiteral("120"),
+                                 QStringLiteral(" ") + txt[749],
+                                 QStringLiteral("Guía de grupos en bicicleta por itinerarios de montaña, con una descripción larg")};
+  EXPECT_EQ(lineas, esperadas);
+  int inicio = 0;
+  for (int i = 0; i < esperadas.size(); ++i) {
+    const bool rotulo = i == 0 || i == 4 || i == 6;
+    EXPECT_EQ(m->colorAt(inicio + 1), rotulo ? platform::tcolor(ColorMarino) : QColor(Qt::black)) << i;
+    inicio += static_cast<int>(esperadas[i].size()) + 1;
+  }
+  // The long description takes more than one line of the box.
+  EXPECT_GT(m->document()->lastBlock().layout()->lineCount(), 1);
+  EXPECT_EQ(m->verticalScrollBar()->value(), 0);
+  // A degree's page: its headings in navy without their marker.
+  fila(f->ListCat1, 1);
+  ASSERT_GT(m->lineCount(), 1);
+  EXPECT_FALSE(m->line(0).startsWith(QLatin1Char('-')));
+  EXPECT_EQ(m->colorAt(1), platform::tcolor(ColorMarino));
 }
 
 // The printout on the recording target: title, each non-empty level under its bold
@@ -466,7 +607,7 @@ TEST_F(Catalogo, SinFpbaAvisaYNoHayTitulosBasicos) {
   EXPECT_EQ(ErrorArranque, 1);
   platform::App::instancia().mostrar(FormCat);
   familia(1);
-  EXPECT_EQ(FormCat->ListCat4->count(), 0);
+  EXPECT_EQ(filas(FormCat->ListCat4), QStringList{txt[292]});
   EXPECT_EQ(FormCat->ListCat5->count(), 2);
 }
 
@@ -495,7 +636,9 @@ TEST_F(Catalogo, CadaFamiliaEnviadaMuestraSusEstudios) {
         {f->ListCat5, &f->IndiceCat5, true}};
     for (const auto& [lista, indice, conEstudios] : niveles) {
       SCOPED_TRACE(lista->objectName().toStdString());
-      EXPECT_EQ(lista->count(), indice->size());
+      // An empty level says so in its only row.
+      EXPECT_EQ(lista->count(), qMax<qsizetype>(indice->size(), 1));
+      if (indice->isEmpty()) EXPECT_EQ(lista->itemText(0), txt[292]);
       if (conEstudios) EXPECT_GT(indice->size() - indice->count(0), 0);
       for (int i = 0; i < lista->count(); ++i) {
         EXPECT_FALSE(lista->itemText(i).trimmed().isEmpty());
@@ -504,7 +647,7 @@ TEST_F(Catalogo, CadaFamiliaEnviadaMuestraSusEstudios) {
     }
     // Every study opens its details.
     for (platform::ListBox* lista : {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5}) {
-      if (lista->count() == 0) continue;
+      if (lista->itemText(0) == txt[292]) continue;
       f->botcerrar->click();
       fila(lista, 1);
       EXPECT_GT(f->ListSel->count(), 2) << lista->objectName().toStdString();
@@ -528,7 +671,7 @@ TEST_F(Catalogo, FicherosDanadosNoListanFueraDeSuFamilia) {
   familia(26);
   ASSERT_GE(f->ListCat4->count(), 1);
   EXPECT_EQ(f->ListCat4->itemText(0), QStringLiteral("T26"));
-  EXPECT_EQ(f->ListCat3->count(), 0);
+  EXPECT_TRUE(f->IndiceCat3.isEmpty());
   fila(f->ListCat4, 1);
   EXPECT_TRUE(f->PanListSel->isVisible());
 }

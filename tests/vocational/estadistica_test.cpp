@@ -202,6 +202,78 @@ TEST_F(Estadistica, ValoresQueNoSonNumeros) {
   EXPECT_DOUBLE_EQ(Estadisticas->TrabajoEstad[3], 0.0);
 }
 
+// Whether any pixel of a zone has the colour.
+bool hayColor(const QImage& img, const QRect& zona, const QColor& color) {
+  for (int y = zona.top(); y <= zona.bottom(); ++y)
+    for (int x = zona.left(); x <= zona.right(); ++x)
+      if (img.valid(x, y) && img.pixelColor(x, y) == color) return true;
+  return false;
+}
+
+// A fami_estad.txt damaged by hand: family 2's studies value is not a number, family 3's
+// is beyond 100 %, family 4's jobs value is not a number.
+class EstadisticaDanada : public PruebaDeVentanas {
+ protected:
+  void SetUp() override {
+    PruebaDeVentanas::SetUp();
+    QByteArray valores = "10.0 20.0\r\nabc  14.0\r\n150.0 5.0\r\n10.0 abc\r\n";
+    for (int i = 5; i <= 26; ++i) valores += "5.0  6.0\r\n";
+    datos.escribir(QStringLiteral("fami_estad.txt"), valores);
+    crearVentanas();
+    platform::App::instancia().mostrar(Form8);
+  }
+  static QImage grafico1() { return Estadisticas->chart1->picture(); }
+  static QImage grafico2() { return Estadisticas->Chart2->picture(); }
+};
+
+// A value that is not a percentage is drawn neither as a bar nor as a figure, in both
+// family charts, and the current family's bar does not grow from it.
+TEST_F(EstadisticaDanada, UnValorQueNoEsPorcentajeNoSeDibuja) {
+  FamiliaEstadistica = 3;
+  Estadisticas->labelEstad3Click(nullptr);
+  avanzar(200 * 30);
+  EXPECT_FALSE(Estadisticas->Timer1->Enabled());
+  QImage img = grafico1();
+  const int x0 = 350;
+  auto fila1 = [&](int k) { return QRect(x0 + 1, 30 * k, 785 - x0 - 1, 20); };
+  EXPECT_TRUE(hayColor(img, fila1(1), kVerde));
+  EXPECT_TRUE(hayColor(img, fila1(1), kAmarillo));
+  for (int k : {2, 3}) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(hayColor(img, fila1(k), kVerde));
+    EXPECT_FALSE(hayColor(img, fila1(k), kAmarillo));
+  }
+  EXPECT_EQ(falsos.mensajes.count(QStringLiteral("problema decimales")), 2);
+
+  FamiliaEstadistica = 4;
+  Estadisticas->labelEstad4Click(nullptr);
+  avanzar(100 * 40);
+  EXPECT_FALSE(Estadisticas->Timer2->Enabled());
+  img = grafico2();
+  const int x2 = 400;
+  auto estudios = [&](int k) { return QRect(x2 + 1, 50 * k - 20 - 11, 707 - x2 - 1, 20); };
+  auto trabajo = [&](int k) { return QRect(x2 + 1, 50 * k - 20 + 11, 707 - x2 - 1, 20); };
+  EXPECT_FALSE(hayColor(img, estudios(2), kVerde));
+  EXPECT_TRUE(hayColor(img, trabajo(2), kRojo));
+  EXPECT_TRUE(hayColor(img, estudios(4), kVerde));
+  EXPECT_FALSE(hayColor(img, trabajo(4), kRojo));
+  EXPECT_FALSE(hayColor(img, trabajo(4), kAmarillo));
+}
+
+// Chart 2 draws only the rows that lie whole in its drawing area: nothing of an
+// eleventh row shows at its lower edge.
+TEST_F(Estadistica, ElGrafico2NoDibujaFilasCortadas) {
+  FamiliaEstadistica = 1;
+  Estadisticas->labelEstad4Click(nullptr);
+  avanzar(100 * 40);
+  const QImage img = grafico2();
+  ASSERT_EQ(img.height(), 520);
+  const QColor fondo = platform::tcolor(ColorAzulClaro);
+  for (int x = 0; x < img.width(); ++x) ASSERT_EQ(img.pixelColor(x, 519), fondo) << x;
+  // Row 10's boxes stand whole inside.
+  EXPECT_TRUE(hayColor(img, QRect(400, 50 * 10 - 20 + 11, 300, 20), kAmarillo));
+}
+
 class EstadisticaSinFichero : public PruebaDeVentanas {};
 
 // A missing fami_estad.txt: the missing-file message and the start-up error; the charts
