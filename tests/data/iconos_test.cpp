@@ -1,8 +1,16 @@
-// Family icons: the code-to-icon table and the icon kept for unknown codes.
+// Family icons: each family's icon in its list, and the icon kept for unknown codes.
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "data/enlace.h"
+#include "platform/app.h"
+#include "platform/imagestrip.h"
+#include "platform/listbox.h"
+#include "support/ventanas.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
 
 namespace {
 class Iconos : public ::testing::Test {
@@ -12,12 +20,36 @@ class Iconos : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(Iconos, CadaFamiliaTieneSuIcono) {
-  const int iconos[27] = {-1, 31, 2,  1,  32, 9,  3,  28, 33, 34, 0,  18, 37, 36,
-                          19, 7,  12, 35, 38, 39, 21, 16, 40, 14, 41, 8,  42};
-  for (int codigo = 1; codigo <= kFamilias; ++codigo) {
-    EXPECT_EQ(IconoFamilia(codigo), iconos[codigo]) << codigo;
-    EXPECT_EQ(IconoActual, iconos[codigo]) << codigo;
+// Each family's row in the catalogue's family list shows the frame its picture strip
+// holds at the family's icon index, and no two families show the same icon.
+class IconosEnLaLista : public PruebaDeVentanas {};
+
+TEST_F(IconosEnLaLista, CadaFamiliaMuestraSuPropioIcono) {
+  crearVentanas();
+  platform::App::instancia().mostrar(FormCat);
+  platform::ListBox* lista = FormCat->ListFam;
+  const platform::ImageStrip* iconos = ListaImagenesMenu("ImageListIconos");
+  ASSERT_NE(iconos, nullptr);
+  const int familias = qMin(lista->count(), kFamilias);
+  ASSERT_GT(familias, 1);
+  QList<QImage> vistos;
+  for (int f = 1; f <= familias; ++f) {
+    SCOPED_TRACE(f);
+    lista->scrollToItem(lista->item(f - 1));
+    const QRect fila = lista->visualItemRect(lista->item(f - 1))
+                           .translated(lista->viewport()->mapTo(lista, QPoint(0, 0)));
+    const QImage pantalla = lista->rendered().convertToFormat(QImage::Format_RGB32);
+    const QImage icono = pantalla.copy(fila.left(), fila.top(), iconos->width(), iconos->height());
+    // The strip's frame over the row's own background (a corner the icon leaves free).
+    QImage esperado(iconos->width(), iconos->height(), QImage::Format_RGB32);
+    esperado.fill(pantalla.pixelColor(fila.right() - 1, fila.bottom() - 1));
+    {
+      QPainter p(&esperado);
+      p.drawImage(0, 0, iconos->frame(IconoFamilia(f)));
+    }
+    EXPECT_TRUE(icono == esperado) << "not frame " << IconoFamilia(f) << " of the strip";
+    EXPECT_FALSE(vistos.contains(icono)) << "the icon of an earlier family";
+    vistos << icono;
   }
 }
 

@@ -34,12 +34,10 @@ namespace {
 
 using platform::TimerClock;
 
-class Itinerarios : public ::testing::Test {
+class Itinerarios : public PruebaDeVentanas {
  protected:
   void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(true);
+    PruebaDeVentanas::SetUp();
     IniciarEnlace(datos.programa());
     ASSERT_EQ(ErrorArranque, 0);
     InstalarDialogoCompartido({[this](const QString& p) {
@@ -63,13 +61,9 @@ class Itinerarios : public ::testing::Test {
   void TearDown() override {
     InstalarDialogoCompartido({});
     platform::App::instancia().setVueltaAInicio({});
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(false);
+    PruebaDeVentanas::TearDown();
     ReiniciarPuntuacion();
-    ReiniciarEstadoCompartido();
   }
-
-  static void avanzar(int ms) { TimerClock::instancia().avanzar(ms); }
 
   // A click on a question row of the grid.
   static void clicFila(int fila) {
@@ -94,9 +88,6 @@ class Itinerarios : public ::testing::Test {
     return r;
   }
 
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
   platform::RecordingTarget destino{QSize(4800, 6600), 600};
   QStringList preguntas;
   QList<int> respuestas;

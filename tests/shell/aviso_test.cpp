@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "data/enlace.h"
+#include "data/preguntas.h"
 #include "platform/app.h"
 #include "support/servicios_falsos.h"
 #include "platform/texto.h"
@@ -91,35 +92,49 @@ int ModalReal(const std::function<void()>& accion) {
 
 }  // namespace
 
-TEST_F(Aviso, ComponentesYAspecto) {
+// A question as the pupil meets it: the dialog comes up with the question and its two
+// answers in view, inside its client area and apart, titled with the centre's name, and
+// a mouse click on an answer closes it with that answer.
+TEST_F(Aviso, SeVeConLaPreguntaYContestaAlRaton) {
   struct {
-    QWidget* w;
-    const char* nombre;
-    QRect geometria;
-    bool visible;
-  } casos[] = {{Form4->LabelNombre, "LabelNombre", QRect(40, 24, 342, 25), true},
-               {Form4->LabelNombre2, "LabelNombre2", QRect(40, 56, 342, 25), false},
-               {Form4->EditNombre, "EditNombre", QRect(40, 56, 213, 25), false},
-               {Form4->ShadowSi, "ShadowSi", QRect(40, 100, 89, 33), true},
-               {Form4->ShadowNo, "ShadowNo", QRect(168, 100, 89, 33), true}};
+    const char* caso;
+    QWidget* (*boton)();
+    int esperado;
+  } casos[] = {
+      {"si", [] { return static_cast<QWidget*>(Form4->ShadowSi); }, platform::mrYes},
+      {"no", [] { return static_cast<QWidget*>(Form4->ShadowNo); }, platform::mrCancel},
+  };
   for (const auto& c : casos) {
-    ASSERT_NE(c.w, nullptr) << c.nombre;
-    EXPECT_EQ(c.w->objectName(), QString::fromLatin1(c.nombre));
-    EXPECT_EQ(c.w->geometry(), c.geometria) << c.nombre;
-    EXPECT_EQ(platform::FormBase::visibleFlag(c.w), c.visible) << c.nombre;
-    EXPECT_EQ(c.w->font().family(), FuenteRotulos) << c.nombre;
+    SCOPED_TRACE(c.caso);
+    falsos.respuestasModales = {-1};  // the real modal loop
+    int respuesta = -1;
+    QTimer::singleShot(0, Form4, [&c] {
+      ASSERT_TRUE(Form4->isVisible());
+      EXPECT_EQ(Form4->windowTitle(), NombreCentro);
+      EXPECT_TRUE(Form4->LabelNombre->isVisible());
+      EXPECT_EQ(Form4->LabelNombre->text(), txt[49]);
+      const QRect cliente = Form4->cliente()->rect();
+      QList<QWidget*> vistos = {Form4->LabelNombre, Form4->ShadowSi, Form4->ShadowNo};
+      for (QWidget* w : vistos) {
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_TRUE(cliente.contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(w->property("text").toString()))
+            << w->objectName().toStdString();
+      }
+      EXPECT_FALSE(Form4->ShadowSi->geometry().intersects(Form4->ShadowNo->geometry()));
+      EXPECT_FALSE(Form4->LabelNombre->geometry().intersects(Form4->ShadowSi->geometry()));
+      EXPECT_FALSE(Form4->EditNombre->isVisible());
+      QWidget* b = c.boton();
+      QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    });
+    QTimer guarda;  // a loop that nothing ended would hang the suite
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { Form4->setModalResult(99); });
+    guarda.start(3000);
+    respuesta = PreguntaSiNo(txt[49]);
+    EXPECT_EQ(respuesta, c.esperado);
+    EXPECT_FALSE(Form4->isVisible());
   }
-  EXPECT_EQ(Form4->cliente()->size(), QSize(382, 144));
-  EXPECT_EQ(Form4->windowTitle(), NombreCentro);
-  EXPECT_EQ(Form4->ShadowSi->text(), QStringLiteral("Sí"));
-  EXPECT_EQ(Form4->ShadowNo->text(), QStringLiteral("No"));
-  EXPECT_EQ(Form4->defaultButton(), Form4->ShadowSi);
-  EXPECT_EQ(Form4->cancelButton(), Form4->ShadowNo);
-  EXPECT_EQ(Form4->cliente()->palette().color(QPalette::Window), platform::tcolor(ColorCrema));
-  EXPECT_TRUE(Form4->LabelNombre->font().bold());
-  EXPECT_EQ(Form4->LabelNombre->font().pixelSize(), 15);
-  EXPECT_TRUE(Form4->windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_FALSE(Form4->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(Aviso, ElDialogoRealDaSeisSoloAlSi) {

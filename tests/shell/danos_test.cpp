@@ -10,9 +10,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QHash>
+#include <QPointer>
+#include <QSet>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -25,6 +30,10 @@
 #include "data/enlace.h"
 #include "platform/app.h"
 #include "platform/formbase.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/stringgrid.h"
+#include "platform/timer.h"
 #include "degrees/grados.h"
 #include "shell/arranque.h"
 #include "shell/principal.h"
@@ -137,6 +146,75 @@ const Dano kDanos[] = {
     {"falta", nullptr},          {"vacio", Vacio},   {"mitad", Mitad}, {"aleatorio", Aleatorio},
     {"diez_veces", DiezVeces},   {"linea_larga", LineaLarga}, {"utf8", Utf8},  {"solo_cr", SoloCR},
 };
+
+// Numbers out of range, for the files made of numbers: a line "n;v1;...;vn" whose count
+// is above every table (with that many values, so only the bound refuses it) or
+// negative, every value over a byte, and every digit of a fixed-column code turned into
+// 9 or 0 (a region, district, zone or university outside its table).
+bool LineaDeNumeros(const QByteArray& l) {
+  static const QRegularExpression numeros(QStringLiteral("^-?\\d+(;-?\\d+)*$"));
+  return numeros.match(QString::fromLatin1(l)).hasMatch();
+}
+QByteArray PorLineas(const QByteArray& b, QByteArray (*cambiar)(const QByteArray& linea)) {
+  QByteArray r;
+  for (const QByteArray& l : b.split('\n')) {
+    const bool cr = l.endsWith('\r');
+    const QByteArray sin = cr ? l.chopped(1) : l;
+    r += (LineaDeNumeros(sin) ? cambiar(sin) : sin) + (cr ? "\r\n" : "\n");
+  }
+  return r.chopped(1);
+}
+QByteArray CuentaAlta(const QByteArray& b) {
+  return PorLineas(b, [](const QByteArray& l) {
+    QList<QByteArray> v = l.split(';').mid(1);
+    if (v.isEmpty()) v << "1";
+    QByteArray r = "300";
+    for (int k = 0; k < 300; ++k) r += ';' + v[k % v.size()];
+    return r;
+  });
+}
+QByteArray CuentaNegativa(const QByteArray& b) {
+  return PorLineas(b, [](const QByteArray& l) {
+    const qsizetype c = l.indexOf(';');
+    return "-1" + (c < 0 ? QByteArray() : l.mid(c));
+  });
+}
+QByteArray SobreUnByte(const QByteArray& b) {
+  return PorLineas(b, [](const QByteArray& l) {
+    QList<QByteArray> v = l.split(';');
+    for (QByteArray& x : v) x = QByteArray::number(x.toLongLong() + 256);
+    return v.join(';');
+  });
+}
+QByteArray Cifras(const QByteArray& b, char cifra) {
+  QByteArray r = b;
+  for (char& c : r)
+    if (c >= '0' && c <= '9') c = cifra;
+  return r;
+}
+QByteArray CifrasNueve(const QByteArray& b) { return Cifras(b, '9'); }
+QByteArray CifrasCero(const QByteArray& b) { return Cifras(b, '0'); }
+
+const Dano kDanosNumericos[] = {
+    {"cuenta_alta", CuentaAlta},       {"cuenta_negativa", CuentaNegativa}, {"sobre_un_byte", SobreUnByte},
+    {"cifras_nueve", CifrasNueve},     {"cifras_cero", CifrasCero},
+};
+
+// The files made of numbers: every line a ";" list of integers, or a fixed-column list
+// whose lines start with a two-digit code (regions, universities, districts, zones, the
+// pairs of double degrees).
+bool DeNumeros(const QString& rel, const QByteArray& b) {
+  static const QStringList codigos = {"comunida", "lugar", "comarcas", "comarcasm", "dobles"};
+  if (codigos.contains(rel)) return true;
+  int numericas = 0;
+  for (const QByteArray& l : b.split('\n')) {
+    const QByteArray sin = l.trimmed();
+    if (sin.isEmpty()) continue;
+    if (!LineaDeNumeros(sin)) return false;
+    ++numericas;
+  }
+  return numericas > 0;
+}
 
 // ---------------------------------------------------------------------------
 // A case that does not end in time stops the program, naming itself.
@@ -265,6 +343,207 @@ TEST_P(FicheroDanado, ArrancaYCargaSinFalloNiEspera) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Danos, FicheroDanado, ::testing::ValuesIn(FicherosLeidos()), NombrePorValor());
+
+std::vector<Fichero> FicherosDeNumeros() {
+  std::vector<Fichero> lista;
+  for (const Fichero& f : FicherosLeidos()) {
+    QFile fichero(kOrigen + QString::fromStdString(f.ruta));
+    if (fichero.open(QIODevice::ReadOnly) && DeNumeros(QString::fromStdString(f.ruta), fichero.readAll()))
+      lista.push_back(f);
+  }
+  return lista;
+}
+
+// Numbers out of range in a number file: the start-up's loading and every window's
+// loaders refuse them (a bound that lets one through stops the program on its table).
+class NumerosFueraDeRango : public CopiaDeLaCarpeta, public ::testing::WithParamInterface<Fichero> {};
+
+TEST_P(NumerosFueraDeRango, SeRechazanSinFallo) {
+  const QString rel = QString::fromStdString(GetParam().ruta);
+  const QByteArray original = leer(rel);
+  for (const Dano& d : kDanosNumericos) {
+    SCOPED_TRACE(d.nombre);
+    const QByteArray danado = d.aplicar(original);
+    if (danado == original) continue;
+    const Vigilante vigilante(GetParam().ruta + " " + d.nombre, std::chrono::seconds(120));
+    ReiniciarEstadoCompartido();
+    LimpiarVentanas();
+    escribir(rel, danado);
+    arrancarConCargas();
+    escribir(rel, original);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Danos, NumerosFueraDeRango, ::testing::ValuesIn(FicherosDeNumeros()), NombrePorValor());
+
+TEST(DanosNumeros, HayFicherosDeNumerosDeCadaClase) {
+  QStringList rutas;
+  for (const Fichero& f : FicherosDeNumeros()) rutas << QString::fromStdString(f.ruta);
+  for (const char* f : {"datluggsphp", "datcarnphp", "datfpsphp", "cuestioeso", "comarcas", "comarcasm", "dobles"})
+    EXPECT_TRUE(rutas.contains(QLatin1String(f))) << f << " in " << rutas.join(' ').toStdString();
+  EXPECT_FALSE(rutas.contains(QStringLiteral("cas/textos")));
+}
+
+// ---------------------------------------------------------------------------
+// The windows' main road over a damaged file
+// ---------------------------------------------------------------------------
+
+// A click and a double click at a point of a control's viewport, as the mouse sends them.
+void ClicYDobleClic(QWidget* v, QPoint p) {
+  auto enviar = [&](QEvent::Type tipo, Qt::MouseButtons botones) {
+    QMouseEvent e(tipo, p, v->mapToGlobal(p), Qt::LeftButton, botones, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &e);
+  };
+  if (!v->isVisible()) return;
+  enviar(QEvent::MouseButtonPress, Qt::LeftButton);
+  enviar(QEvent::MouseButtonRelease, Qt::NoButton);
+  if (!v->isVisible()) return;
+  enviar(QEvent::MouseButtonPress, Qt::LeftButton);
+  enviar(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  enviar(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// The rows a walk clicks: the first three and the last.
+QList<int> FilasARecorrer(int desde, int n) {
+  QList<int> filas;
+  for (int r = desde; r < n && r < desde + 3; ++r) filas << r;
+  if (n - 1 >= desde + 3) filas << n - 1;
+  return filas;
+}
+
+// Every list, grid and tree the form shows now and the walk has not clicked yet: rows
+// clicked and double-clicked through the mouse (each scrolled into view first), the clock
+// run after each.
+void ClicarFilas(platform::FormBase* f, QSet<QWidget*>& recorridos) {
+  const auto nuevo = [&recorridos](QWidget* w) {
+    if (!w->isVisible() || recorridos.contains(w)) return false;
+    recorridos.insert(w);
+    return true;
+  };
+  auto& reloj = platform::TimerClock::instancia();
+  for (const QPointer<QListWidget> l : f->findChildren<QListWidget*>()) {
+    if (!nuevo(l)) continue;
+    for (int r : FilasARecorrer(0, l->count())) {
+      if (!l || !l->isVisible() || r >= l->count()) break;
+      l->scrollToItem(l->item(r));
+      ClicYDobleClic(l->viewport(), l->visualItemRect(l->item(r)).center());
+      reloj.avanzar(1500);
+    }
+  }
+  for (const QPointer<QTreeWidget> t : f->findChildren<QTreeWidget*>()) {
+    if (!nuevo(t)) continue;
+    for (int r : FilasARecorrer(0, t->topLevelItemCount())) {
+      if (!t || !t->isVisible() || r >= t->topLevelItemCount()) break;
+      QTreeWidgetItem* it = t->topLevelItem(r);
+      t->scrollToItem(it);
+      ClicYDobleClic(t->viewport(), t->visualItemRect(it).center());
+      reloj.avanzar(1500);
+      if (!t || !t->isVisible() || r >= t->topLevelItemCount() || t->topLevelItem(r) != it) break;
+      if (it->childCount() > 0 && it->isExpanded()) {
+        t->scrollToItem(it->child(0));
+        ClicYDobleClic(t->viewport(), t->visualItemRect(it->child(0)).center());
+        reloj.avanzar(1500);
+      }
+    }
+  }
+  for (const QPointer<platform::StringGrid> g : f->findChildren<platform::StringGrid*>()) {
+    if (!nuevo(g)) continue;
+    for (int r : FilasARecorrer(g->fixedRows(), g->rowCount())) {
+      if (!g || !g->isVisible() || r >= g->rowCount()) break;
+      g->setTopRow(qMax(g->fixedRows(), r - g->visibleRows() + 1));
+      const QRect celda = g->cellRect(g->fixedCols() < g->colCount() ? g->fixedCols() : 0, r);
+      if (celda.isEmpty()) continue;
+      ClicYDobleClic(g->viewport(), celda.center());
+      reloj.avanzar(1500);
+    }
+  }
+}
+
+// What a pupil clicks besides rows: buttons, and the labels and pictures that open a
+// section.
+QList<QPointer<QWidget>> Clicables(platform::FormBase* f) {
+  QList<QPointer<QWidget>> r;
+  for (QWidget* w : f->findChildren<QWidget*>())
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<platform::Label*>(w) || qobject_cast<platform::PictureBox*>(w))
+      r << w;
+  return r;
+}
+
+// Every window shown in turn and walked as a pupil does: its lists, grids and trees, then
+// each button, label and picture it shows, clicked through the mouse, with the rows of
+// whatever that click brought up (the window shown again whenever a click left it).
+void RecorrerVentanas() {
+  auto& app = platform::App::instancia();
+  auto& reloj = platform::TimerClock::instancia();
+  const std::vector<platform::FormBase*> forms = app.forms();
+  const auto ocultarTodas = [&app] {
+    for (platform::FormBase* v : app.forms()) v->hide();
+  };
+  for (platform::FormBase* f : forms) {
+    if (app.terminated()) return;
+    QSet<QWidget*> recorridos;
+    app.mostrar(f);
+    reloj.avanzar(3000);
+    ClicarFilas(f, recorridos);
+    for (const QPointer<QWidget>& w : Clicables(f)) {
+      if (app.terminated()) return;
+      if (!f->isVisible()) {
+        ocultarTodas();
+        app.mostrar(f);
+        reloj.avanzar(1500);
+      }
+      if (!w || !w->isVisible()) continue;
+      QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+      reloj.avanzar(1500);
+      for (platform::FormBase* v : app.forms())
+        if (v->isVisible()) ClicarFilas(v, recorridos);
+    }
+    ocultarTodas();
+  }
+}
+
+// The text files the start-up itself does not read, numbers apart (their damages are
+// the matrix's and the out-of-range suite's): the windows read them when they are built
+// or a page opens, and use them as the pupil clicks.
+std::vector<Fichero> FicherosDeVentanas() {
+  std::vector<Fichero> lista;
+  for (const Fichero& f : FicherosLeidos()) {
+    const QString rel = QString::fromStdString(f.ruta);
+    if (rel == QLatin1String("ajustes.ini") || rel == QLatin1String("cas/textos")) continue;
+    QFile fichero(kOrigen + rel);
+    if (!fichero.open(QIODevice::ReadOnly) || DeNumeros(rel, fichero.readAll())) continue;
+    if (ViaDe(rel, nullptr) == Via::Cargas) lista.push_back(f);
+  }
+  return lista;
+}
+
+// The damages a window's walk goes through: an empty file, one cut in half, one ten times
+// over and one of random bytes (empty, short, overfull and nonsense tables).
+bool DanoDelRecorrido(const Dano& d) {
+  return d.aplicar == Vacio || d.aplicar == Mitad || d.aplicar == DiezVeces || d.aplicar == Aleatorio;
+}
+
+class FicheroDeVentanaDanado : public CopiaDeLaCarpeta, public ::testing::WithParamInterface<Fichero> {};
+
+TEST_P(FicheroDeVentanaDanado, LasVentanasSeRecorrenSinFallo) {
+  const QString rel = QString::fromStdString(GetParam().ruta);
+  const QByteArray original = leer(rel);
+  for (const Dano& d : kDanos) {
+    if (!DanoDelRecorrido(d)) continue;
+    SCOPED_TRACE(d.nombre);
+    const Vigilante vigilante(GetParam().ruta + " " + d.nombre, std::chrono::seconds(240));
+    ReiniciarEstadoCompartido();
+    LimpiarVentanas();
+    falsos.mensajes.clear();
+    escribir(rel, d.aplicar(original));
+    arrancarConVentanas(false);
+    if (!ErrorArranque && !platform::App::instancia().terminated()) RecorrerVentanas();
+    LimpiarVentanas();
+    escribir(rel, original);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Danos, FicheroDeVentanaDanado, ::testing::ValuesIn(FicherosDeVentanas()), NombrePorValor());
 
 // Every text file damaged at once in a way that still reads: the windows build their
 // lists, grids and pages from the overfull, cut or oddly decoded tables, and each one is

@@ -157,13 +157,18 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   while (!profe->BotNo->isHidden()) profe->BotNo->click();
   profe->BotFraSig->click();
   ASSERT_GE(profe->NumRondas, 1);
+  // A pick is a click on the list's first row, through the mouse.
+  const auto elegirPrimera = [] {
+    QListWidget* l = profe->ListSel;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+  };
   while (!profe->ModoRepaso) {
     ASSERT_GT(profe->ListSel->count(), 0);
-    profe->ListSel->item(0)->setSelected(true);
+    elegirPrimera();
     profe->BotFraSig->click();
   }
   ASSERT_EQ(profe->ListSel->count(), profe->NumRondas);
-  profe->ListSel->item(0)->setSelected(true);
+  elegirPrimera();
   profe->BotFraSig->click();
   EXPECT_FALSE(profe->PanelResul->isHidden());
   EXPECT_GE(profe->ListResulAct->count(), 2);

@@ -77,18 +77,11 @@ QByteArray asignaba() {
   return lineas(b);
 }
 
-class VentanaBasica : public ::testing::Test {
+class VentanaBasica : public PruebaDeVentanas {
  protected:
-  void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(true);
-  }
   void TearDown() override {
     FijarDestinoImpresion(nullptr);
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(false);
-    ReiniciarEstadoCompartido();
+    PruebaDeVentanas::TearDown();
   }
 
   // The windows created as start-up does it, over places in Aragón (Huesca, Teruel,
@@ -162,9 +155,6 @@ class VentanaBasica : public ::testing::Test {
     QTest::mouseClick(f_->mapa, Qt::LeftButton, {}, QPoint(r, 20));
   }
 
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
   TFIniPro* f_ = nullptr;
 };
 

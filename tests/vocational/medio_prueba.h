@@ -27,19 +27,8 @@ inline QByteArray lugar(char letra, const char* localidad, const char* centro, c
   return s.toLatin1() + "\r\n";
 }
 
-class VentanaMedio : public ::testing::Test {
+class VentanaMedio : public PruebaDeVentanas {
  protected:
-  void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(true);
-  }
-  void TearDown() override {
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(false);
-    ReiniciarEstadoCompartido();
-  }
-
   // The windows created as start-up does it, over the fixture folder with places in
   // Aragón (Huesca, Teruel, Zaragoza), Catalonia's districts and Madrid's zones.
   void crear(const QByteArray& lugaresGM =
@@ -83,9 +72,6 @@ class VentanaMedio : public ::testing::Test {
   void abrir() { platform::App::instancia().mostrar(Form3); }
   static QPoint pos(QWidget* w) { return w->pos(); }
 
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
 };
 
 inline QStringList filas(platform::StringGrid* g) {

@@ -101,18 +101,11 @@ void EscribirFixtureSuperior(const DatosPrueba& d) {
 
 }
 
-class Superior : public ::testing::Test {
+class Superior : public PruebaDeVentanas {
  protected:
-  void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(true);
-  }
   void TearDown() override {
-    TimerClock::instancia().usarManual(false);
     platform::App::instancia().setConfirmarSalida(nullptr);
-    LimpiarVentanas();
-    ReiniciarEstadoCompartido();
+    PruebaDeVentanas::TearDown();
   }
   // The degrees window (which loads the higher-level tables) and this one, as start-up
   // creates them, over the fixture folder.
@@ -142,9 +135,6 @@ class Superior : public ::testing::Test {
     clicFila(Form8->ListPreFam, f);
     clicFila(Form8->ListTitFP, t);
   }
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
 };
 
 }  // namespace

@@ -1,0 +1,76 @@
+# Writes one CTest entry per GoogleTest suite of a test program (run after each build).
+#
+# Starting the sanitizer-built test program costs seconds before its first test, so a
+# suite runs in one process: the fixture bases already reset every shared table and
+# destroy every window between tests. An entry is named after its suite
+# (`ctest -R Menu`), runs `--gtest_filter=Suite.*`, and its output names each test that
+# fails (`[  FAILED  ] Suite.Test`) or was running when the process stopped
+# (`[ RUN      ] Suite.Test` as the last line before the report). A suite listed in
+# POR_CASO keeps one entry per case, named as the case: its cases are long, so they
+# spread over the cores.
+#
+#   cmake -D PROGRAMA=... -D AJUSTES=... -D SALIDA=... -P suites_ctest.cmake
+#
+# AJUSTES is a file that sets ENTORNO (the environment list), LIMITE (seconds an entry
+# may run), LIMITE_CASO (seconds a case of a POR_CASO suite may run) and POR_CASO.
+
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
+include("${AJUSTES}")
+
+execute_process(
+  COMMAND "${PROGRAMA}" --gtest_list_tests
+  OUTPUT_VARIABLE lista
+  ERROR_VARIABLE errores
+  RESULT_VARIABLE resultado
+  TIMEOUT 120)
+if(NOT resultado EQUAL 0)
+  file(REMOVE "${SALIDA}")
+  message(FATAL_ERROR "${PROGRAMA} --gtest_list_tests failed (${resultado}):\n${lista}\n${errores}")
+endif()
+
+# `[` and `]` would cut CMake's lists: the lines are walked with a placeholder for them.
+string(REPLACE "[" "<ab>" lista "${lista}")
+string(REPLACE "]" "<cd>" lista "${lista}")
+string(REPLACE ";" "<pc>" lista "${lista}")
+string(REPLACE "\n" ";" lineas "${lista}")
+
+set(contenido "")
+set(suite "")
+set(suites "")
+macro(entrada nombre filtro limite)
+  string(REPLACE "<ab>" "[" _n "${nombre}")
+  string(REPLACE "<cd>" "]" _n "${_n}")
+  string(REPLACE "<pc>" ";" _n "${_n}")
+  string(REPLACE "<ab>" "[" _f "${filtro}")
+  string(REPLACE "<cd>" "]" _f "${_f}")
+  string(REPLACE "<pc>" ";" _f "${_f}")
+  string(APPEND contenido
+    "add_test([==[${_n}]==] \"${PROGRAMA}\" [==[--gtest_filter=${_f}]==])\n"
+    "set_tests_properties([==[${_n}]==] PROPERTIES ENVIRONMENT [==[${ENTORNO}]==] TIMEOUT ${limite})\n")
+endmacro()
+
+foreach(linea IN LISTS lineas)
+  if(linea STREQUAL "" OR linea MATCHES "^Running main")
+    continue()
+  endif()
+  string(REGEX REPLACE " *#.*$" "" linea "${linea}")
+  if(linea MATCHES "^  (.+)$")
+    if(suite IN_LIST POR_CASO)
+      entrada("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}" ${LIMITE_CASO})
+    endif()
+  elseif(linea MATCHES "^([^ ].*)\\.$")
+    set(suite "${CMAKE_MATCH_1}")
+    if(suite IN_LIST suites)
+      message(FATAL_ERROR "suite ${suite} listed twice")
+    endif()
+    list(APPEND suites "${suite}")
+    if(NOT suite IN_LIST POR_CASO)
+      entrada("${suite}" "${suite}.*" ${LIMITE})
+    endif()
+  endif()
+endforeach()
+
+if(contenido STREQUAL "")
+  message(FATAL_ERROR "${PROGRAMA} lists no test")
+endif()
+file(WRITE "${SALIDA}" "${contenido}")
