@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "data/HardCopy.h"
-#include "data/dialogo.h"
 #include "data/fichero_texto.h"
+#include "data/programa.h"
 #include "platform/canvas.h"
 #include "platform/printtarget.h"
 #include "platform/services.h"
@@ -263,7 +263,7 @@ bool EjecutarDialogoImpresion() {
     return s.configurarImpresion(impresora);
   }
   // Asked in the shared dialog, in the interface's language with its own yes and no.
-  if (PreguntarEnDialogo(txt[734] + QStringLiteral("\n") + txt[735]) != platform::mrYes) return false;
+  if (Programa().preguntaSiNo(txt[734] + QStringLiteral("\n") + txt[735]) != platform::mrYes) return false;
   const std::optional<QString> ruta = s.guardarPdf(QStringLiteral("Sendara.pdf"));
   if (!ruta || ruta->isEmpty()) return false;
   impresora.setOutputFormat(QPrinter::PdfFormat);

@@ -8,7 +8,7 @@
 
 #include "data/edicion.h"
 #include "data/enlace_aspecto.h"
-#include "data/preguntas.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/crear.h"
 #include "platform/imagestrip.h"
@@ -490,7 +490,7 @@ void TForm1::FormActivate() { ListaBloqueada = 0; }
 bool TForm1::FormCloseQuery() {
   Timergrado->setEnabled(false);
   Timerfrase->setEnabled(false);
-  return ConfirmarSalida();
+  return Programa().confirmarSalida();
 }
 
 void TForm1::FormClose(platform::CloseAction& Action) { Action = platform::CloseAction::caFree; }

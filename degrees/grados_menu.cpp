@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "data/deslizamiento.h"
-#include "data/navegacion.h"
+#include "data/programa.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
@@ -222,7 +222,7 @@ void TForm1::BotMenuRetroClick(QObject*) {
   // A degree left pending in this window is not taken by the next visit or by another
   // window's call of the requirements page.
   HayCarreraPendiente = false;
-  VolverAInicio(this);
+  Programa().volverAInicio(this);
 }
 
 // ---------------------------------------------------------------------------

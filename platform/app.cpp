@@ -87,7 +87,10 @@ void App::registrar(FormBase* f) { forms_.push_back(f); }
 void App::terminate() {
   terminado_ = true;
   TimerClock::instancia().pararTodos();
-  QCoreApplication::quit();
+  // Leaves the event loop as it is: quit() would first ask every window to close, and
+  // the main menu's close asks the quit question, which could keep the program running
+  // with its timers stopped.
+  QCoreApplication::exit(0);
 }
 
 int App::run() {

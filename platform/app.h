@@ -41,13 +41,11 @@ class App {
   // The form that was activated last and is still active.
   FormBase* formActiva() const;
 
-  // The way home from a module window. The program's shell installs it once its windows
-  // exist; a module only calls volverAInicio(this) and never needs to know the shell.
-  // Without a handler the module is just hidden.
-  void setVueltaAInicio(std::function<void(FormBase*)> vuelta) { vuelta_ = std::move(vuelta); }
-  void volverAInicio(FormBase* modulo);
   // A window was closed or left with Esc: when no other window of the program is on
-  // screen it goes home, so the program never runs on with nothing on screen.
+  // screen it goes home, so the program never runs on with nothing on screen. The way
+  // home is the program's (data/programa.h installs it); without one the window is only
+  // hidden.
+  void setVueltaAInicio(std::function<void(FormBase*)> vuelta) { vuelta_ = std::move(vuelta); }
   void trasSalir(FormBase* ventana);
 
   // The program's style over the one in force (made once the application object is):
@@ -58,19 +56,14 @@ class App {
   void setPausaPistas(int ms);
   int pausaPistas() const;
 
-  // The quit question of a module window's close box, installed by the shell like the way
-  // home: true when the user said yes and the program is ending. Without it, no.
-  void setConfirmarSalida(std::function<bool()> confirmar) { salida_ = std::move(confirmar); }
-  bool confirmarSalida() { return salida_ ? salida_() : false; }
-
   // Tests: forgets every form (deleting them) and the terminate flag.
   void reiniciar();
 
  private:
   void registrar(FormBase* f);
+  void volverAInicio(FormBase* ventana);
   std::vector<FormBase*> forms_;
   std::function<void(FormBase*)> vuelta_;
-  std::function<bool()> salida_;
   bool terminado_ = false;
 };
 

@@ -4,8 +4,7 @@
 
 #include "data/edicion.h"
 #include "data/enlace.h"
-#include "data/navegacion.h"
-#include "data/preguntas.h"
+#include "data/programa.h"
 #include "platform/checklistbox.h"
 #include "platform/crear.h"
 #include "platform/gradientbutton.h"
@@ -277,7 +276,7 @@ void TFormCon::estilos() {
 void TFormCon::FormShow() {
   NombreConsejo.clear();
   if (!CualidadesIniciadas && !InteresesIniciados) return;
-  if (PreguntaSiNo(txt[329]) != platform::mrYes) return;
+  if (Programa().preguntaSiNo(txt[329]) != platform::mrYes) return;
   for (platform::GradientButton* b : {Menucua, MenuGus, MenuMedia}) pintarBoton(b, Qt::black, false);
   CualidadesIniciadas = InteresesIniciados = 0;
   // The next pupil starts from nothing: no marks or ranked lines of the one before.
@@ -322,7 +321,7 @@ void TFormCon::MenuGusClick(QObject*) { abrirLista(false); }
 
 void TFormCon::MenuRetroConClick(QObject*) {
   payuda->hide();
-  VolverAInicio(this);
+  Programa().volverAInicio(this);
 }
 
 // A click on an item's text ticks or unticks it; the click that follows a tick made on the
@@ -444,7 +443,7 @@ void TFormCon::TimerAyudaTimer(QObject*) {
 
 bool TFormCon::FormCloseQuery() {
   TimerAyuda->setEnabled(false);
-  return ConfirmarSalidaModulo();
+  return Programa().confirmarSalida();
 }
 
 void TFormCon::FormClose(platform::CloseAction& Action) { Action = platform::CloseAction::caFree; }

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 
 #include "data/enlace.h"
-#include "data/preguntas.h"
+#include "data/programa.h"
 #include "platform/canvas.h"
 #include "platform/checklistbox.h"
 #include "platform/gradientbutton.h"
@@ -147,7 +147,7 @@ void marcarNegritas(const QList<int>& lineas) {
 }  // namespace
 
 void TFormCon::InformeConsejo(Byte& cancelado) {
-  if (!PedirNombreConsejo()) {
+  if (!Programa().pedirNombreConsejo()) {
     cancelado = 1;
     return;
   }

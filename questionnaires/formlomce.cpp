@@ -9,7 +9,7 @@
 #include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/enlace_lomce.h"
-#include "degrees/grados.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/crear.h"
@@ -557,7 +557,7 @@ void TFlomce::ListExplicaDrawItem(platform::ListBox* lista, int Index, const QRe
   if (sigue & kSigue) {
     c.textOut(Rect.left() + ((sigue & kSigueConVineta) ? kSangriaVineta : 0), Rect.top(), texto);
   } else if (texto.startsWith(QLatin1Char('-'))) {
-    if (Form1 && Form1->ImageList1) Form1->ImageList1->draw(c, Rect.left() + 2, Rect.top(), 3);
+    if (platform::ImageStrip* iconos = Programa().iconosGrados()) iconos->draw(c, Rect.left() + 2, Rect.top(), 3);
     c.textOut(Rect.left() + kSangriaVineta, Rect.top(), texto.mid(1, 60));
   } else {
     c.textOut(Rect.left(), Rect.top(), texto);

@@ -4,9 +4,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "data/dialogo.h"
 #include "data/enlace.h"
-#include "data/navegacion.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/crear.h"
 #include "platform/gradientbutton.h"
@@ -327,7 +326,7 @@ void TForm2::BitAcabarLogseClick(QObject*) {
   TilArr->show();
   PanelItiner->setGeometry(cliente()->rect());
   dejarMenu();
-  VolverAInicio(this);
+  Programa().volverAInicio(this);
 }
 
 // Leaving the window: the next opening, through whichever door, starts on a menu with
@@ -374,7 +373,7 @@ void TForm2::PrepararCuestionario() {
   ResultadosVisibles = 0;
 
   if (CuestionarioCerrado && CuestionarioEnCurso) {
-    if (PreguntarEnDialogo(txt[329]) == platform::mrYes) {
+    if (Programa().preguntaSiNo(txt[329]) == platform::mrYes) {
       CuestionarioCerrado = 0;
       CuestionarioEnCurso = 0;
       NombreAlumno.clear();
@@ -504,7 +503,7 @@ void TForm2::acabarCuesClick(QObject*) {
     DesdeAsistenteBachillerato = 0;
     dejarMenu();
     // The wizard is the home in its mode: it comes back instead of leaving no window.
-    VolverAInicio(this);
+    Programa().volverAInicio(this);
   }
 }
 
@@ -608,7 +607,7 @@ void TForm2::TimerAyudaTimer(QObject*) {
 // Closing
 // ---------------------------------------------------------------------------
 
-bool TForm2::FormCloseQuery() { return ConfirmarSalidaEnDialogo(); }
+bool TForm2::FormCloseQuery() { return Programa().confirmarSalida(); }
 
 void TForm2::FormClose(platform::CloseAction& Action) { Action = platform::CloseAction::caFree; }
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "data/dialogo.h"
+#include "data/programa.h"
 #include "data/enlace_consejo.h"
 #include "platform/canvas.h"
 #include "platform/imagestrip.h"
@@ -119,14 +119,14 @@ void TForm2::BotImpTitMouseUp(QObject*) {
 }
 
 void TForm2::ImpResulClick(QObject*) {
-  if (!PedirNombreEnDialogo()) return;
+  if (!Programa().pedirNombreAlumno()) return;
   const int n = CopiarResultadosImpresion();
   if (n == 0) return;
   if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion, n, true, 12);
 }
 
 void TForm2::grabarClick(QObject*) {
-  if (!PedirNombreEnDialogo()) return;
+  if (!Programa().pedirNombreAlumno()) return;
   QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (carpeta.isEmpty()) carpeta = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
   const auto ruta =

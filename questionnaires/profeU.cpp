@@ -6,8 +6,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "data/navegacion.h"
-#include "data/preguntas.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/crear.h"
@@ -417,12 +416,12 @@ bool Tprofe::salir() {
   SalidaDesdeEstudios = false;
   if (!desdeEstudios && ModoAsistente) {
     ocultarPaneles();
-    VolverAInicio(this);
+    Programa().volverAInicio(this);
     return true;
   }
-  if (PreguntaSiNo(txt[649], desdeEstudios ? txt[650] : QString()) != platform::mrYes) return false;
+  if (Programa().preguntaSiNo(txt[649], desdeEstudios ? txt[650] : QString()) != platform::mrYes) return false;
   ocultarPaneles();
-  VolverAInicio(this);
+  Programa().volverAInicio(this);
   return true;
 }
 

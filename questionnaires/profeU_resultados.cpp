@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "data/preguntas.h"
+#include "data/programa.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/timer.h"
@@ -136,7 +136,7 @@ void Tprofe::TimerAyuTimer(QObject*) {
 }
 
 void Tprofe::BotImpClick(QObject*) {
-  if (!PedirNombreAlumno()) return;
+  if (!Programa().pedirNombreAlumno()) return;
   ImpresionProfesiones r;
   r.titulo = LabelTitulo->caption();
   r.profesionesDeFrase = LabelTit1->caption();

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <memory>
 
-#include "data/dialogo.h"
 #include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/ordenes.h"
@@ -158,6 +157,13 @@ class ModulosAntesDeLaEntrada : public QObject {
 
 QPointer<ModulosAntesDeLaEntrada> VigilanteDeEntrada;
 
+// The main form is on screen: its first showing, which ends a start-up that lacked a
+// file, has passed.
+bool PrincipalMostrada() {
+  const platform::FormBase* principal = platform::App::instancia().mainForm();
+  return principal && principal->isVisible();
+}
+
 void CrearEnSegundoPlano() {
   if (CrearSiguienteVentana()) QTimer::singleShot(0, qApp, CrearEnSegundoPlano);
 }
@@ -182,6 +188,11 @@ void TraerAlFrente() {
   if (!f)
     for (platform::FormBase* v : app.forms())
       if (v->isVisible()) f = v;
+  // Nothing on screen: the program's home shows.
+  if (!f) {
+    ReglaVueltaAInicio(nullptr);
+    f = app.formActiva();
+  }
   if (!f) return;
   if (f->isMinimized()) f->showNormal();
   f->raise();
@@ -247,10 +258,7 @@ bool CrearVentanasDeArranque() {
   MostrarBienvenida();
 
   IndicadorVuelta = 0;
-  platform::App::instancia().setVueltaAInicio(ReglaVueltaAInicio);
-  platform::App::instancia().setConfirmarSalida(ConfirmarSalida);
-  InstalarDialogoCompartido({[](const QString& p) { return PreguntaSiNo(p); }, [] { return PedirNombreAlumno(); },
-                             [] { return ConfirmarSalida(); }});
+  InstalarEntornoDelPrograma();
 
   // The maze edition starts in the maze when the animated start is on and both picture
   // collections load; the maze is then made first, so it is the main form. A missing or
@@ -286,7 +294,9 @@ void MostrarBienvenida() {
 }
 
 bool CrearSiguienteVentana() {
-  if (ModulosCreados >= kNumModulos || platform::App::instancia().terminated()) return false;
+  auto& app = platform::App::instancia();
+  if (ModulosCreados >= kNumModulos || app.terminated()) return false;
+  const bool sinFallo = !ErrorArranque;
   // Counted before it is built: a message its creation shows runs the event loop, and a
   // click there builds the ones after it, not this one again. A message while the splash
   // is still up puts it out of the way, as during the start-up.
@@ -294,7 +304,11 @@ bool CrearSiguienteVentana() {
     const ServiciosDuranteElArranque conSplash(platform::servicios());
     kModulos[ModulosCreados++]();
   }
-  if (ModulosCreados < kNumModulos && !platform::App::instancia().terminated()) return true;
+  // A file missing at start-up ends the start-up once its message is told. Before the
+  // main form first shows, its showing does that; once it has shown, nothing else would:
+  // the program ends here, before another window reads the same file again.
+  if (sinFallo && ErrorArranque && PrincipalMostrada()) app.terminate();
+  if (ModulosCreados < kNumModulos && !app.terminated()) return true;
   if (VigilanteDeEntrada) VigilanteDeEntrada->deleteLater();
   return false;
 }

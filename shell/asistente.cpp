@@ -777,3 +777,10 @@ void TForm5::BotRetroAsisClick(QObject*) {
   // Home without the wizard: the maze while it is in use, else the main menu.
   ReglaVueltaAInicio(this);
 }
+
+// The window has no close box of its own; a close request that comes all the same
+// finishes the wizard, so the program never runs on with nothing on screen.
+void TForm5::FormClose(platform::CloseAction& Action) {
+  Action = platform::CloseAction::caNone;
+  BotRetroAsisClick(this);
+}

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include "data/enlace.h"
-#include "data/navegacion.h"
 #include "shell/modulos.h"
 #include "platform/formbase.h"
 #include "platform/tabla.h"
@@ -158,6 +157,8 @@ class TForm5 : public platform::FormBase {
 
  protected:
   void FormActivate() override;
+  // A close request (the window manager's, Alt+F4) leaves as the finish button does.
+  void FormClose(platform::CloseAction& Action) override;
 
  private:
   void crearComponentes();

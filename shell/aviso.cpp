@@ -6,13 +6,11 @@
 #include <QPushButton>
 
 #include "data/enlace.h"
-#include "platform/app.h"
+#include "data/programa.h"
 #include "platform/crear.h"
 #include "platform/services.h"
-#include "shell/arranque.h"
 
 TForm4* Form4 = nullptr;
-QString NombreConsejo;
 
 namespace {
 
@@ -174,70 +172,46 @@ int TForm4::ShowModal() {
   return r;
 }
 
-// The dialog is one of the windows the start-up builds once the menu is on screen: a
-// question asked before then builds them first.
-static TForm4* Dialogo() {
-  CrearVentanasPendientes();
-  return Form4;
+int TForm4::preguntaSalir() {
+  LabelNombre->setText(txt[49]);
+  EditNombre->hide();
+  return ShowModal();
 }
 
-int PreguntaSalir() {
-  Form4->LabelNombre->setText(txt[49]);
-  Form4->EditNombre->hide();
-  return Form4->ShowModal();
-}
-
-bool ConfirmarSalida() {
-  // Without the dialog (start-up failed before it) nobody can say yes.
-  if (!Dialogo()) return false;
-  if (PreguntaSalir() != platform::mrYes) return false;
-  ErrorArranque = 1;
-  LiberarRecursos();
-  platform::App::instancia().terminate();
-  return true;
-}
-
-int PreguntaSiNo(const QString& pregunta, const QString& segundaLinea) {
-  if (!Dialogo()) return platform::mrNo;
+int TForm4::preguntaSiNo(const QString& pregunta, const QString& segundaLinea) {
   // A question written on two lines shows its second line under the first.
   const qsizetype salto = pregunta.indexOf(QLatin1Char('\n'));
-  if (salto >= 0 && segundaLinea.isEmpty()) return PreguntaSiNo(pregunta.left(salto), pregunta.mid(salto + 1));
-  Form4->LabelNombre->setText(pregunta);
-  Form4->EditNombre->hide();
+  if (salto >= 0 && segundaLinea.isEmpty()) return preguntaSiNo(pregunta.left(salto), pregunta.mid(salto + 1));
+  LabelNombre->setText(pregunta);
+  EditNombre->hide();
   if (!segundaLinea.isEmpty()) {
-    Form4->LabelNombre2->setText(segundaLinea);
-    Form4->LabelNombre2->show();
+    LabelNombre2->setText(segundaLinea);
+    LabelNombre2->show();
   }
-  return Form4->ShowModal();
+  return ShowModal();
 }
-
-namespace {
 
 // The name prompt's loop: the field shown before every showing (a closing hides it),
 // the name stored after every yes, until a yes comes with a name.
-bool BucleNombre(QString& destino, int capacidadBytes) {
+bool TForm4::bucleNombre(QString& destino, int capacidadBytes) {
   do {
-    Form4->EditNombre->show();
-    if (Form4->ShowModal() != platform::mrYes) return false;
-    const QString texto = Form4->EditNombre->text();
+    EditNombre->show();
+    if (ShowModal() != platform::mrYes) return false;
+    const QString texto = EditNombre->text();
     destino = capacidadBytes > 0 ? platform::CortarBytes(texto, capacidadBytes) : texto;
   } while (destino.isEmpty());
   return true;
 }
 
-}  // namespace
-
-bool PedirNombreAlumno(bool siempre) {
+bool TForm4::pedirNombreAlumno(bool siempre) {
   if (!siempre && !NombreAlumno.isEmpty()) return true;
-  if (!Dialogo()) return false;
-  Form4->LabelNombre->setText(txt[339]);
-  Form4->EditNombre->clear();
-  return BucleNombre(NombreAlumno, kBytesNombreAlumno);
+  LabelNombre->setText(txt[339]);
+  EditNombre->clear();
+  return bucleNombre(NombreAlumno, kBytesNombreAlumno);
 }
 
-bool PedirNombreConsejo() {
-  if (!Dialogo()) return false;
-  Form4->LabelNombre->setText(txt[339]);
-  Form4->EditNombre->setText(NombreConsejo);
-  return BucleNombre(NombreConsejo, 0);
+bool TForm4::pedirNombreConsejo() {
+  LabelNombre->setText(txt[339]);
+  EditNombre->setText(NombreConsejo);
+  return bucleNombre(NombreConsejo, 0);
 }

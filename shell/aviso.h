@@ -4,12 +4,11 @@
 // the question and the mode, shows it, and reads the modal result (6 is yes) and the
 // typed name; every closing brings back the plain yes/no layout.
 //
-// Callers normally go through the questions of data/preguntas.h, which this dialog
+// Windows ask through the program's door (data/programa.h), whose questions this dialog
 // answers; the shell may also set the components itself and call Form4->ShowModal().
 
 #include <QString>
 
-#include "data/preguntas.h"
 #include "platform/formbase.h"
 
 class QLabel;
@@ -26,6 +25,12 @@ class TForm4 : public platform::FormBase {
   // returns the modal result; the plain layout is restored afterwards.
   int ShowModal();
 
+  // The questions as the door asks them (data/programa.h tells each).
+  int preguntaSalir();  // caption 49, no name field
+  int preguntaSiNo(const QString& pregunta, const QString& segundaLinea);
+  bool pedirNombreAlumno(bool siempre);
+  bool pedirNombreConsejo();
+
   void ShadowSiClick(QObject* Sender);
   void ShadowNoClick(QObject* Sender);
 
@@ -41,6 +46,7 @@ class TForm4 : public platform::FormBase {
  private:
   void crearComponentes();
   void conectar();
+  bool bucleNombre(QString& destino, int capacidadBytes);
 };
 
 extern TForm4* Form4;

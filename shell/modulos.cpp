@@ -3,8 +3,10 @@
 #include <QPushButton>
 
 #include "data/enlace.h"
+#include "data/programa.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
+#include "platform/services.h"
 #include "platform/gradientbutton.h"
 #include "platform/label.h"
 #include "platform/listbox.h"
@@ -16,6 +18,7 @@
 #include "questionnaires/profeU.h"
 #include "shell/arranque.h"
 #include "shell/asistente.h"
+#include "shell/aviso.h"
 #include "shell/bienvenidaU.h"
 #include "shell/principal.h"
 #include "vcl_edition/animacion.h"
@@ -154,6 +157,54 @@ void ReglaVueltaAInicio(platform::FormBase* modulo) {
   } else {
     mostrar(form0);
   }
+}
+
+namespace {
+
+// The main menu even in wizard mode; the maze while it is the home.
+void IrAlMenu(platform::FormBase* modulo) {
+  if (modulo) modulo->hide();
+  platform::FormBase* menu = IndicadorVuelta && form9 ? static_cast<platform::FormBase*>(form9) : form0;
+  if (menu && menu != modulo) mostrar(menu);
+}
+
+// The shared dialog is one of the windows the start-up builds once the menu is on screen:
+// a question asked before then builds them first.
+TForm4* Dialogo() {
+  CrearVentanasPendientes();
+  return Form4;
+}
+
+class EntornoDelPrograma final : public Entorno {
+ public:
+  void volverAInicio(platform::FormBase* modulo) override { ReglaVueltaAInicio(modulo); }
+  void irAlMenu(platform::FormBase* modulo) override { IrAlMenu(modulo); }
+  bool confirmarSalida() override {
+    // Without the dialog (start-up failed before it) nobody can say yes.
+    if (!Dialogo() || Form4->preguntaSalir() != platform::mrYes) return false;
+    ErrorArranque = 1;
+    LiberarRecursos();
+    platform::App::instancia().terminate();
+    return true;
+  }
+  int preguntaSiNo(const QString& pregunta, const QString& segundaLinea) override {
+    return Dialogo() ? Form4->preguntaSiNo(pregunta, segundaLinea) : int(platform::mrNo);
+  }
+  bool pedirNombreAlumno(bool siempre) override {
+    if (!siempre && !NombreAlumno.isEmpty()) return true;
+    return Dialogo() && Form4->pedirNombreAlumno(siempre);
+  }
+  bool pedirNombreConsejo() override { return Dialogo() && Form4->pedirNombreConsejo(); }
+  platform::ImageStrip* iconosFamilias() override { return form0 ? form0->ImageListIconos : nullptr; }
+  platform::ImageStrip* figuraAyuda() override { return form0 ? form0->ImageList1 : nullptr; }
+  platform::ImageStrip* iconosGrados() override { return Form1 ? Form1->ImageList1 : nullptr; }
+};
+
+}  // namespace
+
+void InstalarEntornoDelPrograma() {
+  static EntornoDelPrograma entorno;
+  InstalarEntorno(&entorno);
 }
 
 void MostrarMenuPrincipal() { mostrar(form0); }

@@ -10,6 +10,7 @@
 #include "data/enlace.h"
 #include "data/enlace_aspecto.h"
 #include "data/limites.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/crear.h"
 #include "platform/gradientbutton.h"
@@ -642,5 +643,5 @@ bool Tform0::FormKeyDown(int key, Qt::KeyboardModifiers) {
 // Closing the main menu ends the program only when the quit question is answered yes.
 bool Tform0::FormCloseQuery() {
   for (platform::Timer* t : {piloto, TimerTexto, TimerPuerta, TimerZoom, TimerAyuda}) t->setEnabled(false);
-  return ConfirmarSalida();
+  return Programa().confirmarSalida();
 }

@@ -7,7 +7,7 @@
 
 #include "data/enlace.h"
 #include "data/limites.h"
-#include "degrees/grados.h"
+#include "data/programa.h"
 #include "platform/enlaceweb.h"
 #include "platform/imagestrip.h"
 #include "platform/label.h"
@@ -116,7 +116,7 @@ void Tform0::dibujarCelda(platform::StringGrid* g, const platform::Tabla<int, 1,
     l.textOut(Rect.left() + 40, Rect.top() + 10, texto);
   } else {
     // The link symbol: the degrees window's small bullet when it has one.
-    platform::ImageStrip* pequenos = Form1 ? Form1->ImageList1 : nullptr;
+    platform::ImageStrip* pequenos = Programa().iconosGrados();
     if (pequenos && pequenos->count() > 3) {
       pequenos->draw(l, Rect.left(), Rect.top() + 10, 3);
     } else {

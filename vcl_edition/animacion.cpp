@@ -9,8 +9,7 @@
 
 #include "data/edicion.h"
 #include "data/entradas.h"
-#include "data/navegacion.h"
-#include "data/preguntas.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/services.h"
 
@@ -428,7 +427,7 @@ void Tform9::cerrarLaberinto() { close(); }
 
 bool Tform9::FormCloseQuery() {
   DXTimer->setEnabled(false);
-  if (ConfirmarSalidaModulo()) {
+  if (Programa().confirmarSalida()) {
     // The program is ending: the surface is let go; the shared tables are already released.
     DXDraw->hide();
     DXDrawFinalize();

@@ -11,7 +11,7 @@
 #include "data/enlace_impresion.h"
 #include "data/enlace_medio.h"
 #include "data/edicion.h"
-#include "data/navegacion.h"
+#include "data/programa.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
@@ -375,7 +375,7 @@ void TFormCat::ListFamDrawItem(int Index, const QRect& Rect, const platform::Est
   platform::Canvas& l = ListFam->canvas();
   l.fillRect(Rect);
   l.textOut(Rect.left() + 32, Rect.top() + 5, ListFam->itemText(Index));
-  if (platform::ImageStrip* iconos = ListaImagenesMenu("ImageListIconos"))
+  if (platform::ImageStrip* iconos = Programa().iconosFamilias())
     iconos->draw(l, Rect.left(), Rect.top(), IconoFamilia(Index + 1));
 }
 
@@ -576,7 +576,7 @@ void TFormCat::ListSelDrawItem(int Index, const QRect& Rect, const platform::Est
   // Headings ("-") and the degree page's key subjects ("<") get the bullet and lose
   // their marker.
   if (linea.startsWith(QLatin1Char('-')) || linea.startsWith(QLatin1Char('<')))
-    if (Form1 && Form1->ImageList1) Form1->ImageList1->draw(c, Rect.left(), Rect.top(), 3);
+    if (platform::ImageStrip* iconos = Programa().iconosGrados()) iconos->draw(c, Rect.left(), Rect.top(), 3);
   c.textOut(Rect.left() + kSangriaDetalle, Rect.top(), TextoDeDetalle(linea));
 }
 
@@ -625,13 +625,12 @@ void TFormCat::BotImprimirMouseUp(QObject*) {
   NumLineasNegrita = 0;
 }
 
-void TFormCat::BotRetrocederMouseUp(QObject*) { VolverAInicio(this); }
+void TFormCat::BotRetrocederMouseUp(QObject*) { Programa().volverAInicio(this); }
 
 bool TFormCat::FormCloseQuery() {
   TimerAyu->setEnabled(false);
   hide();
   // The close box ends on the main menu (the maze while it is the home window).
-  platform::FormBase* menu = platform::App::instancia().mainForm();
-  if (menu && menu != this) platform::App::instancia().mostrar(menu);
+  Programa().irAlMenu(this);
   return true;
 }

@@ -7,7 +7,7 @@
 #include "data/enlace_aspecto.h"
 #include "data/enlace_certificados.h"
 #include "data/enlace_impresion.h"
-#include "data/navegacion.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/crear.h"
@@ -44,11 +44,6 @@ constexpr int kPasoDeslizar = 4;
 QString SaltoDeLinea() { return QStringLiteral("\n"); }
 
 }  // namespace
-
-platform::ImageStrip* ListaImagenesMenu(const char* nombre) {
-  platform::FormBase* menu = platform::App::instancia().mainForm();
-  return menu ? menu->findChild<platform::ImageStrip*>(QLatin1String(nombre)) : nullptr;
-}
 
 TCertifica::TCertifica() {
   setObjectName(QStringLiteral("Certifica"));
@@ -228,7 +223,7 @@ void TCertifica::TimerAyudaTimer(QObject*) {
   platform::Label* lineas[] = {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7};
   if (PasoAyuda >= 1 && PasoAyuda <= 7) lineas[PasoAyuda - 1]->setCaption(txt[kPrimeraAyuda + PasoAyuda - 1]);
   NoHacerNada(true);
-  if (platform::ImageStrip* figura = ListaImagenesMenu("ImageList1")) {
+  if (platform::ImageStrip* figura = Programa().figuraAyuda()) {
     const QImage cuadro = figura->frame(PasoAyuda - 1);
     if (!cuadro.isNull() && ImagenAyuda.reservado()) {
       *ImagenAyuda = cuadro;
@@ -265,7 +260,7 @@ void TCertifica::ListSelFpDrawItem(int Index, const QRect& Rect, const platform:
   platform::Canvas& l = ListSelFp->canvas();
   l.fillRect(Rect);
   l.textOut(Rect.left() + 35, Rect.top() + 2, ListSelFp->itemText(Index));
-  if (platform::ImageStrip* iconos = ListaImagenesMenu("ImageListIconos")) {
+  if (platform::ImageStrip* iconos = Programa().iconosFamilias()) {
     const int k = Index >= 0 && Index < kGruposCert ? kIconosGrupo[Index] : 1;
     iconos->draw(l, Rect.left() + 2, Rect.top(), k);
   }
@@ -380,7 +375,7 @@ void TCertifica::BotRetrocederFPClick(QObject*) {
     return;
   }
   PanelResul->hide();
-  VolverAInicio(this);
+  Programa().volverAInicio(this);
 }
 
 bool TCertifica::FormCloseQuery() {
@@ -389,12 +384,9 @@ bool TCertifica::FormCloseQuery() {
   BotRetrocederFPClick(this);
   // The maze edition goes home by the common rule (the wizard, the maze, the main menu);
   // the classic close box always ends on the main menu, after any other home window.
-  if (EdicionLaberinto()) {
-    VolverAInicio(this);
-    return true;
-  }
-  hide();
-  platform::FormBase* menu = platform::App::instancia().mainForm();
-  if (menu && menu != this) platform::App::instancia().mostrar(menu);
+  if (EdicionLaberinto())
+    Programa().volverAInicio(this);
+  else
+    Programa().irAlMenu(this);
   return true;
 }

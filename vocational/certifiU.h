@@ -113,4 +113,3 @@ extern TCertifica* Certifica;
 
 // An image list of the main menu (its help-girl frames, its family-group icons), found
 // by name on the program's main form; nullptr before the menu exists.
-platform::ImageStrip* ListaImagenesMenu(const char* nombre);

@@ -8,6 +8,7 @@
 #include "data/enlace.h"
 #include "data/enlace_iconos.h"
 #include "data/enlace_seleccion.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/crear.h"
@@ -19,7 +20,6 @@
 #include "platform/shape.h"
 #include "platform/texto.h"
 #include "platform/timer.h"
-#include "vocational/certifiU.h"
 #include "vocational/superior.h"
 
 using platform::crear;
@@ -269,7 +269,7 @@ void TEstadisticas::labelEstad4Click(QObject*) {
 // ---------------------------------------------------------------------------
 
 void TEstadisticas::icono(platform::PictureBox* caja, int clave, int x, int y) {
-  if (platform::ImageStrip* iconos = ListaImagenesMenu("ImageListIconos"))
+  if (platform::ImageStrip* iconos = Programa().iconosFamilias())
     iconos->draw(caja->canvas(), x, y, IconoFamilia(clave));
 }
 

@@ -4,8 +4,7 @@
 
 #include "data/edicion.h"
 #include "data/enlace_aspecto.h"
-#include "data/navegacion.h"
-#include "degrees/grados.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/crear.h"
 #include "platform/gradientbutton.h"
@@ -292,7 +291,7 @@ void TFIniPro::BotRetrocederFPClick(QObject*) {
       return;
     }
     ocultar({mapa, PanelMapa, BotRetrocederFP});
-    VolverAInicio(this);
+    Programa().volverAInicio(this);
     return;
   }
 
@@ -313,7 +312,7 @@ void TFIniPro::BotRetrocederFPClick(QObject*) {
     reja->hide();
     ocultar({PanelSel, Listsel, ListPreFam, ListFPExpli, ListTitFP, Labeltitulo, ListSelFp, BotImprimir, BotTra,
              BotAsig, BotLug, BotRequisitos, BotRetrocederFP});
-    VolverAInicio(this);
+    Programa().volverAInicio(this);
   }
 }
 
@@ -322,19 +321,15 @@ bool TFIniPro::FormCloseQuery() {
   BotRetrocederFPClick(this);
   // The maze edition goes home by the common rule (the wizard, the maze, the main menu);
   // the classic close box always ends on the main menu, after any other home window.
-  if (EdicionLaberinto()) {
-    VolverAInicio(this);
-    return true;
-  }
-  hide();
-  platform::FormBase* menu = platform::App::instancia().mainForm();
-  if (menu && menu != this) platform::App::instancia().mostrar(menu);
+  if (EdicionLaberinto())
+    Programa().volverAInicio(this);
+  else
+    Programa().irAlMenu(this);
   return true;
 }
 
 platform::ImageStrip* TFIniPro::iconosGrupos() const {
-  platform::FormBase* menu = platform::App::instancia().mainForm();
-  return menu ? menu->findChild<platform::ImageStrip*>(QStringLiteral("ImageListIconos")) : nullptr;
+  return Programa().iconosFamilias();
 }
 
-platform::ImageStrip* TFIniPro::iconosTitulos() const { return Form1 ? Form1->ImageList1 : nullptr; }
+platform::ImageStrip* TFIniPro::iconosTitulos() const { return Programa().iconosGrados(); }

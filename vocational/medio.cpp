@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "data/enlace_aspecto.h"
-#include "data/navegacion.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/checklistbox.h"
 #include "platform/crear.h"
@@ -19,9 +19,6 @@
 using platform::TrimPas;
 
 TForm3* Form3 = nullptr;
-
-// The quit question of the shared dialog (the shell defines it).
-bool ConfirmarSalida();
 
 namespace {
 
@@ -530,7 +527,7 @@ void TForm3::botSalirClick(QObject*) {
            listBarcelona, BotCerrar, mapac, mapam, PanelEstrellas, PanelMapa, PanelSelec, listSelFP, reja, ListTit,
            Labeltitulo, PanelSelTit, PanelCarSel, BotRetrocederFP, BotImprimir, BotTodoFP, ListPeque, LabelPeque})
     w->hide();
-  VolverAInicio(this);
+  Programa().volverAInicio(this);
 }
 
 void TForm3::BotSalirCuesClick(QObject*) {
@@ -544,7 +541,7 @@ void TForm3::BotSalirCuesClick(QObject*) {
     w->hide();
   TimerAyu->setEnabled(false);
   if (ModoAsistente || !Form2) {
-    VolverAInicio(this);
+    Programa().volverAInicio(this);
     return;
   }
   hide();
@@ -567,7 +564,7 @@ void TForm3::BotCerrarClick(QObject*) {
 bool TForm3::FormCloseQuery() {
   for (platform::Timer* t : {TimerEstrellas, TimerReduce, TimerParpadeo, heli, TimerVuela, TimerAyu, piloto})
     t->setEnabled(false);
-  return ConfirmarSalida();
+  return Programa().confirmarSalida();
 }
 
 void TForm3::FormClose(platform::CloseAction& Action) { Action = platform::CloseAction::caFree; }

@@ -6,8 +6,7 @@
 #include <QPushButton>
 
 #include "data/enlace_impresion.h"
-#include "data/preguntas.h"
-#include "degrees/grados.h"
+#include "data/programa.h"
 #include "platform/canvas.h"
 #include "platform/checklistbox.h"
 #include "platform/gradientbutton.h"
@@ -322,7 +321,7 @@ void TForm3::TimerReduceTimer(QObject*) {
 
 void TForm3::BotImprimirCuesGMClick(QObject*) {
   // The name is asked at every print; anything but yes prints nothing.
-  if (!PedirNombreAlumno(true)) return;
+  if (!Programa().pedirNombreAlumno(true)) return;
   (*BufferImpresion3)[0] = NombreAlumno;
   NumLineasNegrita = kNegritasCuestionario;
   if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion3, LineaActualImpresion, true, 10);

@@ -3,8 +3,8 @@
 
 #include <QPushButton>
 
-#include "degrees/grados.h"
 #include "platform/canvas.h"
+#include "platform/gradientbutton.h"
 #include "platform/imagestrip.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
@@ -252,6 +252,6 @@ void TForm3::ListarLugaresRegionGM(int region) {
 void TForm3::ListSelLugFPDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
   platform::Canvas& lienzo = ListSelLugFP->canvas();
   lienzo.fillRect(Rect);
-  if (Form1 && Form1->ImageList1) Form1->ImageList1->draw(lienzo, Rect.left() + 2, Rect.top(), 5);
+  if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(lienzo, Rect.left() + 2, Rect.top(), 5);
   lienzo.textOut(Rect.left() + 20, Rect.top(), ListSelLugFP->itemText(Index));
 }

@@ -4,7 +4,6 @@
 
 #include <QPushButton>
 
-#include "degrees/grados.h"
 #include "platform/gradientbutton.h"
 #include "platform/listbox.h"
 #include "platform/canvas.h"

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "degrees/grados.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/gradientbutton.h"
@@ -34,11 +34,10 @@ void TForm3::textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QS
 }
 
 platform::ImageStrip* TForm3::iconosFamilias() const {
-  platform::FormBase* menu = platform::App::instancia().mainForm();
-  return menu ? menu->findChild<platform::ImageStrip*>(QStringLiteral("ImageListIconos")) : nullptr;
+  return Programa().iconosFamilias();
 }
 
-platform::ImageStrip* TForm3::iconosGrados() const { return Form1 ? Form1->ImageList1 : nullptr; }
+platform::ImageStrip* TForm3::iconosGrados() const { return Programa().iconosGrados(); }
 
 // ---------------------------------------------------------------------------
 // Groups and families

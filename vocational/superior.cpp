@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "data/enlace_aspecto.h"
-#include "data/navegacion.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/crear.h"
 #include "platform/gradientbutton.h"
@@ -428,7 +428,7 @@ void TForm8::menuFP3Click(QObject*) {
   EnUsoFPS = 0;
   SeleccionImpresion = 0;
   PanelImp->hide();
-  VolverAInicio(this);
+  Programa().volverAInicio(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -546,7 +546,7 @@ void TForm8::degradeiniMouseMove(Qt::KeyboardModifiers, QPoint) { PanelMapa->hid
 bool TForm8::FormCloseQuery() {
   TimerParpadeo->setEnabled(false);
   TimerEstrellas->setEnabled(false);
-  return ConfirmarSalidaModulo();
+  return Programa().confirmarSalida();
 }
 
 void TForm8::FormClose(platform::CloseAction& Action) { Action = platform::CloseAction::caFree; }

@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "data/enlace_aspecto.h"
-#include "degrees/grados.h"
 #include "platform/canvas.h"
 #include "platform/enlaceweb.h"
 #include "platform/imagestrip.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "data/enlace_aspecto.h"
-#include "degrees/grados.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/gradientbutton.h"
@@ -39,11 +39,10 @@ void textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s
 }  // namespace
 
 platform::ImageStrip* TForm8::iconosFamilias() const {
-  platform::FormBase* menu = platform::App::instancia().mainForm();
-  return menu ? menu->findChild<platform::ImageStrip*>(QStringLiteral("ImageListIconos")) : nullptr;
+  return Programa().iconosFamilias();
 }
 
-platform::ImageStrip* TForm8::iconosGrados() const { return Form1 ? Form1->ImageList1 : nullptr; }
+platform::ImageStrip* TForm8::iconosGrados() const { return Programa().iconosGrados(); }
 
 // ---------------------------------------------------------------------------
 // Groups and families

@@ -46,7 +46,7 @@
 #include "data/enlace_grados.h"
 #include "data/enlace_profesiones.h"
 #include "data/entradas.h"
-#include "data/navegacion.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/memoria.h"
 #include "shell/arranque.h"
@@ -234,7 +234,7 @@ int Ventanas() {
     std::fprintf(stderr, "cpu_abrir_%s_ms %.3f\n", m.nombre, msCpu() - cpu);
     std::fprintf(stderr, "fallos_abrir_%s %ld\n", m.nombre, fallosDePagina() - fallos);
     ModoAsistente = 0;  // home is the main menu, also from the wizard
-    VolverAInicio(m.ventana);
+    Programa().volverAInicio(m.ventana);
     QCoreApplication::processEvents();
   }
   // The peak memory of a run that has built every window and opened each module once.

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "data/HardCopy.h"
-#include "data/dialogo.h"
+#include "support/entorno_falso.h"
 #include "data/enlace.h"
 #include "platform/printtarget.h"
 #include "support/servicios_falsos.h"
@@ -338,18 +338,10 @@ TEST_F(Impresion, DialogoDeImpresion) {
   falsos.impresoraInstalada = false;
   EXPECT_FALSE(EjecutarDialogoImpresion());
   EXPECT_TRUE(falsos.dialogosPdf.isEmpty());
-  QStringList preguntas;
-  QList<int> respuestas{platform::mrCancel, platform::mrYes, platform::mrYes};
-  InstalarDialogoCompartido({[&](const QString& p) {
-                               preguntas << p;
-                               return respuestas.takeFirst();
-                             },
-                             {}, {}});
-  struct Quitar {
-    ~Quitar() { InstalarDialogoCompartido({}); }
-  } quitar;
+  EntornoFalso entorno;
+  entorno.respuestas = {platform::mrCancel, platform::mrYes, platform::mrYes};
   EXPECT_FALSE(EjecutarDialogoImpresion());
-  EXPECT_EQ(preguntas, QStringList{txt[734] + QStringLiteral("\n") + txt[735]});
+  EXPECT_EQ(entorno.preguntas, QStringList{txt[734] + QStringLiteral("\n") + txt[735]});
   EXPECT_TRUE(falsos.preguntas.isEmpty());
   EXPECT_TRUE(falsos.dialogosPdf.isEmpty());
   EXPECT_FALSE(EjecutarDialogoImpresion());  // save dialog cancelled

@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "data/enlace.h"
-#include "data/preguntas.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/checklistbox.h"
 #include "platform/gradientbutton.h"

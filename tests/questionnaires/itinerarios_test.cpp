@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "data/dialogo.h"
 #include "data/enlace.h"
 #include "platform/app.h"
 #include "platform/gradientbutton.h"
@@ -28,6 +27,7 @@
 #include "questionnaires/itinerarios.h"
 #include "support/datos_prueba.h"
 #include "support/disco_lleno.h"
+#include "support/entorno_falso.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -40,27 +40,13 @@ class Itinerarios : public PruebaDeVentanas {
     PruebaDeVentanas::SetUp();
     IniciarEnlace(datos.programa());
     ASSERT_EQ(ErrorArranque, 0);
-    InstalarDialogoCompartido({[this](const QString& p) {
-                                 preguntas << p;
-                                 return respuestas.isEmpty() ? int(platform::mrNo) : respuestas.takeFirst();
-                               },
-                               [this] {
-                                 ++nombresPedidos;
-                                 if (NombreAlumno.isEmpty()) NombreAlumno = nombre;
-                                 return !NombreAlumno.isEmpty();
-                               },
-                               [this] {
-                                 ++salidas;
-                                 return false;
-                               }});
+    nombre = QStringLiteral("Ana");
     platform::App::instancia().createForm(Form2);
     platform::App::instancia().mostrar(Form2);
     for (int n = 1; n <= 749; ++n) txt[n] = QStringLiteral("t%1").arg(n);
     FijarDestinoImpresion(&destino);
   }
   void TearDown() override {
-    InstalarDialogoCompartido({});
-    platform::App::instancia().setVueltaAInicio({});
     PruebaDeVentanas::TearDown();
     ReiniciarPuntuacion();
   }
@@ -89,11 +75,13 @@ class Itinerarios : public PruebaDeVentanas {
   }
 
   platform::RecordingTarget destino{QSize(4800, 6600), 600};
-  QStringList preguntas;
-  QList<int> respuestas;
-  QString nombre = QStringLiteral("Ana");
-  int nombresPedidos = 0;
-  int salidas = 0;
+  // The program around the window: its questions, the pupil's name, the way home.
+  EntornoFalso entorno;
+  QStringList& preguntas = entorno.preguntas;
+  QList<int>& respuestas = entorno.respuestas;
+  QString& nombre = entorno.nombre;
+  int& nombresPedidos = entorno.nombresPedidos;
+  int& salidas = entorno.salidas;
 };
 
 TEST_F(Itinerarios, ComponentesEnSuSitio) {
@@ -285,17 +273,12 @@ TEST_F(Itinerarios, EmpezarOtraVezPregunta) {
 }
 
 TEST_F(Itinerarios, TerminarEnModoAsistenteVuelveAlAsistente) {
-  int vueltas = 0;
-  platform::App::instancia().setVueltaAInicio([&](platform::FormBase* f) {
-    ++vueltas;
-    f->hide();
-  });
   ModoAsistente = 1;
   DesdeAsistenteBachillerato = 1;
   platform::App::instancia().mostrar(Form2);
   Form2->BotCuestio1Click(Form2->BotCuestio1);
   Form2->AcabarCues->click();
-  EXPECT_EQ(vueltas, 1);
+  EXPECT_EQ(entorno.vueltas, QStringList{"inicio asistente"});
   EXPECT_EQ(DesdeAsistenteBachillerato, 0);
   EXPECT_FALSE(Form2->isVisible());
 }

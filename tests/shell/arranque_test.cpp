@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "data/dialogo.h"
+#include "data/programa.h"
 #include "data/enlace.h"
 #include "data/entradas.h"
 #include "degrees/grados.h"
@@ -104,7 +104,7 @@ TEST_F(Arranque, LoQueNecesitaLosModulosAntesDeTiempoLosConstruyeAntes) {
 
   ASSERT_TRUE(CrearVentanasDeArranque());
   falsos.respuestasModales << platform::mrYes;
-  EXPECT_EQ(PreguntarEnDialogo(QStringLiteral("?")), platform::mrYes);
+  EXPECT_EQ(Programa().preguntaSiNo(QStringLiteral("?")), platform::mrYes);
   EXPECT_EQ(VentanasPendientes(), 0);
   DestruirVentanas();
 

@@ -8,7 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include "data/edicion.h"
 #include "data/enlace.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/label.h"
 #include "platform/listbox.h"
@@ -22,7 +24,9 @@
 #include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
+#include "vcl_edition/animacion.h"
 #include "support/datos_prueba.h"
+#include "support/laberinto.h"
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
 #include "vocational/catU.h"
@@ -293,7 +297,7 @@ TEST_P(Opciones, CadaOpcionParaLasAnimacionesYAbreSuVentanaEnModoAsistente) {
     EXPECT_FALSE(t->Enabled()) << t->objectName().toStdString();
   if (o.comprobar) o.comprobar();
   // Every module comes back to the wizard while the mode is on.
-  VolverAInicio(destino);
+  Programa().volverAInicio(destino);
   EXPECT_TRUE(destino->isHidden());
   EXPECT_FALSE(f->isHidden());
   EXPECT_TRUE(form0->isHidden());
@@ -337,7 +341,7 @@ TEST_F(Asistente, TerminarVuelveAlMenuYLosModulosVuelvenDespuesAlMenu) {
   // A module opened from the menu now returns to the menu.
   form0->hide();
   platform::App::instancia().mostrar(Form8);
-  VolverAInicio(Form8);
+  Programa().volverAInicio(Form8);
   EXPECT_TRUE(Form8->isHidden());
   EXPECT_FALSE(form0->isHidden());
   EXPECT_TRUE(f->isHidden());
@@ -353,7 +357,7 @@ TEST_F(Asistente, AlVolverConUnCaminoElegidoNoHayTextoDeInicio) {
   ASSERT_FALSE(f->BtGM->isHidden());
   f->BtGM->click();
   f->PanelDiversifi->show();
-  VolverAInicio(Form3);
+  Programa().volverAInicio(Form3);
   EXPECT_FALSE(f->isHidden());
   EXPECT_TRUE(f->PInicio->isHidden());
   EXPECT_FALSE(f->PanelEso->isHidden());
@@ -470,3 +474,45 @@ TEST_F(Asistente, CambiarDeCaminoParaElOtroYEmpiezaSusTextos) {
 }
 
 }  // namespace
+
+// A close request on the wizard (it has no close box, but a window manager may still ask)
+// finishes it as its finish button does: home without the wizard, never an invisible
+// program; a later start's call to the front then finds a window on screen. In the maze
+// edition home is the maze.
+struct CierreAsistente {
+  const char* nombre;
+  bool laberinto;
+};
+void PrintTo(const CierreAsistente& c, std::ostream* os) { *os << c.nombre; }
+
+class CierreDelAsistente : public PruebaDeVentanas, public ::testing::WithParamInterface<CierreAsistente> {};
+
+TEST_P(CierreDelAsistente, VaACasaComoElBotonDeTerminar) {
+  if (GetParam().laberinto) {
+    PonerColeccionesLaberinto(datos);
+    EdicionPrograma = Edicion::Laberinto;
+  }
+  crearVentanas();
+  auto& app = platform::App::instancia();
+  platform::FormBase* casa = GetParam().laberinto ? static_cast<platform::FormBase*>(form9) : form0;
+  ASSERT_NE(casa, nullptr);
+  for (FormBase* f : app.forms()) f->hide();
+  ModoAsistente = 1;
+  app.mostrar(Form5);
+  Form5->BotEso->click();
+  Form5->close();
+  EXPECT_FALSE(Form5->isVisible());
+  EXPECT_EQ(ModoAsistente, 0);
+  EXPECT_TRUE(casa->isVisible());
+  EXPECT_FALSE(Form5->TimerComienzo->Enabled());
+  EXPECT_FALSE(app.terminated());
+
+  // With nothing on screen, the call to the front shows the home.
+  for (FormBase* f : app.forms()) f->hide();
+  TraerAlFrente();
+  EXPECT_TRUE(casa->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Asistente, CierreDelAsistente,
+                         ::testing::Values(CierreAsistente{"clasica", false}, CierreAsistente{"laberinto", true}),
+                         NombrePorValor());

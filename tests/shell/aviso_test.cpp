@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "data/enlace.h"
-#include "data/preguntas.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "support/servicios_falsos.h"
 #include "platform/texto.h"
@@ -191,7 +191,7 @@ TEST_F(Aviso, EsperaConElNombreEscritoYLoCortaA45Bytes) {
     NombreAlumno.clear();
     falsos.respuestasModales = {platform::mrYes};
     falsos.textosModales = {c.escrito};
-    EXPECT_TRUE(PedirNombreAlumno());
+    EXPECT_TRUE(Programa().pedirNombreAlumno());
     EXPECT_EQ(NombreAlumno, c.guardado) << c.escrito.toStdString();
     EXPECT_LE(platform::BytesUtf8(NombreAlumno), kBytesNombreAlumno);
   }
@@ -199,7 +199,7 @@ TEST_F(Aviso, EsperaConElNombreEscritoYLoCortaA45Bytes) {
 
 TEST_F(Aviso, ElNombreVacioRepiteLaPreguntaYElNoLaAbandona) {
   guion({{platform::mrYes, QString()}, {platform::mrYes, QStringLiteral("Ana")}});
-  EXPECT_TRUE(PedirNombreAlumno());
+  EXPECT_TRUE(Programa().pedirNombreAlumno());
   EXPECT_EQ(NombreAlumno, QStringLiteral("Ana"));
   ASSERT_EQ(vistas.size(), 2);
   for (const Vista& v : vistas) {
@@ -210,11 +210,11 @@ TEST_F(Aviso, ElNombreVacioRepiteLaPreguntaYElNoLaAbandona) {
 
   // With a name already given the prompt is skipped ...
   vistas.clear();
-  EXPECT_TRUE(PedirNombreAlumno());
+  EXPECT_TRUE(Programa().pedirNombreAlumno());
   EXPECT_TRUE(vistas.isEmpty());
   // ... unless the caller asks at every printing; the field then starts empty.
   guion({{platform::mrYes, QStringLiteral("Luis")}});
-  EXPECT_TRUE(PedirNombreAlumno(true));
+  EXPECT_TRUE(Programa().pedirNombreAlumno(true));
   ASSERT_EQ(vistas.size(), 1);
   EXPECT_TRUE(vistas[0].texto.isEmpty());
   EXPECT_EQ(NombreAlumno, QStringLiteral("Luis"));
@@ -222,10 +222,10 @@ TEST_F(Aviso, ElNombreVacioRepiteLaPreguntaYElNoLaAbandona) {
   // No (or the close box) ends the prompt: nothing to print, no name kept.
   NombreAlumno.clear();
   guion({{platform::mrCancel, QStringLiteral("Eva")}});
-  EXPECT_FALSE(PedirNombreAlumno());
+  EXPECT_FALSE(Programa().pedirNombreAlumno());
   EXPECT_TRUE(NombreAlumno.isEmpty());
   guion({{platform::mrYes, QString()}, {platform::mrNone, QString()}});
-  EXPECT_FALSE(PedirNombreAlumno());
+  EXPECT_FALSE(Programa().pedirNombreAlumno());
   EXPECT_TRUE(NombreAlumno.isEmpty());
 }
 
@@ -233,7 +233,7 @@ TEST_F(Aviso, ElNombreDelConsejoEmpiezaConElAnteriorYNoTieneLimite) {
   NombreConsejo = QStringLiteral("Nerea");
   const QString largo = QString(30, QChar(0x00E9)) + QString(20, QLatin1Char('x'));  // 80 bytes
   guion({{platform::mrYes, QString()}, {platform::mrYes, largo}});
-  EXPECT_TRUE(PedirNombreConsejo());
+  EXPECT_TRUE(Programa().pedirNombreConsejo());
   EXPECT_EQ(NombreConsejo, largo);
   ASSERT_EQ(vistas.size(), 2);
   EXPECT_EQ(vistas[0].texto, QStringLiteral("Nerea"));
@@ -241,20 +241,20 @@ TEST_F(Aviso, ElNombreDelConsejoEmpiezaConElAnteriorYNoTieneLimite) {
   EXPECT_TRUE(NombreAlumno.isEmpty());
 
   guion({{platform::mrCancel, QStringLiteral("Otro")}});
-  EXPECT_FALSE(PedirNombreConsejo());
+  EXPECT_FALSE(Programa().pedirNombreConsejo());
   EXPECT_EQ(vistas.last().texto, largo);  // asked again, starting from the last name
 }
 
 TEST_F(Aviso, CadaCierreVuelveALaPreguntaSiNoSencilla) {
   guion({{platform::mrCancel, QString()}, {platform::mrYes, QString()}, {platform::mrCancel, QString()},
          {platform::mrCancel, QString()}});
-  EXPECT_EQ(PreguntaSiNo(QStringLiteral("¿Salir del cuestionario?"), QStringLiteral("Perderás las respuestas")),
+  EXPECT_EQ(Programa().preguntaSiNo(QStringLiteral("¿Salir del cuestionario?"), QStringLiteral("Perderás las respuestas")),
             platform::mrCancel);
-  EXPECT_EQ(PreguntaSiNo(txt[329]), platform::mrYes);
+  EXPECT_EQ(Programa().preguntaSiNo(txt[329]), platform::mrYes);
   NombreAlumno.clear();
-  EXPECT_FALSE(PedirNombreAlumno());
+  EXPECT_FALSE(Programa().pedirNombreAlumno());
   Form4->ShadowNo->hide();  // a caller may hide the no button
-  EXPECT_EQ(PreguntaSalir(), platform::mrCancel);
+  EXPECT_EQ(Form4->preguntaSalir(), platform::mrCancel);
 
   ASSERT_EQ(vistas.size(), 4);
   EXPECT_EQ(vistas[0].pregunta, QStringLiteral("¿Salir del cuestionario?"));
@@ -277,7 +277,7 @@ TEST_F(Aviso, CadaCierreVuelveALaPreguntaSiNoSencilla) {
 
 TEST_F(Aviso, UnaPreguntaEnDosLineasUsaLaSegundaEtiqueta) {
   guion({{platform::mrYes, QString()}});
-  EXPECT_EQ(PreguntaSiNo(QStringLiteral("No hay impresora.\n¿Guardar en PDF?")), platform::mrYes);
+  EXPECT_EQ(Programa().preguntaSiNo(QStringLiteral("No hay impresora.\n¿Guardar en PDF?")), platform::mrYes);
   ASSERT_EQ(vistas.size(), 1);
   EXPECT_EQ(vistas[0].pregunta, QStringLiteral("No hay impresora."));
   EXPECT_TRUE(vistas[0].segundaVisible);

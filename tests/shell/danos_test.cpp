@@ -17,7 +17,9 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -38,6 +40,7 @@
 #include "shell/arranque.h"
 #include "shell/principal.h"
 #include "support/cargas.h"
+#include "support/laberinto.h"
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
 
@@ -544,6 +547,48 @@ TEST_P(FicheroDeVentanaDanado, LasVentanasSeRecorrenSinFallo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Danos, FicheroDeVentanaDanado, ::testing::ValuesIn(FicherosDeVentanas()), NombrePorValor());
+
+// A text file missing from the program's own start-up, where the module windows are built
+// once the main form is on screen: a file one of them needs is told once (however many
+// windows read it) and ends the program; nothing is drawn from the empty tables.
+class FaltaEnElArranque : public CopiaDeLaCarpeta, public ::testing::WithParamInterface<Fichero> {};
+
+std::vector<Fichero> FicherosDeTexto() {
+  std::vector<Fichero> r;
+  for (const Fichero& f : FicherosLeidos()) {
+    const QString rel = QString::fromStdString(f.ruta);
+    const QByteArray b = LeerBytes(kOrigen + rel);
+    if (ViaDe(rel, &b) == Via::Cargas) r.push_back(f);
+  }
+  return r;
+}
+
+TEST_P(FaltaEnElArranque, SeAvisaUnaVezYTermina) {
+  const QString rel = QString::fromStdString(GetParam().ruta);
+  const Vigilante vigilante(GetParam().ruta + " arranque", std::chrono::seconds(120));
+  QFile::remove(carpeta() + rel);
+  IniciarEnlace(programa.path());
+  auto& app = platform::App::instancia();
+  if (!ErrorArranque) {
+    // The event loop ends by itself once the program ends; else once every window is built.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [] {
+      if (VentanasPendientes() == 0) QCoreApplication::quit();
+    });
+    vigia.start(20);
+    ArranquePrograma();
+    EXPECT_GT(app.forms().size(), 1u) << "the module windows were built after the main form";
+  }
+  if (falsos.mensajes.isEmpty()) return;  // read only when a page opens
+  QStringList distintos = falsos.mensajes;
+  distintos.removeDuplicates();
+  EXPECT_EQ(distintos, falsos.mensajes);
+  EXPECT_FALSE(falsos.mensajes.contains(QStringLiteral("problema decimales")));
+  EXPECT_TRUE(ErrorArranque == 1 && (app.terminated() || app.forms().empty()))
+      << falsos.mensajes.join("|").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Danos, FaltaEnElArranque, ::testing::ValuesIn(FicherosDeTexto()), NombrePorValor());
 
 // Every text file damaged at once in a way that still reads: the windows build their
 // lists, grids and pages from the overfull, cut or oddly decoded tables, and each one is

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "data/dialogo.h"
+#include "data/programa.h"
 #include "data/enlace.h"
 #include "data/mapa_areas.h"
 #include "degrees/MapaEstrellas.h"
@@ -683,10 +683,9 @@ TEST_F(Recorrido, UnGradoConSuMapaDeEstrellasSuDossierYLasUniversidadesPorRegion
   // The dossier, with no printer, into a PDF document.
   QTemporaryDir dir;
   falsos.impresoraInstalada = false;
-  InstalarDialogoCompartido({[](const QString&) { return int(platform::mrYes); }, {}, {}});
+  falsos.respuestasModales << platform::mrYes;  // the no-printer question
   falsos.rutaPdf = dir.filePath(QStringLiteral("dossier.pdf"));
   QTest::mouseClick(Form1->BotImprimirN, Qt::LeftButton);
-  InstalarDialogoCompartido({});
   EXPECT_GT(QFileInfo(*falsos.rutaPdf).size(), 1000);
   EXPECT_FALSE(Form7->isVisible());
   EXPECT_FALSE(Form1->RichSalidas->isHidden());

@@ -8,7 +8,7 @@
 
 #include "data/edicion.h"
 #include "data/enlace.h"
-#include "data/navegacion.h"
+#include "data/programa.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
 #include "questionnaires/formconsejo.h"
@@ -286,7 +286,7 @@ TEST_P(Puertas, ElDobleClicLlevaLaFiguraDentroAbreSuVentanaYAlVolverSale) {
   EXPECT_LT(form9->Jugador->Y, puerta->Y - 150);
 
   // Back from the section: the maze again, and the figure walks out of the door.
-  VolverAInicio(ventana);
+  Programa().volverAInicio(ventana);
   EXPECT_FALSE(ventana->isVisible());
   ASSERT_TRUE(form9->isVisible());
   EXPECT_TRUE(form9->DXTimer->Enabled());
@@ -354,7 +354,7 @@ TEST_F(Laberinto, ElFinalDerechoAbreLosCertificadosYLaFiguraMiraAtras) {
   EXPECT_FALSE(form9->isVisible());
   EXPECT_EQ(figura(), QStringLiteral("manizq01"));
   EXPECT_TRUE(ZonaCertificadosAtendida);
-  VolverAInicio(Certifica);
+  Programa().volverAInicio(Certifica);
   frames(3);
   EXPECT_FALSE(Certifica->isVisible());  // still in the zone: it does not open again
 }

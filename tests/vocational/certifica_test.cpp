@@ -13,7 +13,6 @@
 #include "data/enlace.h"
 #include "data/enlace_certificados.h"
 #include "data/enlace_impresion.h"
-#include "data/navegacion.h"
 #include "platform/app.h"
 #include "platform/gradientbutton.h"
 #include "platform/imagestrip.h"
@@ -25,6 +24,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
+#include "support/entorno_falso.h"
 #include "support/ventanas.h"
 #include "vocational/certifiU.h"
 
@@ -32,49 +32,21 @@ using platform::TimerClock;
 
 namespace {
 
-// The main menu as far as this window uses it: its help-girl frames and its icons, each
-// frame a colour of its own.
-class MenuDePrueba : public platform::FormBase {
- public:
-  MenuDePrueba() {
-    auto* figura = new platform::ImageStrip(56, 168, this);
-    figura->setObjectName(QStringLiteral("ImageList1"));
-    for (int i = 0; i < 8; ++i) figura->anadir(cuadro(56, 168, i));
-    auto* iconos = new platform::ImageStrip(30, 30, this);
-    iconos->setObjectName(QStringLiteral("ImageListIconos"));
-    for (int i = 0; i < 43; ++i) iconos->anadir(cuadro(30, 30, i));
-  }
-  static QColor color(int i) { return QColor(5 * i + 10, 200 - 4 * i, 90); }
-  static QImage cuadro(int w, int h, int i) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(color(i));
-    return img;
-  }
-};
-MenuDePrueba* Menu = nullptr;
-
 class VentanaCertificados : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciarEstadoCompartido();
     LimpiarVentanas();
     TimerClock::instancia().usarManual(true);
-    platform::App::instancia().setVueltaAInicio([this](platform::FormBase* m) {
-      m->hide();
-      vueltas << (ModoAsistente ? QStringLiteral("asistente") : QStringLiteral("menu"));
-    });
   }
   void TearDown() override {
     FijarDestinoImpresion(nullptr);
     LimpiarVentanas();
-    platform::App::instancia().setVueltaAInicio(nullptr);
     TimerClock::instancia().usarManual(false);
     ReiniciarEstadoCompartido();
   }
-  // The main menu, then the window, created as start-up does.
   void crear() {
     IniciarEnlace(datos.programa());
-    platform::App::instancia().createForm(Menu);
     platform::App::instancia().createForm(Certifica);
   }
   void abrir() {
@@ -105,10 +77,10 @@ class VentanaCertificados : public ::testing::Test {
     mover(Certifica->ListTitFP, 20 * (f - 1) + 5);
   }
 
-  QStringList vueltas;
   platform::ServiciosFalsos falsos;
   platform::ConServicios con{falsos};
   DatosPrueba datos;
+  EntornoFalso entorno;  // the program around the window: its way home, the menu's strips
 };
 
 }  // namespace
@@ -152,9 +124,9 @@ TEST_F(VentanaCertificados, ComponentesEnSuSitioConSusRotulos) {
   // Each group row: its icon at the left, by row.
   const QImage lista = f->ListSelFp->rendered();
   const QPoint borde = f->ListSelFp->viewport()->pos();
-  EXPECT_EQ(lista.pixelColor(borde + QPoint(10, 10)), MenuDePrueba::color(1));
-  EXPECT_EQ(lista.pixelColor(borde + QPoint(10, 30 * 2 + 10)), MenuDePrueba::color(9));
-  EXPECT_EQ(lista.pixelColor(borde + QPoint(10, 30 * 6 + 10)), MenuDePrueba::color(0));
+  EXPECT_EQ(lista.pixelColor(borde + QPoint(10, 10)), EntornoFalso::color(1));
+  EXPECT_EQ(lista.pixelColor(borde + QPoint(10, 30 * 2 + 10)), EntornoFalso::color(9));
+  EXPECT_EQ(lista.pixelColor(borde + QPoint(10, 30 * 6 + 10)), EntornoFalso::color(0));
 }
 
 // Groups -> families -> certificates -> details, and back step by step.
@@ -218,7 +190,7 @@ TEST_F(VentanaCertificados, TresNivelesYDetalles) {
   f->BotRetrocederFP->click();
   EXPECT_TRUE(f->PanelResul->isHidden());
   EXPECT_FALSE(f->isVisible());
-  EXPECT_EQ(vueltas, QStringList{"menu"});
+  EXPECT_EQ(entorno.vueltas, QStringList{"inicio"});
 }
 
 TEST_F(VentanaCertificados, FamiliaRepetidaYFamiliaSinCertificados) {
@@ -254,7 +226,7 @@ TEST_F(VentanaCertificados, AyudaYRotulosQueSeDeslizan) {
     TimerClock::instancia().avanzar(300);
     EXPECT_EQ(PasoAyuda, paso);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(lineas[i]->caption(), i < paso ? txt[562 + i] : QString());
-    EXPECT_EQ(f->chica->picture().pixelColor(5, 5), MenuDePrueba::color(paso - 1));
+    EXPECT_EQ(f->chica->picture().pixelColor(5, 5), EntornoFalso::color(paso - 1));
   }
   TimerClock::instancia().avanzar(6 * 300);
   EXPECT_EQ(PasoAyuda, 14);
@@ -286,22 +258,19 @@ TEST_F(VentanaCertificados, AyudaYRotulosQueSeDeslizan) {
 TEST_F(VentanaCertificados, CierreVuelveAlMenuTambienDesdeElAsistente) {
   abrir();
   TCertifica* f = Certifica;
-  Menu->hide();
   hastaCertificados(1, 1);
   f->close();
   EXPECT_FALSE(f->isVisible());
   EXPECT_FALSE(f->ListSelFp->isHidden());  // one step back: the groups again
-  EXPECT_TRUE(Menu->isVisible());
-  EXPECT_TRUE(vueltas.isEmpty());
+  EXPECT_EQ(entorno.vueltas, QStringList{"menu"});
   EXPECT_FALSE(f->TimerAyuda->Enabled());
 
   // At the groups in wizard mode: the wizard's way home, then the menu as well.
   ModoAsistente = 1;
-  Menu->hide();
+  entorno.vueltas.clear();
   platform::App::instancia().mostrar(f);
   f->close();
-  EXPECT_EQ(vueltas, QStringList{"asistente"});
-  EXPECT_TRUE(Menu->isVisible());
+  EXPECT_EQ(entorno.vueltas, QStringList({"inicio asistente", "menu asistente"}));
   EXPECT_FALSE(f->isVisible());
 }
 

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "data/enlace.h"
-#include "data/navegacion.h"
+#include "support/entorno_falso.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
 #include "platform/gradientbutton.h"
@@ -104,7 +104,6 @@ void EscribirFixtureSuperior(const DatosPrueba& d) {
 class Superior : public PruebaDeVentanas {
  protected:
   void TearDown() override {
-    platform::App::instancia().setConfirmarSalida(nullptr);
     PruebaDeVentanas::TearDown();
   }
   // The degrees window (which loads the higher-level tables) and this one, as start-up
@@ -448,15 +447,11 @@ TEST_F(Superior, SalidaYCasillaDeCierre) {
   EXPECT_EQ(EnUsoFPS, 0);
 
   // The quit question answered no: the window stays, the blinking stays stopped.
-  int preguntas = 0;
-  platform::App::instancia().setConfirmarSalida([&] {
-    ++preguntas;
-    return false;
-  });
+  EntornoFalso entorno;
   platform::App::instancia().mostrar(Form8);
   Form8->TimerParpadeo->setEnabled(true);
   Form8->close();
-  EXPECT_EQ(preguntas, 1);
+  EXPECT_EQ(entorno.salidas, 1);
   EXPECT_TRUE(Form8->isVisible());
   EXPECT_FALSE(Form8->TimerParpadeo->Enabled());
 }
