@@ -12,7 +12,6 @@
 #include <functional>
 #include <unistd.h>
 
-#include "data/dialogo.h"
 #include "data/enlace_consejo.h"
 #include "data/enlace_impresion.h"
 #include "data/fichero_texto.h"
@@ -20,6 +19,7 @@
 #include "questionnaires/itinerarios_puntuacion.h"
 #include "support/datos_prueba.h"
 #include "support/disco_lleno.h"
+#include "support/entorno_falso.h"
 
 namespace {
 
@@ -53,10 +53,6 @@ class Escrituras : public PruebaConDatos {
     txt[736] = QStringLiteral("t736");
     txt[737] = QStringLiteral("t737");
   }
-  void TearDown() override {
-    InstalarDialogoCompartido({});
-    PruebaConDatos::TearDown();
-  }
 
   static QList<Escritor> escritores() {
     return {
@@ -88,7 +84,8 @@ class Escrituras : public PruebaConDatos {
            // No printer: the pupil says yes to the PDF and names the file.
            e.falsos.impresoraInstalada = false;
            e.falsos.rutaPdf = ruta;
-           InstalarDialogoCompartido({[](const QString&) { return int(platform::mrYes); }, {}, {}});
+           EntornoFalso entorno;
+           entorno.respuestas << int(platform::mrYes);
            e.falsos.mensajes.clear();
            if (!EjecutarDialogoImpresion()) return QStringLiteral("no PDF dialog");
            (*BufferImpresion)[0] = QStringLiteral("Resultados");

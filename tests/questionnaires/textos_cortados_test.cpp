@@ -13,7 +13,7 @@
 
 #include "data/enlace.h"
 #include "data/enlace_cuestionarios.h"
-#include "data/preguntas.h"
+#include "data/programa.h"
 #include "platform/gradientbutton.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -118,9 +118,9 @@ TEST_P(TextosCortados, ElDialogoCompartido) {
   };
   for (const Pregunta& p : preguntas) {
     if (p.nombre)
-      PedirNombreAlumno(true);
+      Programa().pedirNombreAlumno(true);
     else
-      PreguntaSiNo(txt[p.primera], p.segunda ? txt[p.segunda] : QString());
+      Programa().preguntaSiNo(txt[p.primera], p.segunda ? txt[p.segunda] : QString());
     EXPECT_EQ(Form4->cliente()->height(), 144) << p.primera;  // the plain layout again
     EXPECT_EQ(Form4->ShadowSi->y(), 100) << p.primera;
   }
