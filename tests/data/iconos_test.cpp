@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "data/enlace.h"
+#include "data/programa.h"
 #include "platform/app.h"
 #include "platform/imagestrip.h"
 #include "platform/listbox.h"
@@ -28,7 +29,7 @@ TEST_F(IconosEnLaLista, CadaFamiliaMuestraSuPropioIcono) {
   crearVentanas();
   platform::App::instancia().mostrar(FormCat);
   platform::ListBox* lista = FormCat->ListFam;
-  const platform::ImageStrip* iconos = ListaImagenesMenu("ImageListIconos");
+  const platform::ImageStrip* iconos = Programa().iconosFamilias();
   ASSERT_NE(iconos, nullptr);
   const int familias = qMin(lista->count(), kFamilias);
   ASSERT_GT(familias, 1);
