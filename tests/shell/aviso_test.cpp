@@ -131,7 +131,7 @@ TEST_F(Aviso, SeVeConLaPreguntaYContestaAlRaton) {
     guarda.setSingleShot(true);
     QObject::connect(&guarda, &QTimer::timeout, [] { Form4->setModalResult(99); });
     guarda.start(3000);
-    respuesta = PreguntaSiNo(txt[49]);
+    respuesta = Programa().preguntaSiNo(txt[49]);
     EXPECT_EQ(respuesta, c.esperado);
     EXPECT_FALSE(Form4->isVisible());
   }
