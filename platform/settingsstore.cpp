@@ -59,17 +59,35 @@ struct FicheroIni {
     const int igual = t.indexOf(QLatin1Char('='));
     return igual <= 0 ? QString() : t.left(igual).trimmed();
   }
+  // A value as the settings have always been written: blanks at its ends dropped, a
+  // quoted value unquoted, and backslash escapes (\n, \t, \", \\, \xHHHH) undone.
   static QString valorDe(const QString& linea) {
     QString v = linea.mid(linea.indexOf(QLatin1Char('=')) + 1).trimmed();
-    if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) {
-      QString r;
-      for (qsizetype i = 1; i + 1 < v.size(); ++i) {
-        if (v.at(i) == QLatin1Char('\\') && i + 2 < v.size()) ++i;
-        r += v.at(i);
+    if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) v = v.mid(1, v.size() - 2);
+    if (!v.contains(QLatin1Char('\\'))) return v;
+    QString r;
+    for (qsizetype i = 0; i < v.size(); ++i) {
+      const QChar c = v.at(i);
+      if (c != QLatin1Char('\\') || i + 1 >= v.size()) {
+        r += c;
+        continue;
       }
-      v = r;
+      const QChar e = v.at(++i);
+      if (e == QLatin1Char('n')) r += QLatin1Char('\n');
+      else if (e == QLatin1Char('r')) r += QLatin1Char('\r');
+      else if (e == QLatin1Char('t')) r += QLatin1Char('\t');
+      else if (e == QLatin1Char('x')) {
+        qsizetype j = i + 1;
+        while (j < v.size() && j < i + 5 && QStringLiteral("0123456789abcdefABCDEF").contains(v.at(j))) ++j;
+        bool ok = false;
+        const uint u = v.mid(i + 1, j - i - 1).toUInt(&ok, 16);
+        if (ok && u > 0) r += QChar(char16_t(u));
+        i = j - 1;
+      } else {
+        r += e;
+      }
     }
-    return v;
+    return r;
   }
 
   // The line index of grupo/clave, or -1.
@@ -145,10 +163,12 @@ int idiomaDe(const QString& v) {
   return (ok && i >= 0 && i <= 3) ? i : 0;
 }
 
-// A value as written: quoted when blanks at its ends or a quote at its start would
-// otherwise be lost on reading.
+// A value as written: quoted, with its quotes and backslashes escaped, when blanks at
+// its ends, a quote at its start or a backslash would otherwise change on reading.
 QString escribirValor(const QString& v) {
-  if (v.isEmpty() || (v.trimmed() == v && !v.startsWith(QLatin1Char('"')))) return v;
+  if (v.isEmpty() ||
+      (v.trimmed() == v && !v.startsWith(QLatin1Char('"')) && !v.contains(QLatin1Char('\\'))))
+    return v;
   QString r = QStringLiteral("\"");
   for (const QChar c : v) {
     if (c == QLatin1Char('"') || c == QLatin1Char('\\')) r += QLatin1Char('\\');

@@ -26,6 +26,20 @@ TEST(Ajustes, GuardarYLeerDeNuevo) {
   EXPECT_FALSE(t.animacion);
 }
 
+// Names with what an INI line could lose: blanks at the ends, quotes, backslashes.
+TEST(Ajustes, UnNombreConComillasYBarrasVuelveIgual) {
+  QTemporaryDir dir;
+  for (const QString& centro : {QStringLiteral(" IES \"El Puerto\" "), QStringLiteral("CIFP A\\B - Ourense"),
+                                QStringLiteral("\"Colegio\""), QStringLiteral("IES Castelao, Vigo")}) {
+    SettingsStore s(dir.filePath("ajustes.ini"));
+    s.centro = centro;
+    ASSERT_TRUE(s.guardar());
+    SettingsStore t(dir.filePath("ajustes.ini"));
+    ASSERT_TRUE(t.leer());
+    EXPECT_EQ(t.centro, centro);
+  }
+}
+
 TEST(Ajustes, UnaEscrituraImposibleSeDice) {
   QTemporaryDir dir;
   QFile bloqueo(dir.filePath("fichero"));

@@ -274,7 +274,8 @@ TEST_F(Menu, SiNoSePuedeGuardarLoDiceYNoPideReiniciar) {
   form0->eus->setChecked(true);
   form0->ButtonGrabar->click();
   ASSERT_EQ(falsos.mensajes.size(), 1);
-  EXPECT_TRUE(falsos.mensajes[0].startsWith(QStringLiteral("No se ha podido guardar"))) << falsos.mensajes[0].toStdString();
+  // The interface's "could not save" caption, and the file.
+  EXPECT_EQ(falsos.mensajes[0], txt[741] + QLatin1Char(' ') + RutaAjustes());
   EXPECT_EQ(IdiomaActual, 0);
 }
 
