@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up measured against Qt itself, in one run, offscreen.
+# Start-up measured against Qt itself, in one run, offscreen and on X11.
 #
 #   bench/arranque.sh [BUILD_DIR] [RUNS]
 #
@@ -7,10 +7,14 @@
 #   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DSENDARA_BENCH=ON
 #   cmake --build build-rel --target sendara ventana_qt medidas_arranque).
 #
-# 1. `sendara` to its main menu (SENDARA_MEDIR_ARRANQUE: the splash's pauses skipped, the
-#    process ends after the main form's first paint) and a bare Qt window of the same size
-#    (bench/arranque/ventana_qt.cpp), in turn, RUNS times each: the median wall time of each,
-#    the median of the pairwise ratios, and the median peak RSS of each.
+# 1. `sendara` until it is ready for a click with every window of its start-up built
+#    (SENDARA_MEDIR_ARRANQUE: the splash's pauses skipped; the process ends once the main
+#    form has painted, the module windows built after it exist and the event loop has
+#    handled what was queued meanwhile), and a bare Qt window of the same size
+#    (bench/arranque/ventana_qt.cpp, ended after its first paint), in turn, RUNS times
+#    each, first offscreen, then on X11 (an Xvfb screen 1024x768x24 with MIT-SHM, no
+#    window manager): min/median/max wall time, median CPU time (user + system), median
+#    peak RSS and page faults (minor, major) of each, and the median of the pairwise ratios.
 # 2. Data loading (bench/arranque/medidas_arranque.cpp carga): the first load of a process
 #    (a real start-up's, cold-ish), the same load warm, and a plain read of the same files.
 # 3. The creation of each module window (built one at a time once the menu is on screen),
@@ -22,7 +26,6 @@ set -euo pipefail
 
 BUILD=${1:-build-rel}
 RUNS=${2:-30}
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export QT_ENABLE_HIGHDPI_SCALING=0
 
 SENDARA=$BUILD/sendara
@@ -32,46 +35,76 @@ for p in "$SENDARA" "$VENTANA" "$MEDIDAS"; do
   [[ -x $p ]] || { echo "missing $p (build it first, see the head of this script)" >&2; exit 1; }
 done
 [[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+command -v Xvfb > /dev/null || { echo "needs Xvfb (Debian package xvfb)" >&2; exit 1; }
 
 TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
+XVFB=
+trap '[[ -n $XVFB ]] && kill "$XVFB" 2> /dev/null; rm -rf "$TMP"' EXIT
 
-# The main form's size, from one measured start.
-read -r _ ANCHO ALTO < <(SENDARA_MEDIR_ARRANQUE=1 "$SENDARA" 2>/dev/null | grep '^ventana ')
-echo "main form ${ANCHO}x${ALTO}; $RUNS starts of each, in turn"
-
-# One whole-process run: "<wall ms> <peak RSS KiB>".
+# One whole-process run: "<wall ms> <user s> <system s> <peak RSS KiB> <minor faults>
+# <major faults>".
 medir() {
   local t0 t1
   t0=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$TMP/rss" "$@" > /dev/null 2>> "$TMP/err"
+  /usr/bin/time -f '%U %S %M %R %F' -o "$TMP/tiempo" "$@" > /dev/null 2>> "$TMP/err"
   t1=$(date +%s%N)
-  echo "$(( (t1 - t0) / 1000 )) $(cat "$TMP/rss")"
+  echo "$(( (t1 - t0) / 1000 )) $(cat "$TMP/tiempo")"
 }
 
-"$VENTANA" "$ANCHO" "$ALTO" > /dev/null 2>&1  # warm-up of both
-SENDARA_MEDIR_ARRANQUE=1 "$SENDARA" > /dev/null 2>&1
-for ((i = 0; i < RUNS; i++)); do
-  echo "s $(SENDARA_MEDIR_ARRANQUE=1 medir "$SENDARA")" >> "$TMP/arranque"
-  echo "q $(medir "$VENTANA" "$ANCHO" "$ALTO")" >> "$TMP/arranque"
-done
+# RUNS starts of each side, in turn, on the platform in QT_QPA_PLATFORM.
+arranques() {
+  local plataforma=$1 ancho alto
+  read -r _ ancho alto < <(SENDARA_MEDIR_ARRANQUE=1 "$SENDARA" 2> /dev/null | grep '^ventana ')
+  [[ -n ${ancho:-} ]] || { echo "sendara did not end its measured start on $plataforma" >&2; exit 1; }
+  echo "$plataforma: main form ${ancho}x${alto}; $RUNS starts of each, in turn"
+  "$VENTANA" "$ancho" "$alto" > /dev/null 2>&1  # warm-up of both
+  SENDARA_MEDIR_ARRANQUE=1 "$SENDARA" > /dev/null 2>&1
+  for ((i = 0; i < RUNS; i++)); do
+    echo "$plataforma s $(SENDARA_MEDIR_ARRANQUE=1 medir "$SENDARA")" >> "$TMP/arranque"
+    echo "$plataforma q $(medir "$VENTANA" "$ancho" "$alto")" >> "$TMP/arranque"
+  done
+}
 
+QT_QPA_PLATFORM=offscreen arranques offscreen
+
+# X11: an Xvfb screen of our own, with the shared-memory extension a desktop's server has.
+Xvfb -displayfd 3 -screen 0 1024x768x24 +extension MIT-SHM -nolisten tcp 3> "$TMP/pantalla" 2> /dev/null &
+XVFB=$!
+for ((i = 0; i < 100 && ! -s $TMP/pantalla; i++)); do sleep 0.1; done
+[[ -s $TMP/pantalla ]] || { echo "Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(head -n1 "$TMP/pantalla") QT_QPA_PLATFORM=xcb arranques x11
+kill "$XVFB" 2> /dev/null
+XVFB=
+
+export QT_QPA_PLATFORM=offscreen
 for ((i = 0; i < 10; i++)); do "$MEDIDAS" carga 20 >> "$TMP/carga" 2>> "$TMP/err"; done
 for ((i = 0; i < 10; i++)); do "$MEDIDAS" ventanas >> "$TMP/ventanas" 2>> "$TMP/err"; done
 
 python3 - "$TMP" <<'PY'
 import statistics as st, sys, collections
 d = sys.argv[1]
-s, q = [], []
-for line in open(f"{d}/arranque"):
-    k, us, rss = line.split()
-    (s if k == "s" else q).append((int(us) / 1000, int(rss) / 1024))
-ratios = [a[0] / b[0] for a, b in zip(s, q)]
 med = st.median
-print(f"start-up to the menu: sendara {med(x[0] for x in s):.1f} ms, bare window {med(x[0] for x in q):.1f} ms, "
-      f"median ratio {med(ratios):.2f}x (goal <= 2x)")
-rs, rq = med(x[1] for x in s), med(x[1] for x in q)
-print(f"peak RSS: sendara {rs:.1f} MiB, bare window {rq:.1f} MiB, ratio {rs / rq:.2f}x (goal <= 2x)")
+runs = collections.defaultdict(list)
+for line in open(f"{d}/arranque"):
+    plataforma, k, us, user, system, rss, menores, mayores = line.split()
+    runs[(plataforma, k)].append(dict(ms=int(us) / 1000, cpu=(float(user) + float(system)) * 1000,
+                                      rss=int(rss) / 1024, menores=int(menores), mayores=int(mayores)))
+def linea(nombre, r):
+    ms = [x["ms"] for x in r]
+    return (f"  {nombre}: wall min {min(ms):.1f} / median {med(ms):.1f} / max {max(ms):.1f} ms, "
+            f"CPU {med(x['cpu'] for x in r):.0f} ms, peak RSS {med(x['rss'] for x in r):.1f} MiB, "
+            f"page faults {med(x['menores'] for x in r):.0f} minor / {med(x['mayores'] for x in r):.0f} major")
+rq = None
+for plataforma in ("offscreen", "x11"):
+    s, q = runs[(plataforma, "s")], runs[(plataforma, "q")]
+    print(f"{plataforma}: start-up until ready for a click, every start-up window built")
+    print(linea("sendara", s))
+    print(linea("bare window (first paint)", q))
+    ratios = [a["ms"] / b["ms"] for a, b in zip(s, q)]
+    rs, rq1 = med(x["rss"] for x in s), med(x["rss"] for x in q)
+    print(f"  median wall ratio {med(ratios):.2f}x, peak RSS ratio {rs / rq1:.2f}x")
+    if rq is None:
+        rq = rq1
 def leer(f):
     v = collections.defaultdict(list)
     for line in open(f"{d}/{f}"):

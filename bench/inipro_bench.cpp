@@ -52,9 +52,15 @@ QString ProvinciaBasicaMayor() {
   });
 }
 
-// A click on a locality of that province: the whole province's grid built and slid in.
+// A click on a locality of that province. Arg 0: the click handler alone (the whole
+// province's grid built and filled, its slide started, nothing painted). Arg 1: what the
+// screen gets, the window shown: the handler, then the event loop and the slide tick by
+// tick with the window painted after each tick.
 void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   if (!Listo(state)) return;
+  const bool enPantalla = state.range(0) != 0;
+  if (enPantalla) MostrarConRelojManual(FIniPro);
+  int ticks = 0;
   const QString codigo = ProvinciaBasicaMayor();
   ModoPorLugar = 1;
   ModoPorTitulo = 0;
@@ -65,11 +71,13 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
     FIniPro->LetraProvinciaGuardada = CaracterEn(codigo, 1);
     FIniPro->ListSelLugFP->setItemIndex(-1);
     FIniPro->ListSelLugFPClick(FIniPro->ListSelLugFP);
+    if (enPantalla) ticks = DeslizarEnPantalla(FIniPro->TimerSlide);
     benchmark::DoNotOptimize(FIniPro->reja->rowCount());
   }
   state.counters["filas"] = FIniPro->reja->rowCount();
+  state.counters["ticks"] = ticks;
 }
-BENCHMARK(BM_RejaDeLaProvinciaMayor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RejaDeLaProvinciaMayor)->ArgName("en_pantalla")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The subjects page of a title on screen.
 void BM_PaginaDeAsignaturas(benchmark::State& state) {

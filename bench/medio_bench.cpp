@@ -36,9 +36,15 @@ void BM_ListadoDeLaProvinciaMayor(benchmark::State& state) {
 }
 BENCHMARK(BM_ListadoDeLaProvinciaMayor)->Unit(benchmark::kMicrosecond);
 
-// A click on a locality of that province with all levels: the grid filled and slid in.
+// A click on a locality of that province with all levels. Arg 0: the click handler alone
+// (the grid built and filled, its slide started, nothing painted). Arg 1: what the screen
+// gets, the window shown: the handler, then the event loop and the slide tick by tick
+// with the window painted after each tick.
 void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   if (!Listo(state)) return;
+  const bool enPantalla = state.range(0) != 0;
+  if (enPantalla) MostrarConRelojManual(Form3);
+  int ticks = 0;
   const QString codigo = ProvinciaMayor(LineasDeLugares);  // the province with the most place lines
   ModoPorLugar = 1;
   MapaComarcasActivo = MapaZonasActivo = 0;
@@ -51,11 +57,13 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
     LetraProvinciaElegida = CaracterEn(codigo, 1);
     Form3->ListSelLugFP->setItemIndex(0);
     Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+    if (enPantalla) ticks = DeslizarEnPantalla(Form3->TimerSlide);
     benchmark::DoNotOptimize(Form3->reja->rowCount());
   }
   state.counters["filas"] = Form3->reja->rowCount();
+  state.counters["ticks"] = ticks;
 }
-BENCHMARK(BM_RejaDeLaProvinciaMayor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RejaDeLaProvinciaMayor)->ArgName("en_pantalla")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The title taught in the most places of the level.
 int TituloMasOfrecido() {

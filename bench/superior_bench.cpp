@@ -56,10 +56,15 @@ void BM_PaginaDeTitulo(benchmark::State& state) {
 }
 BENCHMARK(BM_PaginaDeTitulo)->Arg(PaginaRequisitosGS)->Arg(PaginaAsignaturasGS)->Unit(benchmark::kMicrosecond);
 
-// A click on the first locality of that province with every level: the grid built,
-// filled and slid in.
+// A click on the first locality of that province with every level. Arg 0: the click
+// handler alone (the grid built and filled, its slide started, nothing painted). Arg 1:
+// what the screen gets, the window shown: the handler, then the event loop and the slide
+// tick by tick with the window painted after each tick.
 void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   if (!Listo(state, Preparar())) return;
+  const bool enPantalla = state.range(0) != 0;
+  if (enPantalla) MostrarConRelojManual(Form8);
+  int ticks = 0;
   CargarCodigosFP();
   // The province code (section and letter) with the most place lines.
   const QString codigo = ProvinciaMayor(LineasDeLugares);
@@ -75,11 +80,13 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
     LetraProvinciaGuardada = CaracterEn(codigo, 1);
     Form8->ListSelLugFP->setItemIndex(0);
     Form8->ListSelLugFPClick(Form8->ListSelLugFP);
+    if (enPantalla) ticks = DeslizarEnPantalla(Form8->TimerSlide);
     benchmark::DoNotOptimize(Form8->reja->rowCount());
   }
   state.counters["filas"] = Form8->reja->rowCount();
+  state.counters["ticks"] = ticks;
 }
-BENCHMARK(BM_RejaDeLaProvinciaMayor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RejaDeLaProvinciaMayor)->ArgName("en_pantalla")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The dossier of every region for the title that makes the longest one.
 void BM_DossierMasLargo(benchmark::State& state) {

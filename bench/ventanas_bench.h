@@ -2,10 +2,14 @@
 // What the benchmarks of the vocational windows share: the shipped data folder's program
 // folder, every window created over it, and the province with the most place lines.
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
 #include "data/enlace.h"
+#include "platform/app.h"
+#include "platform/formbase.h"
+#include "platform/timer.h"
 #include "shell/arranque.h"
 #include "support/servicios_falsos.h"
 
@@ -48,4 +52,25 @@ inline QString ProvinciaMayor(const std::function<qsizetype(QChar seccion, QChar
 // The place lines of a province in the places tables of the intermediate and higher levels.
 inline qsizetype LineasDeLugares(QChar seccion, QChar letra) {
   return FilasDeProvincia(SeccionDeLugares(seccion), letra).size();
+}
+
+// What the screen gets after a click that slides a page in: the event loop run (layout and
+// paint of the shown window), then the slide stepped tick by tick on the manual clock with
+// the event loop run after each tick, until the slide's timer stops. Returns the ticks.
+inline int DeslizarEnPantalla(platform::Timer* slide) {
+  QCoreApplication::processEvents();
+  int ticks = 0;
+  while (slide->Enabled() && ticks < 10000) {
+    platform::TimerClock::instancia().avanzar(qMax(1, slide->Interval()));
+    QCoreApplication::processEvents();
+    ++ticks;
+  }
+  return ticks;
+}
+
+// The window shown on the manual clock, for the benchmarks that time what the screen gets.
+inline void MostrarConRelojManual(platform::FormBase* f) {
+  platform::TimerClock::instancia().usarManual(true);
+  platform::App::instancia().mostrar(f);
+  QCoreApplication::processEvents();
 }

@@ -4,7 +4,7 @@
 // (it runs once the paint is done, from the event loop). The program builds its module
 // windows this way once the main menu is on screen; a measured start
 // (bench/arranque.sh) ends the process the same way, printing the window's size
-// ("ventana 1024 768"). Header-only on Qt alone, so the bare Qt window the program is
+// ("ventana 1024 768") once it is ready for a click. Header-only on Qt alone, so the bare Qt window the program is
 // measured against ends the same way.
 //
 // Application event filters installed later see an event first: of two watches on the
@@ -45,13 +45,16 @@ inline void AlPintarPorPrimeraVez(QWidget* ventana, std::function<void()> trabaj
   qApp->installEventFilter(new TrasPrimeraPintura(ventana, std::move(trabajo)));
 }
 
-// The end of a measured start: the process ends right after the window's first paint.
+// The end of a measured start: prints the window's size and ends the process at once.
+inline void TerminarMedida(QWidget* ventana) {
+  std::printf("ventana %d %d\n", ventana->width(), ventana->height());
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// A measured start that ends right after the window's first paint.
 inline void TerminarTrasPrimeraPintura(QWidget* ventana) {
-  AlPintarPorPrimeraVez(ventana, [ventana] {
-    std::printf("ventana %d %d\n", ventana->width(), ventana->height());
-    std::fflush(stdout);
-    std::_Exit(0);
-  });
+  AlPintarPorPrimeraVez(ventana, [ventana] { TerminarMedida(ventana); });
 }
 
 }  // namespace platform

@@ -106,8 +106,9 @@ class ServiciosDuranteElArranque {
 };
 
 // The start-up measurement (bench/arranque.sh): with SENDARA_MEDIR_ARRANQUE set, the
-// splash's pauses are skipped and the process ends as soon as the main form has been
-// painted for the first time (platform/primerapintura.h). Nothing else in the program
+// splash's pauses are skipped and the process ends as soon as it is ready for a click
+// with every window of the start-up built: the main form painted, the module windows
+// built after it, and the events queued meanwhile handled (platform/primerapintura.h). Nothing else in the program
 // reads this variable; a user's start never sets it.
 bool MidiendoArranque() {
   static const bool midiendo = qEnvironmentVariableIsSet("SENDARA_MEDIR_ARRANQUE");
@@ -165,7 +166,13 @@ bool PrincipalMostrada() {
 }
 
 void CrearEnSegundoPlano() {
-  if (CrearSiguienteVentana()) QTimer::singleShot(0, qApp, CrearEnSegundoPlano);
+  if (CrearSiguienteVentana()) {
+    QTimer::singleShot(0, qApp, CrearEnSegundoPlano);
+  } else if (MidiendoArranque()) {
+    QTimer::singleShot(0, qApp, [] {
+      if (auto* f = platform::App::instancia().mainForm()) platform::TerminarMedida(f);
+    });
+  }
 }
 
 }  // namespace
@@ -234,9 +241,8 @@ int ArranquePrograma() {
     platform::AlPintarPorPrimeraVez(app.mainForm(), CrearEnSegundoPlano);
   } else {
     CrearVentanasPendientes();
+    if (MidiendoArranque() && app.mainForm()) platform::TerminarTrasPrimeraPintura(app.mainForm());
   }
-  // Installed last, so the measured start ends before the first module window is built.
-  if (MidiendoArranque() && app.mainForm()) platform::TerminarTrasPrimeraPintura(app.mainForm());
   return app.run();
 }
 

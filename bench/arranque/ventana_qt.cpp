@@ -1,6 +1,6 @@
 // The yardstick of the start-up measurement (bench/arranque.sh): a bare Qt window of the
 // given size, started the way the program starts (no screen scaling) and ended right after
-// its first paint, as the program is under SENDARA_MEDIR_ARRANQUE.
+// its first paint, when a bare window is ready for a click.
 
 #include <QApplication>
 #include <QWidget>
