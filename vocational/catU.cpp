@@ -164,7 +164,6 @@ QStringList DetallesCertificado(int entrada, bool enLineas) {
 }
 
 bool EsRotuloDetalle(const QString& linea) {
-  if (linea.startsWith(QLatin1Char('-'))) return true;
   for (int n : {277, 271, 29, 582, kRotuloDescripcion})
     if (linea == espacio(txt[n])) return true;
   return false;
@@ -487,14 +486,18 @@ int TFormCat::filaElegida(const platform::ListBox* lista, const QVector<int>& in
   return i >= 0 && i < indice.size() ? indice[i] : 0;
 }
 
-void TFormCat::abrirDetalles(const platform::ListBox* lista, const QStringList& lineas) {
-  // The panel stands over the family list, whose choice is made, and covers none of the
-  // level lists or buttons; its top follows the clicked list as far as the family list
-  // reaches.
+void TFormCat::abrirDetalles(const QStringList& lineas) {
+  // The panel stands over the family list, left of the level lists, so it covers none of
+  // them nor the buttons; it takes the half of the family list away from the chosen
+  // family, which stays in sight.
   int izquierda = ListCat1->x();
   for (const platform::ListBox* l : {ListCat2, ListCat3, ListCat4, ListCat5}) izquierda = qMin(izquierda, l->x());
   const int alto = PanListSel->height();
-  const int y = qBound(ListFam->y(), lista->y(), ListFam->y() + ListFam->height() - alto);
+  const QListWidgetItem* elegida = ListFam->item(ListFam->itemIndex());
+  const int yElegida =
+      elegida ? ListFam->viewport()->mapTo(cliente(), ListFam->visualItemRect(elegida).center()).y() : ListFam->y();
+  const bool abajo = yElegida < ListFam->y() + ListFam->height() / 2;
+  const int y = abajo ? ListFam->y() + ListFam->height() - alto : ListFam->y();
   const bool rollo = EdicionLaberinto();
   if (rollo) platform::TransicionRollo(PanListSel, 0);
   PanListSel->move(izquierda - PanListSel->width(), y);
@@ -525,12 +528,14 @@ void TFormCat::llenarListSel(const QStringList& lineas) {
 }
 
 void TFormCat::llenarListSelRico(const QStringList& lineas) {
-  // Caption lines in navy, the rest in black, no icons; the box wraps long lines.
+  // Caption lines in navy, the rest in black, no icons: the lines the list marks with
+  // the bullet are led by a dash. The box wraps long lines.
   ListSelRico->setUpdatesEnabled(false);
   ListSelRico->clearLines();
   for (const QString& l : lineas) {
     ListSelRico->setFontColor(EsRotuloDetalle(l) ? tcolor(ColorMarino) : QColor(Qt::black));
-    ListSelRico->addLine(QuitarBlancosFinales(TextoDeDetalle(l)));
+    const bool vineta = l.startsWith(QLatin1Char('-')) || l.startsWith(QLatin1Char('<'));
+    ListSelRico->addLine((vineta ? QStringLiteral("- ") : QString()) + QuitarBlancosFinales(TextoDeDetalle(l)));
   }
   ListSelRico->setFontColor(Qt::black);
   ListSelRico->setUpdatesEnabled(true);
@@ -540,32 +545,32 @@ void TFormCat::llenarListSelRico(const QStringList& lineas) {
 void TFormCat::ListCat1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int d = filaElegida(ListCat1, IndiceCat1);
   if (d == 0) return botcerrarClick(ListCat1);
-  abrirDetalles(ListCat1, DetallesGrado(d));
+  abrirDetalles(DetallesGrado(d));
 }
 
 void TFormCat::ListCat2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int t = filaElegida(ListCat2, IndiceCat2);
   if (t == 0) return botcerrarClick(ListCat2);
-  abrirDetalles(ListCat2, DetallesTituloSuperior(t));
+  abrirDetalles(DetallesTituloSuperior(t));
 }
 
 void TFormCat::ListCat3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int t = filaElegida(ListCat3, IndiceCat3);
   if (t == 0) return botcerrarClick(ListCat3);
   // The artistic family's intermediate studies have no jobs lines of their own.
-  abrirDetalles(ListCat3, DetallesTituloMedio(t, FamiliaCat != QLatin1Char('5')));
+  abrirDetalles(DetallesTituloMedio(t, FamiliaCat != QLatin1Char('5')));
 }
 
 void TFormCat::ListCat4MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int L = filaElegida(ListCat4, IndiceCat4);
   if (L == 0) return botcerrarClick(ListCat4);
-  abrirDetalles(ListCat4, DetallesTituloBasica(L));
+  abrirDetalles(DetallesTituloBasica(L));
 }
 
 void TFormCat::ListCat5MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
   const int L = filaElegida(ListCat5, IndiceCat5);
   if (L == 0) return botcerrarClick(ListCat5);
-  abrirDetalles(ListCat5, DetallesCertificado(L, ListSelRico != nullptr));
+  abrirDetalles(DetallesCertificado(L, ListSelRico != nullptr));
 }
 
 void TFormCat::ListSelDrawItem(int Index, const QRect& Rect, const platform::EstadoItem&) {

@@ -103,9 +103,9 @@ class TFormCat : public platform::FormBase {
   void estilos();
   // The study behind the selected row of a level list; 0 for none.
   static int filaElegida(const platform::ListBox* lista, const QVector<int>& indice);
-  // Places the panel beside the level lists at the height of the clicked one, fills the
-  // details box and shows its first line.
-  void abrirDetalles(const platform::ListBox* lista, const QStringList& lineas);
+  // Places the panel left of the level lists, fills the details box and shows its first
+  // line.
+  void abrirDetalles(const QStringList& lineas);
   void llenarListSel(const QStringList& lineas);
   void llenarListSelRico(const QStringList& lineas);
   // The hand over a row with a study behind it, the arrow over a row of plain text.
@@ -124,11 +124,10 @@ QStringList DetallesTituloBasica(int lineaFpba);
 // The requirements in one line (three blanks after each) and the description cut in
 // two; with enLineas, each requirement on a line of its own and the description whole.
 QStringList DetallesCertificado(int entrada, bool enLineas = false);
-// Whether a detail line is a caption line: a section caption of the panel or a heading
-// ("-") of the degree's page.
+// Whether a detail line is one of the panel's section captions.
 bool EsRotuloDetalle(const QString& linea);
-// A detail line as the list draws it: a heading without its "-" and blanks, a key
-// subject without its "<".
+// A detail line as the list draws it beside its bullet: a "-" line without its "-" and
+// blanks, a key subject without its "<".
 QString TextoDeDetalle(const QString& linea);
 // The degree's requirements page as the degrees window builds it for the catalogue;
 // nothing when the degrees window does not exist.

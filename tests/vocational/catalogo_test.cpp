@@ -370,11 +370,20 @@ TEST_F(Catalogo, ElPanelSeCierraYUnaListaVaciaNoAbreNada) {
   EXPECT_TRUE(f->PanListSel->isHidden());
 }
 
-// Wherever a row's details open, the panel covers no level list, heading or button: a
-// click at another list's row reaches that list and shows its details.
+// Wherever a row's details open, the panel covers no level list, heading or button, nor
+// the chosen family: a click at another list's row reaches that list and shows its
+// details.
 TEST_F(Catalogo, ElPanelNoTapaOtrasListasNiBotones) {
   abrir();
   TFormCat* f = FormCat;
+  auto familiaALaVista = [f] {
+    const QRect r = f->ListFam->visualItemRect(f->ListFam->item(f->ListFam->itemIndex()));
+    return QRect(f->ListFam->viewport()->mapTo(f->PanListSel->parentWidget(), r.topLeft()), r.size());
+  };
+  familia(16);
+  fila(f->ListCat1, 1);
+  ASSERT_TRUE(f->PanListSel->isVisible());
+  EXPECT_FALSE(f->PanListSel->geometry().intersects(familiaALaVista()));
   familia(1);
   platform::ListBox* listas[] = {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5};
   const QWidget* enUso[] = {f->ListCat1, f->ListCat2, f->ListCat3, f->ListCat4, f->ListCat5, f->Label1, f->Label2,
@@ -393,6 +402,7 @@ TEST_F(Catalogo, ElPanelNoTapaOtrasListasNiBotones) {
     ASSERT_TRUE(f->PanListSel->isVisible());
     const QRect panel = f->PanListSel->geometry();
     EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(panel));
+    EXPECT_FALSE(panel.intersects(familiaALaVista()));
     for (const QWidget* w : enUso) EXPECT_FALSE(panel.intersects(w->geometry())) << w->objectName().toStdString();
     for (int k = 0; k < 5; ++k) {
       clicSobreFila(listas[k], 1);
@@ -491,11 +501,12 @@ TEST_F(Catalogo, EnElLaberintoLosDetallesSonTextoRico) {
   // The long description takes more than one line of the box.
   EXPECT_GT(m->document()->lastBlock().layout()->lineCount(), 1);
   EXPECT_EQ(m->verticalScrollBar()->value(), 0);
-  // A degree's page: its headings in navy without their marker.
+  // A degree's page: the lines the list marks with its bullet are led by a dash, in
+  // black.
   fila(f->ListCat1, 1);
   ASSERT_GT(m->lineCount(), 1);
-  EXPECT_FALSE(m->line(0).startsWith(QLatin1Char('-')));
-  EXPECT_EQ(m->colorAt(1), platform::tcolor(ColorMarino));
+  EXPECT_TRUE(m->line(0).startsWith(QStringLiteral("- "))) << m->line(0).toStdString();
+  EXPECT_EQ(m->colorAt(2), QColor(Qt::black));
 }
 
 // The printout on the recording target: title, each non-empty level under its bold
