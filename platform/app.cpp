@@ -55,6 +55,9 @@ class EstiloDelPrograma : public QProxyStyle {
 
 QPointer<EstiloDelPrograma> estiloDelPrograma;
 
+// Inside run()'s event loop.
+bool enBucle = false;
+
 EstiloDelPrograma* Estilo() {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
   if (!estiloDelPrograma || QApplication::style() != estiloDelPrograma) {
@@ -87,17 +90,20 @@ void App::registrar(FormBase* f) { forms_.push_back(f); }
 void App::terminate() {
   terminado_ = true;
   TimerClock::instancia().pararTodos();
-  // Leaves the event loop as it is: quit() would first ask every window to close, and
-  // the main menu's close asks the quit question, which could keep the program running
-  // with its timers stopped.
-  QCoreApplication::exit(0);
+  // Leaves the event loop run() started, as it is: quit() would first ask every window
+  // to close, and the main menu's close asks the quit question, which could keep the
+  // program running with its timers stopped. Outside run() there is nothing to leave.
+  if (enBucle) QCoreApplication::exit(0);
 }
 
 int App::run() {
   if (terminado_ || !mainForm()) return 0;
   mostrar(mainForm());
   if (terminado_) return 0;
-  return QCoreApplication::exec();
+  enBucle = true;
+  const int r = QCoreApplication::exec();
+  enBucle = false;
+  return r;
 }
 
 void App::mostrar(FormBase* f) {

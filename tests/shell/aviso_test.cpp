@@ -17,6 +17,7 @@
 #include "platform/texto.h"
 #include "platform/timer.h"
 #include "shell/aviso.h"
+#include "shell/modulos.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
 
@@ -45,8 +46,10 @@ class Aviso : public ::testing::Test {
     auto& app = platform::App::instancia();
     app.createForm(form0);
     app.createForm(Form4);
+    InstalarEntornoDelPrograma();  // the questions are the shared dialog's
   }
   void TearDown() override {
+    InstalarEntorno(nullptr);
     OlvidarVentanas();
     NombreConsejo.clear();
     ReiniciarEstadoCompartido();
