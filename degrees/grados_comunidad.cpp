@@ -72,6 +72,10 @@ void TForm1::gradosDeUniversidad(int fila) {
   const int n = qMin(lista.filas(), kMaxLineasListado);
   for (int r = 1; r <= n; ++r) FilaACarrera[r] = lista.carrera[r - 1];
 
+  // A university's list has its web button where a degree's page buttons stand.
+  for (QWidget* b : std::initializer_list<QWidget*>{BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte,
+                                                    BotImprimirN})
+    b->hide();
   BotIntUni->show();
   UniversidadActual = u;
   PanelSelTit->setCaption(ListComunidad->itemText(fila));

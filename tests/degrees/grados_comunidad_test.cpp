@@ -76,6 +76,10 @@ TEST_F(RegionGrados, UnaUniversidadListaSusGradosYDoblesOElGradoSuPagina) {
   EXPECT_EQ(f->PanelSelTit->caption(), QStringLiteral("Universidad Complutense de Madrid"));
   EXPECT_FALSE(f->GridNotas->isHidden());
   EXPECT_FALSE(f->BotIntUni->isHidden());
+  for (QWidget* b : f->PanelSel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (b != f->BotIntUni && !b->isHidden())
+      EXPECT_FALSE(b->geometry().intersects(f->BotIntUni->geometry())) << b->objectName().toStdString();
+  }
   EXPECT_FALSE(f->BotImprimir->isHidden());
   EXPECT_EQ(columna(f->GridNotas, 0),
             (QStringList{"<Historia", "<Matemáticas", "<Medicina", "", "-                " + txt[242], "Derecho",
