@@ -17,10 +17,11 @@ using R = TRegistroGrado;
 Tabla<Tabla<int, 0, kMaxValoresCarrera>, 1, kMaxCarreras> UniversidadesCorte, NotasCorte;
 Tabla<int, 1, kMaxCarreras> CarreraCorte, TotalCorte;
 
-const char* const kTitulosPerfil[10] = {"Salidas Profesionales", "Qué estudiaré",        "Plan de Estudios",
-                                        "Perfil del Alumno",     "Perfil",               "Sortides professionals",
-                                        "Asignaturas",           "Saídas profesionais",  "Pla d'estudis",
-                                        "Salidas"};
+const char* const kTitulosPerfil[13] = {"Salidas Profesionales", "Qué estudiaré",         "Plan de Estudios",
+                                        "Perfil del Alumno",     "Perfil",                "Sortides professionals",
+                                        "Asignaturas",           "Saídas profesionais",   "Pla d'estudis",
+                                        "Salidas",               "Irteera profesionalak", "Zer ikasiko dut",
+                                        "Ikasketa-plana"};
 
 void ReiniciarPaginasGrados() {
   ReiniciarMarcasRegiones();
@@ -165,13 +166,17 @@ int AnadirRequisitos(int carrera, int i) {
   static const QVector<int> kSugeridas[kRamas + 1] = {{}, {}, {3, 21, 11, 19}, {9, 20, 12, 18}, {19, 21, 11, 7, 9},
                                                       {3, 21, 19, 11}};
   if (rama >= 1 && rama <= kRamas) {
-    anadir(i, txt[727]);
-    if (rama == 1) anadir(i, QStringLiteral("<  ") + txt[728]);
+    // The heading only over a list: subjects the key ones already name are not repeated.
+    QStringList otras;
+    if (rama == 1) otras << QStringLiteral("<  ") + txt[728];
     for (int s : kSugeridas[rama])
-      if (s <= materias && !listada[s]) anadir(i, QStringLiteral("<  ") + materia(s));
+      if (s <= materias && !listada[s]) otras << QStringLiteral("<  ") + materia(s);
+    if (!otras.isEmpty()) {
+      anadir(i, txt[727]);
+      for (const QString& l : otras) anadir(i, l);
+      anadir(i, QString());
+    }
   }
-
-  anadir(i, QString());
   anadir(i, txt[730]);
   return i;
 }

@@ -74,8 +74,9 @@ int AnadirConsejosAcceso(int i);
 // grados.txt
 // ---------------------------------------------------------------------------
 
-// The ten headings emphasised on a profile page, in the order they are applied.
-extern const char* const kTitulosPerfil[10];
+// The headings emphasised on a profile page, in the order they are applied: Spanish,
+// Catalan and Galician ones, then the Basque ones.
+extern const char* const kTitulosPerfil[13];
 
 // The marker line of a degree's section: "<<" and its code right-aligned in three.
 QString MarcaGrados(int codigo);

@@ -218,7 +218,7 @@ void TForm1::crearComponentes() {
   LabelMaster2->setCursor(Qt::PointingHandCursor);
   LabelMaster2->hide();
   // Under a university's list of degrees, where the page buttons stand on a degree's pages.
-  BotIntUni = crear<QPushButton>(PanelSel, "BotIntUni", 98, 420, 200, 30);
+  BotIntUni = crear<QPushButton>(PanelSel, "BotIntUni", 98, 420, 230, 30);
   BotIntUni->hide();
 
   // Animation screen of the degree diagram (its contents belong to the animation).
@@ -378,9 +378,9 @@ void TForm1::CargarDatosIdioma() {
   Panelinicio->setGeometry(0, 0, 1024, 768);
   degradeini->setGeometry(Panelinicio->rect());
 
-  // Captions.
-  const QString dos = QStringLiteral("  ");
-  setWindowTitle(txt[338] + dos + NombreCentro);
+  // Captions. Two caption lines on one button line take one blank between them.
+  const QString uno = QStringLiteral(" ");
+  setWindowTitle(txt[338] + QStringLiteral("  ") + NombreCentro);
   for (auto* b : {BotRetroceder}) b->setText(txt[82]);
   BotMenuRetro->setCaption(txt[82]);
   ButtonRetroN->setCaption(txt[82]);
@@ -395,8 +395,8 @@ void TForm1::CargarDatosIdioma() {
   BotMenuDepor->setCaption(txt[300]);
   BotMaster->setCaption(txt[551]);
   botinfo1->setCaption(txt[553]);
-  botinfo2->setCaption(txt[111] + dos + txt[178]);
-  botinfo3->setCaption(txt[346] + dos + txt[347]);
+  botinfo2->setCaption(txt[111] + uno + txt[178]);
+  botinfo3->setCaption(txt[346] + uno + txt[347]);
   ButEstadisticas->setCaption(txt[227]);
   BotArtesPlas->setCaption(txt[525]);
   BotMusica->setCaption(txt[526]);

@@ -47,8 +47,9 @@ QIcon iconoAvanzar() { return QIcon(QPixmap::fromImage(flecha(40, 24, Sentido::D
 
 void anchoCero(platform::Panel* cortina) { cortina->resize(0, cortina->height()); }
 
-// The width a sentence stops growing at: past 600, after a step of 2.
-constexpr int kAnchoFrase = 600;
+// The width a sentence stops growing at, after a step of 2: its last pixel stays as far
+// from the panel's right border (609 wide) as its first is from the left one (22).
+constexpr int kAnchoFrase = 564;
 constexpr int kPuntosFrase = 10;
 
 // The sentence's font: regular running text, a point smaller at a time (down to 7) until

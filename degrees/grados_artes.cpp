@@ -38,9 +38,11 @@ void TForm1::mostrarArte(TipoArte tipo, int caption) {
   }
   PanelMenu->hide();
   PanelMenu4->hide();
+  // The page's title strip stays away until a category or a region names the page.
   PanelSelTit->setCaption(QString());
-  for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder, BotImprimirN,
-                                                    BotArtesTit, BotArtesEsp, BotArtesLug, PanelCarSel})
+  PanelSelTit->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, ListSel, BotRetroceder, BotImprimirN, BotArtesTit,
+                                                    BotArtesEsp, BotArtesLug, PanelCarSel})
     w->show();
   PanelCarSel->setCaption(txt[caption]);
   LeerArte(tipo, RutaDatos + CarpetaIdioma);
@@ -77,8 +79,8 @@ void TForm1::BotArtesLugClick(QObject*) {
     // The schools of a region are listed by a click on the region map.
     ListComunidad->hide();
     PanelMenu->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, PanelSel, PanelSelTit, ListSel, BotRetroceder})
-      w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, PanelSel, ListSel, BotRetroceder}) w->show();
+    PanelSelTit->setVisible(!PanelSelTit->caption().isEmpty());
     ListSel->setCursor(Qt::ForbiddenCursor);
     return;
   }

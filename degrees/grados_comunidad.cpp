@@ -43,6 +43,7 @@ void TForm1::ListComunidadClick(QObject*) {
 void TForm1::escuelasDeCategoria(int fila) {
   CarreraActual = fila;
   PanelSelTit->setCaption(TrimRightPas(ListComunidad->itemText(fila)));
+  PanelSelTit->setVisible(!PanelSelTit->caption().isEmpty());
   const QStringList lineas = EscuelasDeCategoria(fila, NumLineasArtesPlasticas, UltimaCategoriaArtes);
   ListSel->clear();
   if (lineas.isEmpty()) return;
@@ -71,6 +72,10 @@ void TForm1::gradosDeUniversidad(int fila) {
   const int n = qMin(lista.filas(), kMaxLineasListado);
   for (int r = 1; r <= n; ++r) FilaACarrera[r] = lista.carrera[r - 1];
 
+  // A university's list has its web button where a degree's page buttons stand.
+  for (QWidget* b : std::initializer_list<QWidget*>{BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte,
+                                                    BotImprimirN})
+    b->hide();
   BotIntUni->show();
   UniversidadActual = u;
   PanelSelTit->setCaption(ListComunidad->itemText(fila));
@@ -143,19 +148,40 @@ void TForm1::filaDeOtros(int fila) {
   }
 }
 
+namespace {
+// A row's text from x to the row's right edge: a text wider than that is drawn in a
+// smaller letter so that it ends inside the row instead of under the edge.
+void textoEnFila(platform::Canvas& c, const QRect& fila, int x, const QString& texto) {
+  const int ancho = fila.right() - 1 - x;
+  const QFont original = c.font();
+  const bool pixeles = original.pixelSize() > 0;
+  const int tamano = pixeles ? original.pixelSize() : original.pointSize();
+  for (int t = tamano; t > tamano * 6 / 10 && c.textWidth(TrimRightPas(texto)) > ancho; --t) {
+    QFont f = original;
+    if (pixeles)
+      f.setPixelSize(t - 1);
+    else
+      f.setPointSize(t - 1);
+    c.setFont(f);
+  }
+  c.textOut(x, fila.top(), texto);
+  c.setFont(original);
+}
+}  // namespace
+
 void TForm1::ListComunidadDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
   platform::Canvas& c = ListComunidad->canvas();
   const QString texto = ListComunidad->itemText(Index);
   auto conIcono = [&](int icono) {
     c.fillRect(Rect);
     ImageList1->draw(c, Rect.left() + 2, Rect.top(), icono);
-    c.textOut(Rect.left() + 20, Rect.top(), texto);
+    textoEnFila(c, Rect, Rect.left() + 20, texto);
   };
   if (texto.startsWith(QLatin1Char('-'))) {
     c.setBrushColor(tcolor(ColorCabecera));
     c.setFontColor(Qt::white);
     c.fillRect(Rect);
-    c.textOut(Rect.left(), Rect.top(), texto);
+    textoEnFila(c, Rect, Rect.left(), texto);
   } else if (VistaGrados) {
     conIcono(5);
   } else if (VistaDobles) {
@@ -164,6 +190,6 @@ void TForm1::ListComunidadDrawItem(int Index, const QRect& Rect, platform::Estad
     conIcono(3);
   } else {
     c.fillRect(Rect);
-    c.textOut(Rect.left(), Rect.top(), texto);
+    textoEnFila(c, Rect, Rect.left(), texto);
   }
 }

@@ -95,7 +95,9 @@ void TForm1::BotImprimirNClick(QObject*) {
       if (!AnadirLineaImpresion(*BufferImpresion, i, l)) break;
   LineasImpresion = i;
   NumLineasNegrita = 4;
-  if (EjecutarDialogoImpresion()) ImprimirColumnas(*BufferImpresion, LineasImpresion, false);
+  // The universities' marks stand in a column made of blanks: a letter of one width keeps
+  // them in line, however long the dossier.
+  if (EjecutarDialogoImpresion()) ImprimirColumnas(*BufferImpresion, LineasImpresion, true);
 }
 
 // ---------------------------------------------------------------------------

@@ -41,7 +41,11 @@ void TForm1::BotMenuUniClick(QObject*) {
   VistaGrados = 1;
   VistaCarrera = VistaDeportes = VistaArtesPlasticas = VistaDobles = 0;
   PanelMenu->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, PanelSel, PanelSelTit, BotRetroceder}) w->show();
+  // The page panel and its title wait for a university: no empty page under the name of
+  // a degree seen before.
+  for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, BotRetroceder}) w->show();
+  PanelSelTit->setCaption(QString());
+  for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit}) w->hide();
   ListSel->setCursor(Qt::PointingHandCursor);
   PanelMenu2->hide();
 }
@@ -69,6 +73,7 @@ void TForm1::mapaClick(QObject*) {
       return;
     }
     PanelSelTit->setCaption(NombreArea(TipoMapa::Regiones, region));
+    PanelSelTit->setVisible(!PanelSelTit->caption().isEmpty());
     ListSel->clear();
     ListSel->show();
     ListSel->addItems(EscuelasDeRegion(artes, region));

@@ -2,6 +2,9 @@
 // (ListSel), profile (RichSalidas), double degrees (GridNotas), their drawing, and the
 // way to the cut-off marks and weighting window.
 
+#include <QEvent>
+#include <QPointer>
+
 #include "data/enlace_aspecto.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
@@ -267,8 +270,43 @@ void TForm1::BotDoblesCarMouseUp(QObject*) {
 // ---------------------------------------------------------------------------
 
 namespace {
+// When the cut-off marks window goes, the page it covered comes back as it was: its grid,
+// its double-degree view and its star map, unless another page has been opened meanwhile.
+class VueltaDeForm6 : public QObject {
+ public:
+  VueltaDeForm6(TForm1* f) : QObject(Form6), f_(f) {
+    rejilla_ = !f->GridNotas->isHidden();
+    dobles_ = VistaDobles;
+    estrellas_ = Form7 && Form7->isVisible();
+    titulo_ = f->PanelSelTit->caption();
+    Form6->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == Form6 && e->type() == QEvent::Hide) {
+      if (f_->isVisible() && !f_->PanelSel->isHidden() && f_->GridNotas->isHidden() && f_->ListSel->isHidden() &&
+          f_->RichSalidas->isHidden() && f_->PanelSelTit->caption() == titulo_) {
+        VistaDobles = dobles_;
+        f_->GridNotas->setVisible(rejilla_);
+        if (estrellas_ && Form7) Form7->MostrarSobre(f_);
+      }
+      deleteLater();
+      Form6->removeEventFilter(this);
+    }
+    return false;
+  }
+
+ private:
+  TForm1* f_;
+  bool rejilla_ = false, estrellas_ = false;
+  int dobles_ = 0;
+  QString titulo_;
+};
+
 // The page's grid and star map give way to the cut-off marks window, shown over this one.
 void abrirForm6(TForm1* f, void (TForm6::*panel)()) {
+  // One return pending at a time: a second opening keeps the page of the first.
+  static QPointer<QObject> vuelta;
+  if (Form6 && !vuelta) vuelta = new VueltaDeForm6(f);
   f->GridNotas->hide();
   VistaDobles = 0;
   if (Form7) Form7->hide();

@@ -41,6 +41,10 @@ using platform::tcolor;
 
 constexpr int kTicksVuelo = 26;
 
+// Where the information lists open: over the left of the text panel, left of the arrows.
+const QRect kLugarListaEso(8, 130, 280, 200);
+const QPoint kLugarListaBachi(8, 130);
+
 // Caption lines joined with the platform's line break; an empty entry is an empty line.
 QString lineas(std::initializer_list<QString> partes) {
   QString r;
@@ -95,10 +99,10 @@ void TForm5::crearComponentes() {
   Panel2 = crear<Panel>(PInicio, "Panel2", QRect(40, 330, 160, 110));
   Panel3 = crear<Panel>(PInicio, "Panel3", QRect(225, 330, 160, 110));
 
-  // ESO path. The arrows sit right of their text labels, left of where the information
-  // lists open; the helicopter starts at the text panel's right edge and lands right of the
-  // arrows, over its option buttons. The top arrow's options sit under the text panel, since
-  // the information list opens over the top right.
+  // ESO path. The arrows sit right of their text labels; the helicopter starts at the text
+  // panel's right edge and lands right of the arrows, just over its option buttons. The
+  // information lists open over the left of the text panel, clear of every option, arrow
+  // and landing place.
   PanelEso = crear<Panel>(raiz, "PanelEso", QRect(159, 97, 705, 513));
   L41 = crear<Label>(PanelEso, "L41", QRect(8, 6, 689, 24));
   p4 = crear<Panel>(PanelEso, "p4", QRect(8, 36, 409, 345));
@@ -106,7 +110,7 @@ void TForm5::crearComponentes() {
   LabelT1 = crear<Label>(p4, "LabelT1", QRect(155, 260, 161, 57));
   LabelT2 = crear<Label>(p4, "LabelT2", QRect(155, 140, 161, 57));
   LabelT3 = crear<Label>(p4, "LabelT3", QRect(155, 20, 161, 57));
-  LabelCentro = crear<Label>(p4, "LabelCentro", QRect(12, 160, 165, 24));
+  LabelCentro = crear<Label>(p4, "LabelCentro", QRect(8, 150, 143, 44));
   Panel1 = crear<Panel>(p4, "Panel1", QRect(358, 262, 161, 57));
   texto4 = crear<Label>(Panel1, "texto4", QRect(0, 57, 161, 57));
   Image2 = crear<PictureBox>(PanelEso, "Image2", 328, 36 + 20 + 13, 31, 31);
@@ -115,15 +119,15 @@ void TForm5::crearComponentes() {
   he = crear<PictureBox>(PanelEso, "he", QRect(409, 36, 90, 40));
   he->setAttribute(Qt::WA_TransparentForMouseEvents);  // a picture: clicks reach what is under it
   // Option buttons under the helicopter's landing place of their arrow.
-  BDejar = crear<QPushButton>(PanelEso, "BDejar", QRect(189, 415, 220, 28));
-  BGarantia = crear<QPushButton>(PanelEso, "BGarantia", QRect(189, 384, 220, 28));
-  BotDiversi = crear<QPushButton>(PanelEso, "BotDiversi", QRect(189, 446, 220, 28));
+  BDejar = crear<QPushButton>(PanelEso, "BDejar", QRect(470, 115, 220, 28));
+  BGarantia = crear<QPushButton>(PanelEso, "BGarantia", QRect(470, 84, 220, 28));
+  BotDiversi = crear<QPushButton>(PanelEso, "BotDiversi", QRect(470, 146, 220, 28));
   Biti = crear<QPushButton>(PanelEso, "Biti", QRect(470, 283, 220, 28));
   BtGM = crear<QPushButton>(PanelEso, "BtGM", QRect(470, 252, 220, 28));
   CatTit = crear<QPushButton>(PanelEso, "CatTit", QRect(470, 314, 220, 28));
   BcBachi = crear<QPushButton>(PanelEso, "BcBachi", QRect(470, 452, 220, 28));
   BotProfe = crear<QPushButton>(PanelEso, "BotProfe", QRect(470, 483, 220, 28));
-  PanelDiversifi = crear<Panel>(PanelEso, "PanelDiversifi", QRect(410, 0, 280, 200));
+  PanelDiversifi = crear<Panel>(PanelEso, "PanelDiversifi", kLugarListaEso);
   ListBox1 = crear<ListBox>(PanelDiversifi, "ListBox1", PanelDiversifi->rect());
   BotCerrar = crear<QPushButton>(PanelDiversifi, "BotCerrar", QRect(208, 174, 68, 24));
 
@@ -135,7 +139,7 @@ void TForm5::crearComponentes() {
   LabelT7 = crear<Label>(Pb, "LabelT7", QRect(155, 20, 161, 57));
   LabelT6 = crear<Label>(Pb, "LabelT6", QRect(155, 100, 161, 57));
   LabelT5 = crear<Label>(Pb, "LabelT5", QRect(155, 270, 161, 57));
-  LabelCentroB = crear<Label>(Pb, "LabelCentroB", QRect(12, 160, 165, 24));
+  LabelCentroB = crear<Label>(Pb, "LabelCentroB", QRect(8, 160, 143, 44));
   Panel5 = crear<Panel>(Pb, "Panel5", QRect(358, 262, 161, 57));
   TextoBa = crear<Label>(Panel5, "TextoBa", QRect(0, 57, 161, 57));
   Image6 = crear<PictureBox>(PanelBachi, "Image6", 328, 36 + 20 + 13, 31, 31);
@@ -143,16 +147,15 @@ void TForm5::crearComponentes() {
   Image8 = crear<PictureBox>(PanelBachi, "Image8", 328, 36 + 270 + 13, 31, 31);
   HeB = crear<PictureBox>(PanelBachi, "HeB", QRect(409, 79, 90, 40));
   HeB->setAttribute(Qt::WA_TransparentForMouseEvents);
-  // The top arrow's options under the text panel, clear of the lists they open.
-  BotFP = crear<QPushButton>(PanelBachi, "BotFP", QRect(189, 384, 220, 28));
-  BotFP2 = crear<QPushButton>(PanelBachi, "BotFP2", QRect(189, 415, 220, 28));
+  BotFP = crear<QPushButton>(PanelBachi, "BotFP", QRect(470, 127, 220, 28));
+  BotFP2 = crear<QPushButton>(PanelBachi, "BotFP2", QRect(470, 158, 220, 28));
   BiCar = crear<QPushButton>(PanelBachi, "BiCar", QRect(470, 276, 220, 28));
   BFpTitGsAsis = crear<QPushButton>(PanelBachi, "BFpTitGsAsis", QRect(470, 245, 220, 28));
   BitiB = crear<QPushButton>(PanelBachi, "BitiB", QRect(470, 338, 220, 28));
   CatTitB = crear<QPushButton>(PanelBachi, "CatTitB", QRect(470, 307, 220, 28));
   BConsejoAsis = crear<QPushButton>(PanelBachi, "BConsejoAsis", QRect(470, 415, 220, 28));
   BotProfeB = crear<QPushButton>(PanelBachi, "BotProfeB", QRect(470, 446, 220, 28));
-  PanelFP2 = crear<Panel>(PanelBachi, "PanelFP2", QRect(360, 0, 300, 190));
+  PanelFP2 = crear<Panel>(PanelBachi, "PanelFP2", QRect(kLugarListaBachi, QSize(300, 190)));
   ListFP2 = crear<ListBox>(PanelFP2, "ListFP2", QRect(0, 30, 300, 160));
   BotCerrar2 = crear<QPushButton>(PanelFP2, "BotCerrar2", QRect(228, 3, 68, 24));
 
@@ -729,7 +732,7 @@ void TForm5::llenarLista(ListBox* lista, int n) {
 void TForm5::BotDiversiClick(QObject*) {
   int n = 0;
   AnadirExplicaciones(QStringLiteral(" 5"), n);
-  PanelDiversifi->setGeometry(410, 0, 280, 200);
+  PanelDiversifi->setGeometry(kLugarListaEso);
   PanelDiversifi->show();
   PanelDiversifi->raise();
   BotCerrar->move(208, 174);
@@ -739,7 +742,7 @@ void TForm5::BotDiversiClick(QObject*) {
 
 void TForm5::BotFPClick(QObject*) {
   for (int i = 1; i <= 5; ++i) (*LineasLista)[i] = txt[710 + i];
-  PanelFP2->move(360, 0);
+  PanelFP2->move(kLugarListaBachi);
   PanelFP2->show();
   PanelFP2->raise();
   PanelFP2->resize(PanelFP2->width(), 190);
@@ -755,7 +758,7 @@ void TForm5::BotFP2Click(QObject*) {
   (*LineasLista)[5] = txt[483];
   int n = 5;
   AnadirExplicaciones(QStringLiteral("17"), n);
-  PanelFP2->move(400, 0);
+  PanelFP2->move(kLugarListaBachi);
   PanelFP2->show();
   PanelFP2->raise();
   PanelFP2->resize(PanelFP2->width(), 240);

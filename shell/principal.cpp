@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "data/enlace.h"
+#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/limites.h"
 #include "data/programa.h"
@@ -133,7 +134,8 @@ void Tform0::crearComponentes() {
   BotRetroce = crear<platform::GradientButton>(c, "BotRetroce", 544, 312, 145, 33);
   BotRetroce->hide();
 
-  PanelAyuda = crear<Panel>(c, "PanelAyuda", 296, 248, 300, 190);
+  // Left of the back button, which it must not cover.
+  PanelAyuda = crear<Panel>(c, "PanelAyuda", 236, 248, 300, 190);
   PanelAyuda->hide();
   chica = crear<PictureBox>(PanelAyuda, "chica", 8, 10, 56, 168);
   Label** ayudas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4, &LabelAyu5};
@@ -150,40 +152,8 @@ void Tform0::crearComponentes() {
   TimerZoom = new platform::Timer(this, "TimerZoom", 100);
   TimerAyuda = new platform::Timer(this, "TimerAyuda", 200);
 
-  // Settings panel.
-  PanelConfig = crear<Panel>(c, "PanelConfig", 448, 184, 344, 296);
-  PanelConfig->hide();
-  PanelCofiIdioma = crear<Panel>(PanelConfig, "PanelCofiIdioma", 16, 16, 162, 145);
-  PanelCofiIdioma->setColor(Qt::white);
-  Label11 = crear<Label>(PanelCofiIdioma, "Label11", 10, 8, 140, 20);
-  Label11->setCaption(QStringLiteral("Idioma"));
-  QRadioButton** radios[] = {&cas, &cat, &gal, &eus};
-  const char* nombresRadio[] = {"cas", "cat", "gal", "eus"};
-  const char* textosRadio[] = {"Castellano", "Catal./Valenc.", "Galego", "Euskera"};
-  for (int k = 0; k < 4; ++k) {
-    *radios[k] = crear<QRadioButton>(PanelCofiIdioma, nombresRadio[k], 16, 34 + 26 * k, 140, 22);
-    (*radios[k])->setText(QString::fromUtf8(textosRadio[k]));
-  }
-  cas->setChecked(true);
-  ButtonGrabar = crear<QPushButton>(PanelConfig, "ButtonGrabar", 192, 40, 136, 33);
-  ButtonGrabar->setText(QStringLiteral("Grabar cambios"));
-  ButtonRetroConf = crear<QPushButton>(PanelConfig, "ButtonRetroConf", 192, 96, 136, 33);
-  ButtonRetroConf->setText(QStringLiteral("Retroceder"));
-  for (QPushButton* b : {ButtonGrabar, ButtonRetroConf}) b->setCursor(Qt::PointingHandCursor);
-  Label12 = crear<Label>(PanelConfig, "Label12", 16, 178, 312, 100);
-  Label12->setWordWrap(true);
-  Label12->setCaption(QString::fromUtf8("Habrá que reinciar el programa para que los cambios...."));
-  PanelCofigu2 = crear<Panel>(PanelConfig, "PanelCofigu2", 16, 170, 201, 25);
-  PanelCofigu2->setColor(Qt::white);
-  PanelCofigu2->hide();
-  LabelAnimacion = crear<Label>(PanelCofigu2, "LabelAnimacion", 6, 4, 80, 17);
-  LabelAnimacion->setCaption(QString::fromUtf8("Animación"));
-  si = crear<QRadioButton>(PanelCofigu2, "si", 88, 2, 46, 21);
-  si->setText(QStringLiteral("SI"));
-  no = crear<QRadioButton>(PanelCofigu2, "no", 140, 2, 56, 21);
-  no->setText(QStringLiteral("NO"));
-  LabelSINO = crear<Label>(PanelConfig, "LabelSINO", 224, 174, 40, 17);
-  LabelSINO->hide();
+  // Settings panel: the language, and in the maze edition the animated start beside it.
+  crearPanelAjustes(c);
 
   // Specialisation courses panel.
   PanelEspeG = crear<Panel>(c, "PanelEspeG", 0, 0, 1024, 768);
@@ -220,6 +190,56 @@ void Tform0::crearComponentes() {
   lienzoZoom_->hide();
 }
 
+void Tform0::crearPanelAjustes(QWidget* c) {
+  using platform::Label;
+  using platform::Panel;
+  const bool laberinto = EdicionLaberinto();
+  Panel* panel = laberinto ? (panelConfigu = crear<Panel>(c, "panelConfigu", 298, 136, 519, 313))
+                           : (PanelConfig = crear<Panel>(c, "PanelConfig", 448, 184, 344, 296));
+  panel->hide();
+  PanelCofiIdioma = crear<Panel>(panel, "PanelCofiIdioma", laberinto ? QRect(24, 37, 200, 150) : QRect(16, 16, 162, 145));
+  PanelCofiIdioma->setColor(Qt::white);
+  if (laberinto) {
+    LabelIdiomaSel = crear<Label>(PanelCofiIdioma, "LabelIdiomaSel", 10, 8, 180, 20);
+    LabelIdiomaSel->setCaption(QStringLiteral("Idioma"));
+  } else {
+    Label11 = crear<Label>(PanelCofiIdioma, "Label11", 10, 8, 140, 20);
+    Label11->setCaption(QStringLiteral("Idioma"));
+  }
+  QRadioButton** radios[] = {&cas, &cat, &gal, &eus};
+  const char* nombresRadio[] = {"cas", "cat", "gal", "eus"};
+  const char* textosRadio[] = {"Castellano", laberinto ? "Català/Valencià" : "Catal./Valenc.", "Galego", "Euskera"};
+  for (int k = 0; k < 4; ++k) {
+    *radios[k] = crear<QRadioButton>(PanelCofiIdioma, nombresRadio[k], 16, 34 + 26 * k, PanelCofiIdioma->width() - 22, 22);
+    (*radios[k])->setText(QString::fromUtf8(textosRadio[k]));
+  }
+  cas->setChecked(true);
+  if (laberinto) {
+    PanelCofigu2 = crear<Panel>(panel, "PanelCofigu2", 240, 37, 201, 25);
+    PanelCofigu2->setColor(Qt::white);
+    LabelAnimacion = crear<Label>(PanelCofigu2, "LabelAnimacion", 6, 4, 80, 17);
+    LabelAnimacion->setCaption(QString::fromUtf8("Animación"));
+    si = crear<QRadioButton>(PanelCofigu2, "si", 88, 2, 46, 21);
+    si->setText(QStringLiteral("SI"));
+    no = crear<QRadioButton>(PanelCofigu2, "no", 140, 2, 56, 21);
+    no->setText(QStringLiteral("NO"));
+    LabelSINO = crear<Label>(panel, "LabelSINO", 449, 41, 50, 17);
+    ButtonGrabar = crear<QPushButton>(panel, "ButtonGrabar", 240, 250, 120, 33);
+    ButtonGrabar->setText(QStringLiteral("Grabar"));
+    ButtonRetroConf = crear<QPushButton>(panel, "ButtonRetroConf", 376, 250, 120, 33);
+    ButtonRetroConf->setText(QStringLiteral("Retro"));
+  } else {
+    ButtonGrabar = crear<QPushButton>(panel, "ButtonGrabar", 192, 40, 136, 33);
+    ButtonGrabar->setText(QStringLiteral("Grabar cambios"));
+    ButtonRetroConf = crear<QPushButton>(panel, "ButtonRetroConf", 192, 96, 136, 33);
+    ButtonRetroConf->setText(QStringLiteral("Retroceder"));
+    Label12 = crear<Label>(panel, "Label12", 16, 178, 312, 100);
+    Label12->setWordWrap(true);
+    Label12->setCaption(QString::fromUtf8("Habrá que reinciar el programa para que los cambios...."));
+  }
+  for (QPushButton* b : {ButtonGrabar, ButtonRetroConf}) b->setCursor(Qt::PointingHandCursor);
+}
+
 void Tform0::conectar() {
   using platform::Label;
   piloto->OnTimer = [this] { pilotoTimer(piloto); };
@@ -247,10 +267,16 @@ void Tform0::conectar() {
   connect(BotRetroce, &QAbstractButton::clicked, this, [this] { BotRetroceClick(BotRetroce); });
   connect(ButtonGrabar, &QPushButton::clicked, this, [this] { ButtonGrabarClick(ButtonGrabar); });
   connect(ButtonRetroConf, &QPushButton::clicked, this, [this] { ButtonRetroConfClick(ButtonRetroConf); });
-  for (QRadioButton* b : {si, no})
-    connect(b, &QRadioButton::toggled, this, [this, b](bool marcado) {
-      if (marcado) siClick(b);
-    });
+  if (EdicionLaberinto()) {
+    for (QRadioButton* b : {si, no})
+      connect(b, &QRadioButton::toggled, this, [this, b](bool marcado) {
+        if (marcado) siClick(b);
+      });
+    for (QRadioButton* b : {cas, cat, gal, eus})
+      connect(b, &QRadioButton::toggled, this, [this, b](bool marcado) {
+        if (marcado) casClick(b);
+      });
+  }
   connect(ButtonRetroEspe, &QPushButton::clicked, this, [this] { ButtonRetroEspeClick(ButtonRetroEspe); });
   reja->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) { rejaDrawCell(c, r, rc, e); };
   reja2->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) { reja2DrawCell(c, r, rc, e); };
@@ -272,7 +298,14 @@ void Tform0::FormCreate() {
   setTamanoCliente(1024, 768);
   if (AltoPantalla < AltoMinimo) usarDesplazamiento(true);
   mosaico->setGeometry(0, 0, 1024, 768);
-  colorDeFondo(cliente(), Qt::black);
+  // Black around the corridor; only the background: the client's controls keep their
+  // own button colour, which a black one would turn into black boxes with black text.
+  {
+    QPalette p = cliente()->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    cliente()->setPalette(p);
+    cliente()->setAutoFillBackground(true);
+  }
   if (CentrarVentanas) centrar();
 
   // The sign board.
@@ -383,7 +416,7 @@ void Tform0::FormCreate() {
 
   DesdeAsistenteGM = 1;
   PanelAyuda->setColor(tcolor(ColorAzulClaro));
-  PanelConfig->setColor(tcolor(ColorAzulClaro));
+  panelAjustes()->setColor(tcolor(ColorAzulClaro));
 
   AjusteFuente = platform::PuntosPorPulgada() > 100 ? -2 : 0;
   ModoAsistente = 0;
@@ -633,9 +666,18 @@ void Tform0::BotRetroceClick(QObject*) {
   form9->raise();
 }
 
-// Esc closes the window, which asks the quit question.
+// Esc closes an open panel of the menu; on the corridor it closes the window, which asks
+// the quit question.
 bool Tform0::FormKeyDown(int key, Qt::KeyboardModifiers) {
   if (key != Qt::Key_Escape) return false;
+  if (PanelEspeG->isVisible()) {
+    ButtonRetroEspeClick(PanelEspeG);
+    return true;
+  }
+  if (panelAjustes()->isVisible()) {
+    ButtonRetroConfClick(panelAjustes());
+    return true;
+  }
   close();
   return true;
 }

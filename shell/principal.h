@@ -69,7 +69,8 @@ class Tform0 : public platform::FormBase {
   void LabelConfigClick(QObject* Sender);
   void ButtonRetroConfClick(QObject* Sender);
   void ButtonGrabarClick(QObject* Sender);
-  void siClick(QObject* Sender);  // si and no
+  void siClick(QObject* Sender);   // si and no (maze edition)
+  void casClick(QObject* Sender);  // the four language buttons (maze edition)
   void LabelCurEspClick(QObject* Sender);
   void ButDondeClick(QObject* Sender);
   void rejaDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State);
@@ -126,10 +127,14 @@ class Tform0 : public platform::FormBase {
   platform::Timer* TimerPuerta = nullptr;
   platform::Timer* TimerZoom = nullptr;
   platform::Timer* TimerAyuda = nullptr;
-  // Settings panel.
+  // Settings panel: PanelConfig in the classic edition, panelConfigu in the maze edition
+  // (the other stays null), with the components of that edition's panel.
   platform::Panel* PanelConfig = nullptr;
+  platform::Panel* panelConfigu = nullptr;
+  platform::Panel* panelAjustes() const { return panelConfigu ? panelConfigu : PanelConfig; }
   platform::Panel* PanelCofiIdioma = nullptr;
   platform::Label* Label11 = nullptr;
+  platform::Label* LabelIdiomaSel = nullptr;
   QRadioButton* cas = nullptr;
   QRadioButton* cat = nullptr;
   QRadioButton* gal = nullptr;
@@ -164,6 +169,7 @@ class Tform0 : public platform::FormBase {
 
  private:
   void crearComponentes();
+  void crearPanelAjustes(QWidget* c);
   void conectar();
   void abrirModulo(int puerta);
   void dibujarCelda(platform::StringGrid* rejilla, const platform::Tabla<int, 1, kMaxCursos>& familias,

@@ -16,6 +16,8 @@
 #include "shell/principal.h"
 #include "vcl_edition/animacion.h"
 
+using platform::Panel;
+
 namespace {
 const QString kReiniciar = QStringLiteral("Recuerda que hay que reiniciar el Sendara");
 
@@ -26,32 +28,38 @@ bool OpcionAnimacionDisponible() {
 }  // namespace
 
 void Tform0::LabelConfigClick(QObject*) {
-  if (EdicionLaberinto()) platform::TransicionRollo(PanelConfig, 0);
+  Panel* panel = panelAjustes();
+  if (EdicionLaberinto()) platform::TransicionRollo(panel, 0);
   // The buttons show the language in force.
   QRadioButton* radios[] = {cas, cat, gal, eus};
   radios[IdiomaActual <= 3 ? IdiomaActual : 0]->setChecked(true);
-  const bool opcion = OpcionAnimacionDisponible();
-  PanelCofigu2->setVisible(opcion);
-  LabelSINO->setVisible(opcion);
-  Label12->move(Label12->x(), opcion ? 204 : 178);
-  // The saved option, not this run's command line.
-  (AnimacionInicial ? si : no)->setChecked(true);
-  siClick(AnimacionInicial ? si : no);
   if (EdicionLaberinto()) {
-    platform::TransicionRollo(PanelConfig, 1);
+    casClick(radios[IdiomaActual <= 3 ? IdiomaActual : 0]);
+    const bool opcion = OpcionAnimacionDisponible();
+    PanelCofigu2->setVisible(opcion);
+    LabelSINO->setVisible(opcion);
+    // The saved option, not this run's command line.
+    (AnimacionInicial ? si : no)->setChecked(true);
+    siClick(AnimacionInicial ? si : no);
+    platform::TransicionRollo(panel, 1);
   } else {
-    PanelConfig->show();
+    panel->show();
   }
-  PanelConfig->raise();
+  panel->raise();
 }
 
 void Tform0::siClick(QObject*) { LabelSINO->setCaption(si->isChecked() ? si->text() : no->text()); }
 
+void Tform0::casClick(QObject*) {
+  for (QRadioButton* b : {cas, cat, gal, eus})
+    if (b->isChecked()) LabelIdiomaSel->setCaption(b->text());
+}
+
 void Tform0::ButtonRetroConfClick(QObject*) {
   if (EdicionLaberinto())
-    platform::OcultarPanelRollo(PanelConfig);
+    platform::OcultarPanelRollo(panelAjustes());
   else
-    PanelConfig->hide();
+    panelAjustes()->hide();
 }
 
 void Tform0::ButtonGrabarClick(QObject*) {
@@ -77,7 +85,7 @@ void Tform0::ButtonGrabarClick(QObject*) {
   platform::FalloEscritura fallo;
   if (!ajustes.guardar(&fallo)) {
     platform::servicios().mensaje(MensajeFalloEscritura(fallo));
-    PanelConfig->hide();
+    panelAjustes()->hide();
     return;
   }
   IdiomaActual = elegido;
@@ -85,5 +93,5 @@ void Tform0::ButtonGrabarClick(QObject*) {
   // Both changes take effect at the next start.
   if (IdiomaActual != anterior || animacion != animacionAnterior)
     platform::servicios().mensaje(EdicionLaberinto() ? txt[607] : kReiniciar);
-  PanelConfig->hide();
+  panelAjustes()->hide();
 }

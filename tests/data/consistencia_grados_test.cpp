@@ -209,8 +209,8 @@ SENDARA_INVARIANTES({
              continue;
            }
            if (platform::TrimPas(s.lineas.front()).isEmpty()) fallos << n + QStringLiteral("no title line");
-           // Castilian, Catalan and Galician profiles show at least one emphasised heading.
-           bool titulo = i == 3;
+           // Every language's profiles show at least one emphasised heading.
+           bool titulo = false;
            for (const char* t : kTitulosPerfil)
              titulo = titulo || s.lineas.join(QLatin1Char('\n')).contains(QString::fromUtf8(t), Qt::CaseInsensitive);
            if (!titulo) fallos << n + QStringLiteral("no heading to emphasise");

@@ -182,6 +182,18 @@ TEST_F(Paginas, RequisitosMateriasClaveRamaYCierre) {
   EXPECT_TRUE(lineas.contains(QStringLiteral("<  t728")));
   // No usable mark: no difficulty line at all.
   EXPECT_EQ(lineas.mid(2, 2), (QStringList{"t674", ""}));
+
+  // Key subjects that already name every subject of the branch: no heading over nothing.
+  RamaDeCarrera[3] = 5;
+  DatosGrados[3][R::Materia1] = 3;
+  DatosGrados[3][R::Materia2] = 21;
+  DatosGrados[3][R::Materia3] = 19;
+  DatosGrados[3][R::Materia4] = 11;
+  const int k = AnadirRequisitos(3, 0);
+  lineas.clear();
+  for (int n = 1; n <= k; ++n) lineas << (*LineasTrabajo)[n].str();
+  EXPECT_FALSE(lineas.contains(QStringLiteral("t727")));
+  EXPECT_EQ(lineas.mid(lineas.size() - 3), (QStringList{"<  Materia 11", "", "t730"}));  // one blank
 }
 
 // ---------------------------------------------------------------------------

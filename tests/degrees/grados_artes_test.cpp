@@ -156,13 +156,15 @@ TEST_F(GradosV, AnimacionPasoAPasoEnElRelojManual) {
   EXPECT_FALSE(f->Timergrado->Enabled());
   EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("txt539"));
   EXPECT_EQ(f->PanelMueve1->geometry(), QRect(11, 70, 173, 209));
-  // The sentence grows by 2 pixels a tick and stops past 600.
-  avanzar(10 * 300);
-  EXPECT_EQ(f->LabelGTexto->width(), 600);
+  // The sentence grows by 2 pixels a tick and stops past 564, as far from the panel's
+  // right border as it starts from the left one.
+  avanzar(10 * 282);
+  EXPECT_EQ(f->LabelGTexto->width(), 564);
   EXPECT_TRUE(f->Timerfrase->Enabled());
   avanzar(10);
-  EXPECT_EQ(f->LabelGTexto->width(), 602);
+  EXPECT_EQ(f->LabelGTexto->width(), 566);
   EXPECT_FALSE(f->Timerfrase->Enabled());
+  EXPECT_LE(f->LabelGTexto->geometry().right() + f->LabelGTexto->x(), f->PanelGrado->width());
 
   for (int paso = 1; paso <= 2; ++paso) {
     QTest::mouseClick(f->BotAvanza, Qt::LeftButton);

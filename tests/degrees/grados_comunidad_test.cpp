@@ -76,6 +76,10 @@ TEST_F(RegionGrados, UnaUniversidadListaSusGradosYDoblesOElGradoSuPagina) {
   EXPECT_EQ(f->PanelSelTit->caption(), QStringLiteral("Universidad Complutense de Madrid"));
   EXPECT_FALSE(f->GridNotas->isHidden());
   EXPECT_FALSE(f->BotIntUni->isHidden());
+  for (QWidget* b : f->PanelSel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (b != f->BotIntUni && !b->isHidden())
+      EXPECT_FALSE(b->geometry().intersects(f->BotIntUni->geometry())) << b->objectName().toStdString();
+  }
   EXPECT_FALSE(f->BotImprimir->isHidden());
   EXPECT_EQ(columna(f->GridNotas, 0),
             (QStringList{"<Historia", "<Matemáticas", "<Medicina", "", "-                " + txt[242], "Derecho",
@@ -246,12 +250,16 @@ TEST_F(RegionGrados, PaginaDeMasteresImpresaYSinFichero) {
   f->BotRetroceder->click();
   EXPECT_FALSE(f->PanelMenu->isHidden());
   EXPECT_EQ(f->PanelSelTit->caption(), QString());
-  for (auto entrar : {&TForm1::BotMenuUniClick, &TForm1::BotMenuDeporClick}) {
-    (f->*entrar)(f);
-    EXPECT_FALSE(f->PanelSelTit->isHidden());
-    EXPECT_EQ(f->PanelSelTit->caption(), QString());
-    f->BotRetroceder->click();
-  }
+  f->BotMenuDeporClick(f);
+  EXPECT_FALSE(f->PanelSelTit->isHidden());
+  EXPECT_EQ(f->PanelSelTit->caption(), QString());
+  f->BotRetroceder->click();
+  // The universities' map waits for a region with no page panel or title beside it.
+  f->BotMenuUniClick(f);
+  EXPECT_TRUE(f->PanelSelTit->isHidden());
+  EXPECT_TRUE(f->PanelSel->isHidden());
+  EXPECT_EQ(f->PanelSelTit->caption(), QString());
+  f->BotRetroceder->click();
   f->BotMasterClick(f->BotMaster);
 
   // The printout: every line, the last one included, "-" lines bold; also as PDF.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -153,6 +155,27 @@ TEST_F(Dossier, UniversidadesRequisitosYPerfilEnUnDocumento) {
   QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
   EXPECT_EQ(destino.documentos(), 1);
   EXPECT_EQ(linea(0), txt[522] + QStringLiteral(": Medicina"));
+}
+
+// A dossier long enough for the column printout keeps its marks in line: the universities'
+// lines, padded with blanks before the mark, are printed in a letter of one width.
+TEST_F(Dossier, LasNotasSeImprimenEnLetraDeUnAncho) {
+  QStringList cuerpo;
+  for (int k = 1; k <= 120; ++k) cuerpo << QStringLiteral("Salida %1").arg(k);
+  perfil(cuerpo);
+  elegir(6);
+  QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
+  ASSERT_EQ(destino.documentos(), 1);
+  ASSERT_GE(LineasImpresion, 75);
+  int notas = 0;
+  for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
+    if (o.texto.contains(QStringLiteral("<Universidad"))) {
+      ++notas;
+      const QFontMetrics m(o.fuente);
+      EXPECT_EQ(m.horizontalAdvance(QStringLiteral("iiii")), m.horizontalAdvance(QStringLiteral("MMMM")))
+          << o.fuente.family().toStdString();
+    }
+  EXPECT_GE(notas, 2);
 }
 
 TEST_F(Dossier, SinGradoNoImprimeYLasPaginasVuelvenALaPantalla) {

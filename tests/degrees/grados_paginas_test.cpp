@@ -126,10 +126,11 @@ TEST_F(PaginasGrados, PerfilConTitulosResaltadosOMensajeSinFichero) {
 
   datos.escribir(QStringLiteral("cas/grados.txt"),
                  L1("<<101\nHistoria\nGrado en Historia\nPerfil del alumno: curioso.\n\nSALIDAS profesionales\n"
-                    "Docencia.\n<<102\nFilología\nFilología Hispánica\nTexto\n<<  0\n"));
+                    "Docencia.\nIrteera profesionalak\n<<102\nFilología\nFilología Hispánica\nTexto\n<<  0\n"));
   f->BotSalClick(f->BotSal);
   platform::RichMemo* m = f->RichSalidas;
-  ASSERT_EQ(m->lineCount(), 5);
+  ASSERT_EQ(m->lineCount(), 6);
+  EXPECT_TRUE(m->boldAt(m->find(QStringLiteral("Irteera profesionalak")) + 3));  // Basque headings too
   EXPECT_FALSE(m->isHidden());
   const QColor rojo = platform::tcolor(ColorTituloPerfil);
   EXPECT_EQ(m->colorAt(0), rojo);
@@ -172,6 +173,28 @@ TEST_F(PaginasGrados, DoblesGradosDelGradoOMensaje) {
   EXPECT_EQ(f->GridNotas->cell(0, 3), QStringLiteral("     ") + txt[393]);
   EXPECT_EQ(f->GridNotas->cell(0, 4 - 2), QString());
   EXPECT_EQ(RegionesMarcadas[13].marcada, 0);
+}
+
+// The cut-off marks window covers the page's grid while it is open; closed, the page that
+// was there shows again, unless another page was opened meanwhile.
+TEST_F(PaginasGrados, AlCerrarLasNotasDeCorteVuelveLaPagina) {
+  platform::App::instancia().mostrar(f);
+  CarreraActual = 5;
+  f->BotDoblesCarMouseUp(f->BotDoblesCar);
+  f->BotCorteMouseUp(f->BotCorte);
+  EXPECT_TRUE(f->GridNotas->isHidden());
+  EXPECT_EQ(VistaDobles, 0);
+  Form6->BotCerrar3->click();
+  EXPECT_FALSE(f->GridNotas->isHidden());
+  EXPECT_EQ(VistaDobles, 1);
+  EXPECT_EQ(f->PanelSelTit->caption(), txt[242]);
+  EXPECT_EQ(f->GridNotas->cell(0, 0), QStringLiteral("- Ingeniería Informática"));
+
+  f->BotPondeMouseUp(f->BotPonde);
+  f->BotReqClick(f->BotReq);
+  Form6->Botcerrar4->click();
+  EXPECT_TRUE(f->GridNotas->isHidden());
+  EXPECT_FALSE(f->ListSel->isHidden());
 }
 
 TEST_F(PaginasGrados, NotasDeCorteYPonderaciones) {

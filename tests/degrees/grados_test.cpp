@@ -338,7 +338,7 @@ TEST_F(Grados, LasVistasDeLaPaginaEnSuSitioSinTaparLosBotones) {
     QRect sitio;
   };
   for (const Caso& c : {Caso{f.ListSel, QRect(17, 10, 457, 399)}, Caso{f.GridNotas, QRect(9, 8, 467, 407)},
-                        Caso{f.listSel2, QRect(16, 56, 458, 399)}, Caso{f.BotIntUni, QRect(98, 420, 200, 30)}}) {
+                        Caso{f.listSel2, QRect(16, 56, 458, 399)}, Caso{f.BotIntUni, QRect(98, 420, 230, 30)}}) {
     EXPECT_EQ(c.w->parentWidget(), f.PanelSel) << c.w->objectName().toStdString();
     EXPECT_EQ(c.w->geometry(), c.sitio) << c.w->objectName().toStdString();
   }

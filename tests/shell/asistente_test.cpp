@@ -218,9 +218,20 @@ TEST_P(Vuelos, ElHelicopteroVuelaVeintiseisTicsYDescubreLosBotonesDeSuFlecha) {
     const bool esperado = std::find(v.botones.begin(), v.botones.end(), b) != v.botones.end();
     EXPECT_EQ(!(f->*b)->isHidden(), esperado) << (f->*b)->objectName().toStdString();
   }
-  // The picture stays where it landed, clear of every option button of its path.
+  // The picture stays where it landed, clear of every option button of its path, and the
+  // arrow's options stand right under it.
   avanzar(1000);
   EXPECT_EQ(heli->pos(), salida + QPoint(104, 26 * v.bajada));
+  for (auto b : v.botones) {
+    const QRect r = (f->*b)->geometry();
+    EXPECT_TRUE(r.left() <= heli->geometry().center().x() && heli->geometry().center().x() <= r.right())
+        << (f->*b)->objectName().toStdString();
+  }
+  const int arriba = (f->**std::min_element(v.botones.begin(), v.botones.end(), [f](auto a, auto b) {
+                        return (f->*a)->y() < (f->*b)->y();
+                      }))->y();
+  EXPECT_GE(arriba, heli->geometry().bottom());
+  EXPECT_LE(arriba, heli->geometry().bottom() + 40);
   for (auto b : TodosLosBotones()) {
     QPushButton* boton = f->*b;
     if (boton->parentWidget() == heli->parentWidget()) {
@@ -383,7 +394,7 @@ TEST_F(Asistente, LasListasDeInformacionTomanSusLineasDeLasExplicaciones) {
 
   f->BotFP2->click();
   EXPECT_FALSE(f->PanelFP2->isHidden());
-  EXPECT_EQ(f->PanelFP2->geometry().topLeft(), QPoint(400, 0));
+  EXPECT_EQ(f->PanelFP2->geometry().topLeft(), QPoint(8, 130));
   EXPECT_EQ(f->PanelFP2->height(), 240);
   ASSERT_EQ(f->ListFP2->count(), 7);
   EXPECT_EQ(f->ListFP2->itemText(2), txt[482]);
@@ -393,7 +404,7 @@ TEST_F(Asistente, LasListasDeInformacionTomanSusLineasDeLasExplicaciones) {
   EXPECT_EQ(f->ListFP2->itemText(6), QString::fromUtf8(lineas[3]).mid(2, 58));
 
   f->BotFP->click();
-  EXPECT_EQ(f->PanelFP2->pos(), QPoint(360, 0));
+  EXPECT_EQ(f->PanelFP2->pos(), QPoint(8, 130));
   EXPECT_EQ(f->PanelFP2->height(), 190);
   ASSERT_EQ(f->ListFP2->count(), 5);
   EXPECT_EQ(f->ListFP2->itemText(0), txt[711]);
@@ -402,7 +413,7 @@ TEST_F(Asistente, LasListasDeInformacionTomanSusLineasDeLasExplicaciones) {
   EXPECT_TRUE(f->PanelFP2->isHidden());
 
   f->BotDiversi->click();
-  EXPECT_EQ(f->PanelDiversifi->geometry(), QRect(410, 0, 280, 200));
+  EXPECT_EQ(f->PanelDiversifi->geometry(), QRect(8, 130, 280, 200));
   EXPECT_EQ(f->BotCerrar->pos(), QPoint(208, 174));
   EXPECT_EQ(f->ListBox1->geometry(), QRect(0, 0, 280, 200));
   ASSERT_EQ(f->ListBox1->count(), 2);
@@ -436,11 +447,16 @@ TEST_F(Asistente, UnaListaAbiertaNoTapaNingunaOpcion) {
     const std::vector<platform::PictureBox*> flechas =
         c.bachillerato ? std::vector<platform::PictureBox*>{f->Image6, f->Image7, f->Image8}
                        : std::vector<platform::PictureBox*>{f->Image2, f->Image3, f->Image4};
+    platform::PictureBox* heli = c.bachillerato ? f->HeB : f->he;
+    std::vector<QRect> aterrizajes;
     for (platform::PictureBox* flecha : flechas) {  // every flight: all the path's options shown
       emit flecha->clicked();
       avanzar(2700);
+      aterrizajes.push_back(heli->geometry());
     }
     (f->*c.boton)->click();
+    QWidget* lista = c.bachillerato ? static_cast<QWidget*>(f->PanelFP2) : f->PanelDiversifi;
+    for (const QRect& a : aterrizajes) EXPECT_FALSE(lista->geometry().intersects(a)) << "a landing place";
     const std::vector<QWidget*> opciones =
         c.bachillerato ? std::vector<QWidget*>{f->BotFP, f->BotFP2, f->BFpTitGsAsis, f->BiCar, f->CatTitB, f->BitiB,
                                                f->BConsejoAsis, f->BotProfeB, f->Image6, f->Image7, f->Image8, f->Lb1}

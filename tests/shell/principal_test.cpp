@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 
@@ -29,6 +30,7 @@
 #include "shell/asistente.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
+#include "support/legible.h"
 #include "support/ventanas.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
@@ -279,6 +281,18 @@ TEST_F(Menu, SiNoSePuedeGuardarLoDiceYNoPideReiniciar) {
   EXPECT_EQ(IdiomaActual, 0);
 }
 
+// The panel's push buttons are drawn with their own body and caption over the black
+// corridor's client, and Esc closes the panel instead of asking to quit.
+TEST_F(Menu, LosBotonesDeAjustesSeVenYEscCierraElPanel) {
+  form0->LabelConfigClick(nullptr);
+  EXPECT_TRUE(SeVeBien(form0->ButtonGrabar));
+  EXPECT_TRUE(SeVeBien(form0->ButtonRetroConf));
+  QTest::keyClick(form0->ButtonGrabar, Qt::Key_Escape);
+  EXPECT_FALSE(form0->PanelConfig->isVisible());
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_EQ(falsos.modalesMostrados, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Specialisation courses
 // ---------------------------------------------------------------------------
@@ -336,8 +350,15 @@ TEST_F(Cursos, DosTablasPorLaLineaDeCorte) {
   EXPECT_EQ(falsos.urls.size(), 3);
   EXPECT_EQ(falsos.urls.last(), QStringLiteral("https://tres.es/a"));
 
-  form0->ButtonRetroEspe->click();
+  // The top grid's scroll bar is drawn in its own colours; Esc closes the panel.
+  form0->reja->setRowCount(40);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form0->reja->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(SeVeBien(form0->reja->verticalScrollBar()));
+  QTest::keyClick(form0->reja->viewport(), Qt::Key_Escape);
   EXPECT_FALSE(form0->PanelEspeG->isVisible());
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_EQ(falsos.modalesMostrados, 0);
 }
 
 // A title cut by its 250-pixel column is given whole in the hint, in both tables.

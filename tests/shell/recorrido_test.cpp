@@ -648,10 +648,10 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
   // The settings panel with the animated-start option, and the menu's back button home
   // to the maze.
   QTest::mouseClick(form0->LabelConfig, Qt::LeftButton);
-  ASSERT_TRUE(form0->PanelConfig->isVisible());
+  ASSERT_TRUE(form0->panelConfigu->isVisible());
   EXPECT_TRUE(form0->PanelCofigu2->isVisible());
   form0->ButtonRetroConf->click();
-  EXPECT_FALSE(form0->PanelConfig->isVisible());
+  EXPECT_FALSE(form0->panelConfigu->isVisible());
   form0->BotRetroce->click();
   EXPECT_FALSE(form0->isVisible());
   EXPECT_TRUE(form9->isVisible());

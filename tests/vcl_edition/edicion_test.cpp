@@ -31,6 +31,7 @@
 #include "shell/asistente.h"
 #include "shell/principal.h"
 #include "support/laberinto.h"
+#include "support/legible.h"
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
 #include "tools/sonido_motor/motor.h"
@@ -336,6 +337,10 @@ TEST_F(EdicionLaberinto, ElBotonDelMenuVuelveAlLaberintoMientrasExiste) {
   ASSERT_TRUE(form0->isVisible());
   EXPECT_EQ(IndicadorVuelta, 0);
   avanzar(200 * 3);
+  // The help panel leaves the whole back button to the pointer.
+  ASSERT_TRUE(form0->PanelAyuda->isVisible());
+  EXPECT_FALSE(form0->PanelAyuda->geometry().intersects(form0->BotRetroce->geometry()));
+  EXPECT_EQ(form0->cliente()->childAt(form0->BotRetroce->geometry().topLeft() + QPoint(3, 3)), form0->BotRetroce);
   form0->BotRetroceClick(nullptr);
   EXPECT_FALSE(form0->isVisible());
   EXPECT_TRUE(form9->isVisible());
@@ -365,22 +370,22 @@ TEST_F(EdicionLaberinto, LaOpcionDeAnimacionSeGuardaYSeOcultaSinLasColecciones) 
   crearVentanas();
   platform::App::instancia().mostrar(form0);
   form0->LabelConfigClick(nullptr);
-  EXPECT_TRUE(form0->PanelConfig->isVisible());
-  EXPECT_NE(platform::TransicionEnCurso(form0->PanelConfig), nullptr);
+  EXPECT_TRUE(form0->panelConfigu->isVisible());
+  EXPECT_NE(platform::TransicionEnCurso(form0->panelConfigu), nullptr);
   EXPECT_TRUE(form0->PanelCofigu2->isVisible());
   EXPECT_TRUE(form0->si->isChecked());
   EXPECT_EQ(form0->LabelSINO->caption(), QStringLiteral("SI"));
   form0->no->setChecked(true);
   EXPECT_EQ(form0->LabelSINO->caption(), QStringLiteral("NO"));
   form0->ButtonGrabarClick(nullptr);
-  EXPECT_FALSE(form0->PanelConfig->isVisible());
+  EXPECT_FALSE(form0->panelConfigu->isVisible());
   EXPECT_EQ(falsos.mensajes, QStringList{txt[607]});
   platform::SettingsStore s(datos.ruta(QStringLiteral("ajustes.ini")));
   ASSERT_TRUE(s.leer());
   EXPECT_FALSE(s.animacion);
   avanzar(platform::kDuracionTransicion + 50);
   QCoreApplication::processEvents();
-  EXPECT_EQ(platform::TransicionEnCurso(form0->PanelConfig), nullptr);
+  EXPECT_EQ(platform::TransicionEnCurso(form0->panelConfigu), nullptr);
 
   // Without vector.DXG the option hides; saving keeps the option the panel was set from.
   datos.borrar(QStringLiteral("vector.DXG"));
@@ -395,8 +400,45 @@ TEST_F(EdicionLaberinto, LaOpcionDeAnimacionSeGuardaYSeOcultaSinLasColecciones) 
 
   form0->LabelConfigClick(nullptr);
   form0->ButtonRetroConfClick(nullptr);
-  EXPECT_FALSE(form0->PanelConfig->isVisible());
-  EXPECT_NE(platform::TransicionEnCurso(form0->PanelConfig), nullptr);
+  EXPECT_FALSE(form0->panelConfigu->isVisible());
+  EXPECT_NE(platform::TransicionEnCurso(form0->panelConfigu), nullptr);
+}
+
+// The edition's own settings panel: its place, the animation row at its place, the chosen
+// language named beside the buttons, every control inside the panel and none over another,
+// the buttons drawn with their captions; the classic panel is not made.
+TEST_F(EdicionLaberinto, ElPanelDeAjustesEsElDeLaEdicion) {
+  crearVentanas();
+  platform::App::instancia().mostrar(form0);
+  IdiomaActual = 3;
+  EXPECT_EQ(form0->PanelConfig, nullptr);
+  ASSERT_NE(form0->panelConfigu, nullptr);
+  form0->LabelConfigClick(nullptr);
+  platform::Panel* panel = form0->panelConfigu;
+  EXPECT_EQ(panel->geometry(), QRect(298, 136, 519, 313));
+  EXPECT_EQ(form0->PanelCofigu2->geometry(), QRect(240, 37, 201, 25));
+  EXPECT_EQ(form0->PanelCofigu2->parentWidget(), panel);
+  EXPECT_EQ(form0->cas->parentWidget(), form0->PanelCofiIdioma);
+  EXPECT_TRUE(form0->eus->isChecked());
+  EXPECT_EQ(form0->LabelIdiomaSel->caption(), QStringLiteral("Euskera"));
+  form0->cat->setChecked(true);
+  EXPECT_EQ(form0->LabelIdiomaSel->caption(), QString::fromUtf8("Català/Valencià"));
+  EXPECT_EQ(form0->ButtonGrabar->text(), QStringLiteral("Grabar"));
+  EXPECT_EQ(form0->ButtonRetroConf->text(), QStringLiteral("Retro"));
+
+  std::vector<QWidget*> hijos;
+  for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) hijos.push_back(w);
+  for (QWidget* w : hijos) {
+    EXPECT_TRUE(panel->rect().contains(w->geometry())) << w->objectName().toStdString();
+    for (QWidget* v : hijos) {
+      if (v != w)
+        EXPECT_FALSE(w->geometry().intersects(v->geometry()))
+            << w->objectName().toStdString() << " " << v->objectName().toStdString();
+    }
+  }
+  EXPECT_TRUE(SeVeBien(form0->ButtonGrabar));
+  EXPECT_TRUE(SeVeBien(form0->ButtonRetroConf));
 }
 
 }  // namespace
