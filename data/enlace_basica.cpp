@@ -123,6 +123,18 @@ SeccionFP SeccionBasica(QChar seccion) {
   return s;
 }
 
+QVector<int> FilasProvinciaBasica(const SeccionFP& s, QChar letra) {
+  const QChar ciudad = QLatin1Char('A'), provincia = QLatin1Char('5');
+  if (!s.valida() || s.lineas != &*LineasLu4 || (letra != ciudad && letra != provincia)) return FilasDeProvincia(s, letra);
+  QVector<int> filas;
+  for (int r = 1; r <= s.num && r <= kMaxFilasLugares; ++r) {
+    const QChar l = CaracterEn((*s.lineas)[r], 0);
+    const bool deCiudad = FilaCiudadLu4[r] || l == ciudad;
+    if (letra == ciudad ? deCiudad : l == provincia && !deCiudad) filas << r;
+  }
+  return filas;
+}
+
 QVector<int> TitulosBasicaDeFila(const SeccionFP& s, int fila) {
   QVector<int> t;
   if (!s.valida() || !s.basica || fila < 1 || fila > kMaxFilasLugares) return t;
@@ -173,15 +185,21 @@ Listado ListarLugaresRegionBasica(int region, int titulo, int limite) {
     const auto antes = res.lineas.size();
     if (n > 1) poner(res, limite, QStringLiteral("- ") + Texto<35>(p.nombres.at(k - 1)).str().leftJustified(35) + QString(23, QLatin1Char(' ')));
     const auto cabecera = res.lineas.size();
-    for (int r : FilasDeProvincia(s, letra))
-      for (int t : TitulosBasicaDeFila(s, r))
-        if (t == titulo) poner(res, limite, CopyPas((*s.lineas)[r], 2, 44), CopyPas((*s.lineas)[r], 46, 9));
+    for (int r : FilasProvinciaBasica(s, letra))
+      for (int t : TitulosBasicaDeFila(s, r)) {
+        if (t != titulo) continue;
+        if (res.lineas.size() >= limite)
+          ++res.lugaresFuera;
+        else
+          poner(res, limite, CopyPas((*s.lineas)[r], 2, 44), CopyPas((*s.lineas)[r], 46, 9));
+      }
     if (res.lineas.size() == cabecera) {
       res.lineas.resize(antes);  // no place in this province: its heading goes too
       continue;
     }
     poner(res, limite, kLineaEnBlanco);
   }
+  CerrarListadoCortado(res, limite);
   return res;
 }
 
@@ -195,7 +213,7 @@ bool EsCorteLargoBasica(QChar seccion, QChar letra) {
 LocalidadesBasica LocalidadesBasicaDe(const SeccionFP& s, QChar letra, bool corteLargo) {
   LocalidadesBasica l;
   const int largo = corteLargo ? 35 : 17;
-  for (int r : FilasDeProvincia(s, letra)) {
+  for (int r : FilasProvinciaBasica(s, letra)) {
     if (TitulosBasicaDeFila(s, r).isEmpty()) continue;
     l.filas << r;
     const QString nombre = CopyPas((*s.lineas)[r], 2, largo);
@@ -212,16 +230,23 @@ Listado ListarLugaresBasica(const LocalidadesBasica& l, const SeccionFP& s, int 
   const int primera =
       localidad >= 1 && localidad <= l.localidades.size() ? l.localidades.at(localidad - 1).fila : 0;
   for (int r : l.filas) {
-    if (res.lineas.size() >= limite) {
-      res.completo = false;
-      break;
+    if (res.lugaresFuera > 0 || res.lineas.size() >= limite) {
+      ++res.lugaresFuera;
+      continue;
     }
     const QString& linea = (*s.lineas)[r];
-    if (r == primera) res.lineaElegida = static_cast<int>(res.lineas.size());
+    const auto cabecera = res.lineas.size();
     poner(res, limite, QStringLiteral("-") + CopyPas(linea, 2, 44), CopyPas(linea, 46, 9));
     for (int t : TitulosBasicaDeFila(s, r)) poner(res, limite, (*LineasFpba)[t], QString(), t);
+    if (res.lineas.size() >= limite) {
+      res.lineas.resize(cabecera);  // the bound cut this place: it is left out whole
+      ++res.lugaresFuera;
+      continue;
+    }
+    if (r == primera) res.lineaElegida = static_cast<int>(cabecera);
     poner(res, limite, kLineaEnBlanco);
   }
+  CerrarListadoCortado(res, limite);
   return res;
 }
 

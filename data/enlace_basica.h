@@ -81,6 +81,13 @@ inline const QString kCodigoTrabajosBasica = QStringLiteral("10");
 
 // A places section of this level: section "2" lists its places from LineasLu2Basica.
 SeccionFP SeccionBasica(QChar seccion);
+// Rows of section 4 that belong to the city of Barcelona (province letter "A" before the
+// district marking, CargarComarcasFP, turns it into "5"); kept by that marking.
+extern Tabla<Byte, 1, kMaxFilasLugares> FilaCiudadLu4;
+// The rows of province `letra` of a section as this window lists them: in section 4 the
+// city of Barcelona ("A", rows the marking turned into "5") and the rest of its province
+// ("5") are two provinces.
+QVector<int> FilasProvinciaBasica(const SeccionFP& s, QChar letra);
 // The basic titles of a places row that name a title; numbers outside fpba are skipped.
 QVector<int> TitulosBasicaDeFila(const SeccionFP& s, int fila);
 // True when a row of province `letra` of the section teaches the title.

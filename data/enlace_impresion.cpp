@@ -4,6 +4,7 @@
 
 #include <QPageSize>
 #include <QPrinter>
+#include <QVector>
 #include <algorithm>
 
 #include "data/HardCopy.h"
@@ -190,59 +191,103 @@ bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size) {
   return terminarDocumento(t);
 }
 
+namespace {
+
+// One printed line of the column printout: a piece of a buffer line, bold as that line.
+struct LineaColumna {
+  QString texto;
+  bool negrita = false;
+};
+
+// Lines 1..n of the buffer as they fit a column `ancho` device pixels wide at the canvas's
+// font: a longer line goes on in lines of its own under it, broken at a blank where one
+// falls in the column (else between characters) and indented by two blanks.
+QVector<LineaColumna> partirEnColumna(tipoarrayI& buffer, int n, platform::Canvas& c, int ancho) {
+  QVector<LineaColumna> r;
+  r.reserve(n);
+  const QString sangria = QStringLiteral("  ");
+  for (int j = 1; j <= n; ++j) {
+    const bool negrita = enNegrita(j);
+    estilo(c, negrita);
+    QString resto = platform::TrimRightPas(buffer[j]);
+    QString prefijo;
+    while (c.textWidth(prefijo + resto) > ancho) {
+      // The longest head that fits, at a blank when there is one past the indent.
+      int cabe = 0;
+      while (cabe < resto.size() && c.textWidth(prefijo + resto.left(cabe + 1)) <= ancho) ++cabe;
+      if (cabe == 0) cabe = 1;  // a column narrower than one character still advances
+      int corte = cabe;
+      const int blanco = resto.left(cabe + 1).lastIndexOf(QLatin1Char(' '));
+      if (blanco > 0) corte = blanco;
+      r.push_back({prefijo + platform::TrimRightPas(resto.left(corte)), negrita});
+      resto = resto.mid(corte).trimmed();
+      prefijo = sangria;
+      if (resto.isEmpty()) break;
+    }
+    if (!resto.isEmpty() || prefijo.isEmpty()) r.push_back({prefijo + resto, negrita});
+  }
+  return r;
+}
+
+}  // namespace
+
 bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced) {
   if (n < 75) return ImprimirTexto(buffer, n, true, 10);
   n = std::min(n, kMaxLineasImpresion);
   vaciarDesde(buffer, n);
 
-  int filas, paginas, columnas, ancho, inicio;
-  if (monospaced) {
-    columnas = 150;
-    ancho = 50;
-    inicio = 0;
-    if (n <= 150) {
-      filas = techo(n, 3);
-      paginas = 1;
-    } else {
-      filas = 50;
-      paginas = techo(n, 150);
-    }
-  } else {
-    columnas = 130;
-    ancho = 40;
-    inicio = 2;
-    if (n <= 150) {
-      filas = techo(n, 3);
-      paginas = 1;
-    } else {
-      const int bloques = techo(n, 50);
-      filas = techo(n, bloques);
-      paginas = techo(bloques, 3);
-    }
-  }
+  // Cells across the page, the cells of a column, the cells before the first one.
+  const int columnas = monospaced ? 150 : 130;
+  const int ancho = monospaced ? 50 : 40;
+  const int inicio = monospaced ? 0 : 2;
+  const int S = inicio, W = ancho;
+  const int celda[3] = {S + 2, 2 * S + W, 3 * S + 2 * W};
 
   platform::PrintTarget* destino = empezarDocumento(true, monospaced);
   if (!destino) return false;
   platform::PrintTarget& t = *destino;
   platform::Canvas& c = t.canvas();
+
+  // A line wider than the narrowest column, less one cell of gap, is wrapped inside it.
+  HardCopy::SetupPage(t, columnas, 1, 1.0);
+  const int anchoCeldas = std::min({celda[1] - celda[0], celda[2] - celda[1], columnas - celda[2]}) - 1;
+  c.setFontSize(8);
+  const QVector<LineaColumna> lineas =
+      partirEnColumna(buffer, n, c, static_cast<int>(static_cast<double>(anchoCeldas) * HardCopy::PageWidth / columnas));
+  const int m = static_cast<int>(lineas.size());
+
+  int filas, paginas;
+  if (m <= 150) {
+    filas = techo(m, 3);
+    paginas = 1;
+  } else if (monospaced) {
+    filas = 50;
+    paginas = techo(m, 150);
+  } else {
+    const int bloques = techo(m, 50);
+    filas = techo(m, bloques);
+    paginas = techo(bloques, 3);
+  }
+
   HardCopy::SetupPage(t, columnas, filas + 8, 1.0);
   int p = paginas == 1 ? 0 : 1;
   ImprimirCabeceraColumnas(c, buffer[0], p, 0.5, 0.1, 10.2, 0.7);
 
-  // One cell of a column: a line past the buffer's end prints as an empty line.
+  // One cell of a column: a line past the last prints as an empty line.
   auto linea = [&](int j, int columna, int fila) {
-    estilo(c, enNegrita(j));
+    const bool hay = j >= 1 && j <= m;
+    estilo(c, hay && lineas.at(j - 1).negrita);
     HardCopy::MoveToCell(columna, fila);
-    HardCopy::PrintText(j <= kMaxLineasImpresion ? platform::TrimRightPas(buffer[j]) : QString());
+    HardCopy::PrintText(hay ? lineas.at(j - 1).texto : QString());
   };
-  const int S = inicio, W = ancho, Q = filas;
+  const int Q = filas;
   int j = 1;
   for (;;) {
     for (int r = 1; r <= Q; ++r) {
       c.setFontSize(8);
-      linea(j, S + 2, r + 5);
-      linea(j + Q, 2 * S + W, r + 5);
-      linea(j + 2 * Q, 3 * S + 2 * W, r + 5);
+      linea(j, celda[0], r + 5);
+      linea(j + Q, celda[1], r + 5);
+      linea(j + 2 * Q, celda[2], r + 5);
       ++j;
     }
     if (paginas == 1 || p >= paginas) break;

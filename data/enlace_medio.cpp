@@ -3,6 +3,8 @@
 
 #include "data/enlace_medio.h"
 
+#include "data/enlace_basica.h"
+
 #include "platform/texto.h"
 
 using platform::CopyPas;
@@ -21,6 +23,7 @@ Tabla<Byte, 1, kMaxItemsGM> PrimerDigitoGM, SegundoDigitoGM;
 Byte ModoCuestionarioGM = 0;
 
 Tabla<Texto<2>, 1, kMaxFilasLugares> CodigoComarcaLugar, CodigoZonaLugar;
+Tabla<Byte, 1, kMaxFilasLugares> FilaCiudadLu4;
 
 int ComarcaSeleccionada = 0, ZonaSeleccionada = 0, PrimerCodigoRegion = 0, NumProvincias = 0;
 Tabla<Texto<35>, 1, kMaxProvinciasRegion> ProvinciasRegion;
@@ -154,7 +157,13 @@ void cambiarLetra(tipoarray& lineas, int n, QChar de, QChar a) {
 }  // namespace
 
 void MarcarComarcasYZonas() {
-  // Districts: from the first row of province "5" (after "A" became "5") to the end.
+  // Districts: from the first row of province "5" (after "A" became "5") to the end. The
+  // rows of the city ("A") are remembered (a second marking finds none and keeps them).
+  bool ciudad = false;
+  for (int r = 1; r <= NumLugares4 && r <= kMaxFilasLugares; ++r) ciudad = ciudad || CaracterEn((*LineasLu4)[r], 0) == QLatin1Char('A');
+  if (ciudad)
+    for (int r = 1; r <= NumLugares4 && r <= kMaxFilasLugares; ++r)
+      FilaCiudadLu4[r] = CaracterEn((*LineasLu4)[r], 0) == QLatin1Char('A') ? 1 : 0;
   cambiarLetra(*LineasLu4, NumLugares4, QLatin1Char('A'), QLatin1Char('5'));
   const int primera4 = primeraConCaracter(*LineasLu4, NumLugares4, 1, QLatin1Char('5'));
   marcarFilas(*LineasLu4, NumLugares4, CodigoComarcaLugar, primera4, NumLugares4);
@@ -346,16 +355,33 @@ class Salida {
 
 }  // namespace
 
+void CerrarListadoCortado(Listado& l, int limite) {
+  if (l.lugaresFuera <= 0) return;
+  l.completo = false;
+  if (limite <= 0) return;
+  while (l.lineas.size() >= limite) l.lineas.removeLast();
+  if (l.lineaElegida >= l.lineas.size()) l.lineaElegida = 0;
+  l.lineas.push_back({txt[747] + QStringLiteral(" ") + QString::number(l.lugaresFuera), QString(), 0});
+}
+
 Listado ListarLugares(const SeccionFP& s, const QVector<int>& filas, bool todo, int filaElegida, int limite,
                       NivelFP nivel) {
   Listado res;
   if (!s.valida()) return res;
   Salida out(res, limite);
   const QString separador = QStringLiteral(" -----");
+  // A row that lists anything: a title of the level, or of any level with todo.
+  auto listaAlgo = [&](int r) {
+    if (!todo) return !titulosDe(tablaNivel(s, nivel), r, maxTituloNivel(nivel)).isEmpty();
+    if (!titulosDe(*s.gm, r, NumLineasFp2).isEmpty() || !titulosDe(*s.gs, r, NumTitulosFP).isEmpty()) return true;
+    for (int t : titulosDe(*s.basica, r, kMaxLineas))
+      if (!SinBlancos((*LineasFpba)[t])) return true;
+    return false;
+  };
   for (int r : filas) {
-    if (out.lleno()) {
-      res.completo = false;
-      break;
+    if (res.lugaresFuera > 0 || out.lleno()) {
+      if (listaAlgo(r)) ++res.lugaresFuera;
+      continue;
     }
     const QString& linea = (*s.lineas)[r];
     const int cabecera = out.tam();
@@ -380,9 +406,15 @@ Listado ListarLugares(const SeccionFP& s, const QVector<int>& filas, bool todo, 
       out.recortar(cabecera);  // nothing under the heading: the place leaves no line
       continue;
     }
+    if (out.lleno()) {
+      out.recortar(cabecera);  // the bound cut this place: it is left out whole
+      ++res.lugaresFuera;
+      continue;
+    }
     if (r == filaElegida && filaElegida > 0) res.lineaElegida = cabecera;
     out.poner(QString());
   }
+  CerrarListadoCortado(res, limite);
   return res;
 }
 
@@ -402,8 +434,13 @@ Listado ListarLugaresRegion(int region, int titulo, int limite, NivelFP nivel) {
     if (n > 1) out.poner(QStringLiteral("- ") + Texto<35>(p.nombres.at(k - 1)).str() + QString(7, QLatin1Char(' ')));
     const int tras = out.tam();
     for (int r : FilasDeProvincia(s, letra)) {
-      for (int t : titulosDe(tablaNivel(s, nivel), r, maxTituloNivel(nivel)))
-        if (t == titulo) out.poner(CopyPas((*s.lineas)[r], 2, 44), CopyPas((*s.lineas)[r], 46, 9));
+      for (int t : titulosDe(tablaNivel(s, nivel), r, maxTituloNivel(nivel))) {
+        if (t != titulo) continue;
+        if (out.lleno())
+          ++res.lugaresFuera;
+        else
+          out.poner(CopyPas((*s.lineas)[r], 2, 44), CopyPas((*s.lineas)[r], 46, 9));
+      }
     }
     if (out.tam() == tras) {
       out.recortar(m);
@@ -411,6 +448,7 @@ Listado ListarLugaresRegion(int region, int titulo, int limite, NivelFP nivel) {
     }
     out.poner(QString(60, QLatin1Char(' ')));
   }
+  CerrarListadoCortado(res, limite);
   return res;
 }
 
@@ -430,6 +468,7 @@ void ReiniciarMedio() {
   ModoCuestionarioGM = 0;
   CodigoComarcaLugar.vaciar();
   CodigoZonaLugar.vaciar();
+  FilaCiudadLu4.vaciar();
   ComarcaSeleccionada = ZonaSeleccionada = PrimerCodigoRegion = NumProvincias = 0;
   ProvinciasRegion.vaciar();
   ProvinciaUnica.clear();

@@ -180,12 +180,17 @@ struct LineaListado {
 struct Listado {
   QVector<LineaListado> lineas;
   int lineaElegida = 0;  // 0-based line of the chosen place's heading (the grid's top)
-  bool completo = true;  // false when the listing stopped at kMaxLineasListado lines
+  bool completo = true;  // false when the listing stopped at its bound
+  int lugaresFuera = 0;  // places left out by the bound
 };
+// A listing that reached its bound ends, within it, in a line saying so with the number
+// of places left out (txt 747); a place cut halfway is left out whole.
+void CerrarListadoCortado(Listado& l, int limite);
 // The places grid of the rows: per place its heading ("-" + name, second column), its
 // titles (of the level; with todo "GS ", "GM " and basic lines with separators) and an
 // empty line; a place with nothing to list leaves no line. filaElegida is the row whose
-// block the grid shows first (0: the top). At most `limite` lines.
+// block the grid shows first (0: the top). At most `limite` lines, the last of a cut
+// listing saying how many places are left out.
 Listado ListarLugares(const SeccionFP& s, const QVector<int>& filas, bool todo, int filaElegida,
                       int limite = kMaxLineasListado, NivelFP nivel = NivelFP::Medio);
 

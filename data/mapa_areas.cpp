@@ -1,5 +1,7 @@
 #include "data/mapa_areas.h"
 
+#include <QFontMetrics>
+
 #include "data/enlace.h"
 #include "platform/listbox.h"
 #include "platform/panel.h"
@@ -84,9 +86,16 @@ int MapaAreas::mover(int X, int Y) {
     mapa_->setCursor(Qt::ArrowCursor);
   } else {
     if (tipo_ == TipoMapa::Zonas) etiqueta_->resize(AnchoEtiquetaMapa(tipo_), etiqueta_->height());
-    etiqueta_->setCaption(NombreArea(tipo_, area));
+    const QString nombre = NombreArea(tipo_, area);
+    // A name longer than the label widens it, so that it shows whole.
+    const int ancho = QFontMetrics(etiqueta_->font()).horizontalAdvance(nombre) + 12;
+    if (ancho > etiqueta_->width()) etiqueta_->resize(ancho, etiqueta_->height());
+    etiqueta_->setCaption(nombre);
     mapa_->setCursor(Qt::PointingHandCursor);
   }
+  // The label stays inside its window.
+  if (const QWidget* padre = etiqueta_->parentWidget(); padre && etiqueta_->x() + etiqueta_->width() > padre->width())
+    etiqueta_->move(qMax(0, padre->width() - etiqueta_->width()), etiqueta_->y());
   etiqueta_->raise();
   return area;
 }

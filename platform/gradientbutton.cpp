@@ -70,7 +70,7 @@ void GradientButton::pintar(QPainter& p) const {
 
   p.setFont(c.fuente ? *c.fuente : font());
   const QRect caja(0, 0, w, h);
-  const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+  const int flags = Qt::AlignCenter | (partirTexto ? Qt::TextWordWrap : Qt::TextSingleLine);
   if (colorSombraTexto.isValid()) {
     p.setPen(colorSombraTexto);
     const int r = radioSombra > 0 ? 1 : 0;

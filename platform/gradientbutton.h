@@ -37,6 +37,8 @@ class GradientButton : public QAbstractButton {
   QColor colorSombraTexto{200, 200, 200};
   QPoint desplazamientoSombra{1, 1};
   int radioSombra = 1;  // a shadow of radius > 0 is spread one pixel around its offset
+  // A caption wider than the button breaks at its blanks onto more lines.
+  bool partirTexto = false;
 
   QString caption() const { return text(); }
   void setCaption(const QString& c) { setText(c); }

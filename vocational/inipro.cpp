@@ -15,6 +15,7 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "data/deslizamiento.h"
+#include "vocational/lugares_fp.h"
 #include "vocational/marco.h"
 
 using platform::crear;
@@ -30,11 +31,22 @@ constexpr int kAltoPanelSel = 345;
 // The gradient buttons of this window are 35 high.
 constexpr int kAltoBoton = 35;
 
-// A caption wider than its button is set one point smaller at a time, down to 6 points,
-// so that it shows whole in every language.
+// A caption wider than its button goes onto two lines when its words fit the width and
+// the two lines its height; otherwise it is set one point smaller at a time, down to 6
+// points, so that it shows whole in every language.
 void ajustarTexto(platform::GradientButton* b) {
   QFont f = b->normal.fuente.value_or(b->font());
-  while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(b->caption()) > b->width() - 8)
+  const int ancho = b->width() - 8;
+  const QFontMetrics m(f);
+  b->partirTexto = false;
+  if (m.horizontalAdvance(b->caption()) > ancho) {
+    const QRect dos = m.boundingRect(QRect(0, 0, ancho, 1000), Qt::TextWordWrap, b->caption());
+    if (dos.width() <= ancho && dos.height() <= b->height() - 4 && dos.height() <= 2 * m.lineSpacing()) {
+      b->partirTexto = true;
+      return;
+    }
+  }
+  while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(b->caption()) > ancho)
     f.setPointSize(f.pointSize() - 1);
   b->setFont(f);
   b->normal.fuente = f;
@@ -111,8 +123,9 @@ void TFIniPro::crearComponentes() {
   BotTra = crear<GradientButton>(c, "BotTra", 713, 524, 129, 40);
   BotImprimir = crear<GradientButton>(c, "BotImprimir", 865, 524, 89, 40);
 
-  ocultar({mapa, PanelMapa, ListSelLugFP, PanelCarSel, PanelSelTit, ListPreFam, ListTitFP, ListFPExpli, Labeltitulo,
-           Listsel, reja, BotRequisitos, BotAsig, BotTra, BotImprimir});
+  // The page panel shows once it has something to hold.
+  ocultar({mapa, PanelMapa, ListSelLugFP, PanelCarSel, PanelSelTit, PanelSel, ListPreFam, ListTitFP, ListFPExpli,
+           Labeltitulo, Listsel, reja, BotRequisitos, BotAsig, BotTra, BotImprimir});
   // The name of the region follows the pointer over the map.
   PanelMapa->raise();
 
@@ -120,8 +133,8 @@ void TFIniPro::crearComponentes() {
   TimerEstrellas = new Timer(this, "TimerEstrellas", 200);
   TimerSlide = new Timer(this, "TimerSlide", 30);
 
-  // The label lands at the pointer's map coordinates, 130 pixels lower, in the window.
-  areasMapa_ = std::make_unique<MapaAreas>(mapa, PanelMapa, TipoMapa::Regiones, QPoint(0, 130));
+  // The label follows the pointer, just under it.
+  areasMapa_ = std::make_unique<MapaAreas>(mapa, PanelMapa, TipoMapa::Regiones, mapa->pos() + QPoint(0, 22));
 }
 
 void TFIniPro::conectar() {
@@ -146,6 +159,11 @@ void TFIniPro::conectar() {
   connect(mapa, &PictureBox::mouseMoved, this,
           [this](Qt::KeyboardModifiers m, QPoint p) { mapaMouseMove(m, p.x(), p.y()); });
   connect(ListSelLugFP, &ListBox::clicked, this, [this] { ListSelLugFPClick(ListSelLugFP); });
+  // A row cut by its list or grid gives its whole text in the hint.
+  for (platform::ListBox* l : {ListSelLugFP, Listsel})
+    connect(l, &ListBox::mouseMoved, this, [l](Qt::KeyboardModifiers, QPoint p) { PistaFilaCortada(l, p, 20); });
+  connect(reja, &platform::StringGrid::mouseMoved, this,
+          [this](Qt::KeyboardModifiers, QPoint p) { PistaCeldaCortada(reja, p, 20); });
   ListSelLugFP->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelLugFPDrawItem(i, r, e); };
   connect(BotLug, &QAbstractButton::clicked, this, [this] { BotLugClick(BotLug); });
   connect(BotRetrocederFP, &QAbstractButton::clicked, this, [this] { BotRetrocederFPClick(BotRetrocederFP); });
@@ -270,12 +288,15 @@ void TFIniPro::limpiarMapa() {
 }
 
 void TFIniPro::BotRetrocederFPClick(QObject*) {
-  // Localities listed in a region of several provinces: back to its provinces.
+  // Localities listed in a region of several provinces: back to its provinces, as the
+  // region click showed them (no province named, no grid, nothing to print).
   if (LugaresListados == 1 && NumProvincias > 1) {
     LugaresListados = 0;
     rejaVacia();
     ListSelLugFP->clear();
     for (int p = 1; p <= NumProvincias && ProvinciasRegion.dentro(p); ++p) ListSelLugFP->addItem(ProvinciasRegion[p]);
+    ocultar({BotImprimir, PanelSel});
+    PanelCarSel->setCaption(QString());
     ListSelLugFPClick(ListSelLugFP);
     return;
   }
@@ -283,42 +304,66 @@ void TFIniPro::BotRetrocederFPClick(QObject*) {
 
   if (ModoPorLugar) {
     rejaSinFilas();
-    ocultar({reja, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp, PanelSelTit0, ListFPExpli, ListSelLugFP, Listsel});
+    ocultar({reja, PanelSel, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp, PanelSelTit0, ListFPExpli, ListSelLugFP,
+             Listsel, PanelMapa});
     limpiarMapa();
     if (mapa->isHidden()) {
-      // Back to the map.
-      mostrar({mapa, PanelMapa});
+      // Back to the map; the region label comes back with the pointer.
+      mapa->show();
       return;
     }
-    ocultar({mapa, PanelMapa, BotRetrocederFP});
+    dejarModoLugar();
+    BotRetrocederFP->hide();
     Programa().volverAInicio(this);
     return;
   }
 
   if (ModoPorTitulo) {
     if (ListSelFp->isHidden()) {
-      // From a title page back to the families and titles chosen before.
+      // From a title page back to the families and titles chosen before, beside the
+      // group list: the title's map, caption, page heading and buttons go.
+      TimerParpadeo->setEnabled(false);
+      ContadorParpadeo = 0;
       Listsel->hide();
       rejaSinFilas();
-      reja->hide();
-      mostrar({ListSelFp, PanelSelTit0, PanelSelTit, PanelCarSel, PanelSel, ListPreFam, ListFPExpli, ListTitFP,
-               Labeltitulo});
+      ocultar({reja, mapa, PanelMapa, PanelCarSel, BotRequisitos, BotAsig, BotTra, BotImprimir});
+      PanelCarSel->setCaption(QString());
+      PanelSelTit->setCaption(txt[578]);
+      // The preview comes back with the pointer over a title.
+      mostrar({ListSelFp, PanelSelTit0, PanelSelTit, PanelSel, ListPreFam, ListTitFP, Labeltitulo, BotLug});
+      ListFPExpli->hide();
+      ListFPExpli->clear();
+      FilaSobreTitulo = 0;
+      GrupoElegido = 1;
       limpiarMapa();
       return;
     }
-    // From the group list: out of the window.
-    ocultar({PanelSelTit0, ListSelLugFP, mapa, PanelMapa, PanelCarSel, PanelSelTit});
+    // From the group list: out of the window, which opens again on its group list.
+    ocultar({ListSelLugFP, mapa, PanelMapa, PanelCarSel, PanelSelTit});
     rejaSinFilas();
     reja->hide();
     ocultar({PanelSel, Listsel, ListPreFam, ListFPExpli, ListTitFP, Labeltitulo, ListSelFp, BotImprimir, BotTra,
              BotAsig, BotLug, BotRequisitos, BotRetrocederFP});
+    PanelSelTit0->show();
+    GrupoElegido = 0;
     Programa().volverAInicio(this);
   }
+}
+
+void TFIniPro::dejarModoLugar() {
+  rejaSinFilas();
+  ocultar({mapa, PanelMapa, reja, PanelSel, PanelSelTit, PanelCarSel, BotImprimir, ListSelLugFP, Listsel});
+  limpiarMapa();
+  LugaresListados = 0;
+  PanelSelTit0->show();
+  GrupoElegido = 0;
 }
 
 bool TFIniPro::FormCloseQuery() {
   TimerParpadeo->setEnabled(false);
   BotRetrocederFPClick(this);
+  // Whatever the back step left of the place mode does not come back at the next opening.
+  if (ModoPorLugar && isVisible()) dejarModoLugar();
   // The maze edition goes home by the common rule (the wizard, the maze, the main menu);
   // the classic close box always ends on the main menu, after any other home window.
   if (EdicionLaberinto())

@@ -136,6 +136,9 @@ class TFIniPro : public platform::FormBase {
   void rejaSinFilas();
   // The map picture drawn again (which wipes the marks) and the marks stopped.
   void limpiarMapa();
+  // Everything of the place mode hidden, the group list's heading back: the state the
+  // window is left in when the place mode goes home.
+  void dejarModoLugar();
   // The page lines of a title page on screen, or appended to the printout.
   void mostrarPagina(int cabecera, const QStringList& lineas, bool arriba);
   void imprimirBloque(int cabecera, const QStringList& lineas);

@@ -9,19 +9,8 @@
 #include "platform/panel.h"
 #include "platform/services.h"
 #include "platform/stringgrid.h"
+#include "vocational/lugares_fp.h"
 #include "vocational/inipro.h"
-
-namespace {
-
-// The text with its ASCII letters in capitals (other letters as they are).
-QString MayusculasAscii(const QString& s) {
-  QString r = s;
-  for (QChar& c : r)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  return r;
-}
-
-}  // namespace
 
 void TFIniPro::BotImprimirClick(QObject*) {
   ModoImpresionBasica = 1;
@@ -40,7 +29,7 @@ void TFIniPro::BotImprimirClick(QObject*) {
     ListSelLugFPClick(ListSelLugFP);
     NumLineasNegrita = 0;
     for (int i = 1; i <= LineasImpresion; ++i)
-      (*BufferImpresion)[i] = (*BufferImpresion)[i].str().left(44) + (*BufferImpresion2)[i].str();
+      (*BufferImpresion)[i] = UnirColumnasLugar((*BufferImpresion)[i], (*BufferImpresion2)[i]);
   } else {
     if (!RegionElegidaBasica) {
       platform::servicios().mensaje(txt[585]);
@@ -58,7 +47,7 @@ void TFIniPro::BotImprimirClick(QObject*) {
     BotTraClick(BotImprimir);
     vacia();
     if (AnadirLineaImpresion(*BufferImpresion, LineasImpresion, txt[323])) MarcarNegrita(LineasImpresion);
-    const QString region = MayusculasAscii(platform::CopyPas((*Comunidades)[ComunidadSeleccionada], 3, 30));
+    const QString region = platform::CopyPas((*Comunidades)[ComunidadSeleccionada], 3, 30).toUpper();
     AnadirLineaImpresion(*BufferImpresion, LineasImpresion, QStringLiteral("***  ") + region + QStringLiteral("  ***"));
     for (int r = 0; r < reja->rowCount(); ++r)
       AnadirLineaImpresion(*BufferImpresion, LineasImpresion, reja->cell(0, r) + QStringLiteral("  ") + reja->cell(1, r));

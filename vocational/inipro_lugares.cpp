@@ -102,8 +102,9 @@ void TFIniPro::llenarReja(const Listado& l, int primeraFila, int ancho) {
 void TFIniPro::BotLugClick(QObject*) {
   ModoPorLugar = 1;
   ModoPorTitulo = 0;
+  // The region label shows once the pointer is over the map.
   mapa->show();
-  PanelMapa->show();
+  PanelMapa->hide();
   PanelSelTit->setCaption(txt[190]);
   PanelSelTit->show();
   for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, ListSelFp, Listsel, PanelSelTit0, ListTitFP, Labeltitulo,
@@ -128,8 +129,7 @@ void TFIniPro::ListSelLugFPClick(QObject*) {
   if (idx == 0) return;
   QChar letra;
   if (LugaresListados == 0) {
-    int codigo = PrimerCodigo + idx - 1;
-    if (codigo == 35) codigo = 34;  // the places of code 35 are listed under code 34's
+    const int codigo = PrimerCodigo + idx - 1;
     if (!CodigosFP.dentro(codigo)) return;
     SeccionActual = CaracterEn(CodigosFP[codigo], 0);
     letra = CaracterEn(CodigosFP[codigo], 1);

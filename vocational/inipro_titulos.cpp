@@ -116,7 +116,8 @@ void TFIniPro::ListPreFamMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
   ListTitFP->clear();
   for (int i = 1; i <= n; ++i) ListTitFP->addItem((*LineasTrabajo)[i]);
   Labeltitulo->show();
-  Labeltitulo->move(ListTitFP->x(), ListTitFP->y() - 15);
+  // The hint sits just above the list, clear of its top border.
+  Labeltitulo->move(ListTitFP->x(), ListTitFP->y() - Labeltitulo->height() - 1);
   Labeltitulo->setCaption(n > 0 ? QString(26, QLatin1Char(' ')) + txt[307] + QStringLiteral("...")
                                 : nombre + QStringLiteral(" - ") + txt[292]);
   FilaSobreTitulo = 0;
@@ -180,6 +181,8 @@ void TFIniPro::ListTitFPMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) 
   if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
   TimerEstrellas->setEnabled(true);
   TimerParpadeo->setEnabled(true);
+  // The title opens on its first page.
+  BotRequisitosClick(ListTitFP);
 }
 
 // Nine ticks 200 ms apart: the title shows on the odd ones and ends shown.
@@ -225,6 +228,8 @@ void TFIniPro::botAsigClick(QObject*) {
   lineas << QString();
   lineas << EntradasTituloBasica(TituloBasicaActual, kEntradasDescripcion + 1, kEntradasBloque);
   if (ModoImpresionBasica) {
+    // The block's unused entries at its end leave no blank lines in the printout.
+    while (!lineas.isEmpty() && SinBlancos(lineas.last())) lineas.removeLast();
     imprimirBloque(312, lineas);
     return;
   }

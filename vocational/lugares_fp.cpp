@@ -1,9 +1,13 @@
 #include "vocational/lugares_fp.h"
 
+#include <QFontMetrics>
+#include <QToolTip>
 #include <QWidget>
 
 #include "data/enlace.h"
+#include "platform/label.h"
 #include "platform/listbox.h"
+#include "platform/stringgrid.h"
 #include "platform/texto.h"
 
 void PrepararProvincias(int region) {
@@ -47,4 +51,38 @@ void GuardarListado(const Listado& l, int base, Tabla<int, 1, kMaxLineasListado>
     (*BufferImpresion2)[linea] = l.lineas[i].columna2;
     if (titulos.dentro(linea)) titulos[linea] = l.lineas[i].titulo;
   }
+}
+
+QString UnirColumnasLugar(const QString& primera, const QString& segunda) {
+  if (platform::TrimRightPas(segunda).isEmpty()) return primera;
+  return primera.left(44) + segunda;
+}
+
+namespace {
+
+// The whole text as a hint when it is wider than `ancho` pixels in the font; else none.
+QString pistaSiCortado(const QFont& fuente, const QString& texto, int ancho) {
+  const QString limpio = platform::TrimRightPas(texto);
+  const bool cortado = !limpio.isEmpty() && QFontMetrics(fuente).horizontalAdvance(limpio) > ancho;
+  return cortado ? platform::HtmlDeHint(limpio) : QString();
+}
+
+}  // namespace
+
+// A list view shows the hint of the item under the pointer, so the row carries it.
+void PistaFilaCortada(platform::ListBox* lista, QPoint p, int sangria) {
+  const int fila = lista->itemAtY(p.y());
+  if (fila < 0 || !lista->item(fila)) return;
+  lista->item(fila)->setToolTip(pistaSiCortado(lista->font(), lista->itemText(fila), lista->viewport()->width() - sangria));
+}
+
+// The grid shows its own hint; a hint on show for another cell goes, so that this one's
+// appears.
+void PistaCeldaCortada(platform::StringGrid* reja, QPoint p, int sangria) {
+  int c = -1, r = -1;
+  const QString pista =
+      reja->mouseToCell(p, c, r) ? pistaSiCortado(reja->font(), reja->cell(0, r), reja->colWidth(0) - sangria) : QString();
+  if (pista == reja->toolTip()) return;
+  QToolTip::hideText();
+  reja->setToolTip(pista);
 }

@@ -4,6 +4,7 @@
 // a chosen province, the district that opens a sub-district list, and the lines of a places
 // listing kept for printing and for the titles of the grid's rows.
 
+#include <QPoint>
 #include <QString>
 
 #include "data/enlace_medio.h"
@@ -12,6 +13,7 @@ class QWidget;
 
 namespace platform {
 class ListBox;
+class StringGrid;
 }
 
 constexpr int kRegionComarcas = 9;  // the region of the district map
@@ -35,6 +37,16 @@ QString CodigoProvincia(int k);
 // any other district returns false and is searched at once.
 bool AbrirSubcomarcas(int comarca, QWidget* lista, QWidget* cerrar);
 
+// A line of a places-list printout: the first column in its 44 characters followed by
+// the second; a line without a second column (a title) is kept whole.
+QString UnirColumnasLugar(const QString& primera, const QString& segunda);
+
 // The listing's lines from line base + 1 on into the print buffers (text and second
 // column), and the title of each line into `titulos`, emptied first.
 void GuardarListado(const Listado& l, int base, Tabla<int, 1, kMaxLineasListado>& titulos);
+
+// The hint of a list or grid under the pointer at p (viewport coordinates): the whole
+// text of the row or first-column cell there when it does not fit, drawn `sangria` pixels
+// in; no hint over a text that fits or over no row.
+void PistaFilaCortada(platform::ListBox* lista, QPoint p, int sangria);
+void PistaCeldaCortada(platform::StringGrid* reja, QPoint p, int sangria);

@@ -14,6 +14,7 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "questionnaires/itinerarios.h"
+#include "vocational/lugares_fp.h"
 #include "data/deslizamiento.h"
 
 using platform::TrimPas;
@@ -29,6 +30,9 @@ constexpr int kTicksFaseHeli = 36;
 constexpr int kPasoHeli = 15;
 constexpr int kTopHeli = 150;
 constexpr TColor ColorBlancoRotulo = 0x00FFFFFF;
+// Where the text of an owner-drawn row begins (after its icon), and of a plain list's.
+constexpr int kSangriaFilas = 20;
+constexpr int kSangriaLista = 4;
 
 }  // namespace
 
@@ -207,8 +211,15 @@ void TForm3::conectar() {
   // The map label disappears when the pointer leaves the maps.
   connect(degradeMapa2, &PictureBox::mouseMoved, this,
           [this](Qt::KeyboardModifiers m, QPoint p) { degradeMapa2MouseMove(m, p.x(), p.y()); });
-  connect(reja, &platform::StringGrid::mouseMoved, this,
-          [this](Qt::KeyboardModifiers m, QPoint p) { rejaMouseMove(m, p.x(), p.y()); });
+  connect(reja, &platform::StringGrid::mouseMoved, this, [this](Qt::KeyboardModifiers m, QPoint p) {
+    rejaMouseMove(m, p.x(), p.y());
+    PistaCeldaCortada(reja, p, kSangriaFilas);
+  });
+  // A row cut by its list gives its whole text in the hint.
+  for (platform::ListBox* l : {ListSelLugFP, listSelFP})
+    connect(l, &ListBox::mouseMoved, this, [l](Qt::KeyboardModifiers, QPoint p) { PistaFilaCortada(l, p, kSangriaFilas); });
+  connect(listBarcelona, &ListBox::mouseMoved, this,
+          [this](Qt::KeyboardModifiers, QPoint p) { PistaFilaCortada(listBarcelona, p, kSangriaLista); });
 
   // Families and titles.
   ListPreFam->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListPreFamDrawItem(i, r, e); };
@@ -226,6 +237,11 @@ void TForm3::conectar() {
   connect(botAsig, &QAbstractButton::clicked, this, [this] { botAsigClick(botAsig); });
   listSelFP->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { listSelFPDrawItem(i, r, e); };
   reja->OnDrawCell = [this](int c, int r, const QRect& rect, platform::EstadoCelda) { rejaDrawCell(c, r, rect); };
+  // A press selects the row under the pointer, as the double click reads it.
+  connect(reja, &platform::StringGrid::mousePressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) {
+    int c = -1, r = -1;
+    if (reja->mouseToCell(p, c, r)) reja->setSelection({c, r, c, r});
+  });
   connect(reja, &platform::StringGrid::doubleClicked, this, [this] { rejaDblClick(reja); });
 
   // The questionnaire.

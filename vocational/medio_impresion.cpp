@@ -9,6 +9,7 @@
 #include "platform/panel.h"
 #include "platform/stringgrid.h"
 #include "platform/texto.h"
+#include "vocational/lugares_fp.h"
 #include "vocational/medio.h"
 
 using platform::TrimRightPas;
@@ -17,8 +18,6 @@ namespace {
 
 // A dossier of every region over this many lines asks for a choice of regions.
 constexpr int kLineasSinEleccion = 150;
-// Width of the first column when the places list's two columns are joined.
-constexpr int kAnchoColumnaLugar = 44;
 // Bold marks the page headings take (1-3) before the region headings.
 constexpr int kNegritasDePagina = 3;
 
@@ -45,7 +44,7 @@ void TForm3::BotImprimirClick(QObject*) {
     ListSelLugFPClick(BotImprimir);
     NumLineasNegrita = 0;
     for (int i = 1; i <= LineaActualImpresion; ++i)
-      (*BufferImpresion)[i] = (*BufferImpresion)[i].str().left(kAnchoColumnaLugar) + (*BufferImpresion2)[i].str();
+      (*BufferImpresion)[i] = UnirColumnasLugar((*BufferImpresion)[i], (*BufferImpresion2)[i]);
     acabar();
   } else if (ModoPorTitulo) {
     ModoImpresionGM = 1;
@@ -59,7 +58,7 @@ void TForm3::BotImprimirClick(QObject*) {
     botAsigClick(BotImprimir);
     lineaDossier(QString(34, QLatin1Char('_')));
     lineaDossier(QString());
-    lineaDossier(QStringLiteral("-") + MayusculasAZ(txt[317]));
+    lineaDossier(QStringLiteral("-") + txt[317].toUpper());
     lineaDossier(QString());
     const int antesDeLugares = LineaActualImpresion;
 

@@ -210,7 +210,7 @@ void TForm3::ListarLugaresRegionGM(int region) {
   if (ModoImpresion) {
     if (n == 0) return;
     AnadirLineaImpresion(*BufferImpresion, LineaActualImpresion,
-                         QStringLiteral("***  ") + MayusculasAZ(CopyPas((*Comunidades)[region], 3, 30)) +
+                         QStringLiteral("***  ") + CopyPas((*Comunidades)[region], 3, 30).toUpper() +
                              QStringLiteral("  ***"));
     AnadirLineaImpresion(*BufferImpresion, LineaActualImpresion, QString());
     for (const LineaListado& x : l.lineas)

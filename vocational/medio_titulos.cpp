@@ -193,12 +193,20 @@ void TForm3::BotRetrocederFPClick(QObject*) {
   abandonarSeleccionImpresion();
   // A province's places are listed in a region of several provinces: back to its
   // provinces.
+  // provinces, as the region click showed them: an empty grid, no province named, nothing
+  // to print.
   if (LugaresDeProvincia && NumProvincias > 1) {
     LugaresDeProvincia = 0;
+    RejaDeTitulos = 1;
     vaciarReja();
     ListSelLugFP->clear();
     for (int p = 1; p <= NumProvincias && p <= kMaxProvinciasRegion; ++p) ListSelLugFP->addItem(ProvinciasRegion[p]);
-    ListSelLugFPClick(ListSelLugFP);
+    ListSelLugFP->show();
+    BotImprimir->hide();
+    BotTodoFP->hide();
+    PanelCarSel->setCaption(QString());
+    PanelSelTit->setCaption(txt[190] + QStringLiteral(" - ") + txt[390]);
+    TodoFP = 0;
     return;
   }
   if (NumProvincias == 1) LugaresDeProvincia = 0;
@@ -227,10 +235,11 @@ void TForm3::BotRetrocederFPClick(QObject*) {
       reja->setCursor(Qt::ArrowCursor);
       RejaDeTitulos = 0;
     } else {
-      // Back to the region map.
+      // Back to the region map: nothing of the district map, the sub-district list or
+      // the places stays over it.
       ocultar({ListSelLugFP, BotImprimir, BotTodoFP});
       PanelEstrellas->show();
-      ocultar({mapac, mapam});
+      ocultar({mapac, mapam, listBarcelona, BotCerrar, PanelMapa});
       vaciarReja();
       ocultar({PanelSelec, reja, listSelFP, PanelSelTit, PanelCarSel});
       PanelCarSel->setCaption(QString());
@@ -240,13 +249,24 @@ void TForm3::BotRetrocederFPClick(QObject*) {
     return;
   }
   if (conMapa) {
-    // A title is open: back to the family and title lists.
+    // A title is open: back to the family and title lists, without the title's caption
+    // or page heading (a title opened from the places grid goes back to the groups).
     ocultar({reja, LabAyuGM, HeliPeque, BotPuesto, botRequisitos, botAsig, BotImprimir, BotTodoFP, mapac, mapam,
              listBarcelona, BotCerrar});
     borrarMapa();
-    ocultar({PanelEstrellas, PanelMapa, listSelFP});
+    ocultar({PanelEstrellas, PanelMapa, listSelFP, PanelCarSel});
+    TimerParpadeo->setEnabled(false);
+    ContadorParpadeo = 0;
+    PanelCarSel->setCaption(QString());
+    PanelSelTit->show();
     ListPreFam->show();
+    if (ListPreFam->count() == 0 || ListTit->count() == 0) {
+      BotRetroFamiClick(BotRetrocederFP);
+      return;
+    }
+    PanelSelTit->setCaption(txt[578]);
     ListTit->show();
+    Labeltitulo->show();
     VistaGruposFamilias = 0;
     return;
   }

@@ -13,6 +13,9 @@
 #include "platform/picturebox.h"
 #include "platform/timer.h"
 #include "data/deslizamiento.h"
+#include "platform/listbox.h"
+#include "platform/stringgrid.h"
+#include "vocational/lugares_fp.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -34,6 +37,10 @@ QString NombreProvincia;
 Tabla<int, 1, kMaxLineasListado> TituloDeFila;
 
 namespace {
+
+// Where the text of an owner-drawn row begins (after its icon), and of a plain list's.
+constexpr int kSangriaFilas = 20;
+constexpr int kSangriaLista = 4;
 
 QFont fuentePixeles(int pixeles) {
   QFont f(FuenteRotulos);
@@ -207,6 +214,14 @@ void TForm8::conectar() {
     if (reja->mouseToCell(p, c, r)) reja->setSelection({c, r, c, r});
   });
   connect(reja, &platform::StringGrid::doubleClicked, this, [this] { rejaDblClick(reja); });
+  // A row cut by its list or grid gives its whole text in the hint.
+  connect(reja, &platform::StringGrid::mouseMoved, this,
+          [this](Qt::KeyboardModifiers, QPoint p) { PistaCeldaCortada(reja, p, kSangriaFilas); });
+  for (platform::ListBox* l : {ListSelLugFP, listSelFP})
+    connect(l, &platform::ListBox::mouseMoved, this,
+            [l](Qt::KeyboardModifiers, QPoint p) { PistaFilaCortada(l, p, kSangriaFilas); });
+  connect(listBarcelona, &platform::ListBox::mouseMoved, this,
+          [this](Qt::KeyboardModifiers, QPoint p) { PistaFilaCortada(listBarcelona, p, kSangriaLista); });
   reja->OnDrawCell = [this](int c, int r, const QRect& rc, platform::EstadoCelda e) { rejaDrawCell(c, r, rc, e); };
   clic(BotRetrocederFP, &TForm8::BotRetrocederFPClick);
   // The two place buttons act on release, over the button or not.
@@ -400,6 +415,8 @@ void TForm8::MenuFP1Click(QObject*) {
   listSelFP->setCursor(Qt::PointingHandCursor);
   ListPreFam->show();
   mostrarGrupos();
+  // The group list has its way back to the start menu.
+  BotRetrocederFP->show();
 }
 
 void TForm8::MenuFP2Click(QObject*) {
@@ -457,6 +474,7 @@ void TForm8::BotRetrocederFPClick(QObject*) {
     ListSelLugFP->clear();
     for (int i = 1; i <= NumProvincias && ProvinciasRegion.dentro(i); ++i) ListSelLugFP->addItem(ProvinciasRegion[i]);
     vaciarReja();
+    PanelCarSel->setCaption(QString());
     ListSelLugFPClick(ListSelLugFP);
     return;
   }
@@ -464,8 +482,7 @@ void TForm8::BotRetrocederFPClick(QObject*) {
     // From a province list, a district or zone map or a grid back to the region map.
     reja->hide();
     PanelEstrellas->show();
-    mapac->hide();
-    mapam->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{mapac, mapam, listBarcelona, BotCerrar, PanelMapa}) w->hide();
     ListSelLugFP->hide();
     vaciarReja();
     PanelCarSel->setCaption(QString());
@@ -509,17 +526,18 @@ void TForm8::BotRetrocederFPClick(QObject*) {
     listSelFP->show();
     return;
   }
-  // Back to the start menu; the title's caption stops blinking.
+  // Back to the start menu from a title or from the lists; the title's caption stops
+  // blinking and the page panel goes with what it held.
   TimerParpadeo->setEnabled(false);
   ContadorParpadeo = 0;
   ListPreFam->resize(ListPreFam->width(), 301);
-  listSelFP->hide();
-  ListTitFP->hide();
-  Labeltitulo->hide();
+  ListaDeGrupos = 1;
+  mostrarGrupos();
+  for (QWidget* w : std::initializer_list<QWidget*>{listSelFP, ListPreFam, ListTitFP, Labeltitulo, PanelFpTit,
+                                                    PanelSel, PanelSelTit, PanelCarSel, BotRetrocederFP})
+    w->hide();
   PanelCarSel->setCaption(QString());
   PanelSelTit->setCaption(QString());
-  PanelFpTit->hide();
-  BotRetrocederFP->hide();
   PanelFP->show();
 }
 

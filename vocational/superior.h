@@ -275,6 +275,8 @@ class TForm8 : public platform::FormBase {
   void vaciarReja();
   bool rejaVacia() const;
   void mapaLimpio();
+  // The caption of PanelCarSel in the largest face up to 20 pixels that fits its width.
+  void rotuloCarSel(const QString& texto);
   // The grid with lines from the top or from a row, sliding in.
   void llenarReja(const Listado& l, int primera, bool cortar44);
   std::unique_ptr<MapaAreas> areasMapa_, areasMapaC_, areasMapaM_;

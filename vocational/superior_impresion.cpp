@@ -10,6 +10,7 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/texto.h"
+#include "vocational/lugares_fp.h"
 #include "vocational/superior.h"
 
 using platform::CopyPas;
@@ -162,13 +163,11 @@ void TForm8::BotImprimirClick(QObject*) {
   LineasImpresion = 0;
   ListarLugaresGS(seccion, true, letra);
 
-  // One line a row: the first column cut to 44 characters, then the second; the
-  // localities' headings bold.
+  // One line a row, the two columns joined; the localities' headings bold.
   NumLineasNegrita = 0;
   for (int l = 1; l <= LineasImpresion; ++l) {
-    const QString primera = (*BufferImpresion)[l].str().left(44);
-    (*BufferImpresion)[l] = primera + (*BufferImpresion2)[l].str();
-    if (primera.startsWith(QLatin1Char('-'))) MarcarNegrita(l);
+    (*BufferImpresion)[l] = UnirColumnasLugar((*BufferImpresion)[l], (*BufferImpresion2)[l]);
+    if ((*BufferImpresion)[l].str().startsWith(QLatin1Char('-'))) MarcarNegrita(l);
   }
   if (EjecutarDialogoImpresion()) ImprimirColumnas(*BufferImpresion, LineasImpresion, true);
 }

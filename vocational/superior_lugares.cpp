@@ -20,8 +20,8 @@ using platform::TrimRightPas;
 
 namespace {
 
-// Entries of listBarcelona that name a district (the fifth one names none).
-constexpr int kSubcomarcas = 4;
+// The entry of listBarcelona that names no district (the heading of the city's).
+constexpr int kSeparadorSubcomarcas = 5;
 
 // Icons of the degrees window's bullets: localities and provinces, title rows.
 constexpr int kIconoLugar = 5;
@@ -81,7 +81,7 @@ void TForm8::mapamClick(QObject*) {
 
 void TForm8::listBarcelonaClick(QObject*) {
   const int i = listBarcelona->itemIndex() + 1;
-  if (i < 1 || i > kSubcomarcas) return;
+  if (i < 1 || i == kSeparadorSubcomarcas || kComarcasMapa + i > NumComarcas) return;
   RegionActual = ComarcaSeleccionada = kComarcasMapa + i;
   ListSelLugFPClick(listBarcelona);
 }
@@ -165,7 +165,7 @@ void TForm8::ListarLugaresGS(const SeccionFP& seccion, bool imprimir, QChar letr
       NombreProvincia = ListSelLugFP->itemText(ListSelLugFP->itemIndex());
     PanelCarSel->show();
     reja->show();
-    PanelCarSel->setCaption(TrimRightPas(NombreProvincia));
+    rotuloCarSel(TrimRightPas(NombreProvincia));
     ListSelLugFP->show();
     ListSelLugFP->raise();
     ListSelLugFP->clear();
@@ -190,7 +190,7 @@ void TForm8::ListarLugaresGS(const SeccionFP& seccion, bool imprimir, QChar letr
     PanelSelTit->setCaption(txt[190] + QStringLiteral(" - ") + (TodaFPGS ? txt[391] : txt[392]));
     RejaConTitulos = 1;
   }
-  PanelCarSel->setCaption(ModoZonas      ? QStringLiteral("Madrid")
+  rotuloCarSel(ModoZonas      ? QStringLiteral("Madrid")
                           : ModoComarcas ? TrimRightPas(nombreComarca)
                                          : TrimRightPas(NombreProvincia));
   listSelFP->hide();

@@ -1,6 +1,7 @@
 // Family mode of the higher-level window: groups, families and titles, the chosen title
 // blinking over the title menu, the title pages on screen and the statistics buttons.
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include "data/enlace_aspecto.h"
@@ -140,7 +141,7 @@ void TForm8::ElegirTituloGS() {
   BotRetrocederFP->show();
   TituloGSActual = titulo;
   PanelCarSel->show();
-  PanelCarSel->setCaption(NombreTituloGS(TituloGSActual));
+  rotuloCarSel(NombreTituloGS(TituloGSActual));
   PanelSelTit->setCaption(QString());
   ContadorParpadeo = 0;
   TimerParpadeo->setEnabled(true);
@@ -155,10 +156,23 @@ void TForm8::ElegirTituloGS() {
   MenuFPTitEst->setCaption(txt[227]);
 }
 
+void TForm8::rotuloCarSel(const QString& texto) {
+  // A long title (in Galician some take 46 letters) is set smaller rather than spill
+  // past the panel's edges; while the caption blinks off the face stays.
+  if (!texto.isEmpty()) {
+    QFont f = PanelCarSel->font();
+    int px = 20;
+    f.setPixelSize(px);
+    while (px > 12 && QFontMetrics(f).horizontalAdvance(texto) > PanelCarSel->width() - 8) f.setPixelSize(--px);
+    if (f != PanelCarSel->font()) PanelCarSel->setFont(f);
+  }
+  PanelCarSel->setCaption(texto);
+}
+
 // Nine ticks 200 ms apart: the title shows on the odd ones and ends shown.
 void TForm8::TimerParpadeoTimer(QObject*) {
   ++ContadorParpadeo;
-  PanelCarSel->setCaption(ContadorParpadeo % 2 == 1 ? NombreTituloGS(TituloGSActual) : QString());
+  rotuloCarSel(ContadorParpadeo % 2 == 1 ? NombreTituloGS(TituloGSActual) : QString());
   if (ContadorParpadeo > 8) {
     TimerParpadeo->setEnabled(false);
     ContadorParpadeo = 0;
@@ -202,14 +216,28 @@ void TForm8::MenuFpTit4Click(QObject*) {
 
 void TForm8::MenuFpTit6Click(QObject*) {
   ResaltarMenuFP(MenuFpTit6);
-  ListTitFP->show();
-  Labeltitulo->show();
+  // The family lists come back without the title's caption or its page heading; a title
+  // opened from the places grid has no family list to go back to, so the groups show.
+  TimerParpadeo->setEnabled(false);
+  ContadorParpadeo = 0;
+  PanelCarSel->setCaption(QString());
+  PanelCarSel->hide();
   listSelFP->hide();
-  ListPreFam->show();
-  ListaDeGrupos = 0;
   PanelFpTit->hide();
   PanelFP->hide();
+  PanelSel->show();
+  PanelSelTit->show();
+  ListPreFam->show();
   BotRetrocederFP->show();
+  if (ListaDeGrupos == 1 || ListTitFP->count() == 0) {
+    LimpiarTitulosGS();
+    PanelFP->hide();
+    PanelSelTit->setCaption(txt[595]);
+    return;
+  }
+  PanelSelTit->setCaption(txt[578]);
+  ListTitFP->show();
+  Labeltitulo->show();
 }
 
 void TForm8::MenuFPTitEstClick(QObject*) {

@@ -383,6 +383,10 @@ SENDARA_INVARIANTES({
            if (!letras.contains(s.at(0))) fallos << QStringLiteral("%1:%2 letter %3 belongs to no slot of this list").arg(rel).arg(n + 1).arg(s.at(0));
            vistas.insert(s.at(0));
            if (s.mid(1, 17).trimmed().isEmpty()) fallos << QStringLiteral("%1:%2 has no locality").arg(rel).arg(n + 1);
+           // A locality of 17 characters is kept apart from the centre's name.
+           if (!EsCorteLargo(QChar(u'1' + k), s.at(0)) && s.size() > 18 &&
+               s.at(17) != QLatin1Char(' ') && s.at(18) != QLatin1Char(' '))
+             fallos << QStringLiteral("%1:%2 \"%3\" runs into the centre").arg(rel).arg(n + 1).arg(s.mid(1, 30));
            if (s.mid(45, 9).trimmed().isEmpty()) fallos << QStringLiteral("%1:%2 has no second column").arg(rel).arg(n + 1);
          }
          for (QChar x : letras)

@@ -140,10 +140,13 @@ TEST_F(TablasBasica, LocalidadesYCentrosDeUnaProvincia) {
   EXPECT_EQ(t.at(7), "-Huesca           IES D");
   EXPECT_EQ(t.at(8), QString::fromUtf8("Jardinería"));
   EXPECT_EQ(lista.lineas.at(0).columna2, QString::fromUtf8("Público  "));
-  // A listing that reaches its bound stops there.
+  // A listing that reaches its bound leaves out the place it cut and the later ones, and
+  // says how many in its last line.
   const Listado corta = ListarLugaresBasica(loc, s, 0, 5);
-  EXPECT_EQ(corta.lineas.size(), 5);
   EXPECT_FALSE(corta.completo);
+  ASSERT_EQ(corta.lineas.size(), 4);  // the first place whole, then the note
+  EXPECT_EQ(corta.lugaresFuera, loc.filas.size() - 1);
+  EXPECT_EQ(corta.lineas.last().texto, txt[747] + QStringLiteral(" ") + QString::number(corta.lugaresFuera));
 
   // A province without a basic title: one empty locality, no line.
   const LocalidadesBasica vacia = LocalidadesBasicaDe(s, QLatin1Char('Z'), false);

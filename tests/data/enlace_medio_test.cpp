@@ -271,11 +271,32 @@ TEST_F(Lugares, RejaDeLugaresConYSinTodosLosNiveles) {
   EXPECT_EQ(l.lineas[2].titulo, 3);
 }
 
-TEST_F(Lugares, UnListadoLargoSeCortaEnElLimite) {
-  const auto l = ListarLugares(s1(), FilasDeProvincia(s1(), QLatin1Char('6')), true, 3, 10);
-  EXPECT_EQ(l.lineas.size(), 10);
-  EXPECT_FALSE(l.completo);
-  EXPECT_EQ(l.lineaElegida, 0);  // the chosen place did not fit
+// A listing that reaches its bound leaves out the place it cut and every later one, and
+// says so in its last line, within the bound.
+TEST_F(Lugares, UnListadoLargoSeCortaEnElLimiteYLoDice) {
+  const QString aviso = txt[747] + QStringLiteral(" 2");
+  const struct {
+    int limite;
+    int lineas;  // the first place's block (8 lines, the last one blank) and the note
+  } casos[] = {{10, 9}, {8, 8}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.limite);
+    const auto l = ListarLugares(s1(), FilasDeProvincia(s1(), QLatin1Char('6')), true, 3, c.limite);
+    EXPECT_FALSE(l.completo);
+    EXPECT_EQ(l.lugaresFuera, 2);  // Sierra de Guara, cut halfway, and Jaca
+    ASSERT_EQ(l.lineas.size(), c.lineas);
+    EXPECT_EQ(l.lineas.last().texto, aviso);
+    EXPECT_EQ(l.lineas.last().titulo, 0);
+    EXPECT_TRUE(l.lineas.first().texto.startsWith(QStringLiteral("-Huesca")));
+    EXPECT_EQ(l.lineaElegida, 0);  // the chosen place did not fit
+  }
+  // The places of a title in a region: the ones past the bound are counted too.
+  const auto r = ListarLugaresRegion(2, 3, 2);
+  EXPECT_EQ(r.lugaresFuera, 1);
+  ASSERT_EQ(r.lineas.size(), 2);
+  EXPECT_EQ(r.lineas.last().texto, txt[747] + QStringLiteral(" 1"));
+  // Room to spare: no note.
+  EXPECT_TRUE(ListarLugaresRegion(2, 3).completo);
 }
 
 TEST_F(Lugares, LugaresDeUnTituloEnUnaRegion) {

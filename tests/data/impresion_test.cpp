@@ -223,6 +223,47 @@ TEST_F(Impresion, ColumnasCon75LineasUnaPaginaApaisadaDeTresColumnas) {
   }
 }
 
+// A line wider than its column goes on under it in the same column, indented, bold as
+// its line; no printed piece reaches the next column, in either face.
+TEST_F(Impresion, UnaLineaLargaSeParteDentroDeSuColumna) {
+  for (const bool mono : {true, false}) {
+    SCOPED_TRACE(mono);
+    destino.limpiar();
+    llenar(75);
+    // Within the 65 characters a buffer line keeps, and wider than either column.
+    const QString larga = QStringLiteral("Linea 3") + QStringLiteral(" MMMMMMMMM").repeated(5);
+    BufferImpresion[3] = larga;
+    ASSERT_TRUE(MarcarNegrita(3));
+    ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 75, mono));
+    // The first column, top to bottom.
+    const int primera = mono ? 88 : 203;
+    QList<Operacion> ops;
+    for (const Operacion& o : destino.operaciones(Operacion::TextOut))
+      if (o.x1 == primera && o.y1 > 600 && !o.texto.isEmpty()) ops.append(o);
+    std::sort(ops.begin(), ops.end(), [](const Operacion& a, const Operacion& b) { return a.y1 < b.y1; });
+    // Lines 1-3 open the first column; the pieces of line 3 follow, then line 4.
+    ASSERT_GE(ops.size(), 6);
+    EXPECT_EQ(ops.at(2).texto.left(8), QStringLiteral("Linea 3 "));
+    QString unida = ops.at(2).texto;
+    int k = 3;
+    for (; k < ops.size() && ops.at(k).texto.startsWith(QStringLiteral("  ")); ++k) {
+      EXPECT_TRUE(ops.at(k).fuente.bold());
+      unida += QLatin1Char(' ') + ops.at(k).texto.trimmed();
+    }
+    EXPECT_GT(k, 3);  // it was wrapped
+    EXPECT_EQ(unida, larga);
+    EXPECT_EQ(ops.at(k).texto, linea(4));
+    EXPECT_FALSE(ops.at(k).fuente.bold());
+    // Every piece ends before the second column begins.
+    const int segunda = mono ? 2200 : 2234;
+    platform::Canvas& c = destino.canvas();
+    for (int i = 2; i < k; ++i) {
+      c.font() = ops.at(i).fuente;
+      EXPECT_LT(ops.at(i).x1 + c.textWidth(ops.at(i).texto), segunda) << ops.at(i).texto.toStdString();
+    }
+  }
+}
+
 TEST_F(Impresion, Columnas151MonoespaciadasEnDosPaginasNumeradas) {
   llenar(151);
   ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 151, true));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "data/enlace.h"
 #include "data/mapa_areas.h"
 #include "platform/panel.h"
@@ -68,10 +70,12 @@ TEST_F(MapaAreasEnviado, CadaRegionComarcaYZonaSeNombraBajoElPuntero) {
         // Two or three names joined by " - ", never a dangling separator.
         const int partes = static_cast<int>(nombre.split(QStringLiteral(" - ")).size());
         EXPECT_TRUE(partes == 2 || partes == 3) << nombre.toStdString();
-        EXPECT_EQ(etiqueta.width(), 250);
+        EXPECT_GE(etiqueta.width(), 250);
       } else {
-        EXPECT_EQ(etiqueta.width(), AnchoEtiquetaRegion);
+        EXPECT_GE(etiqueta.width(), AnchoEtiquetaRegion);
       }
+      // The label is at least as wide as its name: none is cut.
+      EXPECT_LT(QFontMetrics(etiqueta.font()).horizontalAdvance(nombre), etiqueta.width()) << nombre.toStdString();
       EXPECT_EQ(control.pulsar(), area);
       EXPECT_TRUE(etiqueta.isHidden());
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QStandardPaths>
@@ -171,7 +172,7 @@ QStringList elementos(platform::ListBox* l) {
 }
 
 // The region line of a printout: 30 characters of the region's name, in capitals.
-const QString kLineaAragon = QStringLiteral("***  ") + QString::fromUtf8("ARAGóN").leftJustified(30) + QStringLiteral("  ***");
+const QString kLineaAragon = QStringLiteral("***  ") + QString::fromUtf8("ARAGÓN").leftJustified(30) + QStringLiteral("  ***");
 
 }  // namespace
 
@@ -223,9 +224,21 @@ TEST_F(VentanaBasica, ComponentesYCreacion) {
   abrir();
   for (QWidget* w : std::initializer_list<QWidget*>{f_->ListSelFp, f_->BotLug, f_->BotRetrocederFP, f_->PanelSelTit0})
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-  for (QWidget* w : std::initializer_list<QWidget*>{f_->mapa, f_->reja, f_->Listsel, f_->BotImprimir, f_->PanelCarSel})
+  // The page panel waits for something to hold.
+  for (QWidget* w : std::initializer_list<QWidget*>{f_->mapa, f_->reja, f_->Listsel, f_->BotImprimir, f_->PanelCarSel,
+                                                    f_->PanelSel})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
   EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("\n").toStdString();
+  // A caption too wide for its button goes onto two lines at the button's own size.
+  for (platform::GradientButton* b : {f_->BotRequisitos, f_->BotAsig, f_->BotTra, f_->BotImprimir, f_->BotLug}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    const QFontMetrics m(b->normal.fuente.value_or(b->font()));
+    EXPECT_GE(b->normal.fuente.value_or(b->font()).pointSize(), 8);
+    const QRect caja = m.boundingRect(QRect(0, 0, b->width() - 8, 1000),
+                                      b->partirTexto ? Qt::TextWordWrap : Qt::TextSingleLine, b->caption());
+    EXPECT_LE(caja.width(), b->width() - 8);
+    EXPECT_LE(caja.height(), b->height());
+  }
 }
 
 // Groups, families and titles, the preview under the pointer, the blinking caption and the
@@ -246,7 +259,9 @@ TEST_F(VentanaBasica, PorTituloHastaLasPaginas) {
   clicFila(f_->ListPreFam, 0);
   EXPECT_EQ(elementos(f_->ListTitFP), (QStringList{"Título Tres A", "Título Tres B"}));
   EXPECT_EQ(f_->Labeltitulo->caption(), QString(26, ' ') + txt[307] + "...");
-  EXPECT_EQ(f_->Labeltitulo->pos(), QPoint(1, 121));
+  // The hint sits above the title list, clear of its border.
+  EXPECT_EQ(f_->Labeltitulo->x(), 1);
+  EXPECT_LT(f_->Labeltitulo->geometry().bottom(), f_->ListTitFP->y());
   clicFila(f_->ListPreFam, 1);
   EXPECT_EQ(elementos(f_->ListTitFP), (QStringList{"Título Uno A", "Título Uno B"}));
 
@@ -265,6 +280,9 @@ TEST_F(VentanaBasica, PorTituloHastaLasPaginas) {
   for (QWidget* w : std::initializer_list<QWidget*>{f_->ListSelFp, f_->PanelSelTit0, f_->BotLug, f_->ListPreFam,
                                                     f_->ListTitFP})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  // The title opens on its first page.
+  EXPECT_EQ(f_->PanelSelTit->caption(), txt[29]);
+  EXPECT_EQ(elementos(f_->Listsel), (QStringList{"  Acceso a la FP Básica", "-Tener 15 años"}));
   // Nine ticks: shown on the odd ones, and shown at the end.
   EXPECT_EQ(f_->PanelCarSel->caption(), QString::fromUtf8("Título Uno A"));
   TimerClock::instancia().avanzar(200);
@@ -364,6 +382,12 @@ TEST_F(VentanaBasica, PorLugarDeLaRegionALosCentros) {
   abrir();
   f_->BotLug->click();
   EXPECT_EQ(ModoPorLugar, 1);
+  // The region's name follows the pointer, just under it, whole; none before.
+  EXPECT_FALSE(f_->PanelMapa->isVisible());
+  mover(f_->mapa, QPoint(2, 20));
+  EXPECT_TRUE(f_->PanelMapa->isVisible());
+  EXPECT_EQ(f_->PanelMapa->pos(), f_->mapa->pos() + QPoint(2, 20 + 22));
+  EXPECT_GT(f_->PanelMapa->width(), QFontMetrics(f_->PanelMapa->font()).horizontalAdvance(f_->PanelMapa->caption()));
   region(2);
   EXPECT_FALSE(f_->mapa->isVisible());
   ASSERT_EQ(elementos(f_->ListSelLugFP), (QStringList{"Huesca", "Teruel", "Zaragoza"}));
@@ -399,8 +423,8 @@ TEST_F(VentanaBasica, PorLugarDeLaRegionALosCentros) {
   EXPECT_TRUE(form0->isVisible());
 }
 
-// Catalonia's second province lists the places of the first one's letter (the places of
-// both are filed under it); a region of one province skips the province list.
+// Each of Catalonia's provinces lists the places of its own letter, the city's apart from
+// the rest of its province; a region of one province skips the province list.
 TEST_F(VentanaBasica, ProvinciasEspeciales) {
   crear();
   abrir();
@@ -409,7 +433,13 @@ TEST_F(VentanaBasica, ProvinciasEspeciales) {
   ASSERT_EQ(elementos(f_->ListSelLugFP), (QStringList{"Barcelona", "Girona"}));
   clicFila(f_->ListSelLugFP, 1);
   // Barcelona's places are named by 35 characters.
-  EXPECT_EQ(elementos(f_->ListSelLugFP), (QStringList{"Barcelona        Institut Barna", "Terrassa         Institut T"}));
+  EXPECT_EQ(f_->PanelCarSel->caption(), "Girona");
+  EXPECT_EQ(elementos(f_->ListSelLugFP), QStringList{"Terrassa         Institut T"});
+  f_->BotRetrocederFP->click();
+  clicFila(f_->ListSelLugFP, 0);
+  EXPECT_EQ(elementos(f_->ListSelLugFP), QStringList{"Barcelona        Institut Barna"});
+  clicFila(f_->ListSelLugFP, 0);
+  EXPECT_EQ(filas(f_->reja).value(0), "-Barcelona        Institut Barna");
 
   f_->BotRetrocederFP->click();
   f_->BotRetrocederFP->click();
@@ -429,6 +459,8 @@ struct PasoAtras {
   int pasos;
   bool ventanaVisible;
   QWidget* (*visible)(TFIniPro*);
+  // What the step must leave hidden: nothing stale on show, no leftover control to click.
+  std::vector<QWidget*> (*ocultos)(TFIniPro*) = nullptr;
 };
 
 void PrintTo(const PasoAtras& p, std::ostream* os) { *os << p.nombre; }
@@ -448,6 +480,16 @@ void aTitulo(TFIniPro* f) {
   pulsarFila(f->ListPreFam, 1);
   pulsarFila(f->ListTitFP, 0);
 }
+// Back from a title page: its map, caption and buttons go (the map would lie over the
+// group list and take its clicks).
+std::vector<QWidget*> sinTitulo(TFIniPro* f) {
+  return {f->mapa, f->PanelMapa, f->PanelCarSel, f->Listsel, f->reja, f->BotRequisitos, f->BotAsig, f->BotTra,
+          f->BotImprimir};
+}
+// Back on the map: no empty page panel, no region label, nothing to print.
+std::vector<QWidget*> sinLugares(TFIniPro* f) {
+  return {f->PanelSel, f->PanelMapa, f->ListSelLugFP, f->PanelCarSel, f->BotImprimir};
+}
 void aLocalidades(TFIniPro* f) {
   f->BotLug->click();
   clicRegion(f, 2);
@@ -466,7 +508,20 @@ TEST_P(AtrasBasica, UnPasoCadaVez) {
   if (p.visible) {
     EXPECT_TRUE(p.visible(f_)->isVisible());
   }
+  if (p.ocultos) {
+    for (QWidget* w : p.ocultos(f_)) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
   EXPECT_FALSE(f_->TimerEstrellas->Enabled() && p.pasos > 0);
+  // Whatever window is left on show, the next opening shows the group list with its
+  // heading and nothing else of the place mode or of a title.
+  if (!p.ventanaVisible) {
+    form0->hide();
+    abrir();
+    EXPECT_TRUE(f_->PanelSelTit0->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f_->mapa, f_->PanelMapa, f_->ListSelLugFP, f_->PanelSel,
+                                                      f_->PanelCarSel, f_->BotImprimir, f_->BotRequisitos})
+      EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -474,21 +529,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PasoAtras{"grupos_fuera", [](TFIniPro*) {}, 1, false, nullptr},
         PasoAtras{"familias_fuera", [](TFIniPro* f) { pulsarFila(f->ListSelFp, 0); }, 1, false, nullptr},
-        PasoAtras{"titulo_a_titulos", aTitulo, 1, true, [](TFIniPro* f) -> QWidget* { return f->ListTitFP; }},
+        PasoAtras{"titulo_a_titulos", aTitulo, 1, true, [](TFIniPro* f) -> QWidget* { return f->ListTitFP; },
+                  sinTitulo},
         PasoAtras{"titulo_con_region_a_titulos", [](TFIniPro* f) { aTitulo(f); clicRegion(f, 2); }, 1, true,
-                  [](TFIniPro* f) -> QWidget* { return f->ListPreFam; }},
+                  [](TFIniPro* f) -> QWidget* { return f->ListPreFam; }, sinTitulo},
         PasoAtras{"titulo_fuera", aTitulo, 2, false, nullptr},
         PasoAtras{"mapa_fuera", [](TFIniPro* f) { f->BotLug->click(); }, 1, false, nullptr},
         PasoAtras{"provincias_a_mapa", [](TFIniPro* f) { f->BotLug->click(); clicRegion(f, 2); }, 1, true,
-                  [](TFIniPro* f) -> QWidget* { return f->mapa; }},
+                  [](TFIniPro* f) -> QWidget* { return f->mapa; }, sinLugares},
         PasoAtras{"localidades_a_provincias", aLocalidades, 1, true,
                   [](TFIniPro* f) -> QWidget* { return f->ListSelLugFP; }},
+        PasoAtras{"centros_a_provincias",
+                  [](TFIniPro* f) {
+                    aLocalidades(f);
+                    pulsarFila(f->ListSelLugFP, 0);
+                  },
+                  1, true, [](TFIniPro* f) -> QWidget* { return f->ListSelLugFP; },
+                  [](TFIniPro* f) { return std::vector<QWidget*>{f->BotImprimir, f->reja, f->PanelSel, f->mapa}; }},
         PasoAtras{"centros_a_mapa",
                   [](TFIniPro* f) {
                     aLocalidades(f);
                     pulsarFila(f->ListSelLugFP, 0);
                   },
-                  2, true, [](TFIniPro* f) -> QWidget* { return f->mapa; }},
+                  2, true, [](TFIniPro* f) -> QWidget* { return f->mapa; }, sinLugares},
         PasoAtras{"centros_fuera",
                   [](TFIniPro* f) {
                     aLocalidades(f);
@@ -498,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(
     NombrePorValor());
 
 // The close request on a title page: one back step, then the main menu, even in wizard
-// mode; the next opening shows the title list beside the group list.
+// mode; the next opening shows the title list beside the group list, without the title.
 TEST_F(VentanaBasica, CerrarDesdeUnaPaginaDeTitulo) {
   crear();
   ModoAsistente = 1;
@@ -512,7 +575,9 @@ TEST_F(VentanaBasica, CerrarDesdeUnaPaginaDeTitulo) {
   abrir();
   EXPECT_TRUE(f_->ListTitFP->isVisible());
   EXPECT_TRUE(f_->ListSelFp->isVisible());
-  EXPECT_TRUE(f_->BotRequisitos->isVisible());
+  EXPECT_TRUE(f_->PanelSelTit0->isVisible());
+  // Nothing of the title comes back over the group list.
+  for (QWidget* w : sinTitulo(f_)) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
   EXPECT_EQ(ModoPorTitulo, 1);
 }
 
@@ -559,6 +624,10 @@ TEST_F(VentanaBasica, Impresion) {
   EXPECT_EQ(impresas.at(region + 2), QString::fromUtf8("Huesca           IES Sierra de Guara").leftJustified(44) + QString::fromUtf8("  Público"));
   EXPECT_TRUE(impresas.contains("** " + txt[199] + " **"));
   EXPECT_TRUE(impresas.contains(QString::fromUtf8("-Módulo 3 7")));
+  // The block's unused subject entries leave no run of blank lines.
+  const int ultimoModulo = static_cast<int>(impresas.indexOf(QString::fromUtf8("-Módulo 3 8")));
+  ASSERT_GT(ultimoModulo, 0);
+  EXPECT_EQ(impresas.mid(ultimoModulo + 1, 2), (QStringList{QString(), "** " + txt[199] + " **"}));
   // The preview replaces the grid.
   EXPECT_TRUE(f_->Listsel->isVisible());
   EXPECT_FALSE(f_->reja->isVisible());
@@ -609,7 +678,7 @@ TEST_F(VentanaBasica, ImpresionEnPdf) {
   ASSERT_TRUE(p.waitForFinished(30000));
   const QString texto = QString::fromUtf8(p.readAllStandardOutput());
   for (const QString& t : {QString::fromUtf8("Título Tres A"), QString::fromUtf8("IES Mor de Fuentes"),
-                           QString::fromUtf8("ARAGóN"), txt[323], QStringLiteral("2021/22")})
+                           QString::fromUtf8("ARAGÓN"), txt[323], QStringLiteral("2021/22")})
     EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
 }
 

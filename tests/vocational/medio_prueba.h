@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
 
 #include "data/enlace.h"
 #include "platform/listbox.h"
@@ -86,3 +87,19 @@ inline QStringList elementos(platform::ListBox* l) {
   return r;
 }
 
+
+// A press, a release and a double click on the grid's viewport at row `fila`, as the
+// pupil's mouse gives them.
+inline void dobleClicReja(platform::StringGrid* g, int fila) {
+  const QRect r = g->cellRect(0, fila);
+  ASSERT_FALSE(r.isEmpty()) << fila;
+  QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// A click on row `r` of a list, through its viewport.
+inline void clicFila(platform::ListBox* l, int r) {
+  ASSERT_LT(r, l->count());
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
+}

@@ -23,6 +23,7 @@
 #include "platform/texto.h"
 #include "questionnaires/itinerarios.h"
 #include "shell/aviso.h"
+#include "vocational/lugares_fp.h"
 #include "vocational/medio_prueba.h"
 
 namespace {
@@ -200,10 +201,13 @@ TEST_F(TitulosMedio, TituloElegidoConSusRegionesYSuParpadeo) {
 TEST_F(TitulosMedio, UnPasoAtrasDesdeCadaVista) {
   crearTitulos();
   abrir();
+  // Where each step back lands: what shows, what must be gone (nothing stale and no
+  // leftover control to click), and the captions left on show.
   struct Paso {
     const char* vista;
     std::function<void()> llegar;
     std::vector<QWidget*> visibles, ocultos;
+    QString carSel = QStringLiteral("-"), selTit = QStringLiteral("-");  // "-": not checked
   };
   TForm3* f = Form3;
   auto grupos = [f] { f->botTit2Click(f); };
@@ -219,16 +223,40 @@ TEST_F(TitulosMedio, UnPasoAtrasDesdeCadaVista) {
   auto provincias = [this] { porLugarEnRegion(2); };
   auto lugares = [provincias, f] {
     provincias();
-    f->ListSelLugFP->setItemIndex(0);
-    f->ListSelLugFPClick(f->ListSelLugFP);
+    clicFila(f->ListSelLugFP, 0);
+  };
+  auto reja = [lugares, f] {
+    lugares();
+    clicFila(f->ListSelLugFP, 0);
+  };
+  auto subcomarca = [this, f] {
+    porLugarEnRegion(9);
+    f->mapacMouseMove({}, 36, 5);
+    f->mapacClick(f->mapac);
+    clicFila(f->listBarcelona, 0);
+  };
+  auto tituloDeLaReja = [reja, f] {
+    reja();
+    dobleClicReja(f->reja, 2);
   };
   const Paso pasos[] = {
+      // A title opened from the grid before any family list: the groups come back.
+      {"titulo_de_la_reja", tituloDeLaReja, {f->ListPreFam},
+       {f->PanelCarSel, f->ListTit, f->reja, f->ListSelLugFP}, QString(), txt[595]},
       {"grupos", grupos, {f->botTit2, f->botLug2, f->botSalir}, {f->PanelSelec, f->BotRetrocederFP}},
       {"familias", familias, {f->botTit2, f->botLug2}, {f->ListPreFam, f->ListTit, f->Labeltitulo}},
       {"titulo", titulo, {f->ListPreFam, f->ListTit, f->PanelSelec}, {f->PanelEstrellas, f->botAsig, f->listSelFP}},
       {"mapa", mapa, {f->botTit2, f->botLug2, f->botSalir}, {f->PanelEstrellas, f->PanelSelec}},
       {"provincias", provincias, {f->PanelEstrellas}, {f->ListSelLugFP, f->PanelSelec}},
       {"lugares", lugares, {f->ListSelLugFP}, {f->PanelEstrellas}},
+      // Back from a places grid: the provinces again, with no grid, name or print left.
+      {"reja", reja, {f->ListSelLugFP}, {f->BotImprimir, f->BotTodoFP, f->PanelEstrellas}, QString()},
+      // Back from a sub-district's places: the region map, without the sub-district list.
+      {"subcomarca", subcomarca, {f->PanelEstrellas},
+       {f->listBarcelona, f->BotCerrar, f->mapac, f->PanelMapa, f->PanelSelec, f->BotImprimir}},
+      // Back from a title: the family lists, without the title's caption or page heading.
+      {"titulo_sin_restos", titulo, {f->ListTit, f->Labeltitulo, f->PanelSelTit},
+       {f->PanelCarSel, f->listSelFP, f->botRequisitos, f->BotImprimir}, QString(), txt[578]},
   };
   for (const Paso& p : pasos) {
     SCOPED_TRACE(p.vista);
@@ -236,6 +264,12 @@ TEST_F(TitulosMedio, UnPasoAtrasDesdeCadaVista) {
     f->BotRetrocederFPClick(f);
     for (QWidget* w : p.visibles) EXPECT_TRUE(visible(w)) << w->objectName().toStdString();
     for (QWidget* w : p.ocultos) EXPECT_FALSE(visible(w)) << w->objectName().toStdString();
+    if (p.carSel != QStringLiteral("-")) {
+      EXPECT_EQ(f->PanelCarSel->caption(), p.carSel);
+    }
+    if (p.selTit != QStringLiteral("-")) {
+      EXPECT_EQ(f->PanelSelTit->caption(), p.selTit);
+    }
     // Unwind to the mode choice.
     for (int i = 0; i < 4 && f->BotRetrocederFP->isVisible(); ++i) f->BotRetrocederFPClick(f);
     EXPECT_TRUE(visible(f->botTit2));
@@ -281,17 +315,13 @@ TEST_F(TitulosMedio, DobleClicEnLaRejaAbreElTitulo) {
   crearTitulos();
   abrir();
   porLugarEnRegion(2);
-  Form3->ListSelLugFP->setItemIndex(0);
-  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
-  Form3->ListSelLugFP->setItemIndex(0);
-  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  clicFila(Form3->ListSelLugFP, 0);
+  clicFila(Form3->ListSelLugFP, 0);
   ASSERT_EQ(filas(Form3->reja).value(2), "Cocina");
   // A heading row does nothing.
-  Form3->reja->setSelection({0, 0, 0, 0});
-  Form3->rejaDblClick(Form3->reja);
+  dobleClicReja(Form3->reja, 0);
   EXPECT_EQ(ModoPorLugar, 1);
-  Form3->reja->setSelection({0, 2, 0, 2});
-  Form3->rejaDblClick(Form3->reja);
+  dobleClicReja(Form3->reja, 2);
   EXPECT_EQ(ModoPorTitulo, 1);
   EXPECT_EQ(Form3->TituloGMActual, 5);
   EXPECT_EQ(TituloPendiente, 0);
@@ -330,8 +360,8 @@ TEST_F(DossierMedio, CortoSeMuestraYSeImprimeEnSeguida) {
   const QStringList l = elementos(Form3->listSelFP);
   EXPECT_EQ(l.value(0), "** " + txt[29] + " **");
   EXPECT_TRUE(l.contains(QString(34, '_')));
-  EXPECT_TRUE(l.contains("-" + platform::TrimPas(MayusculasAZ(txt[317]))));
-  EXPECT_TRUE(l.filter(QRegularExpression(QString::fromUtf8("^\\*\\*\\*  ARAGóN +\\*\\*\\*$"))).size() == 1)
+  EXPECT_TRUE(l.contains("-" + platform::TrimPas(txt[317].toUpper())));
+  EXPECT_TRUE(l.filter(QRegularExpression(QString::fromUtf8("^\\*\\*\\*  ARAGÓN +\\*\\*\\*$"))).size() == 1)
       << l.join("|").toStdString();
   EXPECT_EQ(Form3->listSelFP->font().family(), "Courier New");
   EXPECT_EQ(destino.documentos(), 1);
@@ -421,6 +451,10 @@ TEST_F(DossierMedio, ListaDeLugaresEnColumnasUnidas) {
   const QString cabecera = (*BufferImpresion)[1].str();
   EXPECT_EQ(cabecera.left(44), QString::fromUtf8("-Huesca           IES Pirámide").leftJustified(44, ' '));
   EXPECT_EQ(QuitarBlancosFinales(cabecera.mid(44)), QString::fromUtf8("Público"));
+  // A line without a second column (a title) keeps its whole text past the 44 characters.
+  const QString titulo = QString::fromUtf8("Técnico en Instalaciones de Telecomunicaciones (LOE)");
+  EXPECT_EQ(UnirColumnasLugar(titulo, QStringLiteral("         ")), titulo);
+  EXPECT_EQ(UnirColumnasLugar(titulo, QStringLiteral("Público")), titulo.left(44) + QStringLiteral("Público"));
   EXPECT_EQ(NumLineasNegrita, 0);
   EXPECT_EQ(ModoImpresion, 0);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -674,6 +676,11 @@ TEST_F(SuperiorLugares, ComarcasSubcomarcasYZonas) {
   EXPECT_TRUE(Form8->ListSelLugFP->isHidden());
   clicFila(Form8->listBarcelona, 4);
   EXPECT_EQ(ComarcaSeleccionada, 37);
+  // Every entry after the separator names a district of the city too.
+  clicFila(Form8->listBarcelona, 5);
+  EXPECT_EQ(ComarcaSeleccionada, 47);
+  EXPECT_EQ(Form8->PanelCarSel->caption(), QString::fromUtf8("Sant Adrià"));
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
   clicFila(Form8->listBarcelona, 0);
   EXPECT_EQ(ComarcaSeleccionada, 42);
   EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Barcelona"}));
@@ -696,6 +703,62 @@ TEST_F(SuperiorLugares, ComarcasSubcomarcasYZonas) {
   // Outside every area: nothing happens.
   emit Form8->mapam->mouseMoved({}, QPoint(0, 0));
   Form8->mapamClick(Form8->mapam);
+}
+
+// Each step back, by title and by place: where it lands, with nothing of the view it
+// left still on show (a leftover list or button would still act) and no stale caption.
+TEST_F(SuperiorLugares, CadaPasoAtrasSinRestos) {
+  crearConLugares();
+  TForm8* f = Form8;
+  struct Paso {
+    const char* vista;
+    std::function<void()> llegar;
+    int pasos;
+    std::vector<QWidget*> visibles, ocultos;
+    QString carSel = QStringLiteral("-"), selTit = QStringLiteral("-");  // "-": not checked
+  };
+  auto subcomarca = [this, f] {
+    QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+    clicMapa(f->mapa, TipoMapa::Regiones, 9);
+    clicMapa(f->mapac, TipoMapa::Comarcas, 37);
+    clicFila(f->listBarcelona, 0);
+  };
+  auto reja = [this, f] {
+    QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+    clicMapa(f->mapa, TipoMapa::Regiones, 2);
+    clicFila(f->ListSelLugFP, 0);
+    clicFila(f->ListSelLugFP, 1);
+  };
+  const Paso pasos[] = {
+      // The group list has its way back to the start menu.
+      {"grupos", [f] { QTest::mouseClick(f->MenuFP1, Qt::LeftButton); }, 1, {f->PanelFP},
+       {f->ListPreFam, f->PanelSel, f->PanelSelTit, f->BotRetrocederFP}},
+      {"titulo", [this] { elegirTitulo(0, 1, 0); }, 1, {f->PanelFP},
+       {f->PanelSel, f->PanelCarSel, f->PanelSelTit, f->ListPreFam, f->PanelFpTit, f->BotRetrocederFP}},
+      {"otros_titulos", [this, f] { elegirTitulo(0, 1, 0); QTest::mouseClick(f->MenuFpTit6, Qt::LeftButton); }, 0,
+       {f->ListPreFam, f->ListTitFP, f->BotRetrocederFP}, {f->PanelCarSel, f->PanelFpTit, f->listSelFP}, QString(),
+       txt[578]},
+      {"reja_a_provincias", reja, 1, {f->ListSelLugFP}, {f->BotImprimir, f->PanelEstrellas}, QString()},
+      {"subcomarca_al_mapa", subcomarca, 2, {f->PanelEstrellas},
+       {f->listBarcelona, f->BotCerrar, f->mapac, f->ListSelLugFP, f->PanelMapa, f->BotImprimir}, QString(),
+       QString()},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.vista);
+    p.llegar();
+    for (int i = 0; i < p.pasos; ++i) QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
+    for (QWidget* w : p.visibles) EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    for (QWidget* w : p.ocultos) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    if (p.carSel != QStringLiteral("-")) {
+      EXPECT_EQ(f->PanelCarSel->caption(), p.carSel);
+    }
+    if (p.selTit != QStringLiteral("-")) {
+      EXPECT_EQ(f->PanelSelTit->caption(), p.selTit);
+    }
+    // Unwind to the start menu.
+    for (int i = 0; i < 5 && f->BotRetrocederFP->isVisible(); ++i) QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
+    EXPECT_TRUE(f->PanelFP->isVisible());
+  }
 }
 
 TEST_F(SuperiorLugares, MarcasDeLasRegionesYLugaresDelTitulo) {

@@ -262,9 +262,13 @@ QString lineaLugar(const Centro& c) {
   if (kLargos.contains(QString(c.lista) + c.letra)) {
     nombre = c.localidad + QStringLiteral(": ") + c.nombre;
   } else {
-    if (c.nombre.size() > ancho - 17)
-      throw ErrorDatos(c.origen, QStringLiteral("\"%1\" is longer than %2 characters").arg(c.nombre).arg(ancho - 17));
-    nombre = Columna(c.localidad, 17) + c.nombre;
+    // A locality that fills its 17 columns keeps a blank before the centre's name.
+    const QString localidad = Columna(c.localidad, 17) + (c.localidad.size() >= 17 ? QStringLiteral(" ") : QString());
+    if (c.nombre.size() > ancho - localidad.size())
+      throw ErrorDatos(c.origen, QStringLiteral("\"%1\" is longer than %2 characters")
+                                     .arg(c.nombre)
+                                     .arg(ancho - localidad.size()));
+    nombre = localidad + c.nombre;
   }
   if (nombre.size() > ancho)
     throw ErrorDatos(c.origen, QStringLiteral("\"%1\" is longer than %2 characters").arg(nombre).arg(ancho));
