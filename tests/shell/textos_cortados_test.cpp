@@ -28,7 +28,7 @@ struct Idioma {
 };
 void PrintTo(const Idioma& i, std::ostream* os) { *os << i.nombre; }
 
-class TextosCortados : public PruebaDeVentanas, public ::testing::WithParamInterface<Idioma> {
+class TextosCortadosMenuYGrados : public PruebaDeVentanas, public ::testing::WithParamInterface<Idioma> {
  protected:
   // A copy of the shipped data folder whose settings choose the language.
   void SetUp() override {
@@ -59,23 +59,23 @@ class TextosCortados : public PruebaDeVentanas, public ::testing::WithParamInter
 
 }  // namespace
 
-TEST_P(TextosCortados, MenuAjustesYCursos) {
+TEST_P(TextosCortadosMenuYGrados, MenuAjustesYCursos) {
   revisar(form0);
   form0->LabelCurEspClick(nullptr);
   revisar(form0->PanelEspeG);
 }
 
-TEST_P(TextosCortados, Asistente) {
+TEST_P(TextosCortadosMenuYGrados, Asistente) {
   platform::App::instancia().mostrar(Form5);
   revisar(Form5);
 }
 
-TEST_P(TextosCortados, Grados) {
+TEST_P(TextosCortadosMenuYGrados, Grados) {
   platform::App::instancia().mostrar(Form1);
   revisar(Form1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, TextosCortados,
+INSTANTIATE_TEST_SUITE_P(Idiomas, TextosCortadosMenuYGrados,
                          ::testing::Values(Idioma{0, "cas"}, Idioma{1, "catVal"}, Idioma{2, "galego"},
                                            Idioma{3, "euskera"}),
                          NombrePorValor());
