@@ -287,8 +287,9 @@ TEST_P(Puertas, ElDobleClicLlevaLaFiguraDentroAbreSuVentanaYAlVolverSale) {
   EXPECT_TRUE(p.arriba ? SaliendoArriba : SaliendoMedia);
   EXPECT_LT(form9->Jugador->Y, puerta->Y - 150);
 
-  // Back from the section, the pointer moved away meanwhile: the maze again, the door no
-  // longer lit nor the cursor a hand, and the figure walks out of the door.
+  // Back from the section, the pointer moved away meanwhile (its last event on the door):
+  // the maze again, the door no longer lit nor the cursor a hand, and the figure walks out.
+  form9->DXDraw->setCursorPos(enPantalla(puerta->X + 40, puerta->Y + 60));
   QCursor::setPos(form9->DXDraw->mapToGlobal(QPoint(form9->DXDraw->width() - 20, form9->DXDraw->height() - 20)));
   VolverAInicio(ventana);
   EXPECT_FALSE(ventana->isVisible());
