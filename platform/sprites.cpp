@@ -1,5 +1,6 @@
 #include "platform/sprites.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -174,6 +175,8 @@ void SuperficieSprites::mouseDoubleClickEvent(QMouseEvent* e) {
   cursor_ = aSuperficie(e->position());
   if (e->button() == Qt::LeftButton && OnDblClick) OnDblClick();
 }
+
+void SuperficieSprites::leerPuntero() { cursor_ = aSuperficie(QPointF(mapFromGlobal(QCursor::pos()))); }
 
 void SuperficieSprites::mouseMoveEvent(QMouseEvent* e) { cursor_ = aSuperficie(e->position()); }
 

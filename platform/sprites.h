@@ -136,6 +136,9 @@ class SuperficieSprites : public QWidget {
   // The pointer on the surface (last known position, in surface coordinates).
   QPoint cursorPos() const { return cursor_; }
   void setCursorPos(QPoint p) { cursor_ = p; }
+  // Takes the pointer's real place now (after the surface was hidden or covered, when the
+  // last event's position may be stale).
+  void leerPuntero();
   // Where the surface lies inside the widget (scaled and letterboxed).
   QRect areaDibujo() const;
   QPoint aSuperficie(QPointF enWidget) const;

@@ -50,6 +50,9 @@ platform::ColeccionImagenes coleccionEscenario;
 bool coleccionesCargadas = false;
 
 // Halves go to the even neighbour, as the figure's position is rounded.
+// One pass of the exit wipe per screen frame (79 passes, about 1.3 s).
+constexpr int kIntervaloCortinilla = 16;
+
 int redondear(double v) { return int(std::nearbyint(v)); }
 
 bool entre(int v, int desde, int hasta) { return v >= desde && v <= hasta; }
@@ -188,6 +191,7 @@ void Tform9::crearComponentes() {
   DXDraw->setGeometry(0, 0, 1024, 768);
   DXDraw->hide();
   DXTimer = new platform::Timer(this, "DXTimer", 1000, false);
+  TimerCortinilla = new platform::Timer(this, "TimerCortinilla", kIntervaloCortinilla, false);
   DXSpriteEngine = new platform::SpriteEngine(1024, 768);
 }
 
@@ -197,6 +201,7 @@ void Tform9::conectar() {
   DXDraw->OnKeyDown = [this](int k) { DXDrawKeyDown(k); };
   DXDraw->OnMouseWheel = [this](int d) { FormMouseWheel(d); };
   DXTimer->OnTimer = [this] { DXTimerTimer(); };
+  TimerCortinilla->OnTimer = [this] { PasoCortinilla(); };
 }
 
 const platform::ImagenColeccion* Tform9::Imagen(const QString& nombre) const {
@@ -399,13 +404,16 @@ void Tform9::mostrarLaberinto() {
   DXDraw->show();
   DXDraw->setFocus();
   DXDrawInitialize();
+  // The pointer may have moved while another window covered the maze: the first frame
+  // must light the door (and pick the cursor) under it now, not under the last click.
+  DXDraw->leerPuntero();
   DXTimer->setEnabled(true);
 }
 
 void Tform9::FormShow() { mostrarLaberinto(); }
 
 void Tform9::FormActivate() {
-  if (isVisible() && !DXTimer->Enabled()) mostrarLaberinto();
+  if (isVisible() && !DXTimer->Enabled() && !EnCortinilla()) mostrarLaberinto();
 }
 
 void Tform9::DXDrawInitialize() {
@@ -462,22 +470,34 @@ void Tform9::IrAlMenuPrincipal() {
   DXDraw->setCursor(Qt::ArrowCursor);
 }
 
-void Tform9::CortinillaSalida() {
-  const int d = DivisorCortinilla(RitmoCortinilla);
-  int w = 1;
-  int h = 1;
-  // The width grows on every pass, drawn or not, so the wipe always ends.
-  while (w < 1024) {
-    if (DXDraw->CanDraw() && !FondoLaberinto.isNull()) {
-      QPainter p(&DXDraw->Surface());
-      p.drawImage(QRect(0, 768 - h, w, h), FondoLaberinto);
-      p.end();
-      DXDraw->Flip();
-      DXDraw->repaint();
-    }
-    w += 65 / d;
-    h += 50 / d;
+void Tform9::CortinillaSalida(std::function<void()> alTerminar) {
+  DXTimer->setEnabled(false);
+  AnchoCortinilla = AltoCortinilla = 1;
+  FinCortinilla = std::move(alTerminar);
+  TimerCortinilla->setEnabled(true);
+}
+
+void Tform9::PasoCortinilla() {
+  if (!isVisible()) {  // the maze was left meanwhile: nothing more to sweep
+    TimerCortinilla->setEnabled(false);
+    FinCortinilla = nullptr;
+    return;
   }
+  if (DXDraw->CanDraw() && !FondoLaberinto.isNull()) {
+    QPainter p(&DXDraw->Surface());
+    p.drawImage(QRect(0, 768 - AltoCortinilla, AnchoCortinilla, AltoCortinilla), FondoLaberinto);
+    p.end();
+    DXDraw->Flip();
+  }
+  // The width grows on every pass, drawn or not, so the wipe always ends.
+  const int d = DivisorCortinilla(RitmoCortinilla);
+  AnchoCortinilla += 65 / d;
+  AltoCortinilla += 50 / d;
+  if (AnchoCortinilla < 1024) return;
+  TimerCortinilla->setEnabled(false);
+  auto fin = std::move(FinCortinilla);
+  FinCortinilla = nullptr;
+  if (fin) fin();
 }
 
 // A section is prepared as the main menu's door of the same number prepares it, shown, and
@@ -492,7 +512,16 @@ void Tform9::LabelCarrerasClick() { entrarEnSeccion(EntrarEnGrados); }
 void Tform9::LabelCatClick() { entrarEnSeccion(EntrarEnCatalogo); }
 void Tform9::LabelFpSClick() { entrarEnSeccion(EntrarEnSuperior); }
 void Tform9::LabelItiClick() { entrarEnSeccion(EntrarEnItinerarios); }
-void Tform9::LabelFPMClick() { entrarEnSeccion(EntrarEnMedio); }
+// The first time in a run the window opens as the wizard opens it: the flight brings its
+// buttons in. Later visits open it at once.
+void Tform9::LabelFPMClick() {
+  if (VueloFPMHecho) {
+    entrarEnSeccion(EntrarEnMedio);
+    return;
+  }
+  VueloFPMHecho = true;
+  entrarEnSeccion([](Origen) { EntrarEnMedio(Origen::Asistente); });
+}
 void Tform9::LabelFPipClick() { entrarEnSeccion(EntrarEnIniPro); }
 void Tform9::LabelProfeClick() { entrarEnSeccion(EntrarEnProfesiones); }
 void Tform9::LabelCuesBClick() { entrarEnSeccion(EntrarEnConsejo); }
@@ -946,15 +975,14 @@ void Tform9::abrirPuertaCruzada() {
 }
 
 void Tform9::DXDrawClick() {
-  if (!Jugador) return;
+  if (!Jugador || EnCortinilla()) return;
   TituloVisible = false;
   if (SobreSalida) {
     cerrarLaberinto();
     return;
   }
   if (SobreLupa || SobreMapa) {
-    CortinillaSalida();
-    IrAlMenuPrincipal();
+    CortinillaSalida([this] { IrAlMenuPrincipal(); });
     return;
   }
   DestinoX = CursorX() - 512 + PosJugadorX;
@@ -1013,7 +1041,7 @@ void Tform9::DXDrawClick() {
 }
 
 void Tform9::DXDrawDblClick() {
-  if (!Jugador) return;
+  if (!Jugador || EnCortinilla()) return;
   for (int k = 1; k <= 3; ++k)
     if (SobrePuertaMedia[k]) {
       PuertaMediaElegida[k] = true;

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <functional>
 
 #include "data/enlace.h"
 #include "platform/formbase.h"
@@ -127,11 +128,15 @@ class Tform9 : public platform::FormBase {
   // Components.
   platform::SuperficieSprites* DXDraw = nullptr;
   platform::Timer* DXTimer = nullptr;
+  // Paces the exit wipe at one pass per screen frame.
+  platform::Timer* TimerCortinilla = nullptr;
   platform::SpriteEngine* DXSpriteEngine = nullptr;
   const platform::ColeccionImagenes* ImageList = nullptr;
   const platform::ColeccionImagenes* ImageList2 = nullptr;
   QImage DXDIB1;  // the 1024 x 768 background picture
   bool MovimientoFijo = false;
+  // Door 5 has brought the intermediate-level window in with its flight in this run.
+  bool VueloFPMHecho = false;
 
   // Handlers.
   void DXDrawInitialize();
@@ -156,7 +161,10 @@ class Tform9 : public platform::FormBase {
   void LabelDejarClick();
 
   void IrAlMenuPrincipal();
-  void CortinillaSalida();
+  // Starts the exit wipe: the maze stops and the background sweeps in from the bottom-left
+  // corner, one pass a frame; alTerminar runs once it has covered the screen.
+  void CortinillaSalida(std::function<void()> alTerminar = {});
+  bool EnCortinilla() const { return TimerCortinilla->Enabled(); }
 
   // Picture lookups (names compared without regard to case); nullptr when missing.
   const platform::ImagenColeccion* Imagen(const QString& nombre) const;
@@ -204,6 +212,9 @@ class Tform9 : public platform::FormBase {
   void abrirPuertaCruzada();
   void entrarEnSeccion(void (*entrada)(Origen));
   void cerrarLaberinto();
+  void PasoCortinilla();
+  int AnchoCortinilla = 1, AltoCortinilla = 1;
+  std::function<void()> FinCortinilla;
 
   // Signs whose texts the frame draws.
   struct Rotulos {

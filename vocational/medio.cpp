@@ -29,6 +29,7 @@ constexpr int kAltoPanelSelec = 433;
 constexpr int kTicksFaseHeli = 36;
 constexpr int kPasoHeli = 15;
 constexpr int kTopHeli = 150;
+constexpr int kIntervaloHeli = 16;
 constexpr TColor ColorBlancoRotulo = 0x00FFFFFF;
 // Where the text of an owner-drawn row begins (after its icon), and of a plain list's.
 constexpr int kSangriaFilas = 20;
@@ -161,7 +162,9 @@ void TForm3::crearComponentes() {
     w->hide();
   PanelMapa->raise();
 
-  heli = new Timer(this, "heli", 1);
+  // The flight's 72 steps at the pace a screen frame allows (about 1.2 s in all); at 1 ms
+  // the buttons would be in place before a pupil sees them move.
+  heli = new Timer(this, "heli", kIntervaloHeli);
   piloto = new Timer(this, "piloto", 200);
   TimerAyu = new Timer(this, "TimerAyu", 100);
   TimerParpadeo = new Timer(this, "TimerParpadeo", 200);

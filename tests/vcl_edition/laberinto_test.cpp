@@ -2,11 +2,13 @@
 // cycle, the camera, leaving for the main menu and the quit question, and start-up without
 // its picture collections. All on the manual clock, with the shipped collections.
 
+#include <QCursor>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "data/edicion.h"
+#include "data/enlace_medio.h"
 #include "data/enlace.h"
 #include "data/programa.h"
 #include "degrees/grados.h"
@@ -285,11 +287,17 @@ TEST_P(Puertas, ElDobleClicLlevaLaFiguraDentroAbreSuVentanaYAlVolverSale) {
   EXPECT_TRUE(p.arriba ? SaliendoArriba : SaliendoMedia);
   EXPECT_LT(form9->Jugador->Y, puerta->Y - 150);
 
-  // Back from the section: the maze again, and the figure walks out of the door.
+  // Back from the section, the pointer moved away meanwhile (its last event on the door):
+  // the maze again, the door no longer lit nor the cursor a hand, and the figure walks out.
+  form9->DXDraw->setCursorPos(enPantalla(puerta->X + 40, puerta->Y + 60));
+  QCursor::setPos(form9->DXDraw->mapToGlobal(QPoint(form9->DXDraw->width() - 20, form9->DXDraw->height() - 20)));
   Programa().volverAInicio(ventana);
   EXPECT_FALSE(ventana->isVisible());
   ASSERT_TRUE(form9->isVisible());
   EXPECT_TRUE(form9->DXTimer->Enabled());
+  frames(1);
+  EXPECT_NE(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
+  EXPECT_EQ(form9->DXDraw->cursor().shape(), Qt::ArrowCursor);
   for (int k = 0; k < 200 && (SaliendoArriba || SaliendoMedia); ++k) frames(1);
   EXPECT_FALSE(SaliendoArriba || SaliendoMedia);
   EXPECT_GE(PosJugadorY, puerta->Y + 100);
@@ -330,6 +338,30 @@ TEST_F(Laberinto, LaPuertaMediaSoloSeCruzaConElPunteroCercaDeLaFigura) {
   form9->DXDraw->setCursorPos(sobre);
   for (int k = 0; k < 200 && !profe->isVisible(); ++k) frames(1);
   EXPECT_TRUE(profe->isVisible());
+}
+
+TEST_F(Laberinto, LaPuertaCincoTraeLaVentanaConSuVueloSoloLaPrimeraVez) {
+  crearTodo();
+  mostrar();
+  ModoCuestionarioGM = 1;  // left set by an earlier questionnaire
+  form9->LabelFPMClick();
+  ASSERT_TRUE(Form3->isVisible());
+  EXPECT_EQ(ModoCuestionarioGM, 0);
+  EXPECT_TRUE(Form3->heli->Enabled());
+  EXPECT_FALSE(Form3->botTit2->isVisible());
+  avanzar(600);
+  EXPECT_TRUE(Form3->botTit2->isVisible());
+  EXPECT_FALSE(Form3->botSalir->isVisible());
+  avanzar(600);
+  EXPECT_TRUE(Form3->botSalir->isVisible());
+  EXPECT_FALSE(Form3->heli->Enabled());
+
+  Programa().volverAInicio(Form3);
+  ASSERT_TRUE(form9->isVisible());
+  form9->LabelFPMClick();
+  ASSERT_TRUE(Form3->isVisible());
+  EXPECT_FALSE(Form3->heli->Enabled());
+  for (auto* b : {Form3->botTit2, Form3->botLug2, Form3->botSalir}) EXPECT_TRUE(b->isVisible());
 }
 
 // --- Zones acting, leaving, quitting --------------------------------------------------------
@@ -388,7 +420,18 @@ TEST_F(Laberinto, LaLupaBarreLaPantallaYLlevaAlMenu) {
   EXPECT_EQ(Tform9::NombreImagen(form9->Lupa), QStringLiteral("lupa2"));
   const int antes = form9->DXDraw->flips();
   QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, lupa);
-  EXPECT_EQ(form9->DXDraw->flips() - antes, 79);  // the wipe, 13 pixels wider each frame
+  // The wipe, 13 pixels wider each screen frame (16 ms): 79 passes, about 1.3 s, the maze
+  // standing still and deaf to clicks meanwhile.
+  EXPECT_FALSE(form9->DXTimer->Enabled());
+  avanzar(16 * 40);
+  EXPECT_EQ(form9->DXDraw->flips() - antes, 40);
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, lupa);
+  EXPECT_TRUE(form9->isVisible());
+  avanzar(16 * 38);
+  EXPECT_EQ(form9->DXDraw->flips() - antes, 78);
+  EXPECT_FALSE(form0->isVisible());
+  avanzar(16);
+  EXPECT_EQ(form9->DXDraw->flips() - antes, 79);
   EXPECT_TRUE(form0->isVisible());
   EXPECT_FALSE(form9->isVisible());
   EXPECT_EQ(IndicadorVuelta, 0);
@@ -399,7 +442,11 @@ TEST_F(Laberinto, LaCortinillaTerminaAunqueLaSuperficieNoPuedaDibujar) {
   mostrar();
   form9->DXDraw->Finalize();
   const int antes = form9->DXDraw->flips();
-  form9->CortinillaSalida();
+  bool terminada = false;
+  form9->CortinillaSalida([&] { terminada = true; });
+  avanzar(16 * 79);
+  EXPECT_TRUE(terminada);
+  EXPECT_FALSE(form9->EnCortinilla());
   EXPECT_EQ(form9->DXDraw->flips(), antes);
 }
 

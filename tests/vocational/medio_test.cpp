@@ -54,7 +54,7 @@ TEST_F(VentanaMedio, ComponentesEnSuSitioYCreacion) {
   for (const char* t : {"heli", "piloto", "TimerAyu", "TimerParpadeo", "TimerReduce", "TimerVuela", "TimerEstrellas",
                         "TimerSlide"})
     EXPECT_TRUE(Form3->findChild<platform::Timer*>(QString::fromLatin1(t))) << t;
-  EXPECT_EQ(Form3->heli->Interval(), 1);
+  EXPECT_EQ(Form3->heli->Interval(), 16);
   EXPECT_EQ(Form3->reja->colWidth(0), 360);
   EXPECT_EQ(Form3->reja->colWidth(1), 85);
 
@@ -89,17 +89,21 @@ TEST_F(VentanaMedio, TresManerasDeEntrarYElHelicoptero) {
   abrir();
   EXPECT_EQ(DesdeAsistenteGM, 0);
   for (auto* b : {Form3->botTit2, Form3->botLug2, Form3->botSalir}) EXPECT_FALSE(b->isVisible());
-  TimerClock::instancia().avanzar(18);
+  // A step every 16 ms: the two buttons' 72 steps take about 1.2 s.
+  constexpr int tic = 16;
+  TimerClock::instancia().avanzar(18 * tic);
   EXPECT_EQ(pos(Form3->botTit2), QPoint(18 * 15 - 300, 150));
-  TimerClock::instancia().avanzar(18);
+  TimerClock::instancia().avanzar(18 * tic);
   EXPECT_EQ(pos(Form3->botTit2), QPoint(240, 130));
   EXPECT_FALSE(Form3->botLug2->isVisible());
-  TimerClock::instancia().avanzar(36);
+  TimerClock::instancia().avanzar(35 * tic);
+  EXPECT_FALSE(Form3->botSalir->isVisible());
+  TimerClock::instancia().avanzar(tic);
   EXPECT_EQ(pos(Form3->botLug2), QPoint(240, 250));
   EXPECT_TRUE(Form3->botSalir->isVisible());
   EXPECT_EQ(pos(Form3->botSalir), QPoint(240, 370));
   EXPECT_TRUE(Form3->heli->Enabled());
-  TimerClock::instancia().avanzar(1);
+  TimerClock::instancia().avanzar(tic);
   EXPECT_FALSE(Form3->heli->Enabled());
   TimerClock::instancia().avanzar(100);
   EXPECT_EQ(pos(Form3->botTit2), QPoint(240, 130));
@@ -253,7 +257,7 @@ TEST_F(VentanaMedio, LaOpcionDelAsistenteAbreConElVueloNoConElCuestionario) {
   ASSERT_TRUE(Form3->isVisible());
   EXPECT_EQ(ModoCuestionarioGM, 0);
   EXPECT_FALSE(Form3->ListGM->isVisible());
-  TimerClock::instancia().avanzar(73);
+  TimerClock::instancia().avanzar(73 * 16);  // the whole flight, a step every 16 ms
   EXPECT_EQ(pos(Form3->botSalir), QPoint(240, 370));
   EXPECT_FALSE(Form3->heli->Enabled());
 }
