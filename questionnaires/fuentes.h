@@ -6,8 +6,11 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <QWidget>
+#include <initializer_list>
 
+#include "data/enlace.h"
 #include "data/enlace_aspecto.h"
+#include "data/enlace_cuestionarios.h"
 
 // Family, size (0 keeps it) and weight.
 inline void FijarFuente(QWidget* w, const QString& familia, int puntos, bool negrita = false) {
@@ -47,4 +50,14 @@ inline int PuntosQueCaben(const QWidget* w, const QStringList& textos, int ancho
     if (caben) break;
   }
   return qMax(1, puntos);
+}
+
+// The help bubble's labels at one size that lets the longest line of the topic in
+// LineasAyuda fit its label, at most the designed size AjusteFuente + 10.
+inline void AjustarLineasDeAyuda(std::initializer_list<QWidget*> etiquetas) {
+  QStringList lineas;
+  for (int k = 1; k <= kLineasAyuda; ++k) lineas << LineasAyuda[k].str();
+  const QWidget* primera = *etiquetas.begin();
+  const int puntos = PuntosQueCaben(primera, lineas, primera->width(), AjusteFuente + 10);
+  for (QWidget* l : etiquetas) FijarTamanoFuente(l, puntos);
 }

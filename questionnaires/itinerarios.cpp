@@ -572,12 +572,7 @@ void TForm2::MuestraAyuda(int tema) {
   }
   PreparaAyuda(tema);
   colocarNombreCentro(true);
-  // The topic's lines at one size that lets the longest fit its line of the bubble.
-  QStringList lineas;
-  for (int k = 1; k <= kLineasAyuda; ++k) lineas << LineasAyuda[k].str();
-  const int puntos = PuntosQueCaben(LabelAyu1, lineas, LabelAyu1->width(), AjusteFuente + 10);
-  for (platform::Label* l : {LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8})
-    FijarTamanoFuente(l, puntos);
+  AjustarLineasDeAyuda({LabelAyu1, LabelAyu2, LabelAyu3, LabelAyu4, LabelAyu5, LabelAyu6, LabelAyu7, LabelAyu8});
   TimerAyuda->setEnabled(true);
   payuda->show();
 }

@@ -147,6 +147,7 @@ TEST_P(RecorridoIconos, CadaVentanaDibujaLosIconosDeFamiliaYLaFiguraGuia) {
     form9->DXDraw->setCursorPos(lupa);
     frames(1);
     QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, lupa);
+    TimerClock::instancia().avanzar(2000);  // the exit wipe, a pass a frame
     ASSERT_TRUE(form0->isVisible());
     TimerClock::instancia().avanzar(14 * 200);
   }

@@ -598,6 +598,7 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
   form9->DXDraw->setCursorPos(lupa);
   frames(1);
   clic(lupa);
+  TimerClock::instancia().avanzar(2000);  // the exit wipe, a pass a frame
   EXPECT_TRUE(form0->isVisible());
   EXPECT_FALSE(form9->isVisible());
   EXPECT_TRUE(falsos.mensajes.isEmpty());
