@@ -79,9 +79,12 @@ void LeerTablasTitulosGM(const QString& carpetaIdioma) {
   }
 
   // Titles and their family headings.
+  // A missing fp2 is told once: its sections are not read again.
+  const bool sinFalloAntes = !ErrorArranque;
   LeerFicheroLineas(L + QStringLiteral("fp2"), *LineasFp2, NumLineasFp2, AnchoTitulos);
   Tabla<int, 1, kMaxLineas> numeros;
-  LeerFicheroSecciones(L + QStringLiteral("fp2"), *SeccionesFP2, NumSeccionesFP2, numeros, AnchoTitulos);
+  if (!(sinFalloAntes && ErrorArranque))
+    LeerFicheroSecciones(L + QStringLiteral("fp2"), *SeccionesFP2, NumSeccionesFP2, numeros, AnchoTitulos);
   for (int j = 1; j <= NumSeccionesFP2; ++j) LineaSeccionFP2[j] = numeros[j];
   LineaSeccionFP2[NumSeccionesFP2 + 1] = NumLineasFp2 + 1;
   if (const int k = primeraConCaracter(*SeccionesFP2, NumSeccionesFP2, 1, QLatin1Char('|')); k > 0)

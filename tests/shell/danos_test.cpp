@@ -573,7 +573,7 @@ TEST_P(FaltaEnElArranque, SeAvisaUnaVezYTermina) {
     // The event loop ends by itself once the program ends; else once every window is built.
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [] {
-      if (VentanasPendientes() == 0) QCoreApplication::quit();
+      if (VentanasPendientes() == 0) QCoreApplication::exit(0);
     });
     vigia.start(20);
     ArranquePrograma();
