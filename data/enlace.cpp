@@ -100,23 +100,6 @@ bool BloquesReservados() {
 
 QString RutaAjustes() { return RutaDatos + QStringLiteral("ajustes.ini"); }
 
-void FijarColores() {
-  ColorCrema = 0x00CEEFFF;
-  ColorAzulClaro = 0x00F9ECDF;
-  ColorMarino = 0x00800000;
-  ColorGranate = 0x00000080;
-  ColorRotulo = 0x00800000;
-  ColorResaltado = 0x000000FF;
-  ColorEtiqueta = 0x00000080;
-  ColorCabecera = 0x005E5AE7;
-  ColorCabeceraFP = ColorAzulClaro;
-  ColorCuestionario = ColorAzulClaro;
-  ColorVerde = 0x0050C85A;
-  ColorVerdeOscuro = 0x00008000;
-  ColorBlanco = 0x00FFFFFF;
-  ColorAzul = 0x00FF0000;
-}
-
 void IniciarEnlace(const QString& carpetaPrograma) {
   // 1. The shared blocks, empty; TextosInterfaz waits for the settings.
   for (auto* b : kBloques)
@@ -170,8 +153,7 @@ void IniciarEnlace(const QString& carpetaPrograma) {
 #endif
   FuenteTexto = FuenteRotulos = FuenteDibujo = FuenteBase;
 
-  // 9. Colours.
-  FijarColores();
+  // 9. Region label width and the pending degree.
   AnchoEtiquetaRegion = 115;
   RegionActual = 1;
   CarreraPendiente = 0;
@@ -264,7 +246,6 @@ void ReiniciarEstadoCompartido() {
   PuntosRegionY.vaciar();
   CodigosFP.vaciar();
   txt.vaciar();
-  FijarColores();
   FuenteBase = FuenteTexto = FuenteRotulos = FuenteDibujo = QStringLiteral("Sans");
   ReiniciarImpresion();
   IconoActual = 0;

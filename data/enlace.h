@@ -189,11 +189,24 @@ void AsignarTextos();
 // Look (the drawing routines live with the look's own files)
 // ---------------------------------------------------------------------------
 
-extern TColor ColorCrema, ColorAzulClaro, ColorMarino, ColorGranate, ColorRotulo, ColorResaltado,
-    ColorEtiqueta, ColorCabecera, ColorCabeceraFP, ColorCuestionario, ColorVerde, ColorVerdeOscuro,
-    ColorBlanco, ColorAzul;
+// The named colours of the house ($00BBGGRR). They never change while the program runs.
+constexpr TColor ColorCrema = 0x00CEEFFF;
+constexpr TColor ColorAzulClaro = 0x00F9ECDF;
+constexpr TColor ColorMarino = 0x00800000;
+constexpr TColor ColorGranate = 0x00000080;
+constexpr TColor ColorRotulo = 0x00800000;
+constexpr TColor ColorResaltado = 0x000000FF;
+constexpr TColor ColorEtiqueta = 0x00000080;
+constexpr TColor ColorCabecera = 0x005E5AE7;
+constexpr TColor ColorCabeceraFP = ColorAzulClaro;
+constexpr TColor ColorCuestionario = ColorAzulClaro;
+constexpr TColor ColorVerde = 0x0050C85A;
+constexpr TColor ColorVerdeOscuro = 0x00008000;
+constexpr TColor ColorBlanco = 0x00FFFFFF;
+constexpr TColor ColorAzul = 0x00FF0000;
+// A menu button the pupil has already used.
+constexpr TColor ColorVisitado = 0x00800080;
 extern QString FuenteBase, FuenteTexto, FuenteRotulos, FuenteDibujo;
-void FijarColores();
 
 // The fourteen shared bitmaps created at start-up.
 extern Bloque<QImage> ImagenAyuda, ImagenChica, ImagenParte, ImagenHeli, ImagenMapa, ImagenMapaC,

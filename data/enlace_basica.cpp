@@ -71,6 +71,13 @@ void LeerTablasBasica(const QString& rutaDatos, const QString& carpetaIdioma) {
 
 void CargarTablasBasica() { LeerTablasBasica(RutaDatos, CarpetaIdioma); }
 
+void CargarFpba() {
+  int n = 0;
+  LeerFicheroLineas(RutaDatos + CarpetaIdioma + QStringLiteral("fpba"), *LineasFpba, n, AnchoTitulos);
+  NumLineasFpba = n;
+  CalcularCabecerasFpba();
+}
+
 // ---------------------------------------------------------------------------
 // Families, titles and pages
 // ---------------------------------------------------------------------------

@@ -46,6 +46,9 @@ extern Tabla<Tabla<int, 1, 3>, 1, kGruposBasica> FamiliasGrupoBasica;
 void LeerTablasBasica(const QString& rutaDatos, const QString& carpetaIdioma);
 // Both, for the data folder and the language of the run.
 void CargarTablasBasica();
+// The language folder's fpba again, with its family headers (the catalogue reads it
+// afresh when it opens).
+void CargarFpba();
 // The parts derived from tables already read.
 void CalcularCabecerasFpba();
 void CalcularGruposBasica();

@@ -51,6 +51,14 @@ bool LeerLineasSimples(const QString& ruta, LineasEstad& lineas, int& cuenta) {
   return true;
 }
 
+void CargarTablasEstadistica(LineasEstad& titulos, EnterosEstad& familiaDeTitulo, int& numTitulos,
+                             LineasEstad& familias, LineasEstad& valores) {
+  LeerTitulosFamilias(RutaDatos + CarpetaIdioma + QStringLiteral("fp"), titulos, familiaDeTitulo, numTitulos);
+  int n = 0;
+  LeerLineasSimples(RutaDatos + CarpetaIdioma + QStringLiteral("familias"), familias, n);
+  LeerLineasSimples(RutaDatos + QStringLiteral("fami_estad.txt"), valores, n);
+}
+
 bool ValorEstad(const QString& texto, double& valor) {
   bool ok = false;
   const double v = texto.toDouble(&ok);

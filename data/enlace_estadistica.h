@@ -21,6 +21,12 @@ bool LeerTitulosFamilias(const QString& ruta, LineasEstad& lineas, EnterosEstad&
 // Trimmed lines up to the first empty one (or the table's end).
 bool LeerLineasSimples(const QString& ruta, LineasEstad& lineas, int& cuenta);
 
+// The charts' three files of the run: the language's fp (titles, with the family of each
+// line, and their count), its familias and the root's fami_estad.txt. A missing file gives
+// its message and leaves its table empty.
+void CargarTablasEstadistica(LineasEstad& titulos, EnterosEstad& familiaDeTitulo, int& numTitulos,
+                             LineasEstad& familias, LineasEstad& valores);
+
 // A percentage as written in fami_estad.txt: a decimal number from 0 to 100 with "." as
 // its point.
 bool ValorEstad(const QString& texto, double& valor);

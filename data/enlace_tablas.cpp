@@ -111,9 +111,6 @@ Tabla<Texto<2>, 1, 65> CodigosFP;
 
 Tabla<QString, 0, 749> txt;
 
-TColor ColorCrema = 0, ColorAzulClaro = 0, ColorMarino = 0, ColorGranate = 0, ColorRotulo = 0,
-       ColorResaltado = 0, ColorEtiqueta = 0, ColorCabecera = 0, ColorCabeceraFP = 0, ColorCuestionario = 0,
-       ColorVerde = 0, ColorVerdeOscuro = 0, ColorBlanco = 0, ColorAzul = 0;
 QString FuenteBase, FuenteTexto, FuenteRotulos, FuenteDibujo;
 
 BLOQUE(QImage, ImagenAyuda);

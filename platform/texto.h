@@ -3,8 +3,8 @@
 //
 // Tables hold QString; each character of a Latin-1 file is one QChar. Byte capacities
 // ("a text of 60 bytes") are counted in UTF-8 and applied by CortarBytes, which never
-// splits a character. Trims follow Pascal (every char <= space), numbers parse in the
-// C locale.
+// splits a character. A trim takes away every character up to and including the blank
+// (controls too, but not the no-break space); numbers parse in the C locale.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -64,22 +64,23 @@ class Texto {
   QString s_;
 };
 
-// Pascal-style trims: remove every character <= ' ' at the ends.
+// Trims: remove every character <= ' ' at the ends.
 QString TrimPas(const QString& s);
 QString TrimLeftPas(const QString& s);
 QString TrimRightPas(const QString& s);
 
-// Pascal Copy(s, desde, n): 1-based, clamps instead of failing.
+// n characters from position desde, counted from 1; a range past the end is clamped
+// instead of failing.
 QString CopyPas(const QString& s, int desde, int n);
 
-// Integer in the C locale after a Pascal trim; nullopt when it is not a number.
+// Integer in the C locale after a trim; nullopt when it is not a number.
 std::optional<int> EnteroC(const QString& s);
 // The same for Latin-1 bytes: answers as EnteroC(QString::fromLatin1(s)).
 std::optional<int> EnteroC(QByteArrayView latin1);
 // Real number in the C locale ("." as decimal separator).
 std::optional<double> RealC(const QString& s);
 
-// Nearest integer, halves to even (Pascal Round).
+// Nearest integer, halves to even.
 int Redondear(double v);
 
 // Reads a text file as raw byte lines. A line ends at CR LF, LF or a lone CR; a file that

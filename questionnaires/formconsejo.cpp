@@ -26,9 +26,7 @@ TFormCon* FormCon = nullptr;
 
 namespace {
 
-constexpr TColor ColorTituloResultados = 0x0050C85A;  // the green title bar over the grid
-constexpr TColor ColorVisitado = 0x00800080;          // a menu button already used
-constexpr TColor ColorAviso = 0x0080FFFF;             // the yellow hint over the grid
+constexpr TColor ColorAviso = 0x0080FFFF;  // the yellow hint over the grid
 
 // The font colour and style of a menu button in all its bodies.
 void pintarBoton(platform::GradientButton* b, const QColor& color, bool cursiva) {
@@ -234,7 +232,7 @@ void TFormCon::FormCreate() {
     BotCerrar->setText(txt[13]);
   }
   PanelMenuCon->setColor(tcolor(ColorAzulClaro));
-  PanelResCon->setColor(tcolor(ColorTituloResultados));
+  PanelResCon->setColor(tcolor(ColorVerde));
   PanelResCon->setFontColor(tcolor(ColorMarino));
   FijarFuente(PanelResCon, FuenteRotulos, 10, true);
   LabelAviso->setColor(tcolor(ColorAviso));

@@ -25,7 +25,6 @@ Tprofe* profe = nullptr;
 namespace {
 
 // Navy of the sentence on the question panel.
-constexpr TColor ColorFraseMarino = 0x800000;
 
 // The arrow pictures of the back and next buttons.
 QIcon flecha(bool aLaDerecha) {
@@ -195,7 +194,7 @@ void Tprofe::estilos() {
   QPalette pal = ListTit->palette();
   pal.setColor(QPalette::Base, tcolor(ColorCrema));
   ListTit->setPalette(pal);
-  LabelFrase->setFontColor(tcolor(ColorFraseMarino));
+  LabelFrase->setFontColor(tcolor(ColorMarino));
   fuente(LabelTitExpli, FuenteRotulos, 9);
   LabelTit0->setFontColor(tcolor(ColorGranate));
   ListResProf->setScrollWidth(300);

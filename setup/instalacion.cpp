@@ -10,6 +10,7 @@
 #include "platform/accesodirecto.h"
 #include "platform/copiaverificada.h"
 #include "platform/settingsstore.h"
+#include "platform/texto.h"
 #include "platform/traducciones.h"
 
 const QString CarpetaDatos = QStringLiteral("sendara21_22");
@@ -22,14 +23,6 @@ const QString WebFabricantePorDefecto = QStringLiteral("vexo.example");
 namespace {
 
 QString nativa(const QString& r) { return QDir::toNativeSeparators(r); }
-
-// Trims what Pascal's Trim takes away: every character up to the blank.
-QString recortar(const QString& s) {
-  int i = 0, j = s.size();
-  while (i < j && s.at(i).unicode() <= 32) ++i;
-  while (j > i && s.at(j - 1).unicode() <= 32) --j;
-  return s.mid(i, j - i);
-}
 
 // True when a lies in b or is b.
 bool dentroDe(const QString& a, const QString& b) {
@@ -54,7 +47,7 @@ QString ReadFirstLine(const QString& fichero) {
   if (!f.open(QIODevice::ReadOnly)) return QString();
   const QByteArray linea = f.readLine(4096);
   // The data folder's text files are Latin-1.
-  return recortar(QString::fromLatin1(linea));
+  return platform::TrimPas(QString::fromLatin1(linea));
 }
 
 QString WebFabricante(const QString& ajustes) { return platform::WebDelFabricante(ajustes, WebFabricantePorDefecto); }
@@ -65,7 +58,7 @@ QString PaginaCentros(const QString& host, bool conEsquema) {
 }
 
 QString CarpetaAbsoluta(const QString& texto, const QString& docs) {
-  QString t = recortar(texto);
+  QString t = platform::TrimPas(texto);
   if (t.isEmpty()) return QString();
   if (t == QLatin1String("~"))
     t = QDir::homePath();

@@ -294,10 +294,7 @@ void TFormCat::FormCreate() {
   for (int i = 1; i <= NumFamiliasFP && i <= kFamilias; ++i) ListFam->addItem(nombreFamilia(i));
 
   // The basic titles are read again; their family blocks come from the headers.
-  int n = 0;
-  LeerFicheroLineas(RutaDatos + CarpetaIdioma + QStringLiteral("fpba"), *LineasFpba, n, AnchoTitulos);
-  NumLineasFpba = n;
-  CalcularCabecerasFpba();
+  CargarFpba();
 
   ListFam->setItemIndex(0);
 

@@ -163,11 +163,7 @@ void TEstadisticas::FormCreate() {
   LabelInfo2->setCaption(txt[43]);
   ModoPorcentajeEstad = 0;
 
-  LeerTitulosFamilias(RutaDatos + CarpetaIdioma + QStringLiteral("fp"), LineasTitulosEstad, FamiliaTituloEstad,
-                      NumTitulosEstad);
-  int n = 0;
-  LeerLineasSimples(RutaDatos + CarpetaIdioma + QStringLiteral("familias"), FamiliasEstad, n);
-  LeerLineasSimples(RutaDatos + QStringLiteral("fami_estad.txt"), ValoresEstad, n);
+  CargarTablasEstadistica(LineasTitulosEstad, FamiliaTituloEstad, NumTitulosEstad, FamiliasEstad, ValoresEstad);
   NumFamiliasEstad = kFamiliasCharted;
 }
 

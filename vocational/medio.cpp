@@ -30,7 +30,6 @@ constexpr int kTicksFaseHeli = 36;
 constexpr int kPasoHeli = 15;
 constexpr int kTopHeli = 150;
 constexpr int kIntervaloHeli = 16;
-constexpr TColor ColorBlancoRotulo = 0x00FFFFFF;
 // Where the text of an owner-drawn row begins (after its icon), and of a plain list's.
 constexpr int kSangriaFilas = 20;
 constexpr int kSangriaLista = 4;
@@ -350,12 +349,12 @@ void TForm3::FormCreate() {
   Labeltitulo->setCaption(txt[307]);
   LabelPeque->setCaption(txt[395]);
   BotImprimirCuesGM->setCaption(txt[36]);
-  const QString centro = TrimPas(NombreCentro) + QStringLiteral("  ") + QStringLiteral("2021/22");
+  const QString centro = TrimPas(NombreCentro) + QStringLiteral("  ") + QString::fromLatin1(kCurso);
   LabelFPGM->setCaption(centro);
   LabelFPGM1->setCaption(centro);
 
   for (platform::Label* l : {LabelFP, LabelFPGM, LabAyuGM, Labeltitulo}) l->setFontColor(platform::tcolor(ColorMarino));
-  for (platform::Label* l : {LabelFP1, LabelFPGM1}) l->setFontColor(platform::tcolor(ColorBlancoRotulo));
+  for (platform::Label* l : {LabelFP1, LabelFPGM1}) l->setFontColor(platform::tcolor(ColorBlanco));
 
   AltoListSelFP = listSelFP->height();
 

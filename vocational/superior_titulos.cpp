@@ -22,7 +22,6 @@ using platform::TrimPas;
 namespace {
 
 // The font colour of a title-menu button once pressed (purple).
-constexpr TColor ColorMenuPulsado = 0x00800080;
 
 // Bullet of title rows and marked page lines in the degrees window's icons.
 constexpr int kIconoVineta = 3;
@@ -190,7 +189,7 @@ void TForm8::ResaltarMenuFP(platform::GradientButton* boton) {
   f.setItalic(true);
   boton->setFont(f);
   for (platform::CuerpoBoton* cuerpo : {&boton->normal, &boton->hover, &boton->pressed}) {
-    cuerpo->colorFuente = tcolor(ColorMenuPulsado);
+    cuerpo->colorFuente = tcolor(ColorVisitado);
     if (cuerpo->fuente) cuerpo->fuente->setItalic(true);
   }
   boton->update();

@@ -1,5 +1,5 @@
 // The owner-drawn list: row heights, top index and hit test, the prepared canvas of
-// each row, and clicks as the original list sends them.
+// each row, and the clicks it reports, from the mouse and from the keyboard.
 
 #include <gtest/gtest.h>
 

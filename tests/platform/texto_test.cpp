@@ -38,12 +38,12 @@ TEST(Texto, TextoConCapacidadGuardaLoQueCabe) {
   EXPECT_EQ(t.str(), QStringLiteral("ab"));
 }
 
-TEST(Texto, RecortesDePascalQuitanTodoControlYBlanco) {
+TEST(Texto, LosRecortesQuitanTodoControlYBlanco) {
   const QString s = QStringLiteral("\t\x01 hola \r\n");
   EXPECT_EQ(TrimPas(s), QStringLiteral("hola"));
   EXPECT_EQ(TrimLeftPas(s), QStringLiteral("hola \r\n"));
   EXPECT_EQ(TrimRightPas(s), QStringLiteral("\t\x01 hola"));
-  // A no-break space is not a blank for Pascal.
+  // A no-break space is not a blank.
   EXPECT_EQ(TrimPas(QString(QChar(0xA0)) + QStringLiteral("x")), QString(QChar(0xA0)) + QStringLiteral("x"));
   EXPECT_EQ(CopyPas(QStringLiteral("abcdef"), 3, 2), QStringLiteral("cd"));
   EXPECT_EQ(CopyPas(QStringLiteral("abc"), 5, 2), QString());
@@ -60,7 +60,7 @@ TEST(Texto, NumerosEnLocaleC) {
 }
 
 // The integer reader takes a short path for plain digits; whatever the text, it answers as
-// the C locale's parser does after a Pascal trim.
+// the C locale's parser does after a trim.
 TEST(Texto, EnteroCRespondeComoElLocaleC) {
   const QString casos[] = {
       "0", "7", "-7", "007", "-0", " \t12\r\n", "999999999", "-999999999", "1000000000", "2147483647",

@@ -12,9 +12,7 @@ void CargasDeEstadistica() {
   LineasEstad titulos, familias, valores;
   EnterosEstad familiaDeLinea;
   int n = 0;
-  LeerTitulosFamilias(RutaDatos + CarpetaIdioma + QStringLiteral("fp"), titulos, familiaDeLinea, n);
-  LeerLineasSimples(RutaDatos + CarpetaIdioma + QStringLiteral("familias"), familias, n);
-  LeerLineasSimples(RutaDatos + QStringLiteral("fami_estad.txt"), valores, n);
+  CargarTablasEstadistica(titulos, familiaDeLinea, n, familias, valores);
 }
 
 void CargasDeVentanas() {
@@ -29,6 +27,7 @@ void CargasDeVentanas() {
   CargarTablasMedio();
   CargarGruposFamiliasGM();
   CargarTablasBasica();
+  CargarFpba();
   CargarCertificados();
   CargarTablasProfesiones();
 }
