@@ -22,6 +22,7 @@ class SinPrograma final : public Entorno {
   platform::ImageStrip* iconosFamilias() override { return nullptr; }
   platform::ImageStrip* figuraAyuda() override { return nullptr; }
   platform::ImageStrip* iconosGrados() override { return nullptr; }
+  platform::FormBase* ventana(Ventana) override { return nullptr; }
 };
 
 SinPrograma sinPrograma;

@@ -2,7 +2,8 @@
 // The one door between a window and the program around it. What a module window asks of
 // the program goes through Programa(): the way home, the quit question (with the quit
 // sequence), the yes/no and name questions, and the picture strips the windows share (the
-// main menu's family icons and help-girl frames, the degrees window's small icons). A
+// main menu's family icons and help-girl frames, the degrees window's small icons) and
+// the module windows one module opens from another. A
 // module never includes the shell, never looks a component of another window up by its
 // name, and includes no other module's window header only to reach a picture strip.
 //
@@ -17,6 +18,10 @@ namespace platform {
 class FormBase;
 class ImageStrip;
 }  // namespace platform
+
+// The module windows another module opens: the itineraries questionnaire hands the pupil
+// over to the intermediate-level window's own questionnaire, which hands them back.
+enum class Ventana { Itinerarios, GradoMedio };
 
 // Byte capacity of NombreAlumno.
 constexpr int kBytesNombreAlumno = 45;
@@ -63,6 +68,9 @@ class Entorno {
   virtual platform::ImageStrip* iconosFamilias() = 0;
   virtual platform::ImageStrip* figuraAyuda() = 0;
   virtual platform::ImageStrip* iconosGrados() = 0;
+
+  // A module window that another module opens, or nullptr while it does not exist.
+  virtual platform::FormBase* ventana(Ventana v) = 0;
 };
 
 // The door in force: the installed one, or the stand-in.

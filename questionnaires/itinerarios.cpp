@@ -18,7 +18,6 @@
 #include "platform/timer.h"
 #include "questionnaires/formlomce.h"
 #include "questionnaires/fuentes.h"
-#include "vocational/medio.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -29,7 +28,9 @@ namespace {
 
 constexpr int kAltoFilaResultados = 20;
 
-void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
+void mostrar(platform::FormBase* f) {
+  if (f) platform::App::instancia().mostrar(f);
+}
 
 // The green arrow of the continue button.
 QIcon flechaContinuar() {
@@ -314,7 +315,7 @@ void TForm2::BotCuestio2Click(QObject*) {
   NombreAlumno.clear();
   ModoCuestionarioGM = 1;
   hide();
-  mostrar(Form3);
+  mostrar(Programa().ventana(Ventana::GradoMedio));
 }
 
 void TForm2::BotLOMCEClick(QObject*) {
@@ -517,7 +518,7 @@ void TForm2::BotContinuarClick(QObject*) {
   } else {
     CierraCuestionario();
     ModoCuestionarioGM = 1;
-    mostrar(Form3);
+    mostrar(Programa().ventana(Ventana::GradoMedio));
   }
   BotContinuar->hide();
 }

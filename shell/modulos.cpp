@@ -198,6 +198,13 @@ class EntornoDelPrograma final : public Entorno {
   platform::ImageStrip* iconosFamilias() override { return form0 ? form0->ImageListIconos : nullptr; }
   platform::ImageStrip* figuraAyuda() override { return form0 ? form0->ImageList1 : nullptr; }
   platform::ImageStrip* iconosGrados() override { return Form1 ? Form1->ImageList1 : nullptr; }
+  platform::FormBase* ventana(Ventana v) override {
+    switch (v) {
+      case Ventana::Itinerarios: return Form2;
+      case Ventana::GradoMedio: return Form3;
+    }
+    return nullptr;
+  }
 };
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
-#include "questionnaires/itinerarios.h"
 #include "vocational/lugares_fp.h"
 #include "data/deslizamiento.h"
 
@@ -558,12 +557,13 @@ void TForm3::BotSalirCuesClick(QObject*) {
            BotImprimirCuesGM})
     w->hide();
   TimerAyu->setEnabled(false);
-  if (ModoAsistente || !Form2) {
+  platform::FormBase* itinerarios = Programa().ventana(Ventana::Itinerarios);
+  if (ModoAsistente || !itinerarios) {
     Programa().volverAInicio(this);
     return;
   }
   hide();
-  platform::App::instancia().mostrar(Form2);
+  platform::App::instancia().mostrar(itinerarios);
 }
 
 void TForm3::listBarcelonaClick(QObject*) {

@@ -5,6 +5,7 @@
 // which frame a window drew. Installed for its own lifetime.
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -76,6 +77,10 @@ class EntornoFalso final : public Entorno {
   platform::ImageStrip* iconosFamilias() override { return familias_.get(); }
   platform::ImageStrip* figuraAyuda() override { return figura_.get(); }
   platform::ImageStrip* iconosGrados() override { return grados_.get(); }
+
+  // The module windows a test lets one module open from another (none unless set).
+  QHash<Ventana, platform::FormBase*> ventanas;
+  platform::FormBase* ventana(Ventana v) override { return ventanas.value(v); }
 
  private:
   void vuelta(platform::FormBase* m, const QString& adonde) {
