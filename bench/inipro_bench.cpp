@@ -61,6 +61,7 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   const bool enPantalla = state.range(0) != 0;
   if (enPantalla) MostrarConRelojManual(FIniPro);
   int ticks = 0;
+  ContadorDePinturas pinturas(FIniPro->reja->viewport());
   const QString codigo = ProvinciaBasicaMayor();
   ModoPorLugar = 1;
   ModoPorTitulo = 0;
@@ -76,6 +77,8 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   }
   state.counters["filas"] = FIniPro->reja->rowCount();
   state.counters["ticks"] = ticks;
+  // The grid's paints per click: none for the handler alone, at least one on screen.
+  state.counters["pinturas_reja"] = benchmark::Counter(double(pinturas.pinturas), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RejaDeLaProvinciaMayor)->ArgName("en_pantalla")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -45,6 +45,7 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   const bool enPantalla = state.range(0) != 0;
   if (enPantalla) MostrarConRelojManual(Form3);
   int ticks = 0;
+  ContadorDePinturas pinturas(Form3->reja->viewport());
   const QString codigo = ProvinciaMayor(LineasDeLugares);  // the province with the most place lines
   ModoPorLugar = 1;
   MapaComarcasActivo = MapaZonasActivo = 0;
@@ -62,6 +63,8 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   }
   state.counters["filas"] = Form3->reja->rowCount();
   state.counters["ticks"] = ticks;
+  // The grid's paints per click: none for the handler alone, at least one on screen.
+  state.counters["pinturas_reja"] = benchmark::Counter(double(pinturas.pinturas), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RejaDeLaProvinciaMayor)->ArgName("en_pantalla")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

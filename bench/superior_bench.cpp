@@ -65,6 +65,7 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   const bool enPantalla = state.range(0) != 0;
   if (enPantalla) MostrarConRelojManual(Form8);
   int ticks = 0;
+  ContadorDePinturas pinturas(Form8->reja->viewport());
   CargarCodigosFP();
   // The province code (section and letter) with the most place lines.
   const QString codigo = ProvinciaMayor(LineasDeLugares);
@@ -85,6 +86,8 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   }
   state.counters["filas"] = Form8->reja->rowCount();
   state.counters["ticks"] = ticks;
+  // The grid's paints per click: none for the handler alone, at least one on screen.
+  state.counters["pinturas_reja"] = benchmark::Counter(double(pinturas.pinturas), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RejaDeLaProvinciaMayor)->ArgName("en_pantalla")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

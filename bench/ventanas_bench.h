@@ -3,6 +3,8 @@
 // folder, every window created over it, and the province with the most place lines.
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 #include <QString>
 #include <functional>
 
@@ -67,6 +69,17 @@ inline int DeslizarEnPantalla(platform::Timer* slide) {
   }
   return ticks;
 }
+
+// Counts the paints a widget gets (the grid's viewport: whether the screen really drew it).
+class ContadorDePinturas : public QObject {
+ public:
+  explicit ContadorDePinturas(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++pinturas;
+    return false;
+  }
+  long long pinturas = 0;
+};
 
 // The window shown on the manual clock, for the benchmarks that time what the screen gets.
 inline void MostrarConRelojManual(platform::FormBase* f) {

@@ -9,7 +9,7 @@ SENDARA_PACKAGES=(
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-liberation fonts-dejavu-core fontconfig
-  xvfb xauth desktop-file-utils
+  xvfb xauth desktop-file-utils lld
 )
 # The fuzz targets (scripts/fuzz.sh) are built with Debian's clang and its libFuzzer.
 SENDARA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
@@ -41,6 +41,9 @@ sendara_build() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do opts+=("$1"); shift; done
   [ "${1:-}" = "--" ] && shift
   targets=("$@")
-  cmake -S "$SENDARA_ROOT" -B "$dir" -G Ninja "${opts[@]}" >/dev/null || return 1
+  # ccache, where it is installed, keeps the compiler's work from one build to the next.
+  local cache=()
+  command -v ccache > /dev/null && cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S "$SENDARA_ROOT" -B "$dir" -G Ninja "${cache[@]}" "${opts[@]}" >/dev/null || return 1
   cmake --build "$dir" ${targets:+--target "${targets[@]}"} || return 1
 }

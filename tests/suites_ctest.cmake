@@ -12,10 +12,20 @@
 #   cmake -D PROGRAMA=... -D AJUSTES=... -D SALIDA=... -P suites_ctest.cmake
 #
 # AJUSTES is a file that sets ENTORNO (the environment list), LIMITE (seconds an entry
-# may run), LIMITE_CASO (seconds a case of a POR_CASO suite may run) and POR_CASO.
+# may run), LIMITE_CASO (seconds a case of a POR_CASO suite may run), POR_CASO and
+# DURACIONES: a file of "seconds name" lines, how long the longest entries ran, which
+# become their COST, so a parallel run starts them first and ends sooner.
 
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 include("${AJUSTES}")
+
+if(DURACIONES AND EXISTS "${DURACIONES}")
+  file(STRINGS "${DURACIONES}" duraciones REGEX "^[0-9]+ ")
+  foreach(d IN LISTS duraciones)
+    string(REGEX MATCH "^([0-9]+) (.+)$" _ "${d}")
+    set("coste.${CMAKE_MATCH_2}" ${CMAKE_MATCH_1})
+  endforeach()
+endif()
 
 execute_process(
   COMMAND "${PROGRAMA}" --gtest_list_tests
@@ -44,9 +54,13 @@ macro(entrada nombre filtro limite)
   string(REPLACE "<ab>" "[" _f "${filtro}")
   string(REPLACE "<cd>" "]" _f "${_f}")
   string(REPLACE "<pc>" ";" _f "${_f}")
+  set(_coste "")
+  if(DEFINED "coste.${_n}")
+    set(_coste " COST ${coste.${_n}}")
+  endif()
   string(APPEND contenido
     "add_test([==[${_n}]==] \"${PROGRAMA}\" [==[--gtest_filter=${_f}]==])\n"
-    "set_tests_properties([==[${_n}]==] PROPERTIES ENVIRONMENT [==[${ENTORNO}]==] TIMEOUT ${limite})\n")
+    "set_tests_properties([==[${_n}]==] PROPERTIES ENVIRONMENT [==[${ENTORNO}]==] TIMEOUT ${limite}${_coste})\n")
 endmacro()
 
 foreach(linea IN LISTS lineas)

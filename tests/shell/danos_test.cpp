@@ -30,6 +30,7 @@
 
 #include "data/edicion.h"
 #include "data/enlace.h"
+#include "data/enlace_numeros.h"
 #include "platform/app.h"
 #include "platform/formbase.h"
 #include "platform/label.h"
@@ -378,6 +379,49 @@ TEST_P(NumerosFueraDeRango, SeRechazanSinFallo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Danos, NumerosFueraDeRango, ::testing::ValuesIn(FicherosDeNumeros()), NombrePorValor());
+
+// A count-prefixed line "n;v1;...;vn" at its table's bound, exactly: the largest count the
+// table holds is stored whole and one more is refused (the row stays empty), so a bound off
+// by one either way shows. The line is the file's first; its row is read back.
+struct CuentaEnElLimite {
+  const char* ruta;
+  int limite;
+  int (*guardada)();  // the count stored for the first line
+};
+
+const CuentaEnElLimite kCuentasEnElLimite[] = {
+    {"datluggsphp", kMaxTitulosLugar, [] { return int(LugaresGS1[1][0]); }},
+    {"datluggmphp", kMaxTitulosLugar, [] { return int(LugaresGM1[1][0]); }},
+    {"datlugbasphp", kMaxTitulosLugar, [] { return int(LugaresBasica1[1][0]); }},
+    {"datcarnphp", kMaxValoresCarrera, [] { return int((*UniversidadesDeCarrera)[1][0]); }},
+    {"cuestiocua", kMaxItemsGrupo, [] { return int((*CuestionarioCualidades)[1][0]); }},
+    {"cuestioint", kMaxItemsGrupo, [] { return int((*CuestionarioIntereses)[1][0]); }},
+    {"cuestioeso", kMaxItemsGrupo, [] { return int((*CuestionarioESO)[1][0]); }},
+};
+
+class CuentasEnElLimite : public CopiaDeLaCarpeta {};
+
+TEST_F(CuentasEnElLimite, LaMayorSeGuardaYUnaMasSeRechaza) {
+  for (const CuentaEnElLimite& c : kCuentasEnElLimite) {
+    const QString rel = QString::fromLatin1(c.ruta);
+    const QByteArray original = leer(rel);
+    ASSERT_FALSE(original.isEmpty()) << c.ruta;
+    for (const int cuenta : {c.limite, c.limite + 1}) {
+      SCOPED_TRACE(std::string(c.ruta) + " " + std::to_string(cuenta));
+      QList<QByteArray> lineas = original.split('\n');
+      QByteArray primera = QByteArray::number(cuenta);
+      for (int k = 0; k < cuenta; ++k) primera += ";1";
+      lineas[0] = primera + (lineas[0].endsWith('\r') ? "\r" : "");
+      ReiniciarEstadoCompartido();
+      LimpiarVentanas();
+      escribir(rel, lineas.join('\n'));
+      arrancarConCargas();
+      EXPECT_EQ(ErrorArranque, 0);
+      EXPECT_EQ(c.guardada(), cuenta == c.limite ? cuenta : 0);
+    }
+    escribir(rel, original);
+  }
+}
 
 TEST(DanosNumeros, HayFicherosDeNumerosDeCadaClase) {
   QStringList rutas;

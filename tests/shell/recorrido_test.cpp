@@ -561,8 +561,16 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
   auto& app = platform::App::instancia();
   app.mostrar(form9);
   auto frames = [](int n) { TimerClock::instancia().avanzar(33 * n); };
-  auto clic = [](QPoint p) {
+  // The maze takes the system pointer's place when it shows, and a click acts on what the
+  // last frame saw under the pointer (the mini-map, the magnifier and the exit door lead
+  // out of the maze). So the pointer rests in the hall from the start, wherever earlier
+  // windows left the system pointer, and reaches each click's place a frame before the
+  // click, as a pupil's does.
+  form9->DXDraw->setCursorPos({512, 384});
+  auto clic = [&](QPoint p) {
     form9->DXDraw->setCursorPos(p);
+    frames(1);
+    ASSERT_FALSE(SobreMapa || SobreLupa || SobreSalida) << p.x() << "," << p.y();
     QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, p);
   };
   frames(60);
@@ -597,7 +605,8 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
                     int(form9->Lupa->Y + form9->DXSpriteEngine->EngineY) + 20);
   form9->DXDraw->setCursorPos(lupa);
   frames(1);
-  clic(lupa);
+  ASSERT_TRUE(SobreLupa);
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, lupa);
   TimerClock::instancia().avanzar(2000);  // the exit wipe, a pass a frame
   EXPECT_TRUE(form0->isVisible());
   EXPECT_FALSE(form9->isVisible());

@@ -29,79 +29,12 @@
 #include "support/ventanas.h"
 #include "vocational/estadistica.h"
 #include "vocational/superior.h"
+#include "vocational/superior_prueba.h"
 
 using platform::TimerClock;
 using platform::TrimRightPas;
 
 namespace {
-
-// Six sections: three ordinary ones (the second without titles), two of arts ("|") and
-// the sports one ("!"), the last of the file.
-const char* const kFp[] = {"-Agraria",    "Paisajismo",  "Ganadería", "-Comercio",   "-Sanidad",  "Dietética",
-                           "-|Diseño",    "Ilustración", "-|Cerámica", "Modelismo", "-!Deportes", "Fútbol"};
-constexpr int kTitulos = 12;
-
-// Requirement lines and records: title 2 has two of them and no statistics family; title
-// 3 one line and family 3; title 8 (arts) none.
-const char* const kReq[] = {"Título de Bachiller", " -Prueba de acceso", "Curso de acceso"};
-
-QByteArray crlf(const QStringList& l) { return (l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
-
-QString registro(std::initializer_list<std::pair<int, int>> campos) {
-  QStringList f(24, QStringLiteral("0"));
-  for (auto [c, v] : campos) f[c - 1] = QString::number(v);
-  return f.join(QLatin1Char(';'));
-}
-
-// Writes the higher-level files of the fixture folder: fp, reqfp, asignafp, datfpsphp,
-// the groups of familias and the access lines of informa_l.
-void EscribirFixtureSuperior(const DatosPrueba& d) {
-  QStringList fp;
-  for (const char* t : kFp) fp << QString::fromUtf8(t);
-  d.escribir(QStringLiteral("cas/fp"), crlf(fp));
-  QStringList req;
-  for (const char* r : kReq) req << QString::fromUtf8(r);
-  d.escribir(QStringLiteral("cas/reqfp"), crlf(req));
-
-  QStringList asig;
-  for (int t = 1; t <= kTitulos; ++t) {
-    asig << fp.at(t - 1);
-    QStringList b(25);
-    if (t == 2) {
-      for (int j = 1; j <= 5; ++j) b[j - 1] = QStringLiteral("Empleo %1").arg(j);
-      b[5] = QStringLiteral("-Módulos profesionales");
-      for (int j = 7; j <= 9; ++j) b[j - 1] = QStringLiteral("Módulo %1").arg(j - 6);
-    } else if (t == 3) {
-      for (int j = 1; j <= 15; ++j) b[j - 1] = QStringLiteral("Asignatura %1").arg(j);
-    }
-    asig << b;
-  }
-  d.escribir(QStringLiteral("cas/asignafp"), crlf(asig));
-
-  QStringList dat;
-  for (int t = 1; t <= kTitulos; ++t) {
-    if (t == 2) dat << registro({{1, 1}, {5, 1}, {6, 2}});
-    else if (t == 3) dat << registro({{1, 1}, {7, 3}, {24, 3}});
-    else if (t == 8) dat << registro({{1, 1}, {24, 4}});
-    else dat << registro({});
-  }
-  d.escribir(QStringLiteral("datfpsphp"), crlf(dat));
-
-  // familias: 26 families, three empty lines, then the nine higher-level groups.
-  QStringList fam;
-  for (int f = 1; f <= 26; ++f) fam << QStringLiteral("%1Familia %2").arg(QChar(f <= 9 ? '0' + f : 'A' + f - 10)).arg(f);
-  fam << QString() << QString() << QString();
-  fam << QStringLiteral("010200Agraria y comercio") << QStringLiteral("030000Sanidad")
-      << QStringLiteral("000000Vacío 3") << QStringLiteral("000000Vacío 4") << QStringLiteral("000000Vacío 5")
-      << QStringLiteral("010000Artes") << QStringLiteral("000000Vacío 7") << QStringLiteral("000000Vacío 8")
-      << QStringLiteral("000000Vacío 9");
-  d.escribir(QStringLiteral("cas/familias"), QString(crlf(fam)).toLatin1());
-
-  d.escribir(QStringLiteral("cas/informa_l"),
-             crlf({QStringLiteral("17 Otra sección"), QString::fromUtf8("18 Acceso a grado superior:"),
-                   QStringLiteral("10 Nada"), QStringLiteral("18-Con el título de Bachiller.")}));
-
-}
 
 class Superior : public PruebaDeVentanas {
  protected:
@@ -477,75 +410,6 @@ TEST_F(Superior, SinElFicheroDeComarcasAvisaYMarcaElError) {
 
 namespace {
 
-// A place line: province letter, locality (17), centre, column 45 (district or zone
-// letter), second column at 46.
-QString lugar(char letra, const char* localidad, const char* centro, char marca = ' ', const char* col2 = "Público") {
-  QString s = QString(QLatin1Char(letra)) + QString::fromUtf8(localidad).leftJustified(17, QLatin1Char(' ')) +
-              QString::fromUtf8(centro);
-  s = s.leftJustified(44, QLatin1Char(' ')) + QLatin1Char(marca) + QString::fromUtf8(col2);
-  return s.leftJustified(60, QLatin1Char(' '));
-}
-
-struct FilaLugar {
-  QString linea;
-  QString titulos;  // the places row: "count;t1;t2..."
-};
-
-// The places of the fixture, section by section: Aragón (region 2: Huesca "16", Teruel
-// "1I", Zaragoza "1J") in lu1, Castilla-La Mancha's Albacete and Madrid's zones in lu2,
-// Seville in lu3, Alicante and Catalonia's districts in lu4. Titles: 2 Paisajismo, 3
-// Ganadería, 6 Dietética.
-const std::vector<std::vector<FilaLugar>>& LugaresFixture() {
-  static const std::vector<std::vector<FilaLugar>> l = {
-      {{lugar('6', "Huesca", "IES Pirámide"), "1;2"},
-       {lugar('6', "Huesca", "IES Sierra de Guara"), "1;3"},
-       {lugar('6', "Jaca", "IES Domingo Miral"), "2;2;6"},
-       {lugar('I', "Teruel", "IES Vega del Turia"), "0"},
-       {lugar('J', "Zaragoza", "IES Goya"), "1;99"}},  // a title that does not exist
-      {{lugar('1', "Albacete", "IES Bachiller Sabuco"), "1;2"},
-       {lugar('H', "Madrid", "IES Ramiro de Maeztu", 'a'), "1;2"},
-       {lugar('8', "Getafe", "IES Laguna de Joatzel", 'b'), "1;3"},
-       {lugar('D', "Badajoz", "IES Zurbarán", 'x'), "1;3"}},
-      {{lugar('7', "Sevilla", "IES Politécnico"), "1;2"}},
-      {{lugar('1', "Alicante", "IES Jorge Juan"), "0"},
-       {lugar('A', "Terrassa", "Institut Terrassa", 'a'), "1;2"},
-       {lugar('5', "Sabadell", "Institut Sabadell", 'a'), "1;3"},
-       {lugar('5', "Barcelona", "Institut Eixample", 'P'), "1;6"}},
-  };
-  return l;
-}
-
-void EscribirLugaresSuperior(const DatosPrueba& d) {
-  QStringList tabla;
-  const auto& l = LugaresFixture();
-  for (int k = 0; k < 4; ++k) {
-    QStringList lineas;
-    for (const FilaLugar& f : l[k]) {
-      lineas << f.linea;
-      tabla << f.titulos;
-    }
-    d.escribir(QStringLiteral("lu%1").arg(k + 1), crlf(lineas));
-  }
-  d.escribir(QStringLiteral("datluggsphp"), crlf(tabla));
-  const char* const regiones[] = {"01Andalucía", "11Aragón",     "15Asturias",   "16Illes Balears",
-                                  "17Canarias",  "19Cantabria",  "20Castilla-La Mancha", "25Castilla y León",
-                                  "34Cataluña",  "40Extremadura", "42Galicia",   "46La Rioja",
-                                  "47Madrid",    "53Murcia",     "54Navarra",    "55Comunitat Valenciana",
-                                  "59País Vasco", "63Ceuta",     "64Melilla"};
-  QStringList c;
-  for (const char* r : regiones) c << QString::fromUtf8(r);
-  c << QStringLiteral("02Huesca") << QStringLiteral("02Teruel") << QStringLiteral("02Zaragoza");
-  d.escribir(QStringLiteral("comunida"), crlf(c));
-}
-
-// A pixel of the map where area `area` lies; (0, 0) when none.
-QPoint PuntoDe(TipoMapa tipo, int area) {
-  for (int x = 1; x <= 281; ++x)
-    for (int y = 1; y <= 220; ++y)
-      if (AreaBajoPuntero(tipo, x, y) == area) return {x, y};
-  return {};
-}
-
 QStringList columna(platform::StringGrid* g, int c = 0) {
   QStringList r;
   for (int i = 0; i < g->rowCount(); ++i) r << TrimRightPas(g->cell(c, i));
@@ -789,90 +653,6 @@ TEST_F(SuperiorLugares, MarcasDeLasRegionesYLugaresDelTitulo) {
   EXPECT_EQ(Form8->mapa->picture(), *ImagenMapa);
 }
 
-TEST_F(SuperiorLugares, DossierCortoSeImprimeEnSeguida) {
-  crearConLugares();
-  platform::RecordingTarget destino;
-  FijarDestinoImpresion(&destino);
-  elegirTitulo(0, 1, 0);
-  QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
-  FijarDestinoImpresion(nullptr);
-  EXPECT_EQ(ModoImpresion, 0);
-  EXPECT_TRUE(Form8->PanelImp->isHidden());
-  EXPECT_EQ(TrimRightPas((*BufferImpresion)[0]), "Paisajismo (" + txt[47] + ")");
-  // Headings of the pages and of each region with places, in region order.
-  QStringList regiones;
-  for (int i = 1; i <= LineasImpresion; ++i)
-    if ((*BufferImpresion)[i].str().startsWith("***")) regiones << (*BufferImpresion)[i].str().simplified();
-  EXPECT_EQ(regiones, QStringList({QString::fromUtf8("*** ANDALUCÍA ***"), QString::fromUtf8("*** ARAGÓN ***"),
-                                   "*** CASTILLA-LA MANCHA ***", QString::fromUtf8("*** CATALUÑA ***"),
-                                   "*** MADRID ***"}));
-  EXPECT_EQ((*BufferImpresion)[LineasNegrita[5]].str(), QString::fromUtf8("***  ANDALUCÍA") + QString(21, ' ') + "***");
-  EXPECT_EQ((*BufferImpresion)[LineasNegrita[1]].str(), "- " + txt[277]);
-  EXPECT_EQ((*BufferImpresion)[LineasNegrita[4]].str(), "-" + txt[317].toUpper());
-  EXPECT_EQ(Form8->listSelFP->count(), LineasImpresion);
-  EXPECT_EQ(Form8->listSelFP->font().family(), "Courier New");
-  ASSERT_EQ(destino.documentos(), 1);
-  int negritas = 0;
-  for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
-    if (o.texto.trimmed().startsWith("***")) {
-      ++negritas;
-      EXPECT_TRUE(o.fuente.bold()) << o.texto.toStdString();
-    }
-  EXPECT_EQ(negritas, 5);
-}
-
-TEST_F(SuperiorLugares, DossierLargoEligeRegionesEnElMapa) {
-  crearConLugares();
-  // Title 2 taught in 150 more places of Huesca: too long for every region at once.
-  for (int i = 1; i <= 150; ++i) {
-    const int r = NumLugares1 + 1;
-    (*LineasLu1)[r] = lugar('6', "Huesca", qPrintable(QStringLiteral("Centro %1").arg(i)));
-    LugaresGS1[r][0] = 1;
-    LugaresGS1[r][1] = 2;
-    NumLugares1 = r;
-  }
-  platform::RecordingTarget destino;
-  FijarDestinoImpresion(&destino);
-  elegirTitulo(0, 1, 0);
-  QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
-  EXPECT_EQ(destino.documentos(), 0);
-  EXPECT_EQ(SeleccionImpresion, 1);
-  EXPECT_EQ(ModoImpresion, 0);
-  EXPECT_FALSE(Form8->PanelImp->isHidden());
-  EXPECT_FALSE(Form8->PanelEstrellas->isHidden());
-  EXPECT_TRUE(Form8->PanelFpTit->isHidden());
-
-  // Regions 13, 1, 9 and 1 again; then 9 taken away: 13 and 1 in that order.
-  for (int r : {13, 1, 9, 1}) clicMapa(Form8->mapa, TipoMapa::Regiones, r);
-  EXPECT_EQ(Form8->ListImp->count(), 3);
-  clicFila(Form8->ListImp, 2);
-  EXPECT_EQ(Form8->ListImp->count(), 2);
-  EXPECT_EQ(RegionMarcada[9], 0);
-  QTest::mouseClick(Form8->BotAceptar, Qt::LeftButton);
-  FijarDestinoImpresion(nullptr);
-  EXPECT_TRUE(Form8->PanelImp->isHidden());
-  EXPECT_EQ(SeleccionImpresion, 0);
-  QStringList regiones;
-  for (int i = 1; i <= LineasImpresion; ++i)
-    if ((*BufferImpresion)[i].str().startsWith("***")) regiones << (*BufferImpresion)[i].str().simplified();
-  EXPECT_EQ(regiones, QStringList({"*** MADRID ***", QString::fromUtf8("*** ANDALUCÍA ***")}));
-  EXPECT_EQ(destino.documentos(), 1);
-  // After the choice a region click by place works again.
-  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
-  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
-  QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
-  clicMapa(Form8->mapa, TipoMapa::Regiones, 2);
-  EXPECT_EQ(Form8->ListSelLugFP->count(), 3);
-
-  // A choice left with the back button is dropped.
-  elegirTitulo(0, 1, 0);
-  QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
-  ASSERT_EQ(SeleccionImpresion, 1);
-  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
-  EXPECT_EQ(SeleccionImpresion, 0);
-  EXPECT_TRUE(Form8->PanelImp->isHidden());
-}
-
 TEST_F(SuperiorLugares, ListaDeLugaresImpresaYEnPdf) {
   crearConLugares();
   platform::RecordingTarget destino;
@@ -924,7 +704,7 @@ TEST_F(SuperiorLugares, DossierQueNoCabeSeCortaEnElFinalDelBuffer) {
   crearConLugares();
   auto llenar = [](tipoarray& lineas, int& n, TlugaresDatos& gs, char letra) {
     for (int r = n + 1; r <= kMaxFilasLugares; ++r) {
-      lineas[r] = lugar(letra, "Huesca", qPrintable(QStringLiteral("Centro %1").arg(r)));
+      lineas[r] = LugarGS(letra, "Huesca", qPrintable(QStringLiteral("Centro %1").arg(r)));
       gs[r][0] = 1;
       gs[r][1] = 2;
     }
