@@ -309,6 +309,9 @@ class TForm1 : public platform::FormBase {
   void estilos();
   void mostrarArbol(const QVector<NodoArbolGrados>& nodos);
   void mostrarBotonesPagina();
+  // No degree's page to show (a heading or a group chosen): the page panel and its title
+  // bar go.
+  void sinPagina();
   // The star map over the window blinks on the regions of RegionesMarcadas while the
   // universities or double-degree page is on show.
   void mapaEstrellas(bool encendido);
