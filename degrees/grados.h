@@ -69,6 +69,11 @@ struct NodoArbolGrados {
   int carrera = 0;  // degree number; 0 for a group, activity or itinerary node
 };
 
+// A list row's or grid cell's text from x to the row's right edge: a text wider than that is
+// drawn in a smaller letter (down to six tenths of the size) so that it ends inside the row
+// instead of running to its edge and under the list's scroll bar.
+void TextoEnFila(platform::Canvas& c, const QRect& fila, int x, const QString& texto);
+
 class TForm1 : public platform::FormBase {
   Q_OBJECT
  public:

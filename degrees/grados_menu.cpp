@@ -296,12 +296,12 @@ void TForm1::listgradosDrawCell(int ACol, int ARow, const QRect& Rect, platform:
     c.setFontColor(Qt::white);
     c.setBold(true);
     c.fillRect(Rect);
-    c.textOut(Rect.left(), Rect.top(), texto);
+    TextoEnFila(c, Rect, Rect.left(), texto);
     return;
   }
   c.fillRect(Rect);
   ImageList1->draw(c, Rect.left() + 2, Rect.top(), 3);
-  c.textOut(Rect.left() + 20, Rect.top(), texto);
+  TextoEnFila(c, Rect, Rect.left() + 20, texto);
 }
 
 void TForm1::listgradosMouseMove(Qt::KeyboardModifiers, QPoint pos) {
