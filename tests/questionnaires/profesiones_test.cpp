@@ -103,10 +103,10 @@ TEST_F(Profe, IntroduccionFrasesYMensajeFinal) {
   // frame: about a third of a second, long enough to be seen.
   EXPECT_EQ(profe->PanelFrase->geometry(), QRect(304, 332, 481, 10));
   EXPECT_EQ(profe->TimerFrase->Interval(), 16);
-  avanzar(21 * 16);
+  avanzar(10 * 16);
   EXPECT_TRUE(profe->TimerFrase->Enabled());
-  EXPECT_LT(profe->PanelFrase->height(), 220);
-  avanzar(16);
+  EXPECT_EQ(profe->PanelFrase->geometry(), QRect(304, 282, 481, 110));
+  avanzar(12 * 16);
   EXPECT_EQ(profe->PanelFrase->geometry(), QRect(304, 222, 481, 220));
   EXPECT_FALSE(profe->TimerFrase->Enabled());
 
