@@ -96,7 +96,9 @@ void ImprimirCabecera(platform::Canvas& c, const QString& titulo, double L, doub
   using namespace HardCopy;
   estilo(c, true);
   DrawRectangle(L, T, R, T + h);
-  DrawPicture(imagenCabecera(), L + 0.3, T - 0.1, L + 0.14 + 0.35, T + 0.01 + 0.55);
+  // The picture starts inside the band, as the column header's does: one tenth of an inch
+  // higher it would start on the printable page's very edge, where a printer cuts it.
+  DrawPicture(imagenCabecera(), L + 0.3, T + 0.03, L + 0.14 + 0.35, T + 0.01 + 0.55);
   c.setBrushColor(Qt::white);
   c.setFontSize(10);
   MoveToPoint(R - 0.05, T + 0.1);

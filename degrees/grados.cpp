@@ -22,6 +22,13 @@ using platform::TrimRightPas;
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// One step of the degree-structure animation per screen frame.
+constexpr int kIntervaloAnimacion = 16;
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Drop-down gradient button
 // ---------------------------------------------------------------------------
@@ -229,8 +236,10 @@ void TForm1::crearComponentes() {
   crearAnimacion();
 
   TimerSlide = new platform::Timer(this, "TimerSlide", 30);
-  Timergrado = new platform::Timer(this, "Timergrado", 10);
-  Timerfrase = new platform::Timer(this, "Timerfrase", 10);
+  // The animation's covers and sentence take a step each screen frame: at a 10 ms pace a
+  // sentence would be whole before a pupil saw it grow.
+  Timergrado = new platform::Timer(this, "Timergrado", kIntervaloAnimacion);
+  Timerfrase = new platform::Timer(this, "Timerfrase", kIntervaloAnimacion);
   ImageList1 = new ImageStrip(this, "ImageList1", 16, 16);
   ImageListRamas = new ImageStrip(this, "ImageListRamas", 40, 40);
   DibujarIconosGrados(ImageList1);

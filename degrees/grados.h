@@ -69,6 +69,11 @@ struct NodoArbolGrados {
   int carrera = 0;  // degree number; 0 for a group, activity or itinerary node
 };
 
+// A list row's or grid cell's text from x to the row's right edge: a text wider than that is
+// drawn in a smaller letter (down to six tenths of the size) so that it ends inside the row
+// instead of running to its edge and under the list's scroll bar.
+void TextoEnFila(platform::Canvas& c, const QRect& fila, int x, const QString& texto);
+
 class TForm1 : public platform::FormBase {
   Q_OBJECT
  public:
@@ -309,6 +314,9 @@ class TForm1 : public platform::FormBase {
   void estilos();
   void mostrarArbol(const QVector<NodoArbolGrados>& nodos);
   void mostrarBotonesPagina();
+  // No degree's page to show (a heading or a group chosen): the page panel and its title
+  // bar go.
+  void sinPagina();
   // The star map over the window blinks on the regions of RegionesMarcadas while the
   // universities or double-degree page is on show.
   void mapaEstrellas(bool encendido);

@@ -148,10 +148,7 @@ void TForm1::filaDeOtros(int fila) {
   }
 }
 
-namespace {
-// A row's text from x to the row's right edge: a text wider than that is drawn in a
-// smaller letter so that it ends inside the row instead of under the edge.
-void textoEnFila(platform::Canvas& c, const QRect& fila, int x, const QString& texto) {
+void TextoEnFila(platform::Canvas& c, const QRect& fila, int x, const QString& texto) {
   const int ancho = fila.right() - 1 - x;
   const QFont original = c.font();
   const bool pixeles = original.pixelSize() > 0;
@@ -167,7 +164,6 @@ void textoEnFila(platform::Canvas& c, const QRect& fila, int x, const QString& t
   c.textOut(x, fila.top(), texto);
   c.setFont(original);
 }
-}  // namespace
 
 void TForm1::ListComunidadDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
   platform::Canvas& c = ListComunidad->canvas();
@@ -175,13 +171,13 @@ void TForm1::ListComunidadDrawItem(int Index, const QRect& Rect, platform::Estad
   auto conIcono = [&](int icono) {
     c.fillRect(Rect);
     ImageList1->draw(c, Rect.left() + 2, Rect.top(), icono);
-    textoEnFila(c, Rect, Rect.left() + 20, texto);
+    TextoEnFila(c, Rect, Rect.left() + 20, texto);
   };
   if (texto.startsWith(QLatin1Char('-'))) {
     c.setBrushColor(tcolor(ColorCabecera));
     c.setFontColor(Qt::white);
     c.fillRect(Rect);
-    textoEnFila(c, Rect, Rect.left(), texto);
+    TextoEnFila(c, Rect, Rect.left(), texto);
   } else if (VistaGrados) {
     conIcono(5);
   } else if (VistaDobles) {
@@ -190,6 +186,6 @@ void TForm1::ListComunidadDrawItem(int Index, const QRect& Rect, platform::Estad
     conIcono(3);
   } else {
     c.fillRect(Rect);
-    textoEnFila(c, Rect, Rect.left(), texto);
+    TextoEnFila(c, Rect, Rect.left(), texto);
   }
 }

@@ -239,8 +239,12 @@ void TForm1::BotMenuGradosClick(QObject*) {
   PanelMenu->hide();
   PanelMenu2->hide();
   PanelMenu4->hide();
-  PanelSel->show();
-  PanelSelTit->show();
+  // The page panel and its title bar stand beside the finder once they hold a degree's page
+  // (coming back to the branches from a degree keeps that page); until then an empty panel
+  // under an empty title would only puzzle.
+  const bool hayPagina = !PanelSelTit->caption().isEmpty();
+  PanelSel->setVisible(hayPagina);
+  PanelSelTit->setVisible(hayPagina);
   PanelTree->show();
   Listramas->show();
   listgrados->hide();
@@ -292,12 +296,12 @@ void TForm1::listgradosDrawCell(int ACol, int ARow, const QRect& Rect, platform:
     c.setFontColor(Qt::white);
     c.setBold(true);
     c.fillRect(Rect);
-    c.textOut(Rect.left(), Rect.top(), texto);
+    TextoEnFila(c, Rect, Rect.left(), texto);
     return;
   }
   c.fillRect(Rect);
   ImageList1->draw(c, Rect.left() + 2, Rect.top(), 3);
-  c.textOut(Rect.left() + 20, Rect.top(), texto);
+  TextoEnFila(c, Rect, Rect.left() + 20, texto);
 }
 
 void TForm1::listgradosMouseMove(Qt::KeyboardModifiers, QPoint pos) {
@@ -342,6 +346,7 @@ void TForm1::mostrarBotonesPagina() {
   for (QWidget* b : std::initializer_list<QWidget*>{BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte,
                                                     BotMaster, BotImprimirN})
     b->show();
+  PanelSelTit->show();
   // A university's web button stands where the page buttons do; a degree's pages have none.
   BotIntUni->hide();
 }
@@ -357,6 +362,13 @@ void TForm1::listgradosMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint po
   mostrarBotonesPagina();
   PanelSelTit->setCaption(TrimPas((*NombresCarreras)[CarreraActual]));
   BotUniClick(listgrados);
+  // A heading row is no degree: it leaves no page to show.
+  if (CarreraActual < 1 || CarreraActual > numCarreras()) sinPagina();
+}
+
+void TForm1::sinPagina() {
+  DeslizarPanel(this, PanelSel, 0);
+  PanelSelTit->hide();
 }
 
 void TForm1::ComboAgruChange(QObject*) {
@@ -451,6 +463,7 @@ void TForm1::TreeDblClick(QObject*) {
     GridNotas->setCell(1, 0, QString());
     if (Form7) Form7->hide();
     PanelSelTit->setCaption(QString());
+    sinPagina();
     return;
   }
   CarreraActual = carrera;

@@ -26,6 +26,10 @@ namespace {
 
 // Navy of the sentence on the question panel.
 
+// The sentence panel unfolds a step each screen frame (22 steps, about a third of a
+// second); at 1 ms it would stand unfolded before a pupil saw it move.
+constexpr int kIntervaloFrase = 16;
+
 // The arrow pictures of the back and next buttons.
 QIcon flecha(bool aLaDerecha) {
   QImage img(30, 30, QImage::Format_ARGB32);
@@ -138,7 +142,7 @@ void Tprofe::crearComponentes() {
     l->viewport()->setMouseTracking(true);
   }
 
-  TimerFrase = new Timer(this, "TimerFrase", 1);
+  TimerFrase = new Timer(this, "TimerFrase", kIntervaloFrase);
   TimerAyu = new Timer(this, "TimerAyu", 50);
   TimerAyu0 = new Timer(this, "TimerAyu0", 50);
   ImageListIconos = new ImageStrip(this, "ImageListIconos", 30, 30);

@@ -311,8 +311,8 @@ TEST_F(Impresion, RectanguloDeLaImagenTalComoSeCalcula) {
   ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 1, false, 10));
   auto imgs = destino.operaciones(Operacion::StretchDraw);
   ASSERT_EQ(imgs.size(), 1);
-  // 4800 x 0.8 / 14, 6600 x 0 / 8, 4800 x 0.99 / 23, 6600 x 0.66 / 9: right before left.
-  EXPECT_EQ(QList<int>({imgs[0].x1, imgs[0].y1, imgs[0].x2, imgs[0].y2}), QList<int>({274, 0, 207, 484}));
+  // 4800 x 0.8 / 14, 6600 x 0.13 / 8, 4800 x 0.99 / 23, 6600 x 0.66 / 9: right before left.
+  EXPECT_EQ(QList<int>({imgs[0].x1, imgs[0].y1, imgs[0].x2, imgs[0].y2}), QList<int>({274, 107, 207, 484}));
   EXPECT_EQ(imgs[0].tamImagen, QSize(30, 50));
 
   destino.limpiar();
@@ -328,6 +328,38 @@ TEST_F(Impresion, RectanguloDeLaImagenTalComoSeCalcula) {
   EXPECT_EQ(HardCopy::ToDevice(1.0, 0.5), (HardCopy::Punto{300, 150}));
   HardCopy::MoveToCell(3, 7);
   EXPECT_EQ(QPoint(HardCopy::PenX, HardCopy::PenY), QPoint(1980, 3360));  // 3 x 6600 / 10, 7 x 4800 / 10
+}
+
+// Every printout's header picture lies on its page, no nearer the page's top edge than the
+// header's frame: a printer cuts what is drawn on the printable page's very edge.
+TEST_F(Impresion, LaImagenDeLaCabeceraQuedaDentroDeLaPagina) {
+  struct Caso {
+    const char* que;
+    int n;
+    bool columnas;
+  };
+  for (const Caso& c : {Caso{"one column, one page", 5, false}, Caso{"one column, two pages", 80, false},
+                        Caso{"short list in one column", 20, true}, Caso{"columns, one page", 100, true},
+                        Caso{"columns, three pages", 400, true}}) {
+    SCOPED_TRACE(c.que);
+    destino.limpiar();
+    llenar(c.n);
+    ASSERT_TRUE(c.columnas ? ImprimirColumnas(*BufferImpresion, c.n, true)
+                           : ImprimirTexto(*BufferImpresion, c.n, false, 12));
+    const QRect pagina(QPoint(0, 0), destino.pagePx());
+    const auto imagenes = destino.operaciones(Operacion::StretchDraw);
+    const auto marcos = destino.operaciones(Operacion::Rectangle);
+    ASSERT_FALSE(imagenes.isEmpty());
+    ASSERT_EQ(imagenes.size(), marcos.size());  // one picture in each header
+    for (int k = 0; k < imagenes.size(); ++k) {
+      const Operacion& o = imagenes[k];
+      const QRect r = QRect(QPoint(o.x1, o.y1), QPoint(o.x2, o.y2)).normalized();
+      EXPECT_TRUE(pagina.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+      EXPECT_GE(r.top(), marcos[k].y1) << "the picture rises above its frame toward the page edge";
+      EXPECT_GT(r.width(), 0);
+      EXPECT_GT(r.height(), 0);
+    }
+  }
 }
 
 TEST_F(Impresion, LosConstructoresParanEn1500LineasY200Negritas) {
@@ -492,6 +524,21 @@ TEST_F(Impresion, PdfDeColumnasYDeTexto) {
     ASSERT_GT(nMagenta, 10);
     ASSERT_GT(nCian, 10);
     EXPECT_GT(xMagenta / nMagenta, xCian / nCian);
+    // The picture's first row lies inside the header band, below the frame's top line.
+    int marco = -1, arribaImagen = -1;
+    for (int y = 0; y < pagina.height() / 8 && (marco < 0 || arribaImagen < 0); ++y) {
+      int oscuros = 0;
+      bool imagen = false;
+      for (int x = 0; x < pagina.width(); ++x) {
+        const QColor c = pagina.pixelColor(x, y);
+        if (c.lightness() < 100 && c.saturation() < 40) ++oscuros;
+        if (c.saturation() > 150) imagen = true;
+      }
+      if (marco < 0 && oscuros > pagina.width() / 2) marco = y;
+      if (arribaImagen < 0 && imagen) arribaImagen = y;
+    }
+    ASSERT_GE(marco, 0);
+    EXPECT_GT(arribaImagen, marco);
   }
 
   const QString info2 = *poppler(QStringLiteral("pdfinfo"), {texto});

@@ -147,37 +147,41 @@ TEST_F(GradosV, ArteAusenteDaElMensajeYUnaVistaVacia) {
 
 TEST_F(GradosV, AnimacionPasoAPasoEnElRelojManual) {
   TForm1* f = Form1;
+  // A step each screen frame, as the animation had where timers could not fire faster.
+  constexpr int tic = 16;
+  EXPECT_EQ(f->Timergrado->Interval(), tic);
+  EXPECT_EQ(f->Timerfrase->Interval(), tic);
   f->botinfo1Click(f->botinfo1);
   ASSERT_TRUE(f->PanelGradosT->isVisible());
   EXPECT_EQ(f->PanelGradosT->geometry(), f->Panelinicio->rect());
   EXPECT_TRUE(f->Timergrado->Enabled());
   // Step 0 shows its sentence at the first tick and moves the first cover one pixel.
-  avanzar(10);
+  avanzar(tic);
   EXPECT_FALSE(f->Timergrado->Enabled());
   EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("txt539"));
   EXPECT_EQ(f->PanelMueve1->geometry(), QRect(11, 70, 173, 209));
   // The sentence grows by 2 pixels a tick and stops past 564, as far from the panel's
   // right border as it starts from the left one.
-  avanzar(10 * 282);
+  avanzar(tic * 282);
   EXPECT_EQ(f->LabelGTexto->width(), 564);
   EXPECT_TRUE(f->Timerfrase->Enabled());
-  avanzar(10);
+  avanzar(tic);
   EXPECT_EQ(f->LabelGTexto->width(), 566);
   EXPECT_FALSE(f->Timerfrase->Enabled());
   EXPECT_LE(f->LabelGTexto->geometry().right() + f->LabelGTexto->x(), f->PanelGrado->width());
 
   for (int paso = 1; paso <= 2; ++paso) {
     QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
-    avanzar(10);
+    avanzar(tic);
   }
   EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("txt541 txt542"));
   // Step 3 slides the cover away, 171 pixels left, and then shows its sentence.
   QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
-  avanzar(10 * 171);
+  avanzar(tic * 171);
   EXPECT_EQ(f->PanelMueve1->width(), 0);
   EXPECT_EQ(f->PanelMueve1->x() + f->PanelMueve1->width(), 184) << "the right edge stays";
   EXPECT_TRUE(f->Timergrado->Enabled());
-  avanzar(10);
+  avanzar(tic);
   EXPECT_FALSE(f->Timergrado->Enabled());
   EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("txt543"));
 
@@ -186,36 +190,36 @@ TEST_F(GradosV, AnimacionPasoAPasoEnElRelojManual) {
       {f->Panelmueve3, 45}, {f->Panelmueve4, 181}, {f->Panelmueve5, 165}};
   for (auto [cortina, ancho] : anchos) {
     QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
-    avanzar(10 * (ancho + 1));
+    avanzar(tic * (ancho + 1));
     EXPECT_EQ(cortina->width(), 0) << cortina->objectName().toStdString();
     EXPECT_FALSE(f->Timergrado->Enabled());
   }
   EXPECT_EQ(f->panelmueve2->width(), 0);
   QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
-  avanzar(10 * 115);
+  avanzar(tic * 115);
   EXPECT_EQ(f->Panelmueve6->width(), 0);
   EXPECT_TRUE(f->Timergrado->Enabled());
-  avanzar(10);
+  avanzar(tic);
   EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("txt547"));
   QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
-  avanzar(10 * 362);
+  avanzar(tic * 362);
   EXPECT_EQ(f->LabelGTexto->text(), QStringLiteral("txt548 txt549"));
   // Step 9: the last cover goes and the arrow is off, tick after tick.
   QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
-  avanzar(10);
+  avanzar(tic);
   EXPECT_EQ(f->Panelmueve7->width(), 0);
   EXPECT_FALSE(f->BotAvanza->isEnabled());
   QTest::mouseClick(f->BotAcabarG, Qt::LeftButton);
   EXPECT_FALSE(f->PanelGradosT->isVisible());
   EXPECT_TRUE(f->BotAvanza->isEnabled());
-  avanzar(10);
+  avanzar(tic);
   EXPECT_FALSE(f->BotAvanza->isEnabled());
 
   // Opened again after a whole run: every shrinking step shows its sentence at once.
   f->botinfo1Click(f->botinfo1);
   EXPECT_TRUE(f->BotAvanza->isEnabled());
   for (int paso = 1; paso <= 8; ++paso) {
-    avanzar(10);
+    avanzar(tic);
     EXPECT_FALSE(f->Timergrado->Enabled()) << paso;
     QTest::mouseClick(f->BotAvanza, Qt::LeftButton);
   }

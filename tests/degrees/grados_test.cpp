@@ -303,6 +303,9 @@ TEST_F(Grados, LaRejillaMuestraLasFilasYUnaCabeceraNoEligeCarrera) {
   EXPECT_EQ(EnListaRamas, 1);
   EXPECT_TRUE(f.PanelMenu->isHidden());
   EXPECT_EQ(f.PanelSel->y(), f.TopPanelSel + 100);
+  // No degree chosen yet: no empty page panel under an empty title bar.
+  EXPECT_TRUE(f.PanelSel->isHidden());
+  EXPECT_TRUE(f.PanelSelTit->isHidden());
   f.Listramas->setItemIndex(0);
   f.ListramasClick(nullptr);
   EXPECT_EQ(EnListaRamas, 0);
@@ -319,9 +322,21 @@ TEST_F(Grados, LaRejillaMuestraLasFilasYUnaCabeceraNoEligeCarrera) {
   EXPECT_EQ(CarreraActual, 2);
   EXPECT_EQ(f.PanelSelTit->caption(), QStringLiteral("Filología"));
   EXPECT_FALSE(f.BotReq->isHidden());
+  EXPECT_FALSE(f.PanelSel->isHidden());
+  EXPECT_FALSE(f.PanelSelTit->isHidden());
   f.listgradosMouseUp(Qt::LeftButton, Qt::NoModifier, f.listgrados->cellRect(0, 0).center());
   EXPECT_EQ(CarreraActual, 0);
   EXPECT_EQ(f.PanelSelTit->caption(), QStringLiteral("Rótulo 48"));
+  EXPECT_TRUE(f.PanelSel->isHidden());
+  EXPECT_TRUE(f.PanelSelTit->isHidden());
+  // Back to the branches from a degree, its page stays beside them.
+  f.listgradosMouseUp(Qt::LeftButton, Qt::NoModifier, f.listgrados->cellRect(0, 2).center());
+  f.BotMenuGradosClick(nullptr);
+  EXPECT_FALSE(f.PanelSel->isHidden());
+  EXPECT_EQ(f.PanelSelTit->caption(), QStringLiteral("Filología"));
+  EXPECT_FALSE(f.PanelSelTit->isHidden());
+  f.Listramas->setItemIndex(0);
+  f.ListramasClick(nullptr);
 
   // The hint lists the degree's specific titles.
   f.listgradosMouseMove(Qt::NoModifier, f.listgrados->cellRect(0, 1).center());
@@ -501,6 +516,8 @@ TEST_F(Grados, ElegirEnElArbolUsaElIndiceAbsoluto) {
   EXPECT_EQ(CarreraActual, 4);
   EXPECT_TRUE(f.RichSalidas->toPlainText().isEmpty());
   EXPECT_TRUE(f.PanelSelTit->caption().isEmpty());
+  EXPECT_TRUE(f.PanelSelTit->isHidden());
+  EXPECT_TRUE(f.PanelSel->isHidden());
 
   // In the other trees a top-level node takes the selected icon 0.
   f.ComboAgru->setCurrentIndex(3);

@@ -99,9 +99,14 @@ TEST_F(Profe, IntroduccionFrasesYMensajeFinal) {
   EXPECT_FALSE(profe->BotFraSig->isEnabled());
   EXPECT_EQ(profe->LabelFrase0->caption(), txt[631]);
   EXPECT_TRUE(profe->BotNo->isHidden());
-  // The panel unfolds from 10 high at 332 to 220 high at 222.
+  // The panel unfolds from 10 high at 332 to 220 high at 222 in 22 steps, one each screen
+  // frame: about a third of a second, long enough to be seen.
   EXPECT_EQ(profe->PanelFrase->geometry(), QRect(304, 332, 481, 10));
-  avanzar(40);
+  EXPECT_EQ(profe->TimerFrase->Interval(), 16);
+  avanzar(10 * 16);
+  EXPECT_TRUE(profe->TimerFrase->Enabled());
+  EXPECT_EQ(profe->PanelFrase->geometry(), QRect(304, 282, 481, 110));
+  avanzar(12 * 16);
   EXPECT_EQ(profe->PanelFrase->geometry(), QRect(304, 222, 481, 220));
   EXPECT_FALSE(profe->TimerFrase->Enabled());
 

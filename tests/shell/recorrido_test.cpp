@@ -804,10 +804,10 @@ TEST_F(Recorrido, GradosArtesAnimacionYEstadisticas) {
   QTest::mouseClick(Form1->botinfo1, Qt::LeftButton);
   ASSERT_TRUE(Form1->PanelGradosT->isVisible());
   for (int paso = 0; paso < 9; ++paso) {
-    TimerClock::instancia().avanzar(10 * 400);
+    TimerClock::instancia().avanzar(16 * 400);  // a step each screen frame
     QTest::mouseClick(Form1->BotAvanza, Qt::LeftButton);
   }
-  TimerClock::instancia().avanzar(10);
+  TimerClock::instancia().avanzar(16);
   EXPECT_FALSE(Form1->BotAvanza->isEnabled());
   QTest::mouseClick(Form1->BotAcabarG, Qt::LeftButton);
   EXPECT_FALSE(Form1->PanelGradosT->isVisible());

@@ -13,6 +13,9 @@
 #include "degrees/grados.h"
 #include "platform/app.h"
 #include "platform/settingsstore.h"
+#include "platform/stringgrid.h"
+#include "platform/listbox.h"
+#include "platform/texto.h"
 #include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
@@ -73,6 +76,42 @@ TEST_P(TextosCortadosMenuYGrados, Asistente) {
 TEST_P(TextosCortadosMenuYGrados, Grados) {
   platform::App::instancia().mostrar(Form1);
   revisar(Form1);
+}
+
+// Every row of the degree finder's lists ends inside its list, before the scroll bar: the
+// branch items at the list's font, and every name of every branch's grid (a long one in a
+// smaller letter), none running to its column's edge.
+TEST_P(TextosCortadosMenuYGrados, FilasDelBuscadorDeGrados) {
+  TForm1* f = Form1;
+  platform::App::instancia().mostrar(f);
+  f->botinformacionClick(nullptr);
+  f->BotMenuGradosClick(nullptr);
+  const QFontMetrics ramas(f->Listramas->font());
+  for (int i = 0; i < f->Listramas->count(); ++i) {
+    const QString texto = f->Listramas->itemText(i);
+    EXPECT_LE(65 + ramas.horizontalAdvance(texto), f->Listramas->viewport()->width()) << texto.toStdString();
+  }
+  for (int rama = 0; rama < 6; ++rama) {
+    f->BotMenuGradosClick(nullptr);
+    f->Listramas->setItemIndex(rama);
+    f->ListramasClick(nullptr);
+    // Every row on show at once, each drawn as the grid draws it.
+    const int filas = f->listgrados->rowCount();
+    f->listgrados->resize(f->listgrados->width(), filas * f->listgrados->cellRect(0, 0).height() + 40);
+    const QImage img = f->listgrados->rendered();
+    for (int r = 0; r < filas; ++r) {
+      const QRect celda = f->listgrados->cellRect(0, r);
+      ASSERT_TRUE(celda.isValid()) << r;
+      const QColor fondo = img.pixelColor(celda.right(), celda.top());
+      bool tocaElBorde = false;
+      for (int y = celda.top(); y <= celda.bottom(); ++y)
+        if (img.pixelColor(celda.right(), y) != fondo || img.pixelColor(celda.right() - 1, y) != fondo)
+          tocaElBorde = true;
+      EXPECT_FALSE(tocaElBorde) << "branch " << rama + 1 << ": "
+                                << platform::TrimRightPas(f->listgrados->cell(0, r)).toStdString();
+    }
+    f->listgrados->resize(f->listgrados->width(), 500);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, TextosCortadosMenuYGrados,
