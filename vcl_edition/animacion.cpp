@@ -211,9 +211,6 @@ void Tform9::FormCreate() {
   }
   ImageList = &coleccionFigura;
   ImageList2 = &coleccionEscenario;
-  // Background picture for the exit wipe.
-  DXDIB1 = QImage(1024, 768, QImage::Format_ARGB32_Premultiplied);
-  MosaicoFondo(DXDIB1, *ImagenParte);
 
   const VelocidadLaberinto v = VelocidadPorReloj(RelojProcesador());
   PasoMovimiento = v.paso;
@@ -271,6 +268,9 @@ void Tform9::mostrarLaberinto() {
   // The pointer may have moved while another window covered the maze: the first frame
   // must light the door (and pick the cursor) under it now, not under the last click.
   DXDraw->leerPuntero();
+  // The maze is on the surface from its first paint on, not a black screen until the
+  // first tick.
+  DXDraw->Flip(pintarFotograma(true));
   DXTimer->setEnabled(true);
 }
 
@@ -336,6 +336,12 @@ void Tform9::IrAlMenuPrincipal() {
 
 void Tform9::CortinillaSalida(std::function<void()> alTerminar) {
   DXTimer->setEnabled(false);
+  // The background the wipe sweeps in is made the first time a wipe needs it.
+  if (DXDIB1.isNull() && ImagenParte.reservado()) {
+    DXDIB1 = QImage(1024, 768, QImage::Format_RGB32);
+    MosaicoFondo(DXDIB1, *ImagenParte);
+  }
+  if (DXDraw->CanDraw()) FondoLaberinto = DXDIB1;
   AnchoCortinilla = AltoCortinilla = 1;
   FinCortinilla = std::move(alTerminar);
   TimerCortinilla->setEnabled(true);

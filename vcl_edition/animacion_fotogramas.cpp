@@ -1,8 +1,10 @@
 // The maze's frame: the pointer, the sign texts and the bubble's lines over the sprites,
-// and the frame timer that moves, draws, lights what the pointer is over and flips.
+// and the frame timer that moves, draws what changed, lights what the pointer is over and
+// shows what it drew. A frame in which nothing changed draws and shows nothing.
 
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 #include "data/edicion.h"
 #include "data/entradas.h"
@@ -57,12 +59,17 @@ QFont fuente(int puntos, bool negrita = false) {
 void Tform9::dibujarTextos(QPainter& p) {
   const QColor negro(Qt::black);
   const QColor marino = platform::tcolor(ColorTextoRotulo);
+  // On a frame that redraws part of the surface, a text whose rows lie outside that part
+  // is not laid out at all.
+  const QRect zona = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
+  auto fuera = [&](int y, int alto) { return zona.isValid() && (y + alto < zona.top() || y - 4 > zona.bottom()); };
   // A text placed by its sign's centre plus an offset, in black, then in navy one pixel up.
   auto rotulo = [&](const platform::ImageSprite* r, const QString& t, int dx, int dy) {
     if (!r || t.isEmpty()) return;
     const QFontMetrics fm = p.fontMetrics();
-    const int x = TextoCentradoX(r, t, fm) + dx;
     const int y = TextoCentradoY(r, t, fm) + dy;
+    if (fuera(y, fm.height())) return;
+    const int x = TextoCentradoX(r, t, fm) + dx;
     escribir(p, x, y, t, negro);
     escribir(p, x, y - 1, t, marino);
   };
@@ -98,9 +105,10 @@ void Tform9::dibujarTextos(QPainter& p) {
   rotulo(rotulos_.estatuaDer, texto(511), 3, -6);
 
   p.setFont(fuente(AjusteFuente + 10));
-  for (int k = 1; k <= 4; ++k) escribir(p, 567, 285 + 12 * (k - 1), LineasBocadillo[k], negro);
+  for (int k = 1; k <= 4; ++k)
+    if (!fuera(285 + 12 * (k - 1), p.fontMetrics().height())) escribir(p, 567, 285 + 12 * (k - 1), LineasBocadillo[k], negro);
 
-  if (TituloVisible) {
+  if (TituloVisible && !fuera(556, 150)) {
     const QColor plata = platform::tcolor(ColorPlata);
     const int s = AjusteFuente + 22;
     p.setFont(fuente(s, true));
@@ -119,23 +127,35 @@ void Tform9::dibujarTextos(QPainter& p) {
 // The frame
 // ---------------------------------------------------------------------------
 
+QRegion Tform9::pintarFotograma(bool todo) {
+  // The texts follow the camera, which redraws everything when it moves; the bubble's
+  // lines and the title are compared here.
+  QString textos = TituloVisible ? QStringLiteral("1") : QStringLiteral("0");
+  for (int k = 1; k <= 4; ++k) textos += QLatin1Char('\n') + LineasBocadillo[k];
+  todo = todo || textos != textosPintados_;
+  textosPintados_ = textos;
+  const QRegion cambiado = DXSpriteEngine->Cambios(todo);
+  if (cambiado.isEmpty()) return cambiado;
+  QImage& superficie = DXDraw->Surface();
+  QPainter p(&superficie);
+  if (cambiado != QRegion(superficie.rect())) p.setClipRegion(cambiado);
+  for (const QRect& r : cambiado) p.fillRect(r, Qt::black);
+  DXSpriteEngine->Draw(p);
+  dibujarTextos(p);
+  return cambiado;
+}
+
 void Tform9::DXTimerTimer() {
   if (!DXDraw->CanDraw() || !Jugador) return;
   DXSpriteEngine->Move(CuentaMovimiento);
   DXSpriteEngine->Dead();
-  QImage& superficie = DXDraw->Surface();
-  superficie.fill(Qt::black);
-  {
-    QPainter p(&superficie);
-    DXSpriteEngine->Draw(p);
-    RatonX = redondear(Jugador->X) + CursorX() - kFiguraPantallaX;
-    RatonY = redondear(Jugador->Y) + CursorY() - kFiguraPantallaY;
-    DistanciaX = std::abs(CursorX() - 512);
-    DistanciaY = std::abs(CursorY() - 384);
-    dibujarTextos(p);
-  }
+  RatonX = redondear(Jugador->X) + CursorX() - kFiguraPantallaX;
+  RatonY = redondear(Jugador->Y) + CursorY() - kFiguraPantallaY;
+  DistanciaX = std::abs(CursorX() - 512);
+  DistanciaY = std::abs(CursorY() - 384);
+  const QRegion cambiado = pintarFotograma();
   if (Introduccion) {
-    DXDraw->Flip();
+    DXDraw->Flip(cambiado);
     AndaArriba = true;
     Jugador->Mover(10);
     return;
@@ -166,26 +186,33 @@ void Tform9::DXTimerTimer() {
   bool algoEncima = SobreLupa || SobreSalida;
   for (int k = 1; k <= 6; ++k) algoEncima = algoEncima || SobrePuertaArriba[k];
   for (int k = 1; k <= 3; ++k) algoEncima = algoEncima || SobrePuertaMedia[k];
-  if (!algoEncima) DXDraw->setCursor(Qt::ArrowCursor);
+  // The arrow when nothing was under the pointer, the hand when something is now; the
+  // cursor is set only when it changes.
+  std::optional<Qt::CursorShape> cursor;
+  if (!algoEncima) cursor = Qt::ArrowCursor;
+  auto mano = [&](bool sobre) {
+    if (sobre) cursor = Qt::PointingHandCursor;
+  };
   auto dentro = [](const platform::ImageSprite* s) {
     return s && RatonX >= s->X && RatonX <= s->X + s->Width && RatonY >= s->Y && RatonY <= s->Y + s->Height;
   };
   SobreMapa = RatonX <= Lupa->X && RatonY >= Lupa->Y;
-  if (SobreMapa) DXDraw->setCursor(Qt::PointingHandCursor);
+  mano(SobreMapa);
   SobreLupa = dentro(Lupa);
   Lupa->setImage(Imagen(SobreLupa ? QStringLiteral("lupa2") : QStringLiteral("lupa")));
-  if (SobreLupa) DXDraw->setCursor(Qt::PointingHandCursor);
+  mano(SobreLupa);
   SobreSalida = dentro(PuertaSalida);
   PuertaSalida->setImage(Imagen(SobreSalida ? QStringLiteral("puertaS2") : QStringLiteral("puertaS")));
-  if (SobreSalida) DXDraw->setCursor(Qt::PointingHandCursor);
+  mano(SobreSalida);
   const auto* encima = Imagen(QStringLiteral("puerta22"));
   auto puerta = [&](platform::ImageSprite* s, bool& sobre, const char* propia) {
     sobre = dentro(s);
     s->setImage(sobre ? encima : Imagen2(QLatin1String(propia)));
-    if (sobre) DXDraw->setCursor(Qt::PointingHandCursor);
+    mano(sobre);
   };
   for (int k = 1; k <= 3; ++k) puerta(PuertasMedia[k], SobrePuertaMedia[k], "puertaB");
   for (int k = 1; k <= 6; ++k) puerta(PuertasArriba[k], SobrePuertaArriba[k], "puertab");
+  if (cursor && DXDraw->cursor().shape() != *cursor) DXDraw->setCursor(*cursor);
   if (PuertaCruzada) abrirPuertaCruzada();
-  DXDraw->Flip();
+  DXDraw->Flip(cambiado);
 }
