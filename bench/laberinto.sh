@@ -43,15 +43,16 @@ for b in json.load(sys.stdin)["benchmarks"]:
     if b.get("error_occurred"):
         print("  %s: %s" % (n, b.get("error_message")))
         continue
-    print("  %-16s CPU %.2f / %.2f / %.2f ms, wall %.2f / %.2f / %.2f ms (min / median / max), painted %.2f of the frames"
-          % (n, b["cpu_ms_min"], b["cpu_ms_med"], b["cpu_ms_max"], b["wall_ms_min"], b["wall_ms_med"], b["wall_ms_max"],
-             b["painted"]))
+    print("  %-16s CPU %.2f / %.2f / %.2f ms (mean %.2f), wall %.2f / %.2f / %.2f ms (min / median / max), "
+          "painted %.2f of the frames"
+          % (n.split("/")[0], b["cpu_ms_min"], b["cpu_ms_med"], b["cpu_ms_max"], b.get("cpu_ms_mean", float("nan")), b["wall_ms_min"],
+             b["wall_ms_med"], b["wall_ms_max"], b["painted"]))
 '
 }
 
 echo "one frame of the maze (tick, paint, flush)"
-echo " offscreen:"
-QT_QPA_PLATFORM=offscreen frames
+echo " offscreen (a 1024x768 screen):"
+QT_QPA_PLATFORM=offscreen:configfile=$(dirname "$0")/../tests/offscreen-1024x768.json frames
 
 # X11: an Xvfb screen of our own, with the shared-memory extension a desktop's server has.
 Xvfb -displayfd 3 -screen 0 1024x768x24 +extension MIT-SHM -nolisten tcp 3> "$TMP/pantalla" 2> /dev/null &
@@ -63,18 +64,19 @@ export QT_QPA_PLATFORM=xcb
 echo " x11:"
 frames
 
-# CPU time in clock ticks (user + system) of a process so far.
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# The share of one core that each process used over SEGUNDOS seconds while `accion` runs.
+# CPU time in ns of a process so far, all its threads (the scheduler's count, finer than
+# the clock ticks of /proc/PID/stat).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{s += $1} END {print s + 0}'; }
+# The share of one core that the program and the X server used over SEGUNDOS seconds while
+# `accion` runs.
 medir() {
-  local nombre=$1 accion=$2 p0 x0 p1 x1 hz
-  hz=$(getconf CLK_TCK)
-  p0=$(ticks "$PID")
-  x0=$(ticks "$XVFB")
+  local nombre=$1 accion=$2 p0 x0 p1 x1
+  p0=$(cpu_ns "$PID")
+  x0=$(cpu_ns "$XVFB")
   $accion
-  p1=$(ticks "$PID")
-  x1=$(ticks "$XVFB")
-  python3 -c "print(f'  $nombre: program {100 * ($p1 - $p0) / $hz / $SEGUNDOS:.1f} % of one core, X server {100 * ($x1 - $x0) / $hz / $SEGUNDOS:.1f} %')"
+  p1=$(cpu_ns "$PID")
+  x1=$(cpu_ns "$XVFB")
+  python3 -c "print('  $nombre: program %.1f %% of one core, X server %.1f %%' % (($p1 - $p0) / 1e7 / $SEGUNDOS, ($x1 - $x0) / 1e7 / $SEGUNDOS))"
 }
 quieto() {
   xdotool mousemove 700 500

@@ -6,8 +6,8 @@
 // Two cases: walking (the figure walks to and fro along the lower corridor, so the camera
 // moves every frame) and still (the opening walk over, nothing moving but the torches and
 // the mini-map's blinking mark). Each frame is timed alone; the counters give the CPU time
-// (user + system, the whole process) and the wall time of one frame, min / median / max,
-// in ms, and how many frames reached the screen (painted) out of those timed.
+// (user + system, the whole process) and the wall time of one frame, min / median / max
+// and mean, in ms, and how many frames reached the screen (painted) out of those timed.
 
 #include "bench/aplicacion_bench.h"
 
@@ -54,6 +54,9 @@ class ContadorDePinturas : public QObject {
 void Cifras(benchmark::State& state, const char* nombre, std::vector<double> v) {
   if (v.empty()) return;
   std::sort(v.begin(), v.end());
+  double suma = 0;
+  for (double x : v) suma += x;
+  state.counters[std::string(nombre) + "_mean"] = suma / double(v.size());
   state.counters[std::string(nombre) + "_min"] = v.front();
   state.counters[std::string(nombre) + "_med"] = v[v.size() / 2];
   state.counters[std::string(nombre) + "_max"] = v.back();
