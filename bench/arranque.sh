@@ -5,7 +5,7 @@
 #
 # BUILD_DIR is a Release build with the benchmarks (default build-rel:
 #   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DSENDARA_BENCH=ON
-#   cmake --build build-rel --target sendara ventana_qt medidas_arranque).
+#   cmake --build build-rel --target sendara SendaraWindows21_22 ventana_qt medidas_arranque).
 #
 # 1. `sendara` until it is ready for a click with every window of its start-up built
 #    (SENDARA_MEDIR_ARRANQUE: the splash's pauses skipped; the process ends once the main
@@ -15,6 +15,9 @@
 #    each, first offscreen, then on X11 (an Xvfb screen 1024x768x24 with MIT-SHM, no
 #    window manager): min/median/max wall time, median CPU time (user + system), median
 #    peak RSS and page faults (minor, major) of each, and the median of the pairwise ratios.
+#    The maze edition `SendaraWindows21_22` is measured the same way, with its animated start
+#    for the run (S): until its maze, the main form, has painted its first frame and the module
+#    windows exist; against a bare window of the maze's size.
 # 2. Data loading (bench/arranque/medidas_arranque.cpp carga): the first load of a process
 #    (a real start-up's, cold-ish), the same load warm, and a plain read of the same files.
 # 3. The creation of each module window (built one at a time once the menu is on screen),
@@ -29,15 +32,18 @@ RUNS=${2:-30}
 export QT_ENABLE_HIGHDPI_SCALING=0
 
 SENDARA=$BUILD/sendara
+LABERINTO=$BUILD/SendaraWindows21_22
 VENTANA=$BUILD/bench/arranque/ventana_qt
 MEDIDAS=$BUILD/bench/arranque/medidas_arranque
-for p in "$SENDARA" "$VENTANA" "$MEDIDAS"; do
+for p in "$SENDARA" "$LABERINTO" "$VENTANA" "$MEDIDAS"; do
   [[ -x $p ]] || { echo "missing $p (build it first, see the head of this script)" >&2; exit 1; }
 done
 [[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
 command -v Xvfb > /dev/null || { echo "needs Xvfb (Debian package xvfb)" >&2; exit 1; }
 
 TMP=$(mktemp -d)
+# The maze edition's one-copy-per-user socket lives there.
+export XDG_RUNTIME_DIR=$TMP
 XVFB=
 trap '[[ -n $XVFB ]] && kill "$XVFB" 2> /dev/null; rm -rf "$TMP"' EXIT
 
@@ -53,15 +59,20 @@ medir() {
 
 # RUNS starts of each side, in turn, on the platform in QT_QPA_PLATFORM.
 arranques() {
-  local plataforma=$1 ancho alto
+  local plataforma=$1 ancho alto lancho lalto
   read -r _ ancho alto < <(SENDARA_MEDIR_ARRANQUE=1 "$SENDARA" 2> /dev/null | grep '^ventana ')
   [[ -n ${ancho:-} ]] || { echo "sendara did not end its measured start on $plataforma" >&2; exit 1; }
-  echo "$plataforma: main form ${ancho}x${alto}; $RUNS starts of each, in turn"
-  "$VENTANA" "$ancho" "$alto" > /dev/null 2>&1  # warm-up of both
+  read -r _ lancho lalto < <(SENDARA_MEDIR_ARRANQUE=1 "$LABERINTO" S 2> /dev/null | grep '^ventana ')
+  [[ -n ${lancho:-} ]] || { echo "SendaraWindows21_22 did not end its measured start on $plataforma" >&2; exit 1; }
+  echo "$plataforma: main form ${ancho}x${alto}, maze ${lancho}x${lalto}; $RUNS starts of each, in turn"
+  "$VENTANA" "$ancho" "$alto" > /dev/null 2>&1  # warm-up of all
   SENDARA_MEDIR_ARRANQUE=1 "$SENDARA" > /dev/null 2>&1
+  SENDARA_MEDIR_ARRANQUE=1 "$LABERINTO" S > /dev/null 2>&1
   for ((i = 0; i < RUNS; i++)); do
     echo "$plataforma s $(SENDARA_MEDIR_ARRANQUE=1 medir "$SENDARA")" >> "$TMP/arranque"
     echo "$plataforma q $(medir "$VENTANA" "$ancho" "$alto")" >> "$TMP/arranque"
+    echo "$plataforma l $(SENDARA_MEDIR_ARRANQUE=1 medir "$LABERINTO" S)" >> "$TMP/arranque"
+    echo "$plataforma ql $(medir "$VENTANA" "$lancho" "$lalto")" >> "$TMP/arranque"
   done
 }
 
@@ -70,7 +81,7 @@ QT_QPA_PLATFORM=offscreen arranques offscreen
 # X11: an Xvfb screen of our own, with the shared-memory extension a desktop's server has.
 Xvfb -displayfd 3 -screen 0 1024x768x24 +extension MIT-SHM -nolisten tcp 3> "$TMP/pantalla" 2> /dev/null &
 XVFB=$!
-for ((i = 0; i < 100 && ! -s $TMP/pantalla; i++)); do sleep 0.1; done
+for ((i = 0; i < 100; i++)); do [[ -s $TMP/pantalla ]] && break; sleep 0.1; done
 [[ -s $TMP/pantalla ]] || { echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=:$(head -n1 "$TMP/pantalla") QT_QPA_PLATFORM=xcb arranques x11
 kill "$XVFB" 2> /dev/null
@@ -105,6 +116,13 @@ for plataforma in ("offscreen", "x11"):
     print(f"  median wall ratio {med(ratios):.2f}x, peak RSS ratio {rs / rq1:.2f}x")
     if rq is None:
         rq = rq1
+    l, ql = runs[(plataforma, "l")], runs[(plataforma, "ql")]
+    print(f"{plataforma}: the maze edition until its first maze frame is on screen, every start-up window built")
+    print(linea("SendaraWindows21_22", l))
+    print(linea("bare window of the maze's size (first paint)", ql))
+    ratios = [a["ms"] / b["ms"] for a, b in zip(l, ql)]
+    print(f"  median wall ratio {med(ratios):.2f}x, peak RSS ratio "
+          f"{med(x['rss'] for x in l) / med(x['rss'] for x in ql):.2f}x")
 def leer(f):
     v = collections.defaultdict(list)
     for line in open(f"{d}/{f}"):

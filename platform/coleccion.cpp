@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <array>
+#include <cstring>
 
 namespace platform {
 
@@ -19,6 +21,37 @@ bool nombreValido(const QString& n) {
   return re.match(n).hasMatch();
 }
 
+// A PNG file's chunks, each with its CRC, from the signature to IEND and no byte after it:
+// a picture damaged anywhere is caught before its pixels are decoded.
+bool pngEntero(const QByteArray& png) {
+  static const std::array<quint32, 256> tabla = [] {
+    std::array<quint32, 256> t{};
+    for (quint32 n = 0; n < 256; ++n) {
+      quint32 c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  static const QByteArray firma = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+  if (!png.startsWith(firma)) return false;
+  const auto* b = reinterpret_cast<const uchar*>(png.constData());
+  const qsizetype total = png.size();
+  auto entero = [b](qsizetype i) { return quint32(b[i]) << 24 | quint32(b[i + 1]) << 16 | quint32(b[i + 2]) << 8 | b[i + 3]; };
+  qsizetype pos = firma.size();
+  while (total - pos >= 12) {
+    const quint32 largo = entero(pos);
+    if (largo > quint32(total - pos - 12)) return false;
+    quint32 crc = 0xFFFFFFFFu;
+    for (qsizetype i = pos + 4; i < pos + 8 + qsizetype(largo); ++i) crc = tabla[(crc ^ b[i]) & 0xFF] ^ (crc >> 8);
+    if ((crc ^ 0xFFFFFFFFu) != entero(pos + 8 + largo)) return false;
+    const bool fin = std::memcmp(b + pos + 4, "IEND", 4) == 0;
+    pos += 12 + qsizetype(largo);
+    if (fin) return pos == total;
+  }
+  return false;
+}
+
 bool fallo(QString* error, const QString& texto) {
   if (error) *error = texto;
   return false;
@@ -26,16 +59,27 @@ bool fallo(QString* error, const QString& texto) {
 
 }  // namespace
 
+const QImage& ImagenColeccion::pintura() const {
+  if (imagen.isNull() && !png.isEmpty()) {
+    QImage img = QImage::fromData(png, "PNG");
+    // Only a picture of the size its header gave is taken: the pattern geometry rests on it.
+    if (img.size() == tam) imagen = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Decoded or not, the bytes are done with: a picture that does not decode stays empty.
+    png = QByteArray();
+  }
+  return imagen;
+}
+
 QImage ImagenColeccion::patron(int i) const {
   const int n = patrones();
   if (n <= 0 || altoPatron <= 0) return {};
   i %= n;
   if (i < 0) i += n;
-  return imagen.copy(i * anchoPatron, 0, anchoPatron, altoPatron);
+  return pintura().copy(i * anchoPatron, 0, anchoPatron, altoPatron);
 }
 
 bool ColeccionImagenes::cargar(const QString& ruta, QString* error) {
-  imagenes_.clear();
+  clear();
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) return fallo(error, QStringLiteral("no existe"));
   const QByteArray todo = f.readAll();
@@ -81,17 +125,20 @@ bool ColeccionImagenes::cargar(const QString& ruta, QString* error) {
     pos += e.bytes;
     QBuffer b(&png);
     QImageReader lector(&b, "png");
-    if (!lector.canRead()) return fallo(error, QStringLiteral("imagen: ") + e.nombre);
+    if (!pngEntero(png) || !lector.canRead()) return fallo(error, QStringLiteral("imagen: ") + e.nombre);
     const QSize tam = lector.size();
     if (!tam.isValid() || tam.width() > kMaxLado || tam.height() > kMaxLado)
       return fallo(error, QStringLiteral("imagen: ") + e.nombre);
-    QImage img = lector.read();
-    if (img.isNull() || img.height() != e.alto || img.width() % e.ancho != 0)
-      return fallo(error, QStringLiteral("imagen: ") + e.nombre);
-    leidas << ImagenColeccion{e.nombre, img.convertToFormat(QImage::Format_ARGB32_Premultiplied), e.ancho, e.alto};
+    if (tam.height() != e.alto || tam.width() % e.ancho != 0) return fallo(error, QStringLiteral("imagen: ") + e.nombre);
+    ImagenColeccion leida{e.nombre, QImage(), e.ancho, e.alto, png, tam};
+    leidas << leida;
   }
   if (pos != todo.size()) return fallo(error, QStringLiteral("sobran bytes"));
   imagenes_ = leidas;
+  for (qsizetype i = 0; i < imagenes_.size(); ++i) {
+    const QString clave = imagenes_[i].nombre.toLower();
+    if (!porNombre_.contains(clave)) porNombre_.insert(clave, i);
+  }
   return true;
 }
 
@@ -99,13 +146,15 @@ bool ColeccionImagenes::guardar(const QString& ruta, const QList<ImagenColeccion
   QByteArray indice = kCabecera + '\n' + QByteArray::number(imagenes.size()) + '\n';
   QByteArray cuerpo;
   for (const ImagenColeccion& i : imagenes) {
-    if (!nombreValido(i.nombre) || i.anchoPatron < 1 || i.imagen.width() % i.anchoPatron != 0 ||
-        i.imagen.height() != i.altoPatron)
+    if (!nombreValido(i.nombre) || i.anchoPatron < 1 || i.size().width() % i.anchoPatron != 0 ||
+        i.size().height() != i.altoPatron)
       return fallo(error, QStringLiteral("imagen mal formada: ") + i.nombre);
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    if (!i.imagen.save(&b, "PNG", 9)) return fallo(error, QStringLiteral("png: ") + i.nombre);
+    QByteArray png = i.imagen.isNull() ? i.png : QByteArray();
+    if (png.isEmpty()) {
+      QBuffer b(&png);
+      b.open(QIODevice::WriteOnly);
+      if (!i.imagen.save(&b, "PNG", 9)) return fallo(error, QStringLiteral("png: ") + i.nombre);
+    }
     indice += i.nombre.toLatin1() + ' ' + QByteArray::number(i.anchoPatron) + ' ' + QByteArray::number(i.altoPatron) +
               ' ' + QByteArray::number(png.size()) + '\n';
     cuerpo += png;
@@ -119,9 +168,8 @@ bool ColeccionImagenes::guardar(const QString& ruta, const QList<ImagenColeccion
 }
 
 const ImagenColeccion* ColeccionImagenes::find(const QString& nombre) const {
-  for (const ImagenColeccion& i : imagenes_)
-    if (i.nombre.compare(nombre, Qt::CaseInsensitive) == 0) return &i;
-  return nullptr;
+  const auto i = porNombre_.constFind(nombre.toLower());
+  return i == porNombre_.cend() ? nullptr : &imagenes_[*i];
 }
 
 }  // namespace platform

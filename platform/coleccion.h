@@ -15,6 +15,8 @@
 // and its height the pattern height. A file that breaks any of these rules is refused
 // whole.
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -23,10 +25,19 @@ namespace platform {
 
 struct ImagenColeccion {
   QString nombre;
-  QImage imagen;  // every pattern, side by side
+  // Every pattern, side by side. A picture read from a file is decoded the first time it
+  // is drawn (pintura()): until then it holds its PNG bytes and its size.
+  mutable QImage imagen;
   int anchoPatron = 0;
   int altoPatron = 0;
-  int patrones() const { return anchoPatron > 0 ? imagen.width() / anchoPatron : 0; }
+  mutable QByteArray png;
+  QSize tam;
+
+  QSize size() const { return imagen.isNull() ? tam : imagen.size(); }
+  int patrones() const { return anchoPatron > 0 ? size().width() / anchoPatron : 0; }
+  // The decoded picture (premultiplied ARGB32); decoded once, then shared by every sprite
+  // that shows it. A null image when the PNG does not decode.
+  const QImage& pintura() const;
   // Pattern i (taken modulo the count); a null image when there is none.
   QImage patron(int i) const;
 };
@@ -34,7 +45,8 @@ struct ImagenColeccion {
 class ColeccionImagenes {
  public:
   // Reads a collection file; false with the reason in `error` when the file is missing or
-  // damaged (the collection is then empty).
+  // damaged (the collection is then empty). Each picture's index entry and PNG header are
+  // checked here; its pixels are decoded when it is first drawn.
   bool cargar(const QString& ruta, QString* error = nullptr);
   // Writes a collection (the generator); false when the file cannot be written.
   static bool guardar(const QString& ruta, const QList<ImagenColeccion>& imagenes, QString* error = nullptr);
@@ -43,10 +55,15 @@ class ColeccionImagenes {
   const ImagenColeccion* find(const QString& nombre) const;
   int count() const { return int(imagenes_.size()); }
   const QList<ImagenColeccion>& imagenes() const { return imagenes_; }
-  void clear() { imagenes_.clear(); }
+  void clear() {
+    imagenes_.clear();
+    porNombre_.clear();
+  }
 
  private:
   QList<ImagenColeccion> imagenes_;
+  // The first picture of each name, by its name in lower case.
+  QHash<QString, qsizetype> porNombre_;
 };
 
 }  // namespace platform

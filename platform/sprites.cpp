@@ -53,11 +53,11 @@ void ImageSprite::DoDraw(QPainter& p, int x, int y) {
   if (!image_) return;
   const int n = image_->patrones();
   if (n <= 1) {
-    p.drawImage(x, y, image_->imagen);
+    p.drawImage(x, y, image_->pintura());
     return;
   }
   const int k = std::clamp(patronActual(), 0, n - 1);
-  p.drawImage(QPoint(x, y), image_->imagen, QRect(k * image_->anchoPatron, 0, image_->anchoPatron, image_->altoPatron));
+  p.drawImage(QPoint(x, y), image_->pintura(), QRect(k * image_->anchoPatron, 0, image_->anchoPatron, image_->altoPatron));
 }
 
 void BackgroundSprite::DoDraw(QPainter& p, int x, int y) {
@@ -66,14 +66,19 @@ void BackgroundSprite::DoDraw(QPainter& p, int x, int y) {
     ImageSprite::DoDraw(p, x, y);
     return;
   }
-  const QRect area = p.viewport();
-  // The first copy that reaches the surface's top-left corner, then copies to its end.
+  // The surface, or the part of it the painter is clipped to.
+  QRect area = p.viewport();
+  if (p.hasClipping()) area &= p.clipBoundingRect().toAlignedRect();
+  if (area.isEmpty()) return;
+  // The first copy that reaches the area's top-left corner, then copies to its end.
   int x0 = x % Width;
   if (x0 > 0) x0 -= Width;
+  x0 += (area.left() - x0) / Width * Width;
   int y0 = y % Height;
   if (y0 > 0) y0 -= Height;
-  for (int yy = y0; yy < area.height(); yy += Height)
-    for (int xx = x0; xx < area.width(); xx += Width) ImageSprite::DoDraw(p, xx, yy);
+  y0 += (area.top() - y0) / Height * Height;
+  for (int yy = y0; yy <= area.bottom(); yy += Height)
+    for (int xx = x0; xx <= area.right(); xx += Width) ImageSprite::DoDraw(p, xx, yy);
 }
 
 SpriteEngine::~SpriteEngine() { clear(); }
@@ -107,15 +112,77 @@ void SpriteEngine::Dead() {
 }
 
 void SpriteEngine::Draw(QPainter& p) {
+  QRect zona(0, 0, Width, Height);
+  if (p.hasClipping()) zona &= p.clipBoundingRect().toAlignedRect();
   const std::vector<Sprite*> copia = sprites_;
   for (Sprite* s : copia) {
     if (!s->Visible || s->muerto_) continue;
     const int x = int(std::lround(s->X + EngineX));
     const int y = int(std::lround(s->Y + EngineY));
     const bool fondo = dynamic_cast<BackgroundSprite*>(s) != nullptr;
-    if (!fondo && (x >= Width || y >= Height || x + s->Width <= 0 || y + s->Height <= 0)) continue;
+    if (!fondo && (x >= zona.right() + 1 || y >= zona.bottom() + 1 || x + s->Width <= zona.left() ||
+                   y + s->Height <= zona.top()))
+      continue;
     s->DoDraw(p, x, y);
   }
+}
+
+SpriteEngine::Huella SpriteEngine::huella(const Sprite* s) const {
+  Huella h;
+  h.z = s->z_;
+  h.siempre = s->RedibujarSiempre;
+  if (!s->Visible || s->muerto_) return h;
+  const QRect superficie(0, 0, Width, Height);
+  if (dynamic_cast<const BackgroundSprite*>(s)) {
+    h.lugar = superficie;
+  } else {
+    h.lugar = QRect(int(std::lround(s->X + EngineX)), int(std::lround(s->Y + EngineY)), s->Width, s->Height) & superficie;
+  }
+  if (const auto* i = dynamic_cast<const ImageSprite*>(s)) {
+    h.imagen = i->Image();
+    h.patron = i->patronActual();
+  }
+  return h;
+}
+
+QRegion SpriteEngine::Cambios(bool todo) {
+  todo = todo || !visto_ || EngineX != camaraX_ || EngineY != camaraY_;
+  std::vector<std::pair<const Sprite*, Huella>> ahora;
+  ahora.reserve(sprites_.size());
+  bool mismos = huellas_.size() == sprites_.size();
+  for (size_t i = 0; i < sprites_.size(); ++i) {
+    ahora.emplace_back(sprites_[i], huella(sprites_[i]));
+    mismos = mismos && huellas_[i].first == sprites_[i];
+  }
+  QRegion cambiado;
+  auto comparar = [&](const Huella& antes, const Huella& h) {
+    if (h.siempre || antes.lugar != h.lugar || antes.imagen != h.imagen || antes.patron != h.patron || antes.z != h.z) {
+      cambiado += antes.lugar;
+      cambiado += h.lugar;
+    }
+  };
+  if (todo) {
+    cambiado = QRegion(0, 0, Width, Height);
+  } else if (mismos) {  // the usual frame: the same sprites in the same order
+    for (size_t i = 0; i < ahora.size(); ++i) comparar(huellas_[i].second, ahora[i].second);
+  } else {
+    QHash<const Sprite*, const Huella*> antes;
+    for (const auto& [s, h] : huellas_) antes.insert(s, &h);
+    for (const auto& [s, h] : ahora) {
+      const Huella* a = antes.take(s);
+      if (a) {
+        comparar(*a, h);
+      } else {
+        cambiado += h.lugar;
+      }
+    }
+    for (const Huella* a : std::as_const(antes)) cambiado += a->lugar;
+  }
+  huellas_ = std::move(ahora);
+  camaraX_ = EngineX;
+  camaraY_ = EngineY;
+  visto_ = true;
+  return cambiado;
 }
 
 void SpriteEngine::clear() {
@@ -123,7 +190,7 @@ void SpriteEngine::clear() {
 }
 
 SuperficieSprites::SuperficieSprites(QWidget* parent, int ancho, int alto)
-    : QWidget(parent), superficie_(ancho, alto, QImage::Format_ARGB32_Premultiplied) {
+    : QWidget(parent), superficie_(ancho, alto, QImage::Format_RGB32) {
   superficie_.fill(Qt::black);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -134,11 +201,26 @@ void SuperficieSprites::Initialize() { listo_ = true; }
 
 void SuperficieSprites::Finalize() { listo_ = false; }
 
-void SuperficieSprites::Flip() {
-  if (!listo_) return;
-  mostrada_ = superficie_;
+void SuperficieSprites::Flip() { Flip(QRegion(superficie_.rect())); }
+
+void SuperficieSprites::Flip(const QRegion& cambiado) {
+  if (!listo_ || cambiado.isEmpty()) return;
   ++flips_;
-  update();
+  const QRect a = areaDibujo();
+  if (a.size() == superficie_.size()) {
+    update(cambiado.translated(a.topLeft()));
+    return;
+  }
+  // Scaled: where each changed part lands in the widget, a pixel wider for the smoothing.
+  QRegion enWidget;
+  const double fx = double(a.width()) / superficie_.width();
+  const double fy = double(a.height()) / superficie_.height();
+  for (const QRect& r : cambiado) {
+    const int x0 = a.x() + int(std::floor(r.x() * fx)), y0 = a.y() + int(std::floor(r.y() * fy));
+    const int x1 = a.x() + int(std::ceil((r.x() + r.width()) * fx)), y1 = a.y() + int(std::ceil((r.y() + r.height()) * fy));
+    enWidget += QRect(QPoint(x0 - 1, y0 - 1), QPoint(x1, y1));
+  }
+  update(enWidget);
 }
 
 QRect SuperficieSprites::areaDibujo() const {
@@ -153,16 +235,17 @@ QPoint SuperficieSprites::aSuperficie(QPointF p) const {
                 int(std::floor((p.y() - a.y()) * superficie_.height() / a.height())));
 }
 
-void SuperficieSprites::paintEvent(QPaintEvent*) {
+void SuperficieSprites::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::black);
-  if (mostrada_.isNull()) return;
   const QRect a = areaDibujo();
-  if (a.size() == mostrada_.size()) {
-    p.drawImage(a.topLeft(), mostrada_);
+  // Only what is asked for: the black bands beside a letterboxed surface, and the surface.
+  for (const QRect& r : (QRegion(rect()) - a) & e->region()) p.fillRect(r, Qt::black);
+  if (a.size() == superficie_.size()) {
+    for (const QRect& r : e->region() & a) p.drawImage(r.topLeft(), superficie_, r.translated(-a.topLeft()));
   } else {
+    p.setClipRegion(e->region() & a);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(a, mostrada_);
+    p.drawImage(a, superficie_);
   }
 }
 

@@ -7,11 +7,16 @@
 // sprite's DoMove(n) (a sprite class overrides it for its own behaviour), Dead() removes
 // the sprites marked dead, Draw() paints the visible ones by Z.
 //
+// Cambios() tells what changed on the surface since the frame before, so a frame can
+// draw and show only that; Draw() on a clipped painter draws only what lies in the clip.
+//
 // The drawing surface (SuperficieSprites) is the widget that shows the surface: a fixed
 // logical size (1024 x 768), scaled to fill its widget and letterboxed when the widget's
 // proportions differ; pointer positions are reported in surface coordinates.
 
+#include <QHash>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -32,6 +37,8 @@ class Sprite {
   double X = 0, Y = 0;
   int Width = 0, Height = 0;
   bool Visible = true;
+  // A sprite whose drawing changes by itself (its DoDraw counts) is drawn every frame.
+  bool RedibujarSiempre = false;
 
   int Z() const { return z_; }
   void setZ(int z);
@@ -100,7 +107,14 @@ class SpriteEngine {
 
   void Move(int n);
   void Dead();
+  // Draws the visible sprites by Z; on a clipped painter, only those that reach the clip.
   void Draw(QPainter& p);
+  // The part of the surface that changed since the last call: the places, before and
+  // after, of each sprite made, removed, moved, shown, hidden, given another picture,
+  // pattern or Z, and of those drawn every frame; the whole surface when the camera moved
+  // or `todo` is set (the first frame, or after the surface was drawn over). Empty when
+  // nothing changed. Remembers the sprites as they are now.
+  QRegion Cambios(bool todo = false);
   // Sprites by Z (equal Z in order of making).
   const std::vector<Sprite*>& sprites() const { return sprites_; }
   int count() const { return int(sprites_.size()); }
@@ -115,6 +129,18 @@ class SpriteEngine {
   std::vector<Sprite*> sprites_;
   long siguiente_ = 0;
   bool moviendo_ = false;
+  // What Cambios() saw last.
+  struct Huella {
+    QRect lugar;  // on the surface; empty when not drawn
+    const void* imagen = nullptr;
+    int patron = 0;
+    int z = 0;
+    bool siempre = false;
+  };
+  Huella huella(const Sprite* s) const;
+  std::vector<std::pair<const Sprite*, Huella>> huellas_;
+  double camaraX_ = 0, camaraY_ = 0;
+  bool visto_ = false;
 };
 
 // The drawing surface: a fixed-size off-screen picture shown scaled and letterboxed.
@@ -129,8 +155,10 @@ class SuperficieSprites : public QWidget {
   bool CanDraw() const { return listo_; }
   QImage& Surface() { return superficie_; }
   const QImage& Surface() const { return superficie_; }
-  // Shows the surface as drawn now.
+  // Shows the surface as drawn now: all of it, or the part that changed (surface
+  // coordinates; an empty part shows nothing anew and is not counted).
   void Flip();
+  void Flip(const QRegion& cambiado);
   int flips() const { return flips_; }
 
   // The pointer on the surface (last known position, in surface coordinates).
@@ -157,8 +185,8 @@ class SuperficieSprites : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // Opaque, so showing it is a plain copy; the widget paints straight from it.
   QImage superficie_;
-  QImage mostrada_;
   QPoint cursor_;
   bool listo_ = false;
   int flips_ = 0;

@@ -104,7 +104,8 @@ class TPlayerSprite : public platform::ImageSprite {
 // The target ring left where the pupil clicked.
 class TSeleccionSprite : public platform::ImageSprite {
  public:
-  TSeleccionSprite(platform::SpriteEngine* e, Tform9* maze) : ImageSprite(e), laberinto_(maze) {}
+  // Its drawing moves its rings on, so it is drawn every frame.
+  TSeleccionSprite(platform::SpriteEngine* e, Tform9* maze) : ImageSprite(e), laberinto_(maze) { RedibujarSiempre = true; }
   void DoDraw(QPainter& p, int x, int y) override { Dibujar(p, x, y); }
   void Dibujar(QPainter& p, int x, int y);
 
@@ -133,7 +134,7 @@ class Tform9 : public platform::FormBase {
   platform::SpriteEngine* DXSpriteEngine = nullptr;
   const platform::ColeccionImagenes* ImageList = nullptr;
   const platform::ColeccionImagenes* ImageList2 = nullptr;
-  QImage DXDIB1;  // the 1024 x 768 background picture
+  QImage DXDIB1;  // the 1024 x 768 background picture, made when the exit wipe first needs it
   bool MovimientoFijo = false;
   // Door 5 has brought the intermediate-level window in with its flight in this run.
   bool VueloFPMHecho = false;
@@ -189,6 +190,11 @@ class Tform9 : public platform::FormBase {
   int TextoCentradoX(const platform::ImageSprite* rotulo, const QString& texto, const QFontMetrics& fm) const;
   int TextoCentradoY(const platform::ImageSprite* rotulo, const QString& texto, const QFontMetrics& fm) const;
 
+  // Draws on the surface what changed since the frame drawn before (everything when
+  // `todo`): the sprites, then the texts over them; returns the part drawn, empty when
+  // nothing changed. The frame timer shows that part.
+  QRegion pintarFotograma(bool todo = false);
+
   // The picture a figure or door shows now (tests and the screen agree on it).
   static QString NombreImagen(const platform::ImageSprite* s);
 
@@ -209,6 +215,7 @@ class Tform9 : public platform::FormBase {
   platform::ImageSprite* poner(const platform::ImagenColeccion* imagen, double x, double y, int z);
   void crearSprites();
   void dibujarTextos(QPainter& p);
+  QString textosPintados_;
   void abrirPuertaCruzada();
   void entrarEnSeccion(void (*entrada)(Origen));
   void cerrarLaberinto();

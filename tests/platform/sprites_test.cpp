@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/coleccion.h"
 #include "platform/sprites.h"
 #include "support/nombre_caso.h"
@@ -17,7 +20,7 @@ platform::ImagenColeccion imagen(const QString& nombre, QColor color, int ancho,
     QPainter p(&img);
     p.fillRect(QRect(k * ancho, 0, ancho, alto), color.darker(100 + 50 * k));
   }
-  return {nombre, img, ancho, alto};
+  return {nombre, img, ancho, alto, {}, {}};
 }
 
 class Coleccion : public ::testing::Test {
@@ -47,8 +50,11 @@ TEST_F(Coleccion, SeLeeLoEscritoYLosNombresNoDistinguenMayusculas) {
   const auto* a = c.find(QStringLiteral("puertab"));
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a, c.find(QStringLiteral("PUERTAB")));
-  EXPECT_EQ(a->imagen.size(), QSize(8, 6));
-  EXPECT_EQ(QColor(a->imagen.pixel(3, 3)), QColor(Qt::red));
+  // Read, not yet decoded: the size comes from the PNG's header.
+  EXPECT_TRUE(a->imagen.isNull());
+  EXPECT_EQ(a->size(), QSize(8, 6));
+  EXPECT_EQ(a->pintura().size(), QSize(8, 6));
+  EXPECT_EQ(QColor(a->pintura().pixel(3, 3)), QColor(Qt::red));
   const auto* t = c.find(QStringLiteral("Antorcha"));
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->patrones(), 3);
@@ -87,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                const auto i = b.indexOf("\x89PNG");
                b[i + 20] = char(b[i + 20] ^ 0x55);
                b[i + 1] = 'X';
+               return b;
+             }},
+        Dano{"pixeles_cambiados",
+             [](QByteArray b) {
+               const auto i = b.indexOf("IDAT");
+               b[i + 6] = char(b[i + 6] ^ 0x55);
                return b;
              }},
         Dano{"patron_que_no_divide", [](QByteArray b) { return b.replace("antorcha 4 5", "antorcha 5 5"); }}),
@@ -171,6 +183,57 @@ TEST_F(Motor, ElFondoCubreLaSuperficieSiguiendoALaCamara) {
   motor.EngineY = 733;
   const QImage img = pintar();
   for (QPoint p : {QPoint(0, 0), QPoint(99, 79), QPoint(50, 40)}) EXPECT_EQ(QColor(img.pixel(p)), QColor(Qt::white));
+}
+
+// A frame that draws only the part Cambios() names, over the frame before, is the frame a
+// full draw gives, whatever changed.
+TEST_F(Motor, DibujarSoloLoCambiadoDaElMismoFotograma) {
+  auto* fondo = new platform::BackgroundSprite(&motor);
+  const auto tesela = imagen(QStringLiteral("suelo"), Qt::darkGray, 16, 16);
+  fondo->setImage(&tesela);
+  fondo->setZ(-5);
+  const auto antorcha = imagen(QStringLiteral("antorcha"), Qt::yellow, 4, 4, 4);
+  auto* a = sprite(rojo, 10, 10, 1);
+  auto* b = sprite(verde, 15, 12, 2);
+  auto* t = sprite(antorcha, 60, 40, 0);
+  t->AnimCount = 4;
+  t->AnimLooped = true;
+  t->AnimSpeed = 0.005;
+  platform::ImageSprite* c = nullptr;
+  QImage parcial = pintar();
+  EXPECT_EQ(motor.Cambios(), QRegion(0, 0, 100, 80));  // the first frame: everything
+
+  struct Paso {
+    const char* nombre;
+    std::function<void()> hacer;
+    QRegion esperada;  // empty: only checked to be drawn right
+  };
+  const Paso pasos[] = {
+      {"nada", [] {}, QRegion()},
+      {"mover", [&] { a->X += 3; }, QRegion(10, 10, 13, 10)},
+      {"otra_imagen", [&] { b->setImage(&azul); }, QRegion(15, 12, 10, 10)},
+      {"otra_z", [&] { a->setZ(3); }, QRegion(13, 10, 10, 10)},
+      {"oculto", [&] { b->Visible = false; }, QRegion(15, 12, 10, 10)},
+      {"nuevo", [&] { c = sprite(rojo, 30, 30, 4); }, QRegion(30, 30, 10, 10)},
+      {"muerto", [&] { c->Dead(); motor.Dead(); }, QRegion(30, 30, 10, 10)},
+      {"patron", [&] { for (int k = 0; k < 8; ++k) motor.Move(28); }, QRegion(60, 40, 4, 4)},
+      {"medio_fuera", [&] { a->X = 95; }, QRegion(13, 10, 10, 10) + QRegion(95, 10, 5, 10)},
+      {"siempre", [&] { a->RedibujarSiempre = true; }, QRegion(95, 10, 5, 10)},
+      {"camara", [&] { motor.EngineX = 2; }, QRegion(0, 0, 100, 80)},
+  };
+  for (const Paso& paso : pasos) {
+    paso.hacer();
+    const QRegion cambiado = motor.Cambios();
+    if (!paso.esperada.isEmpty() || std::string(paso.nombre) == "nada") {
+      EXPECT_EQ(cambiado, paso.esperada) << paso.nombre;
+    }
+    QPainter p(&parcial);
+    p.setClipRegion(cambiado);
+    for (const QRect& r : cambiado) p.fillRect(r, Qt::black);
+    motor.Draw(p);
+    p.end();
+    EXPECT_EQ(parcial, pintar()) << paso.nombre;
+  }
 }
 
 TEST(SuperficieSprites, SeEscalaConFranjasYElPunteroSeTraduce) {

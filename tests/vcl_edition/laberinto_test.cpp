@@ -195,6 +195,45 @@ TEST_F(Laberinto, ElPaseoInicialSubeCuatroPixelesPorFrameHastaPasarElMuro) {
   EXPECT_EQ(enPantalla(form9->Jugador->X, form9->Jugador->Y), QPoint(kFiguraPantallaX, kFiguraPantallaY));
 }
 
+// A frame draws only what changed; the surface stays the frame a full draw would give:
+// still (torches and the blinking mark), with a door and the magnifier lit and unlit, with
+// the ring and a walk. Only frames in which something changed are shown anew.
+TEST_F(Laberinto, LoQueCambiaSeRedibujaYLaSuperficieQuedaComoEntera) {
+  crearLaberinto();
+  mostrar();
+  colocar(20, -100);
+  frames(1);
+  auto comoEntera = [](const char* paso) {
+    const QImage parcial = form9->DXDraw->Surface().copy();
+    form9->pintarFotograma(true);
+    EXPECT_TRUE(parcial == form9->DXDraw->Surface()) << paso;
+  };
+  const int antes = form9->DXDraw->flips();
+  frames(33);
+  const int quieto = form9->DXDraw->flips() - antes;
+  EXPECT_GT(quieto, 0);  // the torches and the mark
+  EXPECT_LT(quieto, 33);
+  comoEntera("quieto");
+  const QPoint puerta = enPantalla(form9->PuertasMedia[2]->X + 40, form9->PuertasMedia[2]->Y + 60);
+  form9->DXDraw->setCursorPos(puerta);
+  frames(2);
+  EXPECT_EQ(Tform9::NombreImagen(form9->PuertasMedia[2]), QStringLiteral("puerta22"));
+  comoEntera("puerta_encendida");
+  form9->DXDraw->setCursorPos(QPoint(700, 450));
+  frames(2);
+  EXPECT_EQ(Tform9::NombreImagen(form9->PuertasMedia[2]), QStringLiteral("puertaB"));
+  comoEntera("puerta_apagada");
+  form9->DXDraw->setCursorPos(enPantalla(form9->Lupa->X + 10, form9->Lupa->Y + 10));
+  frames(2);
+  comoEntera("lupa");
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + 150, 384 + 10));
+  frames(5);
+  comoEntera("anillo_y_paseo");
+  frames(40);
+  EXPECT_FALSE(AnilloVivo);
+  comoEntera("llegada");
+}
+
 // --- Clicks -----------------------------------------------------------------------------
 
 struct Clic {

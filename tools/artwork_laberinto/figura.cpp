@@ -17,7 +17,7 @@ QImage Lienzo(int ancho, int alto) {
 }
 
 platform::ImagenColeccion Imagen(const QString& nombre, const QImage& img, int patrones) {
-  return platform::ImagenColeccion{nombre, img, img.width() / patrones, img.height()};
+  return platform::ImagenColeccion{nombre, img, img.width() / patrones, img.height(), {}, {}};
 }
 
 namespace {
