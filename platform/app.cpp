@@ -118,6 +118,7 @@ void App::registrar(FormBase* f) {
   const QPoint sitio = f->pos();
   f->setParent(ventana_, Qt::Widget);
   f->move(sitio);
+  f->hide();  // shown when asked to, not with the window
   // A page covers its place whole (its client area fills it), so what lies under it,
   // the pages behind and the window's black, is not painted.
   if (f->papel_ == FormBase::Papel::Pagina) f->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -157,9 +158,7 @@ void App::paginaMostrada(FormBase* f) {
 void App::paginaOculta(FormBase* f) {
   if (!ventana_ || f->papel() != FormBase::Papel::Pagina) return;
   if (FormBase* delante = paginaDelante()) {
-    // The page under it is in front again: entered from the one that went.
-    if (!terminado_ && !delante->activa()) delante->marcarActiva();
-    colocar(delante);
+    colocar(delante);  // the page under it is in front again
     return;
   }
   // With no page left the window goes, unless a page comes in the same turn of the
