@@ -23,12 +23,18 @@
 # 3. The creation of each module window (built one at a time once the menu is on screen),
 #    the first opening of each module window, and the peak RSS of a run that built and
 #    opened them all (medidas_arranque ventanas).
+# 4. The first and the second opening of every module window and secondary form, in the
+#    classic edition from the main menu and in the maze edition from the maze
+#    (medidas_arranque aperturas [laberinto]), RUNS processes each, offscreen and on the
+#    X11 screen: CPU time (user + system of the process while the opening and the
+#    painting that follows it run) and page faults, min/median/max.
 #
 # Ratios are taken within one run, so a busy machine slows both sides alike.
 set -euo pipefail
 
 BUILD=${1:-build-rel}
 RUNS=${2:-30}
+(( RUNS >= 15 )) || RUNS=15
 export QT_ENABLE_HIGHDPI_SCALING=0
 
 SENDARA=$BUILD/sendara
@@ -76,7 +82,17 @@ arranques() {
   done
 }
 
+# RUNS runs of the openings of each edition, on the platform in QT_QPA_PLATFORM.
+aperturas() {
+  local plataforma=$1
+  for ((i = 0; i < RUNS; i++)); do
+    "$MEDIDAS" aperturas >> "$TMP/aperturas_$plataforma" 2>> "$TMP/err"
+    "$MEDIDAS" aperturas laberinto >> "$TMP/aperturas_laberinto_$plataforma" 2>> "$TMP/err"
+  done
+}
+
 QT_QPA_PLATFORM=offscreen arranques offscreen
+QT_QPA_PLATFORM=offscreen aperturas offscreen
 
 # X11: an Xvfb screen of our own, with the shared-memory extension a desktop's server has.
 Xvfb -displayfd 3 -screen 0 1024x768x24 +extension MIT-SHM -nolisten tcp 3> "$TMP/pantalla" 2> /dev/null &
@@ -84,6 +100,7 @@ XVFB=$!
 for ((i = 0; i < 100; i++)); do [[ -s $TMP/pantalla ]] && break; sleep 0.1; done
 [[ -s $TMP/pantalla ]] || { echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=:$(head -n1 "$TMP/pantalla") QT_QPA_PLATFORM=xcb arranques x11
+DISPLAY=:$(head -n1 "$TMP/pantalla") QT_QPA_PLATFORM=xcb aperturas x11
 kill "$XVFB" 2> /dev/null
 XVFB=
 
@@ -142,4 +159,22 @@ print("first opening of each module window (ms, goal <= 8): " +
       ", ".join(f"{k} {x:.1f}" for k, x in abrir.items()) + f"; worst {max(abrir.values()):.1f}")
 todas = med(v["rss_todas_kib"]) / 1024
 print(f"peak RSS with every window built and each module opened once: {todas:.1f} MiB ({todas / rq:.2f}x the bare window)")
+for plataforma in ("offscreen", "x11"):
+    print(f"openings on {plataforma}: CPU ms min/median/max (goal: each at most 8), page faults min/median/max")
+    for f, edicion in (("aperturas", "classic edition, from the main menu"),
+                       ("aperturas_laberinto", "maze edition, from the maze")):
+        a = leer(f"{f}_{plataforma}")
+        print(f"  {edicion}:")
+        peor = {1: 0.0, 2: 0.0}
+        for k in a:
+            if not k.startswith("cpu1_"):
+                continue
+            n = k[5:]
+            fila = []
+            for r in (1, 2):
+                c, p = a[f"cpu{r}_{n}"], a[f"fallos{r}_{n}"]
+                peor[r] = max(peor[r], med(c))
+                fila.append(f"{min(c):.1f}/{med(c):.1f}/{max(c):.1f} ms {min(p):.0f}/{med(p):.0f}/{max(p):.0f} faults")
+            print(f"    {n:20} first {fila[0]:40} second {fila[1]}")
+        print(f"    worst median: first {peor[1]:.1f} ms, second {peor[2]:.1f} ms")
 PY

@@ -1,7 +1,9 @@
 #include "platform/app.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/formbase.h"
+#include "platform/services.h"
 #include "platform/timer.h"
 
 namespace platform {
@@ -58,6 +61,25 @@ QPointer<EstiloDelPrograma> estiloDelPrograma;
 // Inside run()'s event loop.
 bool enBucle = false;
 
+// The program's one window: black around pages smaller than itself (the maze edition's
+// bands), and a close request handed to the page in front, whose own close path decides.
+class VentanaDelPrograma : public QWidget {
+ public:
+  explicit VentanaDelPrograma(Qt::WindowFlags banderas) : QWidget(nullptr, banderas) {
+    setObjectName(QStringLiteral("VentanaDelPrograma"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (FormBase* f = App::instancia().paginaDelante()) f->close();
+  }
+};
+
 EstiloDelPrograma* Estilo() {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
   if (!estiloDelPrograma || QApplication::style() != estiloDelPrograma) {
@@ -85,7 +107,114 @@ App& App::instancia() {
   return a;
 }
 
-void App::registrar(FormBase* f) { forms_.push_back(f); }
+void App::registrar(FormBase* f) {
+  forms_.push_back(f);
+  const Qt::WindowType tipo = f->windowType();
+  if (tipo == Qt::Dialog || tipo == Qt::Sheet) {
+    f->papel_ = FormBase::Papel::Dialogo;
+    return;
+  }
+  if (tipo != Qt::Window && tipo != Qt::Tool) return;
+  // The window takes its frame from the first page, the main form.
+  if (!ventana_) ventana_ = new VentanaDelPrograma(Qt::Window | (f->windowFlags() & Qt::FramelessWindowHint));
+  f->papel_ = tipo == Qt::Tool ? FormBase::Papel::Superpuesta : FormBase::Papel::Pagina;
+  const QPoint sitio = f->pos();
+  f->setParent(ventana_, Qt::Widget);
+  f->move(sitio);
+  f->hide();  // shown when asked to, not with the window
+  // A page covers its place whole (its client area fills it), so what lies under it,
+  // the pages behind and the window's black, is not painted.
+  if (f->papel_ == FormBase::Papel::Pagina) f->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QWidget* App::ventana() const { return ventana_; }
+
+FormBase* App::paginaDelante() const {
+  if (!ventana_) return nullptr;
+  const QObjectList& hijos = ventana_->children();
+  for (auto it = hijos.rbegin(); it != hijos.rend(); ++it) {
+    auto* f = qobject_cast<FormBase*>(*it);
+    if (f && f->papel() == FormBase::Papel::Pagina && !f->isHidden()) return f;
+  }
+  return nullptr;
+}
+
+void App::paginaMostrada(FormBase* f) {
+  if (!ventana_) return;
+  if (f->papel() == FormBase::Papel::Superpuesta) {
+    // Laid over the page in front, at its own place in that page's work area.
+    FormBase* sobre = paginaDelante();
+    QWidget* padre = sobre ? static_cast<QWidget*>(sobre) : ventana_;
+    if (f->parentWidget() != padre) {
+      const QPoint sitio = f->pos();
+      f->setParent(padre, Qt::Widget);
+      f->move(sitio);
+    }
+    return;
+  }
+  if (!ventana_->isVisible()) {
+    colocar(f);
+    ventana_->show();
+  }
+}
+
+void App::paginaOculta(FormBase* f) {
+  if (!ventana_ || f->papel() != FormBase::Papel::Pagina) return;
+  if (FormBase* delante = paginaDelante()) {
+    colocar(delante);  // the page under it is in front again
+    return;
+  }
+  // With no page left the window goes, unless a page comes in the same turn of the
+  // event loop (leaving one window for another): the window then stays on the screen.
+  QMetaObject::invokeMethod(
+      ventana_, [this] {
+        if (!paginaDelante()) ventana_->hide();
+      },
+      Qt::QueuedConnection);
+}
+
+void App::colocar(FormBase* f) {
+  if (!ventana_ || f->papel() != FormBase::Papel::Pagina) return;
+  // The window is as large as the largest page it has shown, centred on the screen;
+  // a smaller page is centred in it.
+  const QSize antes = ventana_->size();
+  const QSize tamano = ventana_->testAttribute(Qt::WA_Resized) ? antes.expandedTo(f->size()) : f->size();
+  if (tamano != antes || !ventana_->testAttribute(Qt::WA_Resized)) {
+    if (f->desplazable()) {
+      ventana_->setMinimumSize(0, 0);
+      ventana_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      ventana_->resize(tamano);
+    } else {
+      ventana_->setFixedSize(tamano);
+    }
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+      const QRect g = s->geometry();
+      ventana_->move(g.x() + (g.width() - tamano.width()) / 2, g.y() + (g.height() - tamano.height()) / 2);
+    }
+  }
+  f->move((tamano.width() - f->width()) / 2, (tamano.height() - f->height()) / 2);
+  if (f == paginaDelante())
+    ventana_->setWindowTitle(f->windowTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : f->windowTitle());
+}
+
+void App::ventanaAlFrente() {
+  if (!ventana_) return;
+  if (ventana_->isMinimized()) ventana_->showNormal();
+  ventana_->raise();
+  if (QWidget* pregunta = QApplication::activeModalWidget()) {
+    pregunta->raise();
+    pregunta->activateWindow();
+  } else {
+    ventana_->activateWindow();
+  }
+}
+
+void App::traerAlFrente() {
+  // Not before the window was first on the screen (the splash is still up).
+  if (!ventana_ || terminado_ || !ventana_->testAttribute(Qt::WA_WState_Created)) return;
+  if (!paginaDelante()) volverAInicio(nullptr);
+  ventanaAlFrente();
+}
 
 void App::terminate() {
   terminado_ = true;
@@ -110,7 +239,7 @@ void App::mostrar(FormBase* f) {
   if (!f) return;
   f->show();
   // Activated as well as shown: hints only appear over the active window.
-  f->activateWindow();
+  if (!PreguntaEnCurso()) f->activateWindow();
   f->marcarActiva();
 }
 
@@ -138,6 +267,8 @@ FormBase* App::formActiva() const {
 void App::reiniciar() {
   for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
   forms_.clear();
+  delete ventana_;
+  ventana_ = nullptr;
   terminado_ = false;
 }
 

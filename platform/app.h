@@ -2,9 +2,18 @@
 // The application object: forms are created in a fixed order, the first one created is
 // the main form, terminate may come before run, and the program ends only through
 // terminate (closing the main form calls it).
+//
+// The program has one native window. Every form made here whose window is a plain one is
+// a page of it: showing the form brings its page to the front of the window, hiding it
+// hides the page. A tool window (a small window over another) is laid over the page it is
+// shown over; a dialog stays a window of its own, owned by the program window (see
+// platform/services.h). The window is as large as its largest page, which it centres; it
+// takes its title from the page in front and hands a close request to that page.
 
 #include <functional>
 #include <vector>
+
+class QWidget;
 
 namespace platform {
 
@@ -41,6 +50,17 @@ class App {
   // The form that was activated last and is still active.
   FormBase* formActiva() const;
 
+  // The program's window (made with the first page), and the page in front of it: the
+  // last one shown of those on show.
+  QWidget* ventana() const;
+  FormBase* paginaDelante() const;
+  // The program window to the front of the desktop with the page that was showing, or
+  // home when none was; a question being asked stays in front of it.
+  void traerAlFrente();
+  // The program window to the front of the desktop and activated, unless a question is
+  // being asked: the question stays in front of it.
+  void ventanaAlFrente();
+
   // A window was closed or left with Esc: when no other window of the program is on
   // screen it goes home, so the program never runs on with nothing on screen. The way
   // home is the program's (data/programa.h installs it); without one the window is only
@@ -60,9 +80,15 @@ class App {
   void reiniciar();
 
  private:
+  friend class FormBase;
   void registrar(FormBase* f);
   void volverAInicio(FormBase* ventana);
+  // A page or a tool window came on show, went, or changed its size.
+  void paginaMostrada(FormBase* f);
+  void paginaOculta(FormBase* f);
+  void colocar(FormBase* f);
   std::vector<FormBase*> forms_;
+  QWidget* ventana_ = nullptr;
   std::function<void(FormBase*)> vuelta_;
   bool terminado_ = false;
 };

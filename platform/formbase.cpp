@@ -1,9 +1,7 @@
 #include "platform/formbase.h"
 
-#include "platform/memoria.h"
-
 #include <QAbstractButton>
-#include <QBackingStore>
+#include <QApplication>
 #include <algorithm>
 #include <QChildEvent>
 #include <QCloseEvent>
@@ -32,7 +30,10 @@ FormBase::FormBase(int ancho, int alto, QWidget* parent) : QWidget(parent, Qt::W
   cliente_->installEventFilter(this);
 }
 
-FormBase::~FormBase() = default;
+FormBase::~FormBase() {
+  // A tool window laid over this page is the application object's, which deletes it.
+  for (FormBase* f : findChildren<FormBase*>(Qt::FindDirectChildrenOnly)) f->setParent(nullptr);
+}
 
 void FormBase::setTamanoCliente(int ancho, int alto) {
   cliente_->setFixedSize(ancho, alto);
@@ -66,6 +67,8 @@ void FormBase::usarDesplazamiento(bool on) {
 }
 
 void FormBase::centrar() {
+  // A page has its place in the program's window, which is centred itself.
+  if (papel_ == Papel::Pagina || papel_ == Papel::Superpuesta) return;
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     const QRect a = s->geometry();
     move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 2);
@@ -75,23 +78,53 @@ void FormBase::centrar() {
 void FormBase::marcarActiva() {
   if (activa_) return;
   for (FormBase* otra : App::instancia().forms())
-    if (otra != this) otra->activa_ = false;
+    if (otra != this && otra->activa_) {
+      otra->activa_ = false;
+      otra->FormDeactivate();
+    }
   activa_ = true;
   FormActivate();
 }
 
 void FormBase::bringToFront() {
   raise();
-  activateWindow();
+  if (isWindow()) {
+    if (!PreguntaEnCurso()) activateWindow();
+  } else {
+    App::instancia().ventanaAlFrente();
+  }
   marcarActiva();
 }
 
+void FormBase::setVisible(bool visible) {
+  if (papel_ == Papel::Ventana || papel_ == Papel::Dialogo) {
+    QWidget::setVisible(visible);
+    return;
+  }
+  App& app = App::instancia();
+  if (visible) {
+    app.paginaMostrada(this);
+    QWidget::setVisible(true);
+    raise();
+    app.colocar(this);
+    // The keys go to the page in front (to its own control with the focus, or to it).
+    QWidget* foco = QApplication::focusWidget();
+    if (papel_ == Papel::Pagina && (!foco || !isAncestorOf(foco))) setFocus(Qt::OtherFocusReason);
+  } else {
+    const bool estaba = isVisible();
+    QWidget::setVisible(false);
+    if (estaba) app.paginaOculta(this);
+  }
+}
+
+// A dialog shown modally is owned by the program's window and put in front whenever it
+// shows; the form it is asked over stays the active one (no activation runs again when
+// it closes).
 int FormBase::ShowModal() {
   modalResult_ = 0;
   setWindowModality(Qt::ApplicationModal);
-  FormBase* anterior = App::instancia().formActiva();
+  AlFrenteAlMostrarse(this);
   show();
-  marcarActiva();
   QEventLoop bucle;
   bucleModal_ = &bucle;
   enModal_ = true;
@@ -100,11 +133,6 @@ int FormBase::ShowModal() {
   bucleModal_ = nullptr;
   hide();
   setWindowModality(Qt::NonModal);
-  marcarInactiva();
-  if (anterior && anterior != this && anterior->isVisible()) {
-    anterior->marcarInactiva();
-    anterior->marcarActiva();
-  }
   return modalResult_;
 }
 
@@ -118,21 +146,18 @@ bool FormBase::FormKeyDown(int, Qt::KeyboardModifiers) { return false; }
 void FormBase::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!e->spontaneous()) FormShow();
-  SoltarMemoriaDePantalla();
 }
 
 void FormBase::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
-  if (e->spontaneous()) return;  // minimised: the screen buffer stays for the restore
+  if (e->spontaneous()) return;  // minimised: still the active form once restored
   activa_ = false;
-  // A window put away gives back its screen buffer (a 1024 x 768 window's is 3 MB):
-  // the next window shown takes the same memory (platform/memoria.h) instead of fresh
-  // pages, and a window coming back is painted whole anyway.
-  if (QBackingStore* b = backingStore()) {
-    const QSize antes = b->size() * devicePixelRatio();  // in pixels, 4 bytes each
-    b->resize(QSize(0, 0));
-    GuardarMemoriaDePantalla(static_cast<std::size_t>(antes.width()) * static_cast<std::size_t>(antes.height()) * 4);
-  }
+}
+
+void FormBase::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  scroll_->setGeometry(0, 0, width(), height());
+  if (papel_ == Papel::Pagina && isVisible()) App::instancia().colocar(this);
 }
 
 void FormBase::closeEvent(QCloseEvent* e) {
@@ -160,12 +185,15 @@ void FormBase::closeEvent(QCloseEvent* e) {
 }
 
 bool FormBase::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    marcarActiva();
-  } else if (e->type() == QEvent::WindowDeactivate) {
-    if (activa_) FormDeactivate();
-    activa_ = false;
+  // The desktop's activation enters a window of its own (the splash); a page is entered
+  // by the navigation, and a dialog never takes the activation from the form it is asked
+  // over. Losing the desktop's activation leaves the form active.
+  if (e->type() == QEvent::WindowActivate && papel_ == Papel::Ventana && !enModal_ && !activa_) {
+    activa_ = true;
+    FormActivate();
   }
+  if (e->type() == QEvent::WindowTitleChange && papel_ == Papel::Pagina && isVisible())
+    App::instancia().colocar(this);
   return QWidget::event(e);
 }
 

@@ -3,6 +3,10 @@
 // the creation handler run after the whole form exists and its global is set, show,
 // activation, close query and close events (each with the rules given at its member
 // below), key preview, default and cancel buttons, and modal showing.
+//
+// A form the application object makes is a page of the program's one window, or a tool
+// window laid over a page, or a dialog of its own (platform/app.h); a form made apart
+// (the splash) is a window of its own. Show and hide mean the same for all of them.
 
 #include <QWidget>
 
@@ -27,10 +31,17 @@ class FormBase : public QWidget {
   // Creation handler: runs once, after the components exist and the global is set.
   virtual void FormCreate() {}
 
-  // Explicit activation state (the window manager's is not reliable).
+  // Activation: a form is active from the moment it is entered (shown by the navigation,
+  // or brought to the front, from another form) until another one is. The activation
+  // handler runs once per entry: a question, a print or file dialog, another program
+  // taking the desktop and coming back leave the form active and do not run it again.
   bool activa() const { return activa_; }
   void marcarActiva();
   void marcarInactiva() { activa_ = false; }
+
+  // What the form is in the program's window (set by the application object).
+  enum class Papel { Ventana, Pagina, Superpuesta, Dialogo };
+  Papel papel() const { return papel_; }
 
   void setKeyPreview(bool on) { keyPreview_ = on; }
   void setDefaultButton(QAbstractButton* b) { default_ = b; }
@@ -50,7 +61,10 @@ class FormBase : public QWidget {
   // A non-zero value ends ShowModal.
   void setModalResult(int r);
 
+  // Brings the form to the front (of the program's window for a page) and enters it.
   void bringToFront();
+
+  void setVisible(bool visible) override;
 
   // The control's own visible flag, true even while the form is hidden.
   static bool visibleFlag(const QWidget* w) { return w && !w->isHidden(); }
@@ -67,12 +81,15 @@ class FormBase : public QWidget {
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   bool event(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  friend class App;
   void filtrarHijos(QObject* o);
+  Papel papel_ = Papel::Ventana;
   bool tecla(QKeyEvent* e);
   QScrollArea* scroll_ = nullptr;
   QWidget* cliente_ = nullptr;

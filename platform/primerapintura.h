@@ -26,7 +26,8 @@ class TrasPrimeraPintura : public QObject {
       : QObject(ventana), ventana_(ventana), trabajo_(std::move(trabajo)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::Paint || visto_ || !o->isWidgetType()) return false;
-    if (static_cast<QWidget*>(o)->window() != ventana_) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w != ventana_ && !ventana_->isAncestorOf(w)) return false;
     visto_ = true;
     QMetaObject::invokeMethod(qApp, trabajo_, Qt::QueuedConnection);
     qApp->removeEventFilter(this);

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -8,8 +9,13 @@
 #include <QPrinterInfo>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
+
+#include "platform/app.h"
 
 namespace platform {
 
@@ -30,15 +36,72 @@ QString paraMostrar(QString s) {
 Services& servicios() { return instalados ? *instalados : reales(); }
 void instalarServicios(Services* s) { instalados = s; }
 
+namespace {
+
+// Watches a dialog's showings: owned by the program's window, raised and activated. The
+// raise is done again once the dialog is mapped, after whatever else that turn of the
+// event loop raised.
+class AlFrente : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (!w->isWindow()) return false;
+    QWidget* dueno = DuenoDeDialogos();
+    if (dueno && dueno != w && !w->parentWidget() && w->windowHandle() && dueno->windowHandle())
+      w->windowHandle()->setTransientParent(dueno->windowHandle());
+    delante(w);
+    QPointer<QWidget> guarda(w);
+    QMetaObject::invokeMethod(
+        this, [guarda] {
+          if (guarda && guarda->isVisible()) delante(guarda);
+        },
+        Qt::QueuedConnection);
+    // Painted again once the window manager has framed it: some paint the frame's
+    // inside over a box drawn before.
+    QTimer::singleShot(250, w, [guarda] {
+      if (guarda && guarda->isVisible()) guarda->repaint();
+    });
+    return false;
+  }
+
+ private:
+  static void delante(QWidget* w) {
+    w->raise();
+    w->activateWindow();
+  }
+};
+
+}  // namespace
+
+QWidget* DuenoDeDialogos() {
+  QWidget* v = App::instancia().ventana();
+  return v && v->isVisible() ? v : nullptr;
+}
+
+void AlFrenteAlMostrarse(QWidget* dialogo) {
+  static const char* const kVigilado = "alFrenteAlMostrarse";
+  if (!dialogo || dialogo->property(kVigilado).toBool()) return;
+  dialogo->setProperty(kVigilado, true);
+  dialogo->installEventFilter(new AlFrente(dialogo));
+}
+
+bool PreguntaEnCurso() { return QApplication::activeModalWidget() != nullptr; }
+
 void ServiciosReales::mensaje(const QString& texto) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sendara"), paraMostrar(texto), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sendara"), paraMostrar(texto), QMessageBox::Ok,
+                  DuenoDeDialogos());
   box.setTextFormat(Qt::PlainText);
+  AlFrenteAlMostrarse(&box);
   box.exec();
 }
 
 bool ServiciosReales::preguntaSiNo(const QString& texto, const QString& titulo) {
-  QMessageBox box(QMessageBox::Question, titulo, paraMostrar(texto), QMessageBox::Yes | QMessageBox::No);
+  QMessageBox box(QMessageBox::Question, titulo, paraMostrar(texto), QMessageBox::Yes | QMessageBox::No,
+                  DuenoDeDialogos());
   box.setTextFormat(Qt::PlainText);
+  AlFrenteAlMostrarse(&box);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -61,18 +124,25 @@ bool ServiciosReales::abrirCarpeta(const QString& ruta) {
 }
 
 QString ServiciosReales::elegirCarpeta(const QString& titulo, const QString& inicio) {
-  return QFileDialog::getExistingDirectory(nullptr, titulo, inicio, QFileDialog::ShowDirsOnly);
+  QFileDialog dialogo(DuenoDeDialogos(), titulo, inicio);
+  dialogo.setFileMode(QFileDialog::Directory);
+  dialogo.setOption(QFileDialog::ShowDirsOnly);
+  AlFrenteAlMostrarse(&dialogo);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
+  return dialogo.selectedFiles().first();
 }
 
 bool ServiciosReales::hayImpresora() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 bool ServiciosReales::configurarImpresion(QPrinter& impresora) {
-  QPrintDialog dialogo(&impresora);
+  QPrintDialog dialogo(&impresora, DuenoDeDialogos());
+  AlFrenteAlMostrarse(&dialogo);
   return dialogo.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> ServiciosReales::guardarPdf(const QString& nombrePropuesto) {
-  QFileDialog dialogo(nullptr, QStringLiteral("Guardar como PDF"));
+  QFileDialog dialogo(DuenoDeDialogos(), QStringLiteral("Guardar como PDF"));
+  AlFrenteAlMostrarse(&dialogo);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setNameFilter(QStringLiteral("PDF (*.pdf)"));
   dialogo.setDefaultSuffix(QStringLiteral("pdf"));
@@ -84,7 +154,8 @@ std::optional<QString> ServiciosReales::guardarPdf(const QString& nombrePropuest
 
 std::optional<QString> ServiciosReales::guardarFichero(const QString& carpeta, const QString& nombre,
                                                        const QString& extension) {
-  QFileDialog dialogo(nullptr);
+  QFileDialog dialogo(DuenoDeDialogos());
+  AlFrenteAlMostrarse(&dialogo);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setDefaultSuffix(extension);
   dialogo.setDirectory(carpeta);

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -82,6 +83,15 @@ class Services {
 Services& servicios();
 // Installs s (not owned); nullptr goes back to the real services.
 void instalarServicios(Services* s);
+
+// The program's questions, messages, print and file dialogs and the forms shown modally
+// are owned by the program's window while it is on the screen (kept in front of it by a
+// window manager), and raised and activated whenever they show, so they are in front and
+// take the input with or without one.
+QWidget* DuenoDeDialogos();
+void AlFrenteAlMostrarse(QWidget* dialogo);
+// A question is being asked: a modal window is up.
+bool PreguntaEnCurso();
 
 class ServiciosReales : public Services {
  public:

@@ -189,22 +189,8 @@ bool PrimeraCopia(platform::InstanciaUnica& unica) {
   return true;
 }
 
-void TraerAlFrente() {
-  auto& app = platform::App::instancia();
-  platform::FormBase* f = app.formActiva();
-  if (!f)
-    for (platform::FormBase* v : app.forms())
-      if (v->isVisible()) f = v;
-  // Nothing on screen: the program's home shows.
-  if (!f) {
-    ReglaVueltaAInicio(nullptr);
-    f = app.formActiva();
-  }
-  if (!f) return;
-  if (f->isMinimized()) f->showNormal();
-  f->raise();
-  f->activateWindow();
-}
+// The program's window to the front with the page that was showing, or home.
+void TraerAlFrente() { platform::App::instancia().traerAlFrente(); }
 
 int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
   platform::AjustarMemoria();

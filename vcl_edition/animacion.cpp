@@ -277,7 +277,8 @@ void Tform9::mostrarLaberinto() {
 void Tform9::FormShow() { mostrarLaberinto(); }
 
 void Tform9::FormActivate() {
-  if (isVisible() && !DXTimer->Enabled() && !EnCortinilla()) mostrarLaberinto();
+  // While a question is being asked the maze stays still, under it.
+  if (isVisible() && !DXTimer->Enabled() && !EnCortinilla() && !platform::PreguntaEnCurso()) mostrarLaberinto();
 }
 
 void Tform9::DXDrawInitialize() {

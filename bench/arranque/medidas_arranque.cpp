@@ -14,6 +14,15 @@
 //     main menu: its entry, the events that show and paint it; then home again. Last, the
 //     peak RSS of the whole run.
 //
+//   medidas_arranque aperturas [laberinto]
+//     Every window built, then two rounds of openings, each opening timed in CPU time of
+//     the process and page faults: every door of the main menu (of the maze with
+//     `laberinto`, whose return to the maze counts as the maze's opening), the cut-off
+//     window and the star map over the degrees window, the degrees statistics, the
+//     higher-level statistics and the LOMCE questionnaire. An opening is its entry and the
+//     event loop until its page is on the screen (a fixed wait, which costs no CPU).
+//     Lines "cpu1_X ms", "fallos1_X n" (first round) and "cpu2_X", "fallos2_X".
+//
 //   medidas_arranque creacion
 //     The creation of the windows as the start-up makes them, once per process (nothing
 //     decoded or cached yet): the splash with its steps and the main menu together, then
@@ -29,6 +38,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QSet>
 #include <QWidget>
@@ -45,7 +56,9 @@
 #include "data/enlace_estadistica.h"
 #include "data/enlace_grados.h"
 #include "data/enlace_profesiones.h"
+#include "data/edicion.h"
 #include "data/entradas.h"
+#include "data/ordenes.h"
 #include "data/programa.h"
 #include "platform/app.h"
 #include "platform/memoria.h"
@@ -58,6 +71,8 @@
 #include "degrees/pasarelaFP.h"
 #include "questionnaires/formlomce.h"
 #include "shell/aviso.h"
+#include "shell/modulos.h"
+#include "vcl_edition/animacion.h"
 #include "shell/bienvenidaU.h"
 #include "vocational/estadistica.h"
 #include "questionnaires/formconsejo.h"
@@ -244,6 +259,106 @@ int Ventanas() {
   return 0;
 }
 
+// CPU time of the whole process (the X connection's reader thread included), in ms.
+double msCpuProceso() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The event loop for `ms` milliseconds: what a shown window asks of it (its paint, the X
+// server's exposure and the copy to the screen) is done by then; the waiting costs no CPU.
+void Asentar(int ms = 60) {
+  QEventLoop bucle;
+  QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+  bucle.exec();
+}
+
+struct Apertura {
+  const char* nombre;
+  std::function<void()> antes;  // to the opener, not measured
+  std::function<void()> abrir;  // measured
+};
+
+int Aperturas(bool laberinto) {
+  if (laberinto) EdicionPrograma = Edicion::Laberinto;
+  IniciarEnlace(kPrograma);
+  if (laberinto) ArranqueAnimado = true;
+  if (!CrearVentanas()) return 1;
+  if (laberinto && !form9) {
+    std::fprintf(stderr, "sin laberinto\n");
+    return 1;
+  }
+  auto& app = platform::App::instancia();
+  // Home: every page put away and the main menu, or the maze, shown.
+  auto casa = [&] {
+    for (platform::FormBase* f : app.forms())
+      if (f->isVisible()) f->hide();
+    ModoAsistente = 0;
+    if (laberinto) {
+      app.mostrar(form9);
+    } else {
+      app.mostrar(form0);
+    }
+  };
+  // A door of the menu, or the maze's label of the same section.
+  auto puerta = [&](Entrada e, void (Tform9::*clic)()) {
+    return [e, clic, laberinto] {
+      if (laberinto) {
+        (form9->*clic)();
+      } else {
+        form0->hide();
+        e(Origen::Menu);
+      }
+    };
+  };
+  auto grados = [] { EntrarEnGrados(Origen::Menu); };
+  std::vector<Apertura> aperturas = {
+      {"Form1", {}, puerta(EntrarEnGrados, &Tform9::LabelCarrerasClick)},
+      {"FormCat", {}, puerta(EntrarEnCatalogo, &Tform9::LabelCatClick)},
+      {"Form8", {}, puerta(EntrarEnSuperior, &Tform9::LabelFpSClick)},
+      {"Form2", {}, puerta(EntrarEnItinerarios, &Tform9::LabelItiClick)},
+      {"Form3", {}, puerta(EntrarEnMedio, &Tform9::LabelFPMClick)},
+      {"FIniPro", {}, puerta(EntrarEnIniPro, &Tform9::LabelFPipClick)},
+      {"profe", {}, puerta(EntrarEnProfesiones, &Tform9::LabelProfeClick)},
+      {"FormCon", {}, puerta(EntrarEnConsejo, &Tform9::LabelCuesBClick)},
+      {"Form2_cuestionario", {}, puerta(EntrarEnCuestionarioItinerarios, &Tform9::LabelCuesEClick)},
+      {"Certifica", {}, puerta(EntrarEnCertificados, &Tform9::LabelDejarClick)},
+      {"Form6", grados, [] { Form1->BotCorteMouseUp(Form1); }},
+      {"Form7", grados, [] { Form7->MostrarSobre(Form1); }},
+      {"FormEstGra", grados, [] { Form1->ButEstadisticasClick(Form1); }},
+      {"Estadisticas", [] { EntrarEnSuperior(Origen::Menu); }, [] { Form8->ButtonEstad1Click(Form8); }},
+      {"Flomce", [] { EntrarEnItinerarios(Origen::Menu); }, [] { Form2->BotLOMCEClick(Form2); }},
+  };
+  if (laberinto) {
+    aperturas.push_back({"form9", [] { EntrarEnCatalogo(Origen::Menu); }, [] { Programa().volverAInicio(FormCat); }});
+  } else {
+    aperturas.push_back({"Form5", {}, [] {
+                           form0->hide();
+                           EntrarEnAsistente(Origen::Menu);
+                         }});
+  }
+  for (int vuelta = 1; vuelta <= 2; ++vuelta) {
+    for (const Apertura& a : aperturas) {
+      casa();
+      Asentar();
+      if (a.antes) {
+        if (laberinto) form9->hide();
+        a.antes();
+        Asentar();
+      }
+      const double cpu = msCpuProceso();
+      const long fallos = fallosDePagina();
+      a.abrir();
+      Asentar();
+      std::printf("cpu%d_%s %.3f\n", vuelta, a.nombre, msCpuProceso() - cpu);
+      std::printf("fallos%d_%s %ld\n", vuelta, a.nombre, fallosDePagina() - fallos);
+    }
+  }
+  casa();
+  return 0;
+}
+
 int Creacion() {
   IniciarEnlace(kPrograma);
   if (ErrorArranque) return 1;
@@ -271,7 +386,9 @@ int main(int argc, char* argv[]) {
   if (modo == QLatin1String("carga")) r = Carga(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
   if (modo == QLatin1String("ventanas")) r = Ventanas();
   if (modo == QLatin1String("creacion")) r = Creacion();
-  if (r == 2) std::fprintf(stderr, "uso: medidas_arranque carga [veces] | ventanas | creacion\n");
+  if (modo == QLatin1String("aperturas"))
+    r = Aperturas(argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("laberinto"));
+  if (r == 2) std::fprintf(stderr, "uso: medidas_arranque carga [veces] | ventanas | creacion | aperturas [laberinto]\n");
   for (const QString& m : falsos.mensajes) std::fprintf(stderr, "mensaje: %s\n", qPrintable(m));
   std::fflush(stdout);
   std::_Exit(r);

@@ -222,13 +222,13 @@ TEST_F(MapaEnviado, CadaPuntoDeRegionSeNombraYListaSusUniversidades) {
 // ---------------------------------------------------------------------------
 
 TEST_F(MapaGrados, ElMapaDeEstrellasAcompanaSoloALasPaginasDeUniversidadesYDobles) {
-  ASSERT_EQ(Form7->windowFlags() & Qt::Tool, Qt::Tool);
+  ASSERT_EQ(Form7->papel(), platform::FormBase::Papel::Superpuesta);
   f->BotMenuGradosClick(f);
   CarreraActual = 6;  // Medicina: Madrid (13) and Murcia (14)
   QTest::mouseClick(f->BotUni, Qt::LeftButton);
   ASSERT_TRUE(Form7->isVisible());
   EXPECT_TRUE(Form7->TimerEstrellas->Enabled());
-  EXPECT_EQ(Form7->windowHandle()->transientParent(), f->windowHandle());
+  EXPECT_EQ(Form7->parentWidget(), f);  // laid over the degrees page, in its work area
   EXPECT_EQ(Form7->pos(), QPoint(1024 - 281 - 20, 0));
   EXPECT_EQ(Form7->cliente()->size(), QSize(271, 176));
   // The degree's title bar and its page lie below the star map at the window's top right.

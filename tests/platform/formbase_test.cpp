@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/app.h"
 #include "platform/formbase.h"
@@ -132,30 +133,154 @@ TEST_F(FormasBase, PantallaPequenaDaBarrasDeDesplazamiento) {
   EXPECT_EQ(primera->size(), QSize(1024, 768));
 }
 
-// A window put away gives its screen buffer back; shown again, it is painted whole, the
-// same as the first time.
-TEST_F(FormasBase, UnaVentanaGuardadaDevuelveSuBufferYVuelveEntera) {
-  App::instancia().createForm(primera);
-  primera->cliente()->setAutoFillBackground(true);
-  QPalette p = primera->cliente()->palette();
-  p.setColor(QPalette::Window, QColor(200, 120, 40));
-  primera->cliente()->setPalette(p);
-  primera->boton->setGeometry(100, 100, 200, 40);
-  auto pantalla = [] {
+// Small forms with a window type of their own: a tool window and a dialog.
+template <Qt::WindowType kTipo>
+class Pequena : public FormBase {
+ public:
+  Pequena() : FormBase(200, 100) { setWindowFlags(kTipo); }
+};
+
+Pequena<Qt::Tool>* herramienta = nullptr;
+Pequena<Qt::Dialog>* dialogo = nullptr;
+
+// The pages share the program's one window: the last shown is in front, a tool window
+// lies over the page in front at its own place, and a dialog stays a window of its own.
+TEST_F(FormasBase, LasPaginasSonDeUnaVentanaYLaUltimaMostradaVaDelante) {
+  auto& app = App::instancia();
+  app.createForm(primera);
+  app.createForm(segunda);
+  app.createForm(herramienta);
+  app.createForm(dialogo);
+  herramienta->move(700, 0);
+  EXPECT_EQ(primera->papel(), FormBase::Papel::Pagina);
+  EXPECT_EQ(herramienta->papel(), FormBase::Papel::Superpuesta);
+  EXPECT_EQ(dialogo->papel(), FormBase::Papel::Dialogo);
+  EXPECT_TRUE(dialogo->isWindow());
+
+  app.mostrar(primera);
+  ASSERT_NE(app.ventana(), nullptr);
+  EXPECT_TRUE(app.ventana()->isVisible());
+  EXPECT_EQ(primera->window(), app.ventana());
+  EXPECT_EQ(app.ventana()->size(), QSize(1024, 768));
+  app.mostrar(segunda);
+  EXPECT_TRUE(primera->isVisible());
+  EXPECT_EQ(app.paginaDelante(), segunda);
+  EXPECT_EQ(segunda->window(), app.ventana());
+
+  herramienta->show();
+  EXPECT_EQ(herramienta->parentWidget(), segunda);
+  EXPECT_EQ(herramienta->pos(), QPoint(700, 0));
+  EXPECT_TRUE(herramienta->isVisible());
+
+  // The page under the one that goes is in front again; the tool window goes with its page.
+  segunda->hide();
+  EXPECT_FALSE(herramienta->isVisible());
+  EXPECT_EQ(app.paginaDelante(), primera);
+  app.mostrar(segunda);  // brought to the front again
+  EXPECT_EQ(app.paginaDelante(), segunda);
+
+  // With no page left the window goes once the event loop turns, not in between.
+  primera->hide();
+  segunda->hide();
+  app.mostrar(primera);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(app.ventana()->isVisible());
+  primera->hide();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(app.ventana()->isVisible());
+}
+
+// A question over a page (the dialog's modal showing), and the desktop taking the window's
+// activation and giving it back, leave the page active without running its activation
+// again; entering it from another page does.
+TEST_F(FormasBase, UnaPreguntaSobreLaPaginaNoVuelveAActivarla) {
+  auto& app = App::instancia();
+  app.createForm(primera);
+  app.createForm(segunda);
+  app.createForm(dialogo);
+  app.mostrar(primera);
+  ASSERT_EQ(primera->activaciones, 1);
+
+  QWindow* dueno = nullptr;
+  QTimer::singleShot(0, [&] {
+    dueno = dialogo->windowHandle() ? dialogo->windowHandle()->transientParent() : nullptr;
+    QEvent desactivar(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(app.ventana(), &desactivar);
+    dialogo->setModalResult(6);
+  });
+  EXPECT_EQ(dialogo->ShowModal(), 6);
+  QEvent activar(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(app.ventana(), &activar);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dueno, app.ventana()->windowHandle());  // the question is the window's
+  EXPECT_TRUE(primera->activa());
+  EXPECT_EQ(app.formActiva(), primera);
+  EXPECT_EQ(primera->activaciones, 1);
+
+  app.mostrar(segunda);
+  app.mostrar(primera);
+  EXPECT_EQ(primera->activaciones, 2);
+}
+
+// A close request on the window goes to the page in front, whose own close path decides.
+TEST_F(FormasBase, CerrarLaVentanaCierraLaPaginaDeDelante) {
+  auto& app = App::instancia();
+  app.createForm(primera);
+  app.createForm(segunda);
+  app.mostrar(primera);
+  app.mostrar(segunda);
+  segunda->permitirCierre = false;
+  app.ventana()->close();
+  EXPECT_TRUE(segunda->isVisible());
+  segunda->permitirCierre = true;
+  app.ventana()->close();
+  EXPECT_TRUE(segunda->isHidden());
+  EXPECT_EQ(app.paginaDelante(), primera);
+  EXPECT_FALSE(app.terminated());
+  app.ventana()->close();  // the main form's close ends the program
+  EXPECT_TRUE(app.terminated());
+}
+
+// Called to the front (a second start) with no page on show, the program goes home.
+TEST_F(FormasBase, TraerAlFrenteSinPaginaVuelveAInicio) {
+  auto& app = App::instancia();
+  app.createForm(primera);
+  app.createForm(segunda);
+  app.traerAlFrente();  // before the window was ever on screen: nothing
+  EXPECT_FALSE(primera->isVisible());
+  app.setVueltaAInicio([&](FormBase*) { app.mostrar(primera); });
+  app.mostrar(segunda);
+  segunda->hide();
+  app.traerAlFrente();
+  EXPECT_TRUE(primera->isVisible());
+  EXPECT_EQ(app.paginaDelante(), primera);
+  app.setVueltaAInicio({});
+}
+
+// A page shown again in front of another is painted whole in the window.
+TEST_F(FormasBase, LaPaginaQueVuelveDelanteSePintaEntera) {
+  auto& app = App::instancia();
+  app.createForm(primera);
+  app.createForm(segunda);
+  auto colorear = [](Ventana* v, QColor c) {
+    QPalette p = v->cliente()->palette();
+    p.setColor(QPalette::Window, c);
+    v->cliente()->setPalette(p);
+  };
+  colorear(primera, QColor(200, 120, 40));
+  colorear(segunda, QColor(20, 40, 200));
+  auto pantalla = [&] {
     QCoreApplication::processEvents();
-    QBackingStore* b = primera->backingStore();
+    QBackingStore* b = app.ventana()->backingStore();
     const auto* imagen = b ? dynamic_cast<const QImage*>(b->paintDevice()) : nullptr;
     return imagen ? imagen->copy() : QImage();
   };
-  App::instancia().mostrar(primera);
+  app.mostrar(primera);
   const QImage antes = pantalla();
-  ASSERT_FALSE(antes.isNull());
-  ASSERT_EQ(antes.size(), primera->size());
+  ASSERT_EQ(antes.size(), QSize(1024, 768));
   EXPECT_EQ(antes.pixelColor(10, 500), QColor(200, 120, 40));
-  primera->hide();
-  EXPECT_TRUE(primera->backingStore()->size().isEmpty());
-  App::instancia().mostrar(primera);
-  const QImage despues = pantalla();
-  EXPECT_EQ(primera->backingStore()->size(), primera->size());
-  EXPECT_TRUE(despues == antes);
+  app.mostrar(segunda);
+  EXPECT_EQ(pantalla().pixelColor(10, 500), QColor(20, 40, 200));
+  segunda->hide();
+  EXPECT_TRUE(pantalla() == antes);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include "platform/timer.h"
 #include "questionnaires/formconsejo.h"
 #include "shell/asistente.h"
+#include "shell/modulos.h"
 #include "shell/principal.h"
 #include "support/ventanas.h"
 
@@ -249,6 +251,31 @@ TEST_F(VentanaConsejo, EmpezarDeNuevoBorraMarcasYNotas) {
   // A showing without an opened list asks nothing.
   FormCon->VerResul->click();
   FormCon->acabarCua->click();
+}
+
+// The question whether to start again is asked over the window's page, not over an
+// empty screen.
+TEST_F(VentanaConsejo, EmpezarDeNuevoSePreguntaSobreLaPagina) {
+  FormCon->Menucua->click();
+  clicTexto(FormCon->ListCua, 2);
+  FormCon->MenuRetroCon->click();
+  ASSERT_TRUE(form0->isVisible());
+  QImage pagina, pantalla;
+  falsos.alModal = [&](platform::FormBase*) {
+    QCoreApplication::processEvents();
+    pagina = FormCon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QBackingStore* b = FormCon->window()->backingStore();
+    const auto* imagen = b ? dynamic_cast<const QImage*>(b->paintDevice()) : nullptr;
+    if (imagen) pantalla = imagen->copy(QRect(FormCon->mapTo(FormCon->window(), QPoint(0, 0)), FormCon->size()));
+    return platform::mrNo;
+  };
+  form0->hide();
+  EntrarEnConsejo(Origen::Menu);
+  ASSERT_EQ(falsos.modalesMostrados, 1);
+  ASSERT_FALSE(pantalla.isNull());
+  pantalla = pantalla.convertToFormat(QImage::Format_RGB32);
+  for (const QPoint p : {QPoint(5, 5), QPoint(512, 700), QPoint(1000, 384)})
+    EXPECT_EQ(pantalla.pixel(p), pagina.pixel(p)) << p.x() << "," << p.y();
 }
 
 TEST_F(VentanaConsejo, ImprimirEnDosImpresos) {

@@ -2,7 +2,10 @@
 // The fake services of the tests: what the program asked for is recorded, answers come
 // from a script, nothing blocks or leaves the process.
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,6 +26,12 @@ class ServiciosFalsos : public Services {
   QStringList preguntas;
   bool resultadoAbrir = true;
   std::function<void(const QString&)> alMensaje;  // optional hook, e.g. to log the moment
+  // Optional hook run by every modal showing, print and file dialog before it answers:
+  // what the desktop does meanwhile (see DesactivarYActivar).
+  std::function<void()> alDialogo;
+  void dialogo() {
+    if (alDialogo) alDialogo();
+  }
 
   void mensaje(const QString& texto) override {
     mensajes.append(texto);
@@ -62,10 +71,12 @@ class ServiciosFalsos : public Services {
   QStringList dialogosPdf;  // the proposed names
   bool hayImpresora() override { return impresoraInstalada; }
   bool configurarImpresion(QPrinter&) override {
+    dialogo();
     ++dialogosImpresion;
     return confirmarImpresion;
   }
   std::optional<QString> guardarPdf(const QString& nombrePropuesto) override {
+    dialogo();
     dialogosPdf.append(nombrePropuesto);
     return rutaPdf;
   }
@@ -74,6 +85,7 @@ class ServiciosFalsos : public Services {
   QStringList carpetasGuardar, nombresGuardar;
   std::optional<QString> rutaGuardar;
   std::optional<QString> guardarFichero(const QString& carpeta, const QString& nombre, const QString&) override {
+    dialogo();
     carpetasGuardar.append(carpeta);
     nombresGuardar.append(nombre);
     return rutaGuardar;
@@ -90,6 +102,7 @@ class ServiciosFalsos : public Services {
 
   int respuestaModal(FormBase* f) override {
     ++modalesMostrados;
+    dialogo();
     if (alModal) return alModal(f);
     return respuestasModales.isEmpty() ? mrCancel : respuestasModales.takeFirst();
   }
@@ -99,6 +112,16 @@ class ServiciosFalsos : public Services {
     return true;
   }
 };
+
+// What a desktop does around a dialog over a window: the window loses the activation to
+// the dialog and gets it back when the dialog closes.
+inline void DesactivarYActivar(QWidget* w) {
+  if (!w) return;
+  QEvent fuera(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(w->window(), &fuera);
+  QEvent dentro(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(w->window(), &dentro);
+}
 
 // Installs a fake for the life of a scope (tests).
 class ConServicios {

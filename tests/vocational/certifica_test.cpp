@@ -341,6 +341,26 @@ TEST_F(VentanaCertificados, ImpresionDeLaFamilia) {
   EXPECT_EQ(BufferImpresion[2].str(), QStringLiteral("-Familia Tres"));
 }
 
+// The print dialog closing over the certificates does not enter the window again: one
+// heading, and the help stays as it was.
+TEST_F(VentanaCertificados, ElDialogoDeImpresionNoDuplicaElRotulo) {
+  abrir();
+  platform::RecordingTarget destino;
+  FijarDestinoImpresion(&destino);
+  TCertifica* f = Certifica;
+  hastaCertificados(1, 1);
+  pulsar(f->ListTitFP, 5);
+  ASSERT_TRUE(f->PanelSelTit0->isHidden());
+  const int x = f->LabelTit1->x();
+  f->TimerAyuda->setEnabled(false);
+  falsos.alDialogo = [f] { DesactivarYActivar(f); };
+  f->BotImprimir->click();
+  EXPECT_EQ(destino.documentos(), 1);
+  EXPECT_TRUE(f->PanelSelTit0->isHidden());
+  EXPECT_EQ(f->LabelTit1->x(), x);
+  EXPECT_FALSE(f->TimerAyuda->Enabled());
+}
+
 TEST_F(VentanaCertificados, ImpresionEnPdf) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
   abrir();

@@ -393,6 +393,23 @@ TEST_F(CuestionarioMedio, ResultadosSegunLoMarcado) {
   EXPECT_EQ(Form3->ListGM->selectedItems().size(), 10);
 }
 
+// The questions over the results (the name before printing, the no-printer question
+// answered No) leave them on the screen: closing a question does not enter the window.
+TEST_F(CuestionarioMedio, LasPreguntasSobreLosResultadosLosDejan) {
+  empezar();
+  const QStringList titulos = resultados({0}, {0, 1});
+  ASSERT_EQ(titulos.size(), 4);
+  falsos.alDialogo = [] { DesactivarYActivar(Form3); };
+  falsos.impresoraInstalada = false;
+  falsos.respuestasModales << platform::mrYes << platform::mrNo;  // the name; no PDF copy
+  falsos.textosModales << QStringLiteral("Ana");
+  Form3->BotImprimirCuesGMClick(Form3);
+  EXPECT_EQ(falsos.modalesMostrados, 2);
+  EXPECT_EQ(elementos(Form3->ListGM), titulos);
+  EXPECT_TRUE(visible(Form3->ListGM));
+  EXPECT_EQ(Form3->ResultadosVisiblesGM, 1);
+}
+
 TEST_F(CuestionarioMedio, UnResultadoSeAbreComoUnTitulo) {
   empezar();
   resultados({0}, {0, 1});
