@@ -22,29 +22,30 @@ void TPlayerSprite::Mover(int n) {
   const int px = PosJugadorX;
   const int py = PosJugadorY;
   auto imagen = [&](const QString& nombre) { setImage(f->Imagen(nombre)); };
-  auto parar = [&](bool& direccion, const char* primera) {
+  // Stopping a direction that is on gives the figure that direction's first picture.
+  auto parar = [&](Direccion d, bool conImagen = true) {
+    bool& direccion = d == Direccion::Arriba    ? AndaArriba
+                      : d == Direccion::Abajo   ? AndaAbajo
+                      : d == Direccion::Derecha ? AndaDerecha
+                                                : AndaIzquierda;
     if (!direccion) return;
     direccion = false;
-    imagen(QLatin1String(primera));
+    if (!conImagen) return;
+    imagen(QLatin1String(d == Direccion::Arriba    ? "manup01"
+                         : d == Direccion::Abajo   ? "mandown01"
+                         : d == Direccion::Derecha ? "mander01"
+                                                   : "manizq01"));
   };
-  auto pararArriba = [&] { parar(AndaArriba, "manup01"); };
-  auto pararAbajo = [&] { parar(AndaAbajo, "mandown01"); };
-  auto pararDerecha = [&] { parar(AndaDerecha, "mander01"); };
-  auto pararIzquierda = [&] { parar(AndaIzquierda, "manizq01"); };
+  auto aqui = [&](const Lugar& l) { return l.contiene(X, Y, px, py); };
 
-  // Walls of every move.
-  if (px <= -546) pararIzquierda();
-  if (px >= -13 && Y <= -897) pararDerecha();
-  if (Y >= -663 && Y <= -200 && px <= -313) pararIzquierda();
-  if (px >= 580 && Y >= -549 && Y <= -200) pararDerecha();
-  if (entre(py, -417, -124) && (px <= -3 || px >= 60)) py <= -200 ? pararAbajo() : pararArriba();
-  if (entre(py, -766, -473) && (px <= -330 || px >= 551 || entre(px, -247, 468))) py <= -549 ? pararAbajo() : pararArriba();
-  if (py <= -822) py <= -898 ? pararAbajo() : pararArriba();
+  // Walls; those of the walk after the opening only once it is over.
+  for (const Muro& m : kMuros)
+    if ((!m.trasIntro || !Introduccion) && aqui(m.lugar)) parar(m.para, !m.conservaImagen);
 
   // Zones: each acts once per visit.
-  EnZonaCertificados = px >= 740;
-  EnZonaSalida = X < -120 && Y > -100;
-  EnZonaMenu = X > 200 && Y > -100;
+  EnZonaCertificados = aqui(kZonaCertificados);
+  EnZonaSalida = aqui(kZonaSalida);
+  EnZonaMenu = aqui(kZonaMenu);
   if (!EnZonaCertificados) ZonaCertificadosAtendida = false;
   if (!EnZonaSalida) ZonaSalidaAtendida = false;
   if (!EnZonaMenu) ZonaMenuAtendida = false;
@@ -59,13 +60,18 @@ void TPlayerSprite::Mover(int n) {
     LineasBocadillo[3] = c;
     LineasBocadillo[4] = d;
   };
-  if (py >= -173) decir(txt[38], txt[448], txt[449], txt[640]);
-  if (entre(py, -520, -390) && entre(px, -70, 200)) decir(txt[450], txt[451], txt[452], txt[453]);
-  if (entre(py, -850, -600) && (entre(px, -450, -250) || entre(px, 400, 600)))
-    decir(txt[454], txt[455], txt[456], txt[414]);
-  if (px > 1200)
-    decir(QStringLiteral("    Estas perdido..."), QStringLiteral("    ¡¡¡¡  Vuelve  !!!!"),
-          QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando."));
+  for (const LugarAviso& l : kLugaresAviso) {
+    if (!aqui(l.lugar)) continue;
+    switch (l.aviso) {
+      case Aviso::Sala: decir(txt[38], txt[448], txt[449], txt[640]); break;
+      case Aviso::Paso: decir(txt[450], txt[451], txt[452], txt[453]); break;
+      case Aviso::Estatuas: decir(txt[454], txt[455], txt[456], txt[414]); break;
+      case Aviso::Perdido:
+        decir(QStringLiteral("    Estas perdido..."), QStringLiteral("    ¡¡¡¡  Vuelve  !!!!"),
+              QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando."));
+        break;
+    }
+  }
 
   if (Introduccion) {
     if (f->Bocadillo) {
@@ -76,23 +82,6 @@ void TPlayerSprite::Mover(int n) {
     if (Y < -167) Introduccion = false;
     imagen(QStringLiteral("manup01"));
   } else {
-    // Walls of the walk after the opening.
-    if (entre(py, -313, -127)) {
-      if (px <= 0) pararIzquierda();
-      if (px >= 57) pararDerecha();
-    }
-    if (entre(py, -662, -499)) {
-      if (entre(px, -254, -241)) pararDerecha();
-      if (entre(px, 471, 484)) pararIzquierda();
-      if (px >= 548) pararDerecha();
-    }
-    if (entre(py, -1011, -825) && entre(px, -454, -441)) pararDerecha();
-    if (py >= -200) {
-      if (px <= -153) pararIzquierda();
-      if (px >= 227) pararDerecha();
-    }
-    if (py >= 53) AndaAbajo = false;
-
     // Arrival at the clicked target.
     const bool vertical = AndaArriba || AndaAbajo;
     const bool horizontal = AndaDerecha || AndaIzquierda;
@@ -101,13 +90,13 @@ void TPlayerSprite::Mover(int n) {
     const bool llegaArriba = py <= DestinoY - 30;
     const bool llegaAbajo = py >= DestinoY - 30;
     if (AndaArriba && !horizontal) {
-      if (llegaArriba) pararArriba();
+      if (llegaArriba) parar(Direccion::Arriba);
     } else if (AndaAbajo && !horizontal) {
-      if (llegaAbajo) pararAbajo();
+      if (llegaAbajo) parar(Direccion::Abajo);
     } else if (AndaIzquierda && !vertical) {
-      if (llegaXIzq) pararIzquierda();
+      if (llegaXIzq) parar(Direccion::Izquierda);
     } else if (AndaDerecha && !vertical) {
-      if (llegaX) pararDerecha();
+      if (llegaX) parar(Direccion::Derecha);
     } else if (AndaArriba && AndaDerecha) {
       if (llegaX && llegaArriba) {
         AndaArriba = AndaDerecha = false;

@@ -22,6 +22,7 @@
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
 #include "vcl_edition/animacion.h"
+#include "vcl_edition/laberinto_plano.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
 #include "vocational/inipro.h"
@@ -78,35 +79,47 @@ class Laberinto : public PruebaDeVentanas {
 
 // --- Walls ------------------------------------------------------------------------------
 
-enum class Rumbo { Arriba, Abajo, Derecha, Izquierda };
+using laberinto::Direccion;
 
+// A walk into a wall of the maze's plan, named by the wall that must stop it.
 struct Muro {
-  const char* nombre;
+  const char* nombre;   // the wall of laberinto::kMuros
   double x, y;
-  Rumbo rumbo;
+  Direccion rumbo;
   int paraEn;           // the position on the walking axis when the direction goes off
   const char* imagen;   // the picture then; nullptr when the wall leaves it as it is
 };
 void PrintTo(const Muro& m, std::ostream* os) { *os << m.nombre; }
+
+const laberinto::Muro* MuroDelPlano(const char* nombre) {
+  for (const laberinto::Muro& m : laberinto::kMuros)
+    if (QLatin1String(m.nombre) == QLatin1String(nombre)) return &m;
+  return nullptr;
+}
 
 class Muros : public Laberinto, public ::testing::WithParamInterface<Muro> {};
 
 TEST_P(Muros, CadaMuroParaSuDireccionEnSuCoordenada) {
   crearLaberinto();
   const Muro& m = GetParam();
+  const laberinto::Muro* plano = MuroDelPlano(m.nombre);
+  ASSERT_NE(plano, nullptr) << "no such wall in the plan";
+  EXPECT_EQ(plano->para, m.rumbo);
   colocar(m.x, m.y);
   PasoMovimiento = 1;  // one pixel a move: the stop is exact
-  DestinoX = m.rumbo == Rumbo::Izquierda ? -100000 : 100000;
-  DestinoY = m.rumbo == Rumbo::Arriba ? -100000 : 100000;
-  bool* anda = m.rumbo == Rumbo::Arriba ? &AndaArriba
-               : m.rumbo == Rumbo::Abajo ? &AndaAbajo
-               : m.rumbo == Rumbo::Derecha ? &AndaDerecha
-                                           : &AndaIzquierda;
+  DestinoX = m.rumbo == Direccion::Izquierda ? -100000 : 100000;
+  DestinoY = m.rumbo == Direccion::Arriba ? -100000 : 100000;
+  bool* anda = m.rumbo == Direccion::Arriba ? &AndaArriba
+               : m.rumbo == Direccion::Abajo ? &AndaAbajo
+               : m.rumbo == Direccion::Derecha ? &AndaDerecha
+                                               : &AndaIzquierda;
   *anda = true;
   for (int k = 0; k < 3000 && *anda; ++k) form9->Jugador->Mover(1);
   ASSERT_FALSE(*anda) << "never stopped";
-  const bool horizontal = m.rumbo == Rumbo::Derecha || m.rumbo == Rumbo::Izquierda;
+  const bool horizontal = m.rumbo == Direccion::Derecha || m.rumbo == Direccion::Izquierda;
   EXPECT_EQ(horizontal ? PosJugadorX : PosJugadorY, m.paraEn);
+  EXPECT_TRUE(plano->lugar.contiene(form9->Jugador->X, form9->Jugador->Y, PosJugadorX, PosJugadorY))
+      << "stopped by another wall";
   if (m.imagen) {
     EXPECT_EQ(figura(), QLatin1String(m.imagen));
   }
@@ -114,24 +127,44 @@ TEST_P(Muros, CadaMuroParaSuDireccionEnSuCoordenada) {
   EXPECT_EQ(enPantalla(form9->Jugador->X, form9->Jugador->Y), QPoint(kFiguraPantallaX, kFiguraPantallaY));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Laberinto, Muros,
-    ::testing::Values(Muro{"sala_izquierda", 20, -100, Rumbo::Izquierda, -153, "manizq01"},
-                      Muro{"sala_derecha", 20, -100, Rumbo::Derecha, 227, "mander01"},
-                      Muro{"paso_izquierda", 30, -200, Rumbo::Izquierda, 0, "manizq01"},
-                      Muro{"paso_derecha", 30, -200, Rumbo::Derecha, 57, "mander01"},
-                      Muro{"muro_bajo_fuera_del_paso", 100, -100, Rumbo::Arriba, -124, "manup01"},
-                      Muro{"por_el_paso_hasta_el_muro_medio", 30, -100, Rumbo::Arriba, -473, "manup01"},
-                      Muro{"muro_medio_desde_arriba", 30, -800, Rumbo::Abajo, -766, "mandown01"},
-                      Muro{"muro_alto", 30, -800, Rumbo::Arriba, -822, "manup01"},
-                      Muro{"borde_izquierdo", -500, -850, Rumbo::Izquierda, -546, "manizq01"},
-                      Muro{"pasillo_bajo_derecha", 300, -400, Rumbo::Derecha, 580, "mander01"},
-                      Muro{"pasillo_bajo_izquierda", -200, -400, Rumbo::Izquierda, -313, "manizq01"},
-                      Muro{"pasillo_medio_derecha", -300, -550, Rumbo::Derecha, -254, "mander01"},
-                      Muro{"pasillo_medio_izquierda", 520, -550, Rumbo::Izquierda, 484, "manizq01"},
-                      Muro{"pasillo_alto_derecha", -500, -900, Rumbo::Derecha, -454, "mander01"},
-                      Muro{"suelo_de_la_sala", 30, 0, Rumbo::Abajo, 53, nullptr}),
-    NombrePorValor());
+const Muro kCasosMuros[] = {
+    {"sala_izquierda", 20, -100, Direccion::Izquierda, -153, "manizq01"},
+    {"sala_derecha", 20, -100, Direccion::Derecha, 227, "mander01"},
+    {"paso_izquierda", 30, -200, Direccion::Izquierda, 0, "manizq01"},
+    {"paso_derecha", 30, -200, Direccion::Derecha, 57, "mander01"},
+    {"muro_bajo_derecha_desde_abajo", 100, -100, Direccion::Arriba, -124, "manup01"},
+    {"muro_bajo_izquierda_desde_abajo", -100, -100, Direccion::Arriba, -124, "manup01"},
+    {"muro_bajo_derecha_desde_arriba", 100, -450, Direccion::Abajo, -417, "mandown01"},
+    {"muro_bajo_izquierda_desde_arriba", -100, -450, Direccion::Abajo, -417, "mandown01"},
+    {"muro_medio_centro_desde_abajo", 30, -100, Direccion::Arriba, -473, "manup01"},
+    {"muro_medio_izquierda_desde_abajo", -400, -400, Direccion::Arriba, -473, "manup01"},
+    {"muro_medio_derecha_desde_abajo", 600, -400, Direccion::Arriba, -473, "manup01"},
+    {"muro_medio_centro_desde_arriba", 30, -800, Direccion::Abajo, -766, "mandown01"},
+    {"muro_medio_izquierda_desde_arriba", -400, -800, Direccion::Abajo, -766, "mandown01"},
+    {"muro_medio_derecha_desde_arriba", 600, -800, Direccion::Abajo, -766, "mandown01"},
+    {"muro_alto_desde_abajo", 30, -800, Direccion::Arriba, -822, "manup01"},
+    {"muro_alto_desde_arriba", 30, -950, Direccion::Abajo, -950, "mandown01"},
+    {"tras_las_puertas_altas", -100, -950, Direccion::Derecha, -13, "mander01"},
+    {"borde_izquierdo", -500, -850, Direccion::Izquierda, -546, "manizq01"},
+    {"pasillo_bajo_derecha", 300, -400, Direccion::Derecha, 580, "mander01"},
+    {"pasillo_bajo_izquierda", -200, -400, Direccion::Izquierda, -313, "manizq01"},
+    {"pasillo_medio_derecha", -300, -550, Direccion::Derecha, -254, "mander01"},
+    {"pasillo_medio_izquierda", 520, -550, Direccion::Izquierda, 484, "manizq01"},
+    {"pasillo_medio_derecha_fondo", 500, -550, Direccion::Derecha, 548, "mander01"},
+    {"pasillo_alto_derecha", -500, -900, Direccion::Derecha, -454, "mander01"},
+    {"suelo_de_la_sala", 30, 0, Direccion::Abajo, 53, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Laberinto, Muros, ::testing::ValuesIn(kCasosMuros), NombrePorValor());
+
+// Every wall of the plan is walked into by a case above.
+TEST(PlanoLaberinto, CadaMuroTieneSuCaso) {
+  for (const laberinto::Muro& m : laberinto::kMuros) {
+    bool hay = false;
+    for (const Muro& c : kCasosMuros) hay = hay || QLatin1String(c.nombre) == QLatin1String(m.nombre);
+    EXPECT_TRUE(hay) << m.nombre;
+  }
+}
 
 // --- Zones and bubble ---------------------------------------------------------------------
 
