@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <vector>
 
 #include "data/entradas.h"
 #include "vcl_edition/animacion.h"
@@ -74,10 +75,7 @@ void TPlayerSprite::Mover(int n) {
   }
 
   if (Introduccion) {
-    if (f->Bocadillo) {
-      f->Bocadillo->X = X + 60;
-      f->Bocadillo->Y = Y - 30;
-    }
+    f->ColocarBocadillo(X, Y);
     Y -= PasoIntro;
     if (Y < -167) Introduccion = false;
     imagen(QStringLiteral("manup01"));
@@ -128,10 +126,12 @@ void TPlayerSprite::Mover(int n) {
     };
     const platform::ImageSprite* arriba1 = f->PuertasArriba[1];
     const platform::ImageSprite* media1 = f->PuertasMedia[1];
+    bool porPuerta = false;  // the figure is walking through a door, in or out
     if (EntrandoArriba && arriba1) {
       for (int k = 1; k <= 6; ++k) {
         const platform::ImageSprite* p = f->PuertasArriba[k];
-        if (!PuertaArribaElegida[k] || !p || !(px > p->X && px < p->X + p->Width - 50)) continue;
+        if (!PuertaArribaElegida[k] || !p || !BajoLaPuerta(px, p)) continue;
+        porPuerta = true;
         AndaArriba = true;
         AndaDerecha = AndaIzquierda = false;
         abrirElegidas(f->PuertasArriba, PuertaArribaElegida, 6);
@@ -144,6 +144,7 @@ void TPlayerSprite::Mover(int n) {
     }
     if (SaliendoArriba && arriba1) {
       if (py < arriba1->Y + 100) {
+        porPuerta = true;
         AndaArriba = false;
         AndaAbajo = true;
         abrirElegidas(f->PuertasArriba, PuertaArribaElegida, 6);
@@ -152,13 +153,16 @@ void TPlayerSprite::Mover(int n) {
         SaliendoArriba = false;
       }
     }
-    if (EntrandoMedia && media1 && py < media1->Y + media1->Height && RatonX > px - 70 && RatonX < px + 70) {
+    // An open middle door takes the figure in wherever the pointer is, and only the door
+    // that was chosen: another door on the way does not.
+    if (EntrandoMedia && media1 && py < media1->Y + media1->Height) {
       bool bajoPuerta = false;
       for (int k = 1; k <= 3; ++k) {
         const platform::ImageSprite* p = f->PuertasMedia[k];
-        if (p && px > p->X && px < p->X + p->Width - 50) bajoPuerta = true;
+        if (PuertaMediaElegida[k] && p && BajoLaPuerta(px, p)) bajoPuerta = true;
       }
       if (bajoPuerta) {
+        porPuerta = true;
         AndaArriba = true;
         AndaDerecha = AndaIzquierda = false;
         abrirElegidas(f->PuertasMedia, PuertaMediaElegida, 3);
@@ -170,6 +174,7 @@ void TPlayerSprite::Mover(int n) {
     }
     if (SaliendoMedia && media1) {
       if (py < media1->Y + 100) {
+        porPuerta = true;
         AndaArriba = false;
         AndaAbajo = true;
         abrirElegidas(f->PuertasMedia, PuertaMediaElegida, 3);
@@ -178,6 +183,9 @@ void TPlayerSprite::Mover(int n) {
         SaliendoMedia = false;
       }
     }
+
+    const int z = porPuerta ? kZFiguraEnPuerta : kZFigura;
+    if (Z() != z) setZ(z);
 
     // The step, with the walking pictures.
     const double d = n * PasoMovimiento;
@@ -242,16 +250,43 @@ void TPlayerSprite::Mover(int n) {
     }
     if (EntrandoArriba) abrirElegidas(f->PuertasArriba, PuertaArribaElegida, 6);
     if (EntrandoMedia) abrirElegidas(f->PuertasMedia, PuertaMediaElegida, 3);
-    if (f->Bocadillo) {
-      f->Bocadillo->X = X + 60;
-      f->Bocadillo->Y = Y - 30;
-    }
+    f->ColocarBocadillo(X, Y);
   }
 
   // The camera keeps the figure in the middle of the screen.
   platform::SpriteEngine* e = engine();
   e->EngineX = e->Width / 2 - X - Width / 2;
   e->EngineY = e->Height / 2 - Y - Height / 2;
+}
+
+void Tform9::ColocarBocadillo(double x, double y) {
+  if (!Bocadillo) return;
+  // Offsets of the bubble's corner below the figure's: the usual one first, then by their
+  // distance from it, up and down the figure's right side.
+  static const std::vector<int> kAlturas = [] {
+    std::vector<int> v;
+    for (int d = 0; d <= 170; d += 10) {
+      v.push_back(-30 - d);
+      if (d > 0 && d <= 120) v.push_back(-30 + d);
+    }
+    return v;
+  }();
+  const double bx = x + 60;
+  auto libre = [&](double by) {
+    const QRectF r(bx, by, Bocadillo->Width, Bocadillo->Height);
+    for (const TRotuloSprite* s : todosLosRotulos_)
+      if (s->Visible && r.intersects(s->Area())) return false;
+    return true;
+  };
+  double by = y - 30;
+  if (Bocadillo->Visible)
+    for (int h : kAlturas)
+      if (libre(y + h)) {
+        by = y + h;
+        break;
+      }
+  Bocadillo->X = bx;
+  Bocadillo->Y = by;
 }
 
 // ---------------------------------------------------------------------------
@@ -346,20 +381,37 @@ void Tform9::DXDrawClick() {
     Jugador->setImage(Imagen(QStringLiteral("manizq01")));
     Jugador->Mover(10);
   }
-  Jugador->setZ(3);
 }
 
 void Tform9::DXDrawDblClick() {
   if (!Jugador || EnCortinilla()) return;
+  const platform::ImageSprite* elegida = nullptr;
   for (int k = 1; k <= 3; ++k)
     if (SobrePuertaMedia[k]) {
       PuertaMediaElegida[k] = true;
       EntrandoMedia = true;
+      elegida = PuertasMedia[k];
     }
   for (int k = 1; k <= 6; ++k)
     if (SobrePuertaArriba[k]) {
       PuertaArribaElegida[k] = true;
       EntrandoArriba = true;
+      elegida = PuertasArriba[k];
     }
-  Jugador->setZ(4);
+  if (elegida) CaminarHaciaLaPuerta(elegida);
+}
+
+void Tform9::CaminarHaciaLaPuerta(const platform::ImageSprite* puerta) {
+  // The click stops the figure short of where it clicked, which near a door's edge is
+  // outside the stretch the door takes it in from: it walks to that stretch's middle.
+  const int medio = redondear(puerta->X) + (puerta->Width - kMargenPuerta) / 2;
+  const int px = redondear(Jugador->X);
+  DestinoX = medio + 10;  // a walk stops 10 pixels short of its target
+  if (BajoLaPuerta(px, puerta)) return;
+  const bool derecha = px < medio;
+  const bool vertical = AndaArriba || AndaAbajo;
+  if (!vertical && derecha != AndaDerecha)
+    Jugador->setImage(Imagen(derecha ? QStringLiteral("mander01") : QStringLiteral("manizq01")));
+  AndaDerecha = derecha;
+  AndaIzquierda = !derecha;
 }

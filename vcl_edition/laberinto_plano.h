@@ -21,6 +21,18 @@ constexpr int kPuertasMediaX[4] = {0, -185, 110, 410};
 constexpr int kPuertasMediaY = -808;
 constexpr int kRotulosArribaX[7] = {0, -853, -535, -248, 337, 663, 953};
 constexpr int kRotulosMediaX[4] = {0, -235, 50, 340};
+// The caption on each door's sign; the middle doors' signs have two lines.
+constexpr int kTextoPuertaArriba[7] = {0, 299, 103, 47, 21, 113, 263};
+constexpr int kTextoMedia1[4] = {0, 53, 622, 53};
+constexpr int kTextoMedia2[4] = {0, 88, 623, 44};
+
+// A door takes the figure in while the figure's corner stands strictly between the door's
+// X and its X + width - kMargenPuerta.
+constexpr int kMargenPuerta = 50;
+template <typename Sprite>
+bool BajoLaPuerta(int px, const Sprite* puerta) {
+  return px > puerta->X && px < puerta->X + puerta->Width - kMargenPuerta;
+}
 
 // A stretch of one coordinate of the figure: both ends included, or both left out when
 // `abierto`; tested on the place rounded to whole pixels, or on the exact place when

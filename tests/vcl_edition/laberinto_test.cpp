@@ -188,6 +188,80 @@ TEST_F(Laberinto, ElBocadilloDiceLoQueTocaDondeEstaLaFigura) {
   }
 }
 
+// Wherever the bubble speaks it covers no sign nor a sign's words, right of the figure; where
+// no sign is near, at its usual place right of the figure's head.
+TEST_F(Laberinto, ElBocadilloNoTapaNingunRotulo) {
+  crearLaberinto();
+  colocar(20, -100);
+  EXPECT_EQ(QPointF(form9->Bocadillo->X, form9->Bocadillo->Y), QPointF(80, -130));
+  struct Suelo {
+    const char* nombre;
+    int x0, x1, y0, y1;
+  };
+  // The floor where the bubble speaks: the hall, the middle corridor and the passage down
+  // to the hall, the side passages by the statues and the top corridor beside them.
+  const Suelo suelos[] = {{"sala", -153, 227, -173, 53},
+                          {"pasillo_medio", -70, 200, -473, -417},
+                          {"paso_a_la_sala", -2, 59, -417, -390},
+                          {"paso_izquierdo", -329, -254, -766, -600},
+                          {"pasillo_alto_izquierda", -450, -250, -822, -766},
+                          {"paso_derecho", 469, 548, -766, -600},
+                          {"pasillo_alto_derecha", 400, 600, -822, -766}};
+  for (const Suelo& s : suelos) {
+    int dice = 0;
+    QStringList tapados;
+    for (int x = s.x0; x <= s.x1; x += 6)
+      for (int y = s.y0; y <= s.y1; y += 6) {
+        colocar(x, y);
+        if (!form9->Bocadillo->Visible) continue;
+        ++dice;
+        const platform::ImageSprite* b = form9->Bocadillo;
+        EXPECT_EQ(b->X, x + 60);
+        const QRectF r(b->X, b->Y, b->Width, b->Height);
+        for (const TRotuloSprite* rotulo : form9->Rotulos())
+          if (r.intersects(rotulo->Area())) tapados << QStringLiteral("(%1, %2)").arg(x).arg(y);
+      }
+    EXPECT_GT(dice, 0) << s.nombre;
+    EXPECT_TRUE(tapados.isEmpty()) << s.nombre << ": " << tapados.mid(0, 5).join(QLatin1Char(' ')).toStdString();
+  }
+}
+
+// The figure is drawn over the walls and signs it passes, the bubble over the figure: every
+// opaque pixel of the figure's picture outside the bubble reaches the screen.
+TEST_F(Laberinto, LaFiguraSeVeEnteraSobreMurosYRotulos) {
+  crearLaberinto();
+  mostrar();
+  struct Caso {
+    const char* nombre;
+    double x, y;
+  };
+  const Caso casos[] = {{"pasillo_alto_sobre_el_muro_medio", -100, -770},
+                        {"sala_ante_el_muro_de_abajo", 20, 50},
+                        {"paso_sobre_el_rotulo_de_la_sala", 10, -280}};
+  for (const Caso& c : casos) {
+    colocar(c.x, c.y);
+    form9->DXDraw->setCursorPos(QPoint(1000, 700));
+    frames(1);
+    const platform::ImageSprite* j = form9->Jugador;
+    ASSERT_NE(j->Image(), nullptr);
+    const QImage figura = j->Image()->imagen.copy(0, 0, j->Width, j->Height).convertToFormat(QImage::Format_ARGB32);
+    const QImage pantalla = form9->DXDraw->Surface().convertToFormat(QImage::Format_ARGB32);
+    const platform::ImageSprite* b = form9->Bocadillo;
+    const QRect bocadillo = b->Visible ? QRect(enPantalla(b->X, b->Y), QSize(b->Width, b->Height)) : QRect();
+    int opacos = 0, tapados = 0;
+    for (int y = 0; y < figura.height(); ++y)
+      for (int x = 0; x < figura.width(); ++x) {
+        const QRgb f = figura.pixel(x, y);
+        const QPoint en(kFiguraPantallaX + x, kFiguraPantallaY + y);
+        if (qAlpha(f) != 255 || bocadillo.contains(en)) continue;
+        ++opacos;
+        if (pantalla.pixel(en) != f) ++tapados;
+      }
+    EXPECT_GT(opacos, 1000) << c.nombre;
+    EXPECT_EQ(tapados, 0) << c.nombre;
+  }
+}
+
 TEST_F(Laberinto, LasZonasSeMarcanYSeOlvidanAlSalir) {
   crearLaberinto();
   colocar(300, 0);
@@ -256,7 +330,7 @@ TEST_P(Clics, ElClicFijaElDestinoYLaDireccion) {
   EXPECT_EQ(AndaIzquierda, c.izquierda);
   EXPECT_FALSE(TituloVisible);
   EXPECT_TRUE(AnilloVivo);
-  EXPECT_EQ(form9->Jugador->Z(), 3);
+  EXPECT_EQ(form9->Jugador->Z(), kZFigura);  // a walk keeps the figure over walls and signs
 }
 
 INSTANTIATE_TEST_SUITE_P(Laberinto, Clics,
@@ -352,26 +426,58 @@ INSTANTIATE_TEST_SUITE_P(
                              []() -> platform::FormBase* { return Form2; }}),
     NombrePorValor());
 
-TEST_F(Laberinto, LaPuertaMediaSoloSeCruzaConElPunteroCercaDeLaFigura) {
-  crearTodo();
+// A double click anywhere on a door sends the figure in, from wherever along its corridor it
+// stands, and the pointer may leave the door meanwhile.
+struct DobleClic {
+  const char* nombre;
+  bool arriba;
+  int k;
+  int dx;  // the click, from the door's left edge
+};
+void PrintTo(const DobleClic& c, std::ostream* os) { *os << c.nombre; }
+
+class DoblesClics : public Laberinto, public ::testing::WithParamInterface<DobleClic> {};
+
+TEST_P(DoblesClics, LaPuertaAbiertaDejaEntrarALaFigura) {
+  crearLaberinto();
   mostrar();
-  platform::ImageSprite* puerta = form9->PuertasMedia[2];
-  colocar(puerta->X + 30, -480);
-  frames(1);
-  const QPoint sobre = enPantalla(puerta->X + 40, puerta->Y + 60);
+  const DobleClic& c = GetParam();
+  platform::ImageSprite* puerta = c.arriba ? form9->PuertasArriba[c.k] : form9->PuertasMedia[c.k];
+  // In the door's corridor, left of the door unless the corridor ends there.
+  const double x0 = puerta->X - 60 > -540 ? puerta->X - 60 : puerta->X + puerta->Width + 60;
+  colocar(x0, c.arriba ? -790 : -450);
+  const QPoint sobre = enPantalla(puerta->X + c.dx, puerta->Y + 60);
   form9->DXDraw->setCursorPos(sobre);
   frames(1);
+  ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
   QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
-  form9->DXDraw->setCursorPos(sobre + QPoint(200, 0));  // the pointer leaves: the walk-in pauses
-  const double y = form9->Jugador->Y;
-  frames(10);
-  EXPECT_NEAR(form9->Jugador->Y, y, 12);
-  EXPECT_TRUE(EntrandoMedia);
-  EXPECT_FALSE(profe->isVisible());
-  form9->DXDraw->setCursorPos(sobre);
-  for (int k = 0; k < 200 && !profe->isVisible(); ++k) frames(1);
-  EXPECT_TRUE(profe->isVisible());
+  ASSERT_TRUE(c.arriba ? PuertaArribaElegida[c.k] : PuertaMediaElegida[c.k]);
+  form9->DXDraw->setCursorPos(QPoint(1000, 700));  // the pointer goes elsewhere
+  // The walk, move by move (the frames would open the section behind the door).
+  int pasos = 0;
+  for (; pasos < 400 && !PuertaCruzada; ++pasos) form9->Jugador->Mover(CuentaMovimiento);
+  ASSERT_TRUE(PuertaCruzada) << "stands at " << PosJugadorX << ", " << PosJugadorY;
+  EXPECT_GT(PosJugadorX, puerta->X);
+  EXPECT_LT(PosJugadorX, puerta->X + puerta->Width - 50);
+  EXPECT_EQ(form9->Jugador->Z(), kZFiguraEnPuerta);  // under the wall above the door
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(PuertaArribaElegida[k], c.arriba && k == c.k) << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(PuertaMediaElegida[k], !c.arriba && k == c.k) << k;
 }
+
+std::vector<DobleClic> CasosDoblesClics() {
+  std::vector<DobleClic> casos;
+  static std::vector<std::string> nombres;
+  nombres.reserve(27);
+  for (bool arriba : {true, false})
+    for (int k = 1; k <= (arriba ? 6 : 3); ++k)
+      for (auto [lugar, dx] : {std::pair{"borde_izquierdo", 3}, std::pair{"centro", 73}, std::pair{"borde_derecho", 142}}) {
+        nombres.push_back(std::string(arriba ? "arriba" : "media") + std::to_string(k) + "_" + lugar);
+        casos.push_back({nombres.back().c_str(), arriba, k, dx});
+      }
+  return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Laberinto, DoblesClics, ::testing::ValuesIn(CasosDoblesClics()), NombrePorValor());
 
 TEST_F(Laberinto, LaPuertaCincoTraeLaVentanaConSuVueloSoloLaPrimeraVez) {
   crearTodo();
