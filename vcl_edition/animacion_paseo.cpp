@@ -320,6 +320,7 @@ void Tform9::abrirPuertaCruzada() {
 
 void Tform9::DXDrawClick() {
   if (!Jugador || EnCortinilla()) return;
+  clicEnMundo_ = QPointF(-1e9, -1e9);
   TituloVisible = false;
   if (SobreSalida) {
     cerrarLaberinto();
@@ -389,23 +390,30 @@ void Tform9::DXDrawClick() {
 
 void Tform9::DXDrawDblClick() {
   if (!Jugador || EnCortinilla()) return;
-  const platform::ImageSprite* elegida = nullptr;
+  // The door the first press was on, else the one under the pointer now: one door at most.
   auto pulsada = [this](const platform::ImageSprite* s) {
     return s && QRectF(s->X, s->Y, s->Width, s->Height).contains(clicEnMundo_);
   };
+  int media = 0, arriba = 0;
   for (int k = 1; k <= 3; ++k)
-    if (SobrePuertaMedia[k] || pulsada(PuertasMedia[k])) {
-      PuertaMediaElegida[k] = true;
-      EntrandoMedia = true;
-      elegida = PuertasMedia[k];
-    }
+    if (pulsada(PuertasMedia[k])) media = k;
   for (int k = 1; k <= 6; ++k)
-    if (SobrePuertaArriba[k] || pulsada(PuertasArriba[k])) {
-      PuertaArribaElegida[k] = true;
-      EntrandoArriba = true;
-      elegida = PuertasArriba[k];
-    }
-  if (elegida) CaminarHaciaLaPuerta(elegida);
+    if (pulsada(PuertasArriba[k])) arriba = k;
+  if (!media && !arriba) {
+    for (int k = 1; k <= 3; ++k)
+      if (SobrePuertaMedia[k]) media = k;
+    for (int k = 1; k <= 6; ++k)
+      if (SobrePuertaArriba[k]) arriba = k;
+  }
+  if (media) {
+    PuertaMediaElegida[media] = true;
+    EntrandoMedia = true;
+    CaminarHaciaLaPuerta(PuertasMedia[media]);
+  } else if (arriba) {
+    PuertaArribaElegida[arriba] = true;
+    EntrandoArriba = true;
+    CaminarHaciaLaPuerta(PuertasArriba[arriba]);
+  }
 }
 
 void Tform9::CaminarHaciaLaPuerta(const platform::ImageSprite* puerta) {
