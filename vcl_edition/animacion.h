@@ -13,6 +13,8 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <functional>
 
@@ -119,6 +121,45 @@ class TPlayer : public platform::ImageSprite {
   using ImageSprite::ImageSprite;
 };
 
+// A sign that draws its words with its picture, so whatever passes over the sign passes
+// over its words too. Each word is centred on the sign plus its offset, in black and again
+// one pixel higher in navy, in Arial of AjusteFuente + Puntos.
+class TRotuloSprite : public platform::ImageSprite {
+ public:
+  struct Texto {
+    QString texto;
+    int dx, dy;
+  };
+  TRotuloSprite(platform::SpriteEngine* e, Tform9* maze, int puntos)
+      : ImageSprite(e), Puntos(puntos), laberinto_(maze) {}
+  int Puntos;
+  QList<Texto> Textos;
+  void DoDraw(QPainter& p, int x, int y) override;
+  // What the sign covers in world coordinates: its picture and the words that stand out of
+  // it (measured once: signs do not move).
+  QRectF Area() const;
+  // Its picture and its words, from the corner it is drawn at, with a pixel or two for the
+  // rounding of the words' place.
+  QRect Contorno() const override { return Area().translated(-X, -Y).toAlignedRect().adjusted(-2, -2, 2, 2); }
+
+ private:
+  Tform9* laberinto_;
+  mutable QRectF area_;
+};
+
+// The speech bubble: its picture and its four lines (LineasBocadillo).
+class TBocadilloSprite : public platform::ImageSprite {
+ public:
+  using ImageSprite::ImageSprite;
+  void DoDraw(QPainter& p, int x, int y) override;
+};
+
+// The figure's Z: over every wall and sign it passes, under the bubble and the head-up
+// display; while it walks through a door, under the wall pieces of that door's row, so it
+// goes in and comes out of the door.
+constexpr int kZFigura = 8;
+constexpr int kZFiguraEnPuerta = 4;
+
 class Tform9 : public platform::FormBase {
   Q_OBJECT
  public:
@@ -173,7 +214,7 @@ class Tform9 : public platform::FormBase {
 
   // Sprites the figure's move and the frame handler place or read.
   TPlayerSprite* Jugador = nullptr;
-  platform::ImageSprite* Bocadillo = nullptr;
+  TBocadilloSprite* Bocadillo = nullptr;
   platform::ImageSprite* MarcoMapa = nullptr;
   platform::ImageSprite* Lupa = nullptr;
   platform::ImageSprite* Diana = nullptr;
@@ -197,6 +238,14 @@ class Tform9 : public platform::FormBase {
 
   // The picture a figure or door shows now (tests and the screen agree on it).
   static QString NombreImagen(const platform::ImageSprite* s);
+  // Every sign of the maze.
+  const QList<TRotuloSprite*>& Rotulos() const { return todosLosRotulos_; }
+  // Places the bubble beside the figure standing at (x, y): right of its head where that
+  // covers no sign, else the nearest place up or down the figure's right side that covers none.
+  void ColocarBocadillo(double x, double y);
+  // The figure, double-clicked on a door, walks along its corridor to the middle of the
+  // stretch from which that door takes it in.
+  void CaminarHaciaLaPuerta(const platform::ImageSprite* puerta);
 
  protected:
   void FormShow() override;
@@ -223,21 +272,10 @@ class Tform9 : public platform::FormBase {
   int AnchoCortinilla = 1, AltoCortinilla = 1;
   std::function<void()> FinCortinilla;
 
-  // Signs whose texts the frame draws.
-  struct Rotulos {
-    platform::ImageSprite* grandeHall = nullptr;    // "rotulos" (-160, -470)
-    platform::ImageSprite* grandeArriba = nullptr;  // "rotulos" (-17, -1207)
-    platform::ImageSprite* derechaArriba = nullptr; // "rotulo2" (1090, -990)
-    platform::ImageSprite* medias[4] = {};          // middle door signs [1..3]
-    platform::ImageSprite* ladoDerecho = nullptr;   // "tabla1" (667, -850)
-    platform::ImageSprite* ladoIzquierdo = nullptr; // "tabla1" (-530, -850)
-    platform::ImageSprite* arriba[7] = {};          // top door signs [1..6]
-    platform::ImageSprite* salida = nullptr;        // "rotulo1" (-340, 70)
-    platform::ImageSprite* menu = nullptr;          // "rotulo2" (380, 70)
-    platform::ImageSprite* hall = nullptr;          // "tabla1" (-60, -340)
-    platform::ImageSprite* estatuaIzq = nullptr;    // "rotulo2" (-610, -700)
-    platform::ImageSprite* estatuaDer = nullptr;    // "rotulo1" (855, -700)
-  } rotulos_;
+  // A sign with its words.
+  TRotuloSprite* PonerRotulo(const QString& nombre, double x, double y, int z, int puntos,
+                             std::initializer_list<TRotuloSprite::Texto> textos);
+  QList<TRotuloSprite*> todosLosRotulos_;
   QImage FondoLaberinto;
   // The caption texts the maze draws, copied at creation.
   QHash<int, QString> textos_;

@@ -1,6 +1,7 @@
-// The maze's frame: the pointer, the sign texts and the bubble's lines over the sprites,
-// and the frame timer that moves, draws what changed, lights what the pointer is over and
-// shows what it drew. A frame in which nothing changed draws and shows nothing.
+// The maze's frame: the pointer, the signs' words and the bubble's lines drawn with their
+// pictures, the title over everything, and the frame timer that moves, draws what changed,
+// lights what the pointer is over and shows what it drew. A frame in which nothing changed
+// draws and shows nothing.
 
 #include <QPainter>
 #include <cmath>
@@ -12,15 +13,6 @@
 #include "vcl_edition/laberinto_plano.h"
 
 using namespace laberinto;
-
-namespace {
-
-// The sign text above each door.
-constexpr int kTextoPuertaArriba[7] = {0, 299, 103, 47, 21, 113, 263};
-constexpr int kTextoMedia1[4] = {0, 53, 622, 53};
-constexpr int kTextoMedia2[4] = {0, 88, 623, 44};
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // The pointer and the texts
@@ -56,59 +48,45 @@ QFont fuente(int puntos, bool negrita = false) {
 
 }  // namespace
 
-void Tform9::dibujarTextos(QPainter& p) {
+void TRotuloSprite::DoDraw(QPainter& p, int x, int y) {
+  ImageSprite::DoDraw(p, x, y);
+  if (Textos.isEmpty()) return;
   const QColor negro(Qt::black);
   const QColor marino = platform::tcolor(ColorTextoRotulo);
-  // On a frame that redraws part of the surface, a text whose rows lie outside that part
-  // is not laid out at all.
-  const QRect zona = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
-  auto fuera = [&](int y, int alto) { return zona.isValid() && (y + alto < zona.top() || y - 4 > zona.bottom()); };
-  // A text placed by its sign's centre plus an offset, in black, then in navy one pixel up.
-  auto rotulo = [&](const platform::ImageSprite* r, const QString& t, int dx, int dy) {
-    if (!r || t.isEmpty()) return;
-    const QFontMetrics fm = p.fontMetrics();
-    const int y = TextoCentradoY(r, t, fm) + dy;
-    if (fuera(y, fm.height())) return;
-    const int x = TextoCentradoX(r, t, fm) + dx;
-    escribir(p, x, y, t, negro);
-    escribir(p, x, y - 1, t, marino);
-  };
-  const int a = AjusteFuente + 13;
-  const int b = AjusteFuente + 12;
-  p.setFont(fuente(a));
-  rotulo(rotulos_.grandeHall, texto(42), -50, -19);
-  rotulo(rotulos_.grandeHall, texto(88), -50, 2);
-  rotulo(rotulos_.grandeHall, texto(42), 55, -19);
-  rotulo(rotulos_.grandeHall, texto(44), 55, 2);
-  p.setFont(fuente(b));
-  rotulo(rotulos_.derechaArriba, texto(587), -3, -12);
-  rotulo(rotulos_.derechaArriba, texto(588), -3, 5);
-  p.setFont(fuente(a));
-  rotulo(rotulos_.grandeArriba, texto(42), -55, -21);
-  rotulo(rotulos_.grandeArriba, texto(88), -55, 2);
-  rotulo(rotulos_.grandeArriba, texto(42), 50, -21);
-  rotulo(rotulos_.grandeArriba, texto(44), 50, 2);
-  for (int k : {1, 3, 2}) {
-    rotulo(rotulos_.medias[k], texto(kTextoMedia1[k]), k == 2 ? 0 : 4, -6);
-    rotulo(rotulos_.medias[k], texto(kTextoMedia2[k]), 0, 10);
+  p.setFont(fuente(AjusteFuente + Puntos));
+  const QFontMetrics fm = p.fontMetrics();
+  for (const Texto& t : Textos) {
+    const int tx = laberinto_->TextoCentradoX(this, t.texto, fm) + t.dx;
+    const int ty = laberinto_->TextoCentradoY(this, t.texto, fm) + t.dy;
+    escribir(p, tx, ty, t.texto, negro);
+    escribir(p, tx, ty - 1, t.texto, marino);
   }
-  rotulo(rotulos_.ladoDerecho, texto(79) + QLatin1Char(' ') + texto(2), 0, 0);
-  rotulo(rotulos_.ladoIzquierdo, texto(79), 0, 0);
-  for (int k = 1; k <= 6; ++k) rotulo(rotulos_.arriba[k], texto(kTextoPuertaArriba[k]), k == 1 ? 4 : 0, 0);
-  rotulo(rotulos_.salida, texto(54), 0, -6);
-  p.setFont(fuente(b));
-  rotulo(rotulos_.menu, texto(6), 0, -6);
-  p.setFont(fuente(a));
-  rotulo(rotulos_.hall, texto(304), 0, 0);
-  p.setFont(fuente(b));
-  rotulo(rotulos_.estatuaIzq, texto(511), 3, -6);
-  rotulo(rotulos_.estatuaDer, texto(511), 3, -6);
+}
 
+QRectF TRotuloSprite::Area() const {
+  if (!area_.isNull()) return area_;
+  QRectF area(X, Y, Width, Height);
+  const QFontMetrics fm(fuente(AjusteFuente + Puntos));
+  for (const Texto& t : Textos) {
+    const double ancho = fm.horizontalAdvance(t.texto);
+    area |= QRectF(X + Width / 2 - ancho / 2 + t.dx, Y + Height / 2 - fm.height() / 2 + t.dy - 1, ancho,
+                   fm.height() + 1);
+  }
+  area_ = area;
+  return area;
+}
+
+// The bubble's lines start 31 pixels right of and 15 below its corner, 12 pixels apart.
+void TBocadilloSprite::DoDraw(QPainter& p, int x, int y) {
+  ImageSprite::DoDraw(p, x, y);
   p.setFont(fuente(AjusteFuente + 10));
-  for (int k = 1; k <= 4; ++k)
-    if (!fuera(285 + 12 * (k - 1), p.fontMetrics().height())) escribir(p, 567, 285 + 12 * (k - 1), LineasBocadillo[k], negro);
+  for (int k = 1; k <= 4; ++k) escribir(p, x + 31, y + 15 + 12 * (k - 1), LineasBocadillo[k], Qt::black);
+}
 
-  if (TituloVisible && !fuera(556, 150)) {
+// The title over everything while it shows; the signs and the bubble draw their own words.
+void Tform9::dibujarTextos(QPainter& p) {
+  const QColor marino = platform::tcolor(ColorTextoRotulo);
+  if (TituloVisible) {
     const QColor plata = platform::tcolor(ColorPlata);
     const int s = AjusteFuente + 22;
     p.setFont(fuente(s, true));
@@ -141,7 +119,8 @@ QRegion Tform9::pintarFotograma(bool todo) {
   if (cambiado != QRegion(superficie.rect())) p.setClipRegion(cambiado);
   for (const QRect& r : cambiado) p.fillRect(r, Qt::black);
   DXSpriteEngine->Draw(p);
-  dibujarTextos(p);
+  // The title's rows, the course and the centre's name.
+  if (cambiado.intersects(QRect(0, 540, 1024, 200))) dibujarTextos(p);
   return cambiado;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <vector>
 
 #include "data/entradas.h"
 #include "vcl_edition/animacion.h"
@@ -22,29 +23,30 @@ void TPlayerSprite::Mover(int n) {
   const int px = PosJugadorX;
   const int py = PosJugadorY;
   auto imagen = [&](const QString& nombre) { setImage(f->Imagen(nombre)); };
-  auto parar = [&](bool& direccion, const char* primera) {
+  // Stopping a direction that is on gives the figure that direction's first picture.
+  auto parar = [&](Direccion d, bool conImagen = true) {
+    bool& direccion = d == Direccion::Arriba    ? AndaArriba
+                      : d == Direccion::Abajo   ? AndaAbajo
+                      : d == Direccion::Derecha ? AndaDerecha
+                                                : AndaIzquierda;
     if (!direccion) return;
     direccion = false;
-    imagen(QLatin1String(primera));
+    if (!conImagen) return;
+    imagen(QLatin1String(d == Direccion::Arriba    ? "manup01"
+                         : d == Direccion::Abajo   ? "mandown01"
+                         : d == Direccion::Derecha ? "mander01"
+                                                   : "manizq01"));
   };
-  auto pararArriba = [&] { parar(AndaArriba, "manup01"); };
-  auto pararAbajo = [&] { parar(AndaAbajo, "mandown01"); };
-  auto pararDerecha = [&] { parar(AndaDerecha, "mander01"); };
-  auto pararIzquierda = [&] { parar(AndaIzquierda, "manizq01"); };
+  auto aqui = [&](const Lugar& l) { return l.contiene(X, Y, px, py); };
 
-  // Walls of every move.
-  if (px <= -546) pararIzquierda();
-  if (px >= -13 && Y <= -897) pararDerecha();
-  if (Y >= -663 && Y <= -200 && px <= -313) pararIzquierda();
-  if (px >= 580 && Y >= -549 && Y <= -200) pararDerecha();
-  if (entre(py, -417, -124) && (px <= -3 || px >= 60)) py <= -200 ? pararAbajo() : pararArriba();
-  if (entre(py, -766, -473) && (px <= -330 || px >= 551 || entre(px, -247, 468))) py <= -549 ? pararAbajo() : pararArriba();
-  if (py <= -822) py <= -898 ? pararAbajo() : pararArriba();
+  // Walls; those of the walk after the opening only once it is over.
+  for (const Muro& m : kMuros)
+    if ((!m.trasIntro || !Introduccion) && aqui(m.lugar)) parar(m.para, !m.conservaImagen);
 
   // Zones: each acts once per visit.
-  EnZonaCertificados = px >= 740;
-  EnZonaSalida = X < -120 && Y > -100;
-  EnZonaMenu = X > 200 && Y > -100;
+  EnZonaCertificados = aqui(kZonaCertificados);
+  EnZonaSalida = aqui(kZonaSalida);
+  EnZonaMenu = aqui(kZonaMenu);
   if (!EnZonaCertificados) ZonaCertificadosAtendida = false;
   if (!EnZonaSalida) ZonaSalidaAtendida = false;
   if (!EnZonaMenu) ZonaMenuAtendida = false;
@@ -59,40 +61,25 @@ void TPlayerSprite::Mover(int n) {
     LineasBocadillo[3] = c;
     LineasBocadillo[4] = d;
   };
-  if (py >= -173) decir(txt[38], txt[448], txt[449], txt[640]);
-  if (entre(py, -520, -390) && entre(px, -70, 200)) decir(txt[450], txt[451], txt[452], txt[453]);
-  if (entre(py, -850, -600) && (entre(px, -450, -250) || entre(px, 400, 600)))
-    decir(txt[454], txt[455], txt[456], txt[414]);
-  if (px > 1200)
-    decir(QStringLiteral("    Estas perdido..."), QStringLiteral("    ¡¡¡¡  Vuelve  !!!!"),
-          QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando."));
+  for (const LugarAviso& l : kLugaresAviso) {
+    if (!aqui(l.lugar)) continue;
+    switch (l.aviso) {
+      case Aviso::Sala: decir(txt[38], txt[448], txt[449], txt[640]); break;
+      case Aviso::Paso: decir(txt[450], txt[451], txt[452], txt[453]); break;
+      case Aviso::Estatuas: decir(txt[454], txt[455], txt[456], txt[414]); break;
+      case Aviso::Perdido:
+        decir(QStringLiteral("    Estas perdido..."), QStringLiteral("    ¡¡¡¡  Vuelve  !!!!"),
+              QStringLiteral("    Es mejor seguir "), QStringLiteral("    estudiando."));
+        break;
+    }
+  }
 
   if (Introduccion) {
-    if (f->Bocadillo) {
-      f->Bocadillo->X = X + 60;
-      f->Bocadillo->Y = Y - 30;
-    }
+    f->ColocarBocadillo(X, Y);
     Y -= PasoIntro;
     if (Y < -167) Introduccion = false;
     imagen(QStringLiteral("manup01"));
   } else {
-    // Walls of the walk after the opening.
-    if (entre(py, -313, -127)) {
-      if (px <= 0) pararIzquierda();
-      if (px >= 57) pararDerecha();
-    }
-    if (entre(py, -662, -499)) {
-      if (entre(px, -254, -241)) pararDerecha();
-      if (entre(px, 471, 484)) pararIzquierda();
-      if (px >= 548) pararDerecha();
-    }
-    if (entre(py, -1011, -825) && entre(px, -454, -441)) pararDerecha();
-    if (py >= -200) {
-      if (px <= -153) pararIzquierda();
-      if (px >= 227) pararDerecha();
-    }
-    if (py >= 53) AndaAbajo = false;
-
     // Arrival at the clicked target.
     const bool vertical = AndaArriba || AndaAbajo;
     const bool horizontal = AndaDerecha || AndaIzquierda;
@@ -101,13 +88,13 @@ void TPlayerSprite::Mover(int n) {
     const bool llegaArriba = py <= DestinoY - 30;
     const bool llegaAbajo = py >= DestinoY - 30;
     if (AndaArriba && !horizontal) {
-      if (llegaArriba) pararArriba();
+      if (llegaArriba) parar(Direccion::Arriba);
     } else if (AndaAbajo && !horizontal) {
-      if (llegaAbajo) pararAbajo();
+      if (llegaAbajo) parar(Direccion::Abajo);
     } else if (AndaIzquierda && !vertical) {
-      if (llegaXIzq) pararIzquierda();
+      if (llegaXIzq) parar(Direccion::Izquierda);
     } else if (AndaDerecha && !vertical) {
-      if (llegaX) pararDerecha();
+      if (llegaX) parar(Direccion::Derecha);
     } else if (AndaArriba && AndaDerecha) {
       if (llegaX && llegaArriba) {
         AndaArriba = AndaDerecha = false;
@@ -139,10 +126,12 @@ void TPlayerSprite::Mover(int n) {
     };
     const platform::ImageSprite* arriba1 = f->PuertasArriba[1];
     const platform::ImageSprite* media1 = f->PuertasMedia[1];
+    bool porPuerta = false;  // the figure is walking through a door, in or out
     if (EntrandoArriba && arriba1) {
       for (int k = 1; k <= 6; ++k) {
         const platform::ImageSprite* p = f->PuertasArriba[k];
-        if (!PuertaArribaElegida[k] || !p || !(px > p->X && px < p->X + p->Width - 50)) continue;
+        if (!PuertaArribaElegida[k] || !p || !BajoLaPuerta(px, p)) continue;
+        porPuerta = true;
         AndaArriba = true;
         AndaDerecha = AndaIzquierda = false;
         abrirElegidas(f->PuertasArriba, PuertaArribaElegida, 6);
@@ -155,6 +144,7 @@ void TPlayerSprite::Mover(int n) {
     }
     if (SaliendoArriba && arriba1) {
       if (py < arriba1->Y + 100) {
+        porPuerta = true;
         AndaArriba = false;
         AndaAbajo = true;
         abrirElegidas(f->PuertasArriba, PuertaArribaElegida, 6);
@@ -163,13 +153,16 @@ void TPlayerSprite::Mover(int n) {
         SaliendoArriba = false;
       }
     }
-    if (EntrandoMedia && media1 && py < media1->Y + media1->Height && RatonX > px - 70 && RatonX < px + 70) {
+    // An open middle door takes the figure in wherever the pointer is, and only the door
+    // that was chosen: another door on the way does not.
+    if (EntrandoMedia && media1 && py < media1->Y + media1->Height) {
       bool bajoPuerta = false;
       for (int k = 1; k <= 3; ++k) {
         const platform::ImageSprite* p = f->PuertasMedia[k];
-        if (p && px > p->X && px < p->X + p->Width - 50) bajoPuerta = true;
+        if (PuertaMediaElegida[k] && p && BajoLaPuerta(px, p)) bajoPuerta = true;
       }
       if (bajoPuerta) {
+        porPuerta = true;
         AndaArriba = true;
         AndaDerecha = AndaIzquierda = false;
         abrirElegidas(f->PuertasMedia, PuertaMediaElegida, 3);
@@ -181,6 +174,7 @@ void TPlayerSprite::Mover(int n) {
     }
     if (SaliendoMedia && media1) {
       if (py < media1->Y + 100) {
+        porPuerta = true;
         AndaArriba = false;
         AndaAbajo = true;
         abrirElegidas(f->PuertasMedia, PuertaMediaElegida, 3);
@@ -189,6 +183,9 @@ void TPlayerSprite::Mover(int n) {
         SaliendoMedia = false;
       }
     }
+
+    const int z = porPuerta ? kZFiguraEnPuerta : kZFigura;
+    if (Z() != z) setZ(z);
 
     // The step, with the walking pictures.
     const double d = n * PasoMovimiento;
@@ -253,16 +250,43 @@ void TPlayerSprite::Mover(int n) {
     }
     if (EntrandoArriba) abrirElegidas(f->PuertasArriba, PuertaArribaElegida, 6);
     if (EntrandoMedia) abrirElegidas(f->PuertasMedia, PuertaMediaElegida, 3);
-    if (f->Bocadillo) {
-      f->Bocadillo->X = X + 60;
-      f->Bocadillo->Y = Y - 30;
-    }
+    f->ColocarBocadillo(X, Y);
   }
 
   // The camera keeps the figure in the middle of the screen.
   platform::SpriteEngine* e = engine();
   e->EngineX = e->Width / 2 - X - Width / 2;
   e->EngineY = e->Height / 2 - Y - Height / 2;
+}
+
+void Tform9::ColocarBocadillo(double x, double y) {
+  if (!Bocadillo) return;
+  // Offsets of the bubble's corner below the figure's: the usual one first, then by their
+  // distance from it, up and down the figure's right side.
+  static const std::vector<int> kAlturas = [] {
+    std::vector<int> v;
+    for (int d = 0; d <= 170; d += 10) {
+      v.push_back(-30 - d);
+      if (d > 0 && d <= 120) v.push_back(-30 + d);
+    }
+    return v;
+  }();
+  const double bx = x + 60;
+  auto libre = [&](double by) {
+    const QRectF r(bx, by, Bocadillo->Width, Bocadillo->Height);
+    for (const TRotuloSprite* s : todosLosRotulos_)
+      if (s->Visible && r.intersects(s->Area())) return false;
+    return true;
+  };
+  double by = y - 30;
+  if (Bocadillo->Visible)
+    for (int h : kAlturas)
+      if (libre(y + h)) {
+        by = y + h;
+        break;
+      }
+  Bocadillo->X = bx;
+  Bocadillo->Y = by;
 }
 
 // ---------------------------------------------------------------------------
@@ -357,20 +381,37 @@ void Tform9::DXDrawClick() {
     Jugador->setImage(Imagen(QStringLiteral("manizq01")));
     Jugador->Mover(10);
   }
-  Jugador->setZ(3);
 }
 
 void Tform9::DXDrawDblClick() {
   if (!Jugador || EnCortinilla()) return;
+  const platform::ImageSprite* elegida = nullptr;
   for (int k = 1; k <= 3; ++k)
     if (SobrePuertaMedia[k]) {
       PuertaMediaElegida[k] = true;
       EntrandoMedia = true;
+      elegida = PuertasMedia[k];
     }
   for (int k = 1; k <= 6; ++k)
     if (SobrePuertaArriba[k]) {
       PuertaArribaElegida[k] = true;
       EntrandoArriba = true;
+      elegida = PuertasArriba[k];
     }
-  Jugador->setZ(4);
+  if (elegida) CaminarHaciaLaPuerta(elegida);
+}
+
+void Tform9::CaminarHaciaLaPuerta(const platform::ImageSprite* puerta) {
+  // The click stops the figure short of where it clicked, which near a door's edge is
+  // outside the stretch the door takes it in from: it walks to that stretch's middle.
+  const int medio = redondear(puerta->X) + (puerta->Width - kMargenPuerta) / 2;
+  const int px = redondear(Jugador->X);
+  DestinoX = medio + 10;  // a walk stops 10 pixels short of its target
+  if (BajoLaPuerta(px, puerta)) return;
+  const bool derecha = px < medio;
+  const bool vertical = AndaArriba || AndaAbajo;
+  if (!vertical && derecha != AndaDerecha)
+    Jugador->setImage(Imagen(derecha ? QStringLiteral("mander01") : QStringLiteral("manizq01")));
+  AndaDerecha = derecha;
+  AndaIzquierda = !derecha;
 }

@@ -45,6 +45,19 @@ platform::ImageSprite* Tform9::PonerSprite2(const QString& nombre, double x, dou
   return poner(Imagen2(nombre), x, y, z);
 }
 
+TRotuloSprite* Tform9::PonerRotulo(const QString& nombre, double x, double y, int z, int puntos,
+                                   std::initializer_list<TRotuloSprite::Texto> textos) {
+  auto* s = new TRotuloSprite(DXSpriteEngine, this, puntos);
+  s->setImage(Imagen2(nombre));
+  s->X = x / 3 * 2;
+  s->Y = y / 3 * 2;
+  s->setZ(z);
+  for (const TRotuloSprite::Texto& t : textos)
+    if (!t.texto.isEmpty()) s->Textos << t;
+  todosLosRotulos_ << s;
+  return s;
+}
+
 void Tform9::crearSprites() {
   DXSpriteEngine->clear();
   auto* fondo = new platform::BackgroundSprite(DXSpriteEngine);
@@ -55,7 +68,7 @@ void Tform9::crearSprites() {
   Jugador->setImage(Imagen(QStringLiteral("mandown01")));
   Jugador->X = 20;
   Jugador->Y = 10;
-  Jugador->setZ(2);
+  Jugador->setZ(kZFigura);
 
   using P = std::pair<int, int>;
   auto fila = [this](const char* nombre, int z, std::initializer_list<P> lugares) {
@@ -96,26 +109,40 @@ void Tform9::crearSprites() {
   for (int k = 1; k <= 6; ++k)
     PuertasArriba[k] = PonerSprite2(QStringLiteral("puertab"), kPuertasArribaX[k], kPuertasArribaY, 2);
 
-  rotulos_.grandeArriba = PonerSprite2(QStringLiteral("rotulos"), -17, -1207, 6);
-  rotulos_.grandeHall = PonerSprite2(QStringLiteral("rotulos"), -160, -470, 5);
-  rotulos_.salida = PonerSprite2(QStringLiteral("rotulo1"), -340, 70, 5);
-  rotulos_.estatuaDer = PonerSprite2(QStringLiteral("rotulo1"), 855, -700, 5);
-  rotulos_.menu = PonerSprite2(QStringLiteral("rotulo2"), 380, 70, 5);
-  rotulos_.estatuaIzq = PonerSprite2(QStringLiteral("rotulo2"), -610, -700, 6);
-  rotulos_.derechaArriba = PonerSprite2(QStringLiteral("rotulo2"), 1090, -990, 7);
+  // The signs, with their words: size A is 13 points over AjusteFuente, size B 12.
+  constexpr int a = 13;
+  constexpr int b = 12;
+  todosLosRotulos_.clear();
+  PonerRotulo(QStringLiteral("rotulos"), -17, -1207, 6, a,
+              {{texto(42), -55, -21}, {texto(88), -55, 2}, {texto(42), 50, -21}, {texto(44), 50, 2}});
+  PonerRotulo(QStringLiteral("rotulos"), -160, -470, 5, a,
+              {{texto(42), -50, -19}, {texto(88), -50, 2}, {texto(42), 55, -19}, {texto(44), 55, 2}});
+  PonerRotulo(QStringLiteral("rotulo1"), -340, 70, 5, a, {{texto(54), 0, -6}});
+  PonerRotulo(QStringLiteral("rotulo1"), 855, -700, 5, b, {{texto(511), 3, -6}});
+  PonerRotulo(QStringLiteral("rotulo2"), 380, 70, 5, b, {{texto(6), 0, -6}});
+  PonerRotulo(QStringLiteral("rotulo2"), -610, -700, 6, b, {{texto(511), 3, -6}});
+  PonerRotulo(QStringLiteral("rotulo2"), 1090, -990, 7, b, {{texto(587), -3, -12}, {texto(588), -3, 5}});
 
   Lupa = PonerSprite(QStringLiteral("lupa"), -200, -1127, 3);
   MarcoMapa = PonerSprite2(QStringLiteral("zoomC"), -200, -1127, 3);
   Diana = PonerSprite(QStringLiteral("diana"), -200, -1127, 5);
   PuertaSalida = PonerSprite(QStringLiteral("puertaS"), -200, -1187, -1);
 
-  for (int k = 1; k <= 6; ++k) rotulos_.arriba[k] = PonerSprite2(QStringLiteral("tabla1"), kRotulosArribaX[k], -1385, 5);
-  for (int k = 1; k <= 3; ++k) rotulos_.medias[k] = PonerSprite2(QStringLiteral("tabla1"), kRotulosMediaX[k], -855, 5);
-  rotulos_.ladoIzquierdo = PonerSprite2(QStringLiteral("tabla1"), -530, -850, 5);
-  rotulos_.ladoDerecho = PonerSprite2(QStringLiteral("tabla1"), 667, -850, 5);
-  rotulos_.hall = PonerSprite2(QStringLiteral("tabla1"), -60, -340, 5);
+  for (int k = 1; k <= 6; ++k)
+    PonerRotulo(QStringLiteral("tabla1"), kRotulosArribaX[k], -1385, 5, a,
+                {{texto(kTextoPuertaArriba[k]), k == 1 ? 4 : 0, 0}});
+  for (int k = 1; k <= 3; ++k)
+    PonerRotulo(QStringLiteral("tabla1"), kRotulosMediaX[k], -855, 5, a,
+                {{texto(kTextoMedia1[k]), k == 2 ? 0 : 4, -6}, {texto(kTextoMedia2[k]), 0, 10}});
+  PonerRotulo(QStringLiteral("tabla1"), -530, -850, 5, a, {{texto(79), 0, 0}});
+  PonerRotulo(QStringLiteral("tabla1"), 667, -850, 5, a, {{texto(79) + QLatin1Char(' ') + texto(2), 0, 0}});
+  PonerRotulo(QStringLiteral("tabla1"), -60, -340, 5, a, {{texto(304), 0, 0}});
 
-  Bocadillo = PonerSprite2(QStringLiteral("bocadillo"), 1030, -1376, 8);
+  Bocadillo = new TBocadilloSprite(DXSpriteEngine);
+  Bocadillo->setImage(Imagen2(QStringLiteral("bocadillo")));
+  Bocadillo->X = 1030. / 3 * 2;
+  Bocadillo->Y = -1376. / 3 * 2;
+  Bocadillo->setZ(8);
   Banda = PonerSprite2(QStringLiteral("zoom"), -1700, -1700, 3);
 
   const double antorchas[6][2] = {{-300, -250}, {370, -250}, {-400, -600}, {410, -600}, {-380, -950}, {410, -950}};

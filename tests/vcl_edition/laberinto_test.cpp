@@ -22,6 +22,7 @@
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
 #include "vcl_edition/animacion.h"
+#include "vcl_edition/laberinto_plano.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
 #include "vocational/inipro.h"
@@ -78,35 +79,47 @@ class Laberinto : public PruebaDeVentanas {
 
 // --- Walls ------------------------------------------------------------------------------
 
-enum class Rumbo { Arriba, Abajo, Derecha, Izquierda };
+using laberinto::Direccion;
 
+// A walk into a wall of the maze's plan, named by the wall that must stop it.
 struct Muro {
-  const char* nombre;
+  const char* nombre;   // the wall of laberinto::kMuros
   double x, y;
-  Rumbo rumbo;
+  Direccion rumbo;
   int paraEn;           // the position on the walking axis when the direction goes off
   const char* imagen;   // the picture then; nullptr when the wall leaves it as it is
 };
 void PrintTo(const Muro& m, std::ostream* os) { *os << m.nombre; }
+
+const laberinto::Muro* MuroDelPlano(const char* nombre) {
+  for (const laberinto::Muro& m : laberinto::kMuros)
+    if (QLatin1String(m.nombre) == QLatin1String(nombre)) return &m;
+  return nullptr;
+}
 
 class Muros : public Laberinto, public ::testing::WithParamInterface<Muro> {};
 
 TEST_P(Muros, CadaMuroParaSuDireccionEnSuCoordenada) {
   crearLaberinto();
   const Muro& m = GetParam();
+  const laberinto::Muro* plano = MuroDelPlano(m.nombre);
+  ASSERT_NE(plano, nullptr) << "no such wall in the plan";
+  EXPECT_EQ(plano->para, m.rumbo);
   colocar(m.x, m.y);
   PasoMovimiento = 1;  // one pixel a move: the stop is exact
-  DestinoX = m.rumbo == Rumbo::Izquierda ? -100000 : 100000;
-  DestinoY = m.rumbo == Rumbo::Arriba ? -100000 : 100000;
-  bool* anda = m.rumbo == Rumbo::Arriba ? &AndaArriba
-               : m.rumbo == Rumbo::Abajo ? &AndaAbajo
-               : m.rumbo == Rumbo::Derecha ? &AndaDerecha
-                                           : &AndaIzquierda;
+  DestinoX = m.rumbo == Direccion::Izquierda ? -100000 : 100000;
+  DestinoY = m.rumbo == Direccion::Arriba ? -100000 : 100000;
+  bool* anda = m.rumbo == Direccion::Arriba ? &AndaArriba
+               : m.rumbo == Direccion::Abajo ? &AndaAbajo
+               : m.rumbo == Direccion::Derecha ? &AndaDerecha
+                                               : &AndaIzquierda;
   *anda = true;
   for (int k = 0; k < 3000 && *anda; ++k) form9->Jugador->Mover(1);
   ASSERT_FALSE(*anda) << "never stopped";
-  const bool horizontal = m.rumbo == Rumbo::Derecha || m.rumbo == Rumbo::Izquierda;
+  const bool horizontal = m.rumbo == Direccion::Derecha || m.rumbo == Direccion::Izquierda;
   EXPECT_EQ(horizontal ? PosJugadorX : PosJugadorY, m.paraEn);
+  EXPECT_TRUE(plano->lugar.contiene(form9->Jugador->X, form9->Jugador->Y, PosJugadorX, PosJugadorY))
+      << "stopped by another wall";
   if (m.imagen) {
     EXPECT_EQ(figura(), QLatin1String(m.imagen));
   }
@@ -114,24 +127,44 @@ TEST_P(Muros, CadaMuroParaSuDireccionEnSuCoordenada) {
   EXPECT_EQ(enPantalla(form9->Jugador->X, form9->Jugador->Y), QPoint(kFiguraPantallaX, kFiguraPantallaY));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Laberinto, Muros,
-    ::testing::Values(Muro{"sala_izquierda", 20, -100, Rumbo::Izquierda, -153, "manizq01"},
-                      Muro{"sala_derecha", 20, -100, Rumbo::Derecha, 227, "mander01"},
-                      Muro{"paso_izquierda", 30, -200, Rumbo::Izquierda, 0, "manizq01"},
-                      Muro{"paso_derecha", 30, -200, Rumbo::Derecha, 57, "mander01"},
-                      Muro{"muro_bajo_fuera_del_paso", 100, -100, Rumbo::Arriba, -124, "manup01"},
-                      Muro{"por_el_paso_hasta_el_muro_medio", 30, -100, Rumbo::Arriba, -473, "manup01"},
-                      Muro{"muro_medio_desde_arriba", 30, -800, Rumbo::Abajo, -766, "mandown01"},
-                      Muro{"muro_alto", 30, -800, Rumbo::Arriba, -822, "manup01"},
-                      Muro{"borde_izquierdo", -500, -850, Rumbo::Izquierda, -546, "manizq01"},
-                      Muro{"pasillo_bajo_derecha", 300, -400, Rumbo::Derecha, 580, "mander01"},
-                      Muro{"pasillo_bajo_izquierda", -200, -400, Rumbo::Izquierda, -313, "manizq01"},
-                      Muro{"pasillo_medio_derecha", -300, -550, Rumbo::Derecha, -254, "mander01"},
-                      Muro{"pasillo_medio_izquierda", 520, -550, Rumbo::Izquierda, 484, "manizq01"},
-                      Muro{"pasillo_alto_derecha", -500, -900, Rumbo::Derecha, -454, "mander01"},
-                      Muro{"suelo_de_la_sala", 30, 0, Rumbo::Abajo, 53, nullptr}),
-    NombrePorValor());
+const Muro kCasosMuros[] = {
+    {"sala_izquierda", 20, -100, Direccion::Izquierda, -153, "manizq01"},
+    {"sala_derecha", 20, -100, Direccion::Derecha, 227, "mander01"},
+    {"paso_izquierda", 30, -200, Direccion::Izquierda, 0, "manizq01"},
+    {"paso_derecha", 30, -200, Direccion::Derecha, 57, "mander01"},
+    {"muro_bajo_derecha_desde_abajo", 100, -100, Direccion::Arriba, -124, "manup01"},
+    {"muro_bajo_izquierda_desde_abajo", -100, -100, Direccion::Arriba, -124, "manup01"},
+    {"muro_bajo_derecha_desde_arriba", 100, -450, Direccion::Abajo, -417, "mandown01"},
+    {"muro_bajo_izquierda_desde_arriba", -100, -450, Direccion::Abajo, -417, "mandown01"},
+    {"muro_medio_centro_desde_abajo", 30, -100, Direccion::Arriba, -473, "manup01"},
+    {"muro_medio_izquierda_desde_abajo", -400, -400, Direccion::Arriba, -473, "manup01"},
+    {"muro_medio_derecha_desde_abajo", 600, -400, Direccion::Arriba, -473, "manup01"},
+    {"muro_medio_centro_desde_arriba", 30, -800, Direccion::Abajo, -766, "mandown01"},
+    {"muro_medio_izquierda_desde_arriba", -400, -800, Direccion::Abajo, -766, "mandown01"},
+    {"muro_medio_derecha_desde_arriba", 600, -800, Direccion::Abajo, -766, "mandown01"},
+    {"muro_alto_desde_abajo", 30, -800, Direccion::Arriba, -822, "manup01"},
+    {"muro_alto_desde_arriba", 30, -950, Direccion::Abajo, -950, "mandown01"},
+    {"tras_las_puertas_altas", -100, -950, Direccion::Derecha, -13, "mander01"},
+    {"borde_izquierdo", -500, -850, Direccion::Izquierda, -546, "manizq01"},
+    {"pasillo_bajo_derecha", 300, -400, Direccion::Derecha, 580, "mander01"},
+    {"pasillo_bajo_izquierda", -200, -400, Direccion::Izquierda, -313, "manizq01"},
+    {"pasillo_medio_derecha", -300, -550, Direccion::Derecha, -254, "mander01"},
+    {"pasillo_medio_izquierda", 520, -550, Direccion::Izquierda, 484, "manizq01"},
+    {"pasillo_medio_derecha_fondo", 500, -550, Direccion::Derecha, 548, "mander01"},
+    {"pasillo_alto_derecha", -500, -900, Direccion::Derecha, -454, "mander01"},
+    {"suelo_de_la_sala", 30, 0, Direccion::Abajo, 53, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Laberinto, Muros, ::testing::ValuesIn(kCasosMuros), NombrePorValor());
+
+// Every wall of the plan is walked into by a case above.
+TEST(PlanoLaberinto, CadaMuroTieneSuCaso) {
+  for (const laberinto::Muro& m : laberinto::kMuros) {
+    bool hay = false;
+    for (const Muro& c : kCasosMuros) hay = hay || QLatin1String(c.nombre) == QLatin1String(m.nombre);
+    EXPECT_TRUE(hay) << m.nombre;
+  }
+}
 
 // --- Zones and bubble ---------------------------------------------------------------------
 
@@ -152,6 +185,80 @@ TEST_F(Laberinto, ElBocadilloDiceLoQueTocaDondeEstaLaFigura) {
     colocar(c.x, c.y);
     EXPECT_EQ(LineasBocadillo[1], c.primera) << c.x << ", " << c.y;
     EXPECT_EQ(form9->Bocadillo->Visible, c.visible) << c.x << ", " << c.y;
+  }
+}
+
+// Wherever the bubble speaks it covers no sign nor a sign's words, right of the figure; where
+// no sign is near, at its usual place right of the figure's head.
+TEST_F(Laberinto, ElBocadilloNoTapaNingunRotulo) {
+  crearLaberinto();
+  colocar(20, -100);
+  EXPECT_EQ(QPointF(form9->Bocadillo->X, form9->Bocadillo->Y), QPointF(80, -130));
+  struct Suelo {
+    const char* nombre;
+    int x0, x1, y0, y1;
+  };
+  // The floor where the bubble speaks: the hall, the middle corridor and the passage down
+  // to the hall, the side passages by the statues and the top corridor beside them.
+  const Suelo suelos[] = {{"sala", -153, 227, -173, 53},
+                          {"pasillo_medio", -70, 200, -473, -417},
+                          {"paso_a_la_sala", -2, 59, -417, -390},
+                          {"paso_izquierdo", -329, -254, -766, -600},
+                          {"pasillo_alto_izquierda", -450, -250, -822, -766},
+                          {"paso_derecho", 469, 548, -766, -600},
+                          {"pasillo_alto_derecha", 400, 600, -822, -766}};
+  for (const Suelo& s : suelos) {
+    int dice = 0;
+    QStringList tapados;
+    for (int x = s.x0; x <= s.x1; x += 6)
+      for (int y = s.y0; y <= s.y1; y += 6) {
+        colocar(x, y);
+        if (!form9->Bocadillo->Visible) continue;
+        ++dice;
+        const platform::ImageSprite* b = form9->Bocadillo;
+        EXPECT_EQ(b->X, x + 60);
+        const QRectF r(b->X, b->Y, b->Width, b->Height);
+        for (const TRotuloSprite* rotulo : form9->Rotulos())
+          if (r.intersects(rotulo->Area())) tapados << QStringLiteral("(%1, %2)").arg(x).arg(y);
+      }
+    EXPECT_GT(dice, 0) << s.nombre;
+    EXPECT_TRUE(tapados.isEmpty()) << s.nombre << ": " << tapados.mid(0, 5).join(QLatin1Char(' ')).toStdString();
+  }
+}
+
+// The figure is drawn over the walls and signs it passes, the bubble over the figure: every
+// opaque pixel of the figure's picture outside the bubble reaches the screen.
+TEST_F(Laberinto, LaFiguraSeVeEnteraSobreMurosYRotulos) {
+  crearLaberinto();
+  mostrar();
+  struct Caso {
+    const char* nombre;
+    double x, y;
+  };
+  const Caso casos[] = {{"pasillo_alto_sobre_el_muro_medio", -100, -770},
+                        {"sala_ante_el_muro_de_abajo", 20, 50},
+                        {"paso_sobre_el_rotulo_de_la_sala", 10, -280}};
+  for (const Caso& c : casos) {
+    colocar(c.x, c.y);
+    form9->DXDraw->setCursorPos(QPoint(1000, 700));
+    frames(1);
+    const platform::ImageSprite* j = form9->Jugador;
+    ASSERT_NE(j->Image(), nullptr);
+    const QImage figura = j->Image()->imagen.copy(0, 0, j->Width, j->Height).convertToFormat(QImage::Format_ARGB32);
+    const QImage pantalla = form9->DXDraw->Surface().convertToFormat(QImage::Format_ARGB32);
+    const platform::ImageSprite* b = form9->Bocadillo;
+    const QRect bocadillo = b->Visible ? QRect(enPantalla(b->X, b->Y), QSize(b->Width, b->Height)) : QRect();
+    int opacos = 0, tapados = 0;
+    for (int y = 0; y < figura.height(); ++y)
+      for (int x = 0; x < figura.width(); ++x) {
+        const QRgb f = figura.pixel(x, y);
+        const QPoint en(kFiguraPantallaX + x, kFiguraPantallaY + y);
+        if (qAlpha(f) != 255 || bocadillo.contains(en)) continue;
+        ++opacos;
+        if (pantalla.pixel(en) != f) ++tapados;
+      }
+    EXPECT_GT(opacos, 1000) << c.nombre;
+    EXPECT_EQ(tapados, 0) << c.nombre;
   }
 }
 
@@ -203,7 +310,10 @@ TEST_F(Laberinto, LoQueCambiaSeRedibujaYLaSuperficieQuedaComoEntera) {
   mostrar();
   colocar(20, -100);
   frames(1);
+  // A tick lights what the pointer is over after it drew: the next frame's part draws
+  // that, and the surface must then be what a full draw gives.
   auto comoEntera = [](const char* paso) {
+    form9->pintarFotograma();
     const QImage parcial = form9->DXDraw->Surface().copy();
     form9->pintarFotograma(true);
     EXPECT_TRUE(parcial == form9->DXDraw->Surface()) << paso;
@@ -225,12 +335,16 @@ TEST_F(Laberinto, LoQueCambiaSeRedibujaYLaSuperficieQuedaComoEntera) {
   comoEntera("puerta_apagada");
   form9->DXDraw->setCursorPos(enPantalla(form9->Lupa->X + 10, form9->Lupa->Y + 10));
   frames(2);
+  EXPECT_EQ(Tform9::NombreImagen(form9->Lupa), QStringLiteral("lupa2"));
   comoEntera("lupa");
+  form9->DXDraw->setCursorPos(QPoint(700, 450));
+  frames(1);
   QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + 150, 384 + 10));
   frames(5);
   comoEntera("anillo_y_paseo");
   frames(40);
   EXPECT_FALSE(AnilloVivo);
+  EXPECT_TRUE(form9->isVisible());
   comoEntera("llegada");
 }
 
@@ -262,7 +376,7 @@ TEST_P(Clics, ElClicFijaElDestinoYLaDireccion) {
   EXPECT_EQ(AndaIzquierda, c.izquierda);
   EXPECT_FALSE(TituloVisible);
   EXPECT_TRUE(AnilloVivo);
-  EXPECT_EQ(form9->Jugador->Z(), 3);
+  EXPECT_EQ(form9->Jugador->Z(), kZFigura);  // a walk keeps the figure over walls and signs
 }
 
 INSTANTIATE_TEST_SUITE_P(Laberinto, Clics,
@@ -358,26 +472,60 @@ INSTANTIATE_TEST_SUITE_P(
                              []() -> platform::FormBase* { return Form2; }}),
     NombrePorValor());
 
-TEST_F(Laberinto, LaPuertaMediaSoloSeCruzaConElPunteroCercaDeLaFigura) {
-  crearTodo();
+// A double click anywhere on a door sends the figure in, from wherever along its corridor it
+// stands, and the pointer may leave the door meanwhile.
+struct DobleClic {
+  const char* nombre;
+  bool arriba;
+  int k;
+  int dx;  // the click, from the door's left edge
+};
+void PrintTo(const DobleClic& c, std::ostream* os) { *os << c.nombre; }
+
+class DoblesClics : public Laberinto, public ::testing::WithParamInterface<DobleClic> {};
+
+TEST_P(DoblesClics, LaPuertaAbiertaDejaEntrarALaFigura) {
+  crearLaberinto();
   mostrar();
-  platform::ImageSprite* puerta = form9->PuertasMedia[2];
-  colocar(puerta->X + 30, -480);
-  frames(1);
-  const QPoint sobre = enPantalla(puerta->X + 40, puerta->Y + 60);
+  const DobleClic& c = GetParam();
+  platform::ImageSprite* puerta = c.arriba ? form9->PuertasArriba[c.k] : form9->PuertasMedia[c.k];
+  // In the door's corridor, left of the door unless the corridor ends there.
+  const double x0 = puerta->X - 60 > -540 ? puerta->X - 60 : puerta->X + puerta->Width + 60;
+  colocar(x0, c.arriba ? -790 : -450);
+  const QPoint sobre = enPantalla(puerta->X + c.dx, puerta->Y + 60);
   form9->DXDraw->setCursorPos(sobre);
   frames(1);
+  ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
+  // A double click's first press is a click: it sends the figure towards the pointer.
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
   QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
-  form9->DXDraw->setCursorPos(sobre + QPoint(200, 0));  // the pointer leaves: the walk-in pauses
-  const double y = form9->Jugador->Y;
-  frames(10);
-  EXPECT_NEAR(form9->Jugador->Y, y, 12);
-  EXPECT_TRUE(EntrandoMedia);
-  EXPECT_FALSE(profe->isVisible());
-  form9->DXDraw->setCursorPos(sobre);
-  for (int k = 0; k < 200 && !profe->isVisible(); ++k) frames(1);
-  EXPECT_TRUE(profe->isVisible());
+  ASSERT_TRUE(c.arriba ? PuertaArribaElegida[c.k] : PuertaMediaElegida[c.k]);
+  form9->DXDraw->setCursorPos(QPoint(1000, 700));  // the pointer goes elsewhere
+  // The walk, move by move (the frames would open the section behind the door).
+  int pasos = 0;
+  for (; pasos < 400 && !PuertaCruzada; ++pasos) form9->Jugador->Mover(CuentaMovimiento);
+  ASSERT_TRUE(PuertaCruzada) << "stands at " << PosJugadorX << ", " << PosJugadorY;
+  EXPECT_GT(PosJugadorX, puerta->X);
+  EXPECT_LT(PosJugadorX, puerta->X + puerta->Width - 50);
+  EXPECT_EQ(form9->Jugador->Z(), kZFiguraEnPuerta);  // under the wall above the door
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(PuertaArribaElegida[k], c.arriba && k == c.k) << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(PuertaMediaElegida[k], !c.arriba && k == c.k) << k;
 }
+
+std::vector<DobleClic> CasosDoblesClics() {
+  std::vector<DobleClic> casos;
+  static std::vector<std::string> nombres;
+  nombres.reserve(27);
+  for (bool arriba : {true, false})
+    for (int k = 1; k <= (arriba ? 6 : 3); ++k)
+      for (auto [lugar, dx] : {std::pair{"borde_izquierdo", 3}, std::pair{"centro", 73}, std::pair{"borde_derecho", 142}}) {
+        nombres.push_back(std::string(arriba ? "arriba" : "media") + std::to_string(k) + "_" + lugar);
+        casos.push_back({nombres.back().c_str(), arriba, k, dx});
+      }
+  return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Laberinto, DoblesClics, ::testing::ValuesIn(CasosDoblesClics()), NombrePorValor());
 
 TEST_F(Laberinto, LaPuertaCincoTraeLaVentanaConSuVueloSoloLaPrimeraVez) {
   crearTodo();
