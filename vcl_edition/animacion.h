@@ -276,6 +276,7 @@ class Tform9 : public platform::FormBase {
   TRotuloSprite* PonerRotulo(const QString& nombre, double x, double y, int z, int puntos,
                              std::initializer_list<TRotuloSprite::Texto> textos);
   QList<TRotuloSprite*> todosLosRotulos_;
+  QPointF clicEnMundo_{-1e9, -1e9};  // the last click's world point
   QImage FondoLaberinto;
   // The caption texts the maze draws, copied at creation.
   QHash<int, QString> textos_;

@@ -332,6 +332,10 @@ void Tform9::DXDrawClick() {
   DestinoX = CursorX() - 512 + PosJugadorX;
   DestinoY = CursorY() - 384 + PosJugadorY;
   AndaArriba = AndaAbajo = AndaDerecha = AndaIzquierda = false;
+  // Where the pointer pressed, in the world: the walk moves the camera before a double
+  // click's second press, which may then fall beside the door the pupil aimed at.
+  clicEnMundo_ = QPointF(redondear(Jugador->X) + CursorX() - kFiguraPantallaX,
+                         redondear(Jugador->Y) + CursorY() - kFiguraPantallaY);
 
   AnilloVivo = false;
   auto* anillo = new TSeleccionSprite(DXSpriteEngine, this);
@@ -386,14 +390,17 @@ void Tform9::DXDrawClick() {
 void Tform9::DXDrawDblClick() {
   if (!Jugador || EnCortinilla()) return;
   const platform::ImageSprite* elegida = nullptr;
+  auto pulsada = [this](const platform::ImageSprite* s) {
+    return s && QRectF(s->X, s->Y, s->Width, s->Height).contains(clicEnMundo_);
+  };
   for (int k = 1; k <= 3; ++k)
-    if (SobrePuertaMedia[k]) {
+    if (SobrePuertaMedia[k] || pulsada(PuertasMedia[k])) {
       PuertaMediaElegida[k] = true;
       EntrandoMedia = true;
       elegida = PuertasMedia[k];
     }
   for (int k = 1; k <= 6; ++k)
-    if (SobrePuertaArriba[k]) {
+    if (SobrePuertaArriba[k] || pulsada(PuertasArriba[k])) {
       PuertaArribaElegida[k] = true;
       EntrandoArriba = true;
       elegida = PuertasArriba[k];

@@ -496,8 +496,10 @@ TEST_P(DoblesClics, LaPuertaAbiertaDejaEntrarALaFigura) {
   form9->DXDraw->setCursorPos(sobre);
   frames(1);
   ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
-  // A double click's first press is a click: it sends the figure towards the pointer.
+  // A double click's first press is a click: it sends the figure towards the pointer, and
+  // the camera follows it for a frame or two before the second press.
   QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+  frames(2);
   QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
   ASSERT_TRUE(c.arriba ? PuertaArribaElegida[c.k] : PuertaMediaElegida[c.k]);
   form9->DXDraw->setCursorPos(QPoint(1000, 700));  // the pointer goes elsewhere
