@@ -120,9 +120,7 @@ void SpriteEngine::Draw(QPainter& p) {
     const int x = int(std::lround(s->X + EngineX));
     const int y = int(std::lround(s->Y + EngineY));
     const bool fondo = dynamic_cast<BackgroundSprite*>(s) != nullptr;
-    if (!fondo && (x >= zona.right() + 1 || y >= zona.bottom() + 1 || x + s->Width <= zona.left() ||
-                   y + s->Height <= zona.top()))
-      continue;
+    if (!fondo && !s->Contorno().translated(x, y).intersects(zona)) continue;
     s->DoDraw(p, x, y);
   }
 }
@@ -136,7 +134,7 @@ SpriteEngine::Huella SpriteEngine::huella(const Sprite* s) const {
   if (dynamic_cast<const BackgroundSprite*>(s)) {
     h.lugar = superficie;
   } else {
-    h.lugar = QRect(int(std::lround(s->X + EngineX)), int(std::lround(s->Y + EngineY)), s->Width, s->Height) & superficie;
+    h.lugar = s->Contorno().translated(int(std::lround(s->X + EngineX)), int(std::lround(s->Y + EngineY))) & superficie;
   }
   if (const auto* i = dynamic_cast<const ImageSprite*>(s)) {
     h.imagen = i->Image();

@@ -49,6 +49,9 @@ class Sprite {
 
   // The per-move operation: n is the move count.
   virtual void DoMove(int n) { (void)n; }
+  // Where it draws, from the corner it is drawn at: its Width x Height, unless it draws
+  // beyond them (a sign's words).
+  virtual QRect Contorno() const { return QRect(0, 0, Width, Height); }
   // Draws the sprite at (x, y) on the surface (its world position plus the offset).
   virtual void DoDraw(QPainter& p, int x, int y) {
     (void)p;

@@ -138,6 +138,9 @@ class TRotuloSprite : public platform::ImageSprite {
   // What the sign covers in world coordinates: its picture and the words that stand out of
   // it (measured once: signs do not move).
   QRectF Area() const;
+  // Its picture and its words, from the corner it is drawn at, with a pixel or two for the
+  // rounding of the words' place.
+  QRect Contorno() const override { return Area().translated(-X, -Y).toAlignedRect().adjusted(-2, -2, 2, 2); }
 
  private:
   Tform9* laberinto_;

@@ -310,7 +310,10 @@ TEST_F(Laberinto, LoQueCambiaSeRedibujaYLaSuperficieQuedaComoEntera) {
   mostrar();
   colocar(20, -100);
   frames(1);
+  // A tick lights what the pointer is over after it drew: the next frame's part draws
+  // that, and the surface must then be what a full draw gives.
   auto comoEntera = [](const char* paso) {
+    form9->pintarFotograma();
     const QImage parcial = form9->DXDraw->Surface().copy();
     form9->pintarFotograma(true);
     EXPECT_TRUE(parcial == form9->DXDraw->Surface()) << paso;
@@ -332,12 +335,16 @@ TEST_F(Laberinto, LoQueCambiaSeRedibujaYLaSuperficieQuedaComoEntera) {
   comoEntera("puerta_apagada");
   form9->DXDraw->setCursorPos(enPantalla(form9->Lupa->X + 10, form9->Lupa->Y + 10));
   frames(2);
+  EXPECT_EQ(Tform9::NombreImagen(form9->Lupa), QStringLiteral("lupa2"));
   comoEntera("lupa");
+  form9->DXDraw->setCursorPos(QPoint(700, 450));
+  frames(1);
   QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + 150, 384 + 10));
   frames(5);
   comoEntera("anillo_y_paseo");
   frames(40);
   EXPECT_FALSE(AnilloVivo);
+  EXPECT_TRUE(form9->isVisible());
   comoEntera("llegada");
 }
 
