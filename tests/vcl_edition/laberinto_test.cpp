@@ -59,7 +59,13 @@ class Laberinto : public PruebaDeVentanas {
     CuentaMovimiento = 28;
     RitmoCortinilla = 25;
   }
-  void mostrar() { platform::App::instancia().mostrar(form9); }
+  // The clicks of these tests are written in surface points, so the surface must not be
+  // scaled: the suites run on a 1024 x 768 screen (tests/offscreen-1024x768.json, set by
+  // CTest); run alone, the test program needs the same QT_QPA_PLATFORM.
+  void mostrar() {
+    platform::App::instancia().mostrar(form9);
+    ASSERT_EQ(form9->DXDraw->size(), QSize(1024, 768)) << "the maze's screen is not 1024 x 768";
+  }
   static void frames(int n) { avanzar(33 * n); }
   // Ends the opening walk and puts the figure at (x, y), the camera on it.
   static void colocar(double x, double y) {
