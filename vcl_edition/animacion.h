@@ -228,6 +228,9 @@ class Tform9 : public platform::FormBase {
   // The pointer on the 1024 x 768 surface.
   int CursorX() const;
   int CursorY() const;
+  // Whether the pointer's world place (RatonX, RatonY) is over the mini-map, the magnifier
+  // or the exit door.
+  void mirarMandos();
   int TextoCentradoX(const platform::ImageSprite* rotulo, const QString& texto, const QFontMetrics& fm) const;
   int TextoCentradoY(const platform::ImageSprite* rotulo, const QString& texto, const QFontMetrics& fm) const;
 

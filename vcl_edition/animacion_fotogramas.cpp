@@ -124,6 +124,15 @@ QRegion Tform9::pintarFotograma(bool todo) {
   return cambiado;
 }
 
+void Tform9::mirarMandos() {
+  auto dentro = [](const platform::ImageSprite* s) {
+    return s && RatonX >= s->X && RatonX <= s->X + s->Width && RatonY >= s->Y && RatonY <= s->Y + s->Height;
+  };
+  SobreMapa = RatonX <= Lupa->X && RatonY >= Lupa->Y;
+  SobreLupa = dentro(Lupa);
+  SobreSalida = dentro(PuertaSalida);
+}
+
 void Tform9::DXTimerTimer() {
   if (!DXDraw->CanDraw() || !Jugador) return;
   DXSpriteEngine->Move(CuentaMovimiento);
@@ -175,12 +184,10 @@ void Tform9::DXTimerTimer() {
   auto dentro = [](const platform::ImageSprite* s) {
     return s && RatonX >= s->X && RatonX <= s->X + s->Width && RatonY >= s->Y && RatonY <= s->Y + s->Height;
   };
-  SobreMapa = RatonX <= Lupa->X && RatonY >= Lupa->Y;
+  mirarMandos();
   mano(SobreMapa);
-  SobreLupa = dentro(Lupa);
   Lupa->setImage(Imagen(SobreLupa ? QStringLiteral("lupa2") : QStringLiteral("lupa")));
   mano(SobreLupa);
-  SobreSalida = dentro(PuertaSalida);
   PuertaSalida->setImage(Imagen(SobreSalida ? QStringLiteral("puertaS2") : QStringLiteral("puertaS")));
   mano(SobreSalida);
   const auto* encima = Imagen(QStringLiteral("puerta22"));

@@ -322,6 +322,11 @@ void Tform9::DXDrawClick() {
   if (!Jugador || EnCortinilla()) return;
   clicEnMundo_ = QPointF(-1e9, -1e9);
   TituloVisible = false;
+  // The last frame saw the pointer up to a frame ago: what the click is on comes from the
+  // click's own place.
+  RatonX = redondear(Jugador->X) + CursorX() - kFiguraPantallaX;
+  RatonY = redondear(Jugador->Y) + CursorY() - kFiguraPantallaY;
+  mirarMandos();
   if (SobreSalida) {
     cerrarLaberinto();
     return;

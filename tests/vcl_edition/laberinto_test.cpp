@@ -632,6 +632,22 @@ TEST_F(Laberinto, LaLupaBarreLaPantallaYLlevaAlMenu) {
   EXPECT_EQ(IndicadorVuelta, 0);
 }
 
+// What a click is on comes from the click's own place: the pointer left the mini-map less
+// than a frame before the click.
+TEST_F(Laberinto, ElClicMiraDondeCaeYNoDondeEstuvoElPuntero) {
+  crearTodo();
+  mostrar();
+  colocar(20, -180);
+  form9->DXDraw->setCursorPos(QPoint(20, 740));
+  frames(1);
+  ASSERT_TRUE(SobreMapa);
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + 150, 384 + 10));
+  EXPECT_FALSE(form9->EnCortinilla());
+  EXPECT_TRUE(form9->DXTimer->Enabled());
+  EXPECT_TRUE(AnilloVivo);
+  EXPECT_FALSE(SobreMapa);
+}
+
 TEST_F(Laberinto, LaCortinillaTerminaAunqueLaSuperficieNoPuedaDibujar) {
   crearLaberinto();
   mostrar();
