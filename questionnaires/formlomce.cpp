@@ -544,7 +544,32 @@ void TFlomce::TimerfleTimer(QObject*) {
 void TFlomce::PaintBoxPaint(QObject* Sender) {
   auto* caja = qobject_cast<platform::PictureBox*>(Sender);
   if (!caja) return;
-  DegradadoVerticalDiferido({caja}, ColorBlanco, ColorVerdeOscuro);
+  // The white-to-green gradient, one colour a row. On screen each row is one plain fill
+  // (sixteen blocks repaint whenever the window shows); the picture itself is made only
+  // when something draws into it or reads it, with the same rows.
+  const QSize tam = caja->size();
+  const int alto = tam.height();
+  const TColor desde = ColorBlanco, hasta = ColorVerdeOscuro;
+  const int r0 = int(desde & 0xFF), g0 = int((desde >> 8) & 0xFF), b0 = int((desde >> 16) & 0xFF);
+  const int r1 = int(hasta & 0xFF), g1 = int((hasta >> 8) & 0xFF), b1 = int((hasta >> 16) & 0xFF);
+  QList<QColor> filas;
+  filas.reserve(qMax(alto, 0));
+  for (int i = 0; i < alto; ++i)
+    filas << QColor(r0 + platform::Redondear(i * (double(r1 - r0) / alto)), g0 + platform::Redondear(i * (double(g1 - g0) / alto)),
+                    b0 + platform::Redondear(i * (double(b1 - b0) / alto)));
+  caja->setPictureDiferida(
+      tam,
+      [filas, ancho = tam.width()](QPainter& p) {
+        for (int y = 0; y < filas.size(); ++y) p.fillRect(0, y, ancho, 1, filas[y]);
+      },
+      [tam, desde, hasta] {
+        QImage hecha(tam, QImage::Format_RGB32);
+        hecha.fill(Qt::white);
+        platform::ImageCanvas lienzo(&hecha);
+        DegradadoVertical(lienzo, QRect(QPoint(0, 0), tam), desde, hasta);
+        return hecha;
+      },
+      true);
   caja->canvas().setBrushStyle(platform::BrushStyle::Clear);
 }
 

@@ -87,7 +87,11 @@ TEST_F(Flomce_, CreacionTextosFijosYPasoCero) {
             QStringList({QStringLiteral(" Paso cero"), QString(), QStringLiteral("       Fija 44")}));
   for (int n = 1; n <= TFlomce::kFlechas; ++n) EXPECT_FALSE(visible(Flomce->Flecha[n])) << n;
   for (int i = 1; i <= 9; ++i) EXPECT_FALSE(visible(Flomce->Shape[i])) << i;
-  // The blocks are the white-to-green gradient.
+  // The blocks are the white-to-green gradient, the same on screen as in their picture.
+  for (int i : {1, 2, 14}) {
+    const QImage enPantalla = Flomce->PaintBox[i]->rendered().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(enPantalla, Flomce->PaintBox[i]->picture().convertToFormat(QImage::Format_RGB32)) << i;
+  }
   const QImage bloque = Flomce->PaintBox[1]->picture();
   EXPECT_EQ(bloque.pixelColor(10, 0), QColor(Qt::white));
   EXPECT_LT(bloque.pixelColor(10, 40).red(), 20);
