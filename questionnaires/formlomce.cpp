@@ -38,8 +38,16 @@ QStringList PartirEnAncho(const QString& texto, const QFontMetrics& fm, int anch
   while (fm.horizontalAdvance(resto) > ancho) {
     // The longest start that fits, cut at its last blank after the first word, else at
     // its last whole character.
-    qsizetype n = inicio + 1;
-    while (n < resto.size() && fm.horizontalAdvance(resto.left(n + 1)) <= ancho) ++n;
+    // A longer start is never narrower, so the first that does not fit is found by
+    // halving, not by measuring every start in turn.
+    qsizetype n = inicio + 1, hasta = qMax(n, resto.size());
+    while (n < hasta) {
+      const qsizetype medio = n + (hasta - n) / 2;
+      if (fm.horizontalAdvance(resto.left(medio + 1)) > ancho)
+        hasta = medio;
+      else
+        n = medio + 1;
+    }
     const qsizetype blanco = resto.lastIndexOf(QLatin1Char(' '), n);
     const qsizetype corte = blanco > inicio ? blanco : n;
     QString cabeza = resto.left(corte);
