@@ -358,6 +358,8 @@ int Tprofe::IconoFrase(int fila) {
 void Tprofe::ListCuesDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
   platform::Canvas& c = ListCues->canvas();
   c.fillRect(Rect);
+  // The row is filled already: the text goes on it without a box of its own.
+  c.setBrushStyle(platform::BrushStyle::Clear);
   c.textOut(Rect.left() + 30, Rect.top() + 5, ListCues->itemText(Index));
   ImageListIconos->draw(c, Rect.left(), Rect.top(), IconoFrase(Index));
 }

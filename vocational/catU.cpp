@@ -370,6 +370,8 @@ void TFormCat::TimerAyuTimer(QObject*) {
 void TFormCat::ListFamDrawItem(int Index, const QRect& Rect, const platform::EstadoItem&) {
   platform::Canvas& l = ListFam->canvas();
   l.fillRect(Rect);
+  // The row is filled already: the text goes on it without a box of its own.
+  l.setBrushStyle(platform::BrushStyle::Clear);
   l.textOut(Rect.left() + 32, Rect.top() + 5, ListFam->itemText(Index));
   if (platform::ImageStrip* iconos = Programa().iconosFamilias())
     iconos->draw(l, Rect.left(), Rect.top(), IconoFamilia(Index + 1));
