@@ -14,41 +14,7 @@
 #include <QThread>
 
 #include "support/datos_prueba.h"
-
-namespace {
-
-// Runs a command to its end; its standard output.
-QByteArray ejecutar(const QString& programa, const QStringList& args, const QProcessEnvironment& entorno) {
-  QProcess p;
-  p.setProcessEnvironment(entorno);
-  p.start(programa, args);
-  if (!p.waitForFinished(20000)) p.kill();
-  return p.readAllStandardOutput();
-}
-
-// A screenshot of the root window (raiz) or of one window, as a picture.
-QImage captura(const QString& ventana, const QString& carpeta, const QProcessEnvironment& entorno) {
-  const QString xwd = carpeta + QStringLiteral("/captura.xwd");
-  const QString png = carpeta + QStringLiteral("/captura.png");
-  QFile::remove(png);
-  const QStringList que = ventana.isEmpty() ? QStringList{QStringLiteral("-root")} : QStringList{QStringLiteral("-id"), ventana};
-  ejecutar(QStringLiteral("xwd"), que + QStringList{QStringLiteral("-silent"), QStringLiteral("-out"), xwd}, entorno);
-  ejecutar(QStringLiteral("convert"), {QStringLiteral("xwd:") + xwd, png}, entorno);
-  return QImage(png).convertToFormat(QImage::Format_RGB32);
-}
-
-class ProcesoVivo {
- public:
-  ~ProcesoVivo() {
-    if (p.state() != QProcess::NotRunning) {
-      p.kill();
-      p.waitForFinished(5000);
-    }
-  }
-  QProcess p;
-};
-
-}  // namespace
+#include "support/pantalla_x.h"
 
 TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
   for (const char* herramienta : {"Xvfb", "xwd", "xwininfo", "convert"})
@@ -86,7 +52,7 @@ TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
   for (int intento = 0; intento < 300 && id.isEmpty(); ++intento) {
     QThread::msleep(200);
     const QString arbol = QString::fromLocal8Bit(
-        ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, entorno));
+        EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, entorno));
     for (auto it = linea.globalMatch(arbol); it.hasNext();) {
       const auto m = it.next();
       const QRect r(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
@@ -100,8 +66,8 @@ TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
   QThread::msleep(1000);  // time to paint
 
   // What the screen shows there is what the box drew: not a black or empty rectangle.
-  const QImage pantalla = captura(QString(), datos.programa(), entorno).copy(caja);
-  const QImage propia = captura(id, datos.programa(), entorno);
+  const QImage pantalla = CapturaX(QString(), datos.programa(), entorno).copy(caja);
+  const QImage propia = CapturaX(id, datos.programa(), entorno);
   ASSERT_EQ(propia.size(), caja.size());
   QSet<QRgb> colores;
   int oscuros = 0;

@@ -17,43 +17,17 @@
 
 #include "support/datos_prueba.h"
 #include "support/laberinto.h"
+#include "support/pantalla_x.h"
 
 namespace {
-
-QByteArray ejecutar(const QString& programa, const QStringList& args, const QProcessEnvironment& entorno) {
-  QProcess p;
-  p.setProcessEnvironment(entorno);
-  p.start(programa, args);
-  if (!p.waitForFinished(20000)) p.kill();
-  return p.readAllStandardOutput();
-}
-
-class ProcesoVivo {
- public:
-  ~ProcesoVivo() {
-    if (p.state() != QProcess::NotRunning) {
-      p.kill();
-      p.waitForFinished(5000);
-    }
-  }
-  QProcess p;
-};
 
 struct Pantalla {
   QProcessEnvironment entorno;
   QString carpeta;
 
-  QImage captura() const {
-    const QString xwd = carpeta + QStringLiteral("/pantalla.xwd");
-    const QString png = carpeta + QStringLiteral("/pantalla.png");
-    QFile::remove(png);
-    ejecutar(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-out"), xwd},
-             entorno);
-    ejecutar(QStringLiteral("convert"), {QStringLiteral("xwd:") + xwd, png}, entorno);
-    return QImage(png).convertToFormat(QImage::Format_RGB32);
-  }
+  QImage captura() const { return CapturaX(QString(), carpeta, entorno); }
 
-  void xdotool(const QStringList& args) const { ejecutar(QStringLiteral("xdotool"), args, entorno); }
+  void xdotool(const QStringList& args) const { EjecutarHerramienta(QStringLiteral("xdotool"), args, entorno); }
 
   // The on-screen rectangle of the first viewable window of the program of the given
   // size, waiting up to `segundos`; an empty one when none shows.
@@ -61,12 +35,12 @@ struct Pantalla {
     static const QRegularExpression linea(QStringLiteral(R"((0x[0-9a-f]+) .*?(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"));
     for (int intento = 0; intento < segundos * 5; ++intento) {
       const QString arbol = QString::fromLocal8Bit(
-          ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, entorno));
+          EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, entorno));
       for (auto it = linea.globalMatch(arbol); it.hasNext();) {
         const auto m = it.next();
         if (m.captured(2).toInt() != ancho || m.captured(3).toInt() != alto) continue;
         const QString estado = QString::fromLocal8Bit(
-            ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m.captured(1)}, entorno));
+            EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m.captured(1)}, entorno));
         if (estado.contains(QStringLiteral("IsViewable")))
           return QRect(m.captured(4).toInt(), m.captured(5).toInt(), ancho, alto);
       }
