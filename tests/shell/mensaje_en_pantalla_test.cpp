@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -44,26 +45,33 @@ TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
   sendara.p.start(programa, {});
   ASSERT_TRUE(sendara.p.waitForStarted(10000));
 
-  // The message box: the program's small window titled "Sendara" (the splash is larger).
+  // The message box: the program's small window titled "Sendara" (the splash is larger),
+  // once it is mapped at its own size (a window only just created is 100 x 30 and unmapped).
   static const QRegularExpression linea(
       QStringLiteral(R"((0x[0-9a-f]+) "Sendara": \("sendara" "Sendara"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))"));
   QString id;
   QRect caja;
-  for (int intento = 0; intento < 300 && id.isEmpty(); ++intento) {
+  QElapsedTimer reloj;
+  reloj.start();
+  while (caja.isEmpty() && reloj.elapsed() < 120000 && sendara.p.state() == QProcess::Running) {
     QThread::msleep(200);
     const QString arbol = QString::fromLocal8Bit(
         EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, entorno));
-    for (auto it = linea.globalMatch(arbol); it.hasNext();) {
+    for (auto it = linea.globalMatch(arbol); it.hasNext() && caja.isEmpty();) {
       const auto m = it.next();
-      const QRect r(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-      if (r.width() < 600) {
+      if (m.captured(2).toInt() >= 600) continue;
+      const QRect r = RectanguloVisible(m.captured(1), entorno, 0);
+      if (!r.isEmpty() && r.width() < 600) {
         id = m.captured(1);
         caja = r;
       }
     }
   }
-  ASSERT_FALSE(id.isEmpty()) << "no message box appeared";
+  ASSERT_FALSE(caja.isEmpty()) << "no message box appeared; the program is "
+                               << (sendara.p.state() == QProcess::Running ? "running" : "gone");
   QThread::msleep(1000);  // time to paint
+  caja = RectanguloVisible(id, entorno, 10);
+  ASSERT_FALSE(caja.isEmpty()) << "the message box went away";
 
   // What the screen shows there is what the box drew: not a black or empty rectangle.
   const QImage pantalla = CapturaX(QString(), datos.programa(), entorno).copy(caja);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -30,22 +31,22 @@ struct Pantalla {
   void xdotool(const QStringList& args) const { EjecutarHerramienta(QStringLiteral("xdotool"), args, entorno); }
 
   // The on-screen rectangle of the first viewable window of the program of the given
-  // size, waiting up to `segundos`; an empty one when none shows.
+  // size, waiting up to `segundos` of wall time; an empty one when none shows.
   QRect ventana(int ancho, int alto, double segundos) const {
     static const QRegularExpression linea(QStringLiteral(R"((0x[0-9a-f]+) .*?(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"));
-    for (int intento = 0; intento < segundos * 5; ++intento) {
+    QElapsedTimer reloj;
+    reloj.start();
+    do {
       const QString arbol = QString::fromLocal8Bit(
           EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, entorno));
       for (auto it = linea.globalMatch(arbol); it.hasNext();) {
         const auto m = it.next();
         if (m.captured(2).toInt() != ancho || m.captured(3).toInt() != alto) continue;
-        const QString estado = QString::fromLocal8Bit(
-            EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m.captured(1)}, entorno));
-        if (estado.contains(QStringLiteral("IsViewable")))
+        if (!RectanguloVisible(m.captured(1), entorno, 0).isEmpty())
           return QRect(m.captured(4).toInt(), m.captured(5).toInt(), ancho, alto);
       }
       QThread::msleep(200);
-    }
+    } while (reloj.elapsed() < segundos * 1000);
     return QRect();
   }
 };
@@ -133,8 +134,10 @@ TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
   sendara.p.setProcessEnvironment(pantalla.entorno);
   sendara.p.start(programa, laberinto ? QStringList{QStringLiteral("S")} : QStringList{});
   ASSERT_TRUE(sendara.p.waitForStarted(10000));
-  const QRect menu = pantalla.ventana(1024, 768, 60);
-  ASSERT_FALSE(menu.isEmpty()) << "the home did not show";
+  const QRect menu = pantalla.ventana(1024, 768, 120);
+  ASSERT_FALSE(menu.isEmpty()) << "the home did not show; the program is "
+                               << (sendara.p.state() == QProcess::Running ? "running" : "gone, saying: ")
+                               << sendara.p.readAll().toStdString();
   QThread::msleep(3000);  // the splash gone, the menu painted
 
   for (int vez = 1; vez <= 2; ++vez) {

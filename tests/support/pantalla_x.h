@@ -2,10 +2,14 @@
 // What the tests that run the programs on a real X server (Xvfb) share: running an X tool
 // to its end, a screenshot as a picture, and a program process killed when the test ends.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QThread>
 
 // Runs a command to its end; its standard output.
 inline QByteArray EjecutarHerramienta(const QString& programa, const QStringList& args,
@@ -28,6 +32,34 @@ inline QImage CapturaX(const QString& ventana, const QString& carpeta, const QPr
                       entorno);
   EjecutarHerramienta(QStringLiteral("convert"), {QStringLiteral("xwd:") + xwd, png}, entorno);
   return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+// The on-screen rectangle of window `ventana` once it is mapped and viewable, waiting up to
+// `segundos` of wall time; an empty one when it does not show by then. A window the
+// program has only created (not yet sized or mapped) does not count.
+inline QRect RectanguloVisible(const QString& ventana, const QProcessEnvironment& entorno, double segundos) {
+  static const QRegularExpression campo(QStringLiteral(R"(^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+))"),
+                                        QRegularExpression::MultilineOption);
+  QElapsedTimer reloj;
+  reloj.start();
+  do {
+    const QString estado = QString::fromLocal8Bit(EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-id"), ventana}, entorno));
+    if (estado.contains(QStringLiteral("IsViewable"))) {
+      int v[4] = {0, 0, 0, 0};
+      for (auto it = campo.globalMatch(estado); it.hasNext();) {
+        const auto m = it.next();
+        const QString que = m.captured(1);
+        const int n = m.captured(2).toInt();
+        if (que.endsWith(QLatin1Char('X'))) v[0] = n;
+        else if (que.endsWith(QLatin1Char('Y'))) v[1] = n;
+        else if (que == QLatin1String("Width")) v[2] = n;
+        else v[3] = n;
+      }
+      return QRect(v[0], v[1], v[2], v[3]);
+    }
+    QThread::msleep(200);
+  } while (reloj.elapsed() < segundos * 1000);
+  return QRect();
 }
 
 // A program started by a test, killed when the test leaves it running.
