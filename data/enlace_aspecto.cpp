@@ -8,9 +8,15 @@
 #include "platform/canvas.h"
 #include "platform/formbase.h"
 #include "platform/gradientbutton.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
 #include "platform/picturebox.h"
+#include "platform/stringgrid.h"
 #include "platform/texto.h"
+#include "platform/treeview.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,17 +88,71 @@ void ReproducirSonido(bool activar) {
 
 bool SonidoEnMemoria(bool activar) { return activar; }
 
-QFont FuenteDe(const QString& familia, int puntos, bool negrita) {
+QFont FuenteDe(const Letra& letra) {
+  QFont f(letra.familia);
+  if (letra.puntos > 0) f.setPointSize(letra.puntos);
+  if (letra.negrita) f.setBold(*letra.negrita);
+  return f;
+}
+
+QFont FuentePixeles(const QString& familia, int pixeles, bool negrita) {
   QFont f(familia);
-  f.setPointSize(puntos);
+  f.setPixelSize(pixeles);
   f.setBold(negrita);
   return f;
 }
 
-void PonerPuntos(QWidget* w, int puntos) {
+namespace {
+bool Vacia(const Letra& letra) { return letra.familia.isEmpty() && letra.puntos <= 0 && !letra.negrita; }
+}  // namespace
+
+void PonerLetra(QWidget* w, const Letra& letra) {
+  if (Vacia(letra)) return;
   QFont f = w->font();
-  f.setPointSize(puntos);
+  if (!letra.familia.isEmpty()) f.setFamily(letra.familia);
+  if (letra.puntos > 0) f.setPointSize(letra.puntos);
+  if (letra.negrita) f.setBold(*letra.negrita);
   w->setFont(f);
+}
+
+void EstilarVentana(QWidget* raiz, const EstiloVentana& e) {
+  using namespace platform;
+  auto letra = [&e](QWidget* w, const Letra& l) {
+    if (std::find(e.aparte.begin(), e.aparte.end(), w) == e.aparte.end()) PonerLetra(w, l);
+  };
+  for (QWidget* w : raiz->findChildren<QWidget*>()) {
+    if (auto* b = qobject_cast<GradientButton*>(w)) {
+      if (e.puntosDegradado <= 0) continue;
+      EstiloBotonDegradado(b, e.puntosDegradado);
+      if (e.altoDegradado > 0) b->resize(b->width(), e.altoDegradado);
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+      if (Vacia(e.boton)) continue;
+      letra(b, e.boton);
+      if (e.tintaBoton) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, tcolor(*e.tintaBoton));
+        b->setPalette(p);
+      }
+      b->setCursor(Qt::PointingHandCursor);
+    } else if (auto* l = qobject_cast<Label*>(w)) {
+      letra(l, e.rotulo);
+      if (e.rotuloTransparente) l->setTransparent(true);
+      if (e.tintaRotulo) l->setFontColor(tcolor(*e.tintaRotulo));
+    } else if (auto* p = qobject_cast<Panel*>(w)) {
+      letra(p, e.panel);
+      if (e.colorPanel) p->setColor(tcolor(*e.colorPanel));
+    } else if (auto* l = qobject_cast<ListBox*>(w)) {
+      letra(l, e.lista);
+      if (e.anchoScrollLista > 0) l->setScrollWidth(e.anchoScrollLista);
+      if (e.colorLista) l->setColor(tcolor(*e.colorLista));
+    } else if (auto* g = qobject_cast<StringGrid*>(w)) {
+      letra(g, e.rejilla);
+      if (e.colorRejilla) g->setColor(tcolor(*e.colorRejilla));
+    } else if (auto* t = qobject_cast<TreeView*>(w)) {
+      letra(t, e.arbol);
+      if (e.colorArbol) t->setColor(tcolor(*e.colorArbol));
+    }
+  }
 }
 
 void EncajarTexto(QPushButton* b) {
@@ -103,16 +163,14 @@ void EncajarTexto(QPushButton* b) {
   QFont f = b->font();
   if (f.pointSize() <= 0) return;  // a pixel-sized font is left as it is
   while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(b->text()) > libre) f.setPointSize(f.pointSize() - 1);
-  if (f != b->font()) b->setFont(f);
+  if (f != b->font()) PonerLetra(b, {.puntos = f.pointSize()});
 }
 
 void EstiloBotonDegradado(platform::GradientButton* b, int puntos) {
   using platform::tcolor;
-  QFont f(FuenteRotulos);
-  f.setPointSize(puntos);
+  const QFont f = FuenteDe({.familia = FuenteRotulos, .puntos = puntos});
   b->setFont(f);
   b->normal.fuente = f;
-  b->resize(b->width(), 30);
   b->redondeoX = b->redondeoY = 4;
   b->normal.finGradiente1 = 0;
   b->normal.gradiente2 = {tcolor(ColorBotonAzul), tcolor(ColorBotonClaro)};

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QImage>
 #include <initializer_list>
+#include <optional>
 #include <QRect>
+#include <vector>
 
 #include "data/enlace.h"
 #include "platform/picturebox.h"
@@ -34,6 +36,8 @@ constexpr TColor ColorTituloPerfil = 0x000000FF;
 constexpr TColor ColorVerdeCorte = 0x00008000;
 // The value boxes of the statistics charts.
 constexpr TColor ColorAmarillo = 0x0000FFFF;
+// The text of the degrees window's plain buttons and the diagram's labels.
+constexpr TColor ColorNegro = 0x00000000;
 
 // What every window's creation handler does first: cream background, the small-screen
 // rule (sizeable with scroll bars below AltoMinimo) and centring when CentrarVentanas.
@@ -41,14 +45,52 @@ void AjustesDeVentana(platform::FormBase* f);
 
 // The house style of a gradient button: the normal, hover and pressed bodies in the
 // house colours, 4 x 4 corners, a one-pixel text shadow, the caption font at `puntos`
-// points, height 30 and the hand cursor. Every window styles its buttons through it.
+// points and the hand cursor. The button keeps its size.
 void EstiloBotonDegradado(platform::GradientButton* boton, int puntos = 8);
 
-// A font of the family at `puntos` points, bold or not: the fonts the windows set on their
-// components by kind.
-QFont FuenteDe(const QString& familia, int puntos, bool negrita = false);
-// The component keeps its font and takes `puntos` points.
-void PonerPuntos(QWidget* w, int puntos);
+// A font as the windows give it: a family, a size in points and a weight. What it leaves
+// out (an empty family, 0 points, no weight) is not part of it: FuenteDe leaves it to
+// whatever the font is drawn on, PonerLetra keeps what the component has.
+struct Letra {
+  QString familia{};
+  int puntos = 0;
+  std::optional<bool> negrita{};
+};
+// A font of its own: for a painter, a button's body, a component's font built whole.
+QFont FuenteDe(const Letra& letra);
+inline QFont FuenteDe(const QString& familia, int puntos, bool negrita = false) {
+  return FuenteDe(Letra{familia, puntos, negrita});
+}
+// The same at a size of `pixeles` pixels.
+QFont FuentePixeles(const QString& familia, int pixeles, bool negrita = false);
+// The component's font with what `letra` gives; the rest of it stays.
+void PonerLetra(QWidget* w, const Letra& letra);
+
+// How a window styles its components by class (EstilarVentana). A class whose Letra is
+// empty keeps its font; a colour left out is not set.
+struct EstiloVentana {
+  int puntosDegradado = 0;  // gradient buttons: the house style at these points (0: left alone)
+  int altoDegradado = 0;    // and this height instead of their designed one (0: designed)
+  Letra boton{};            // plain push buttons, which also take the hand cursor
+  std::optional<TColor> tintaBoton{};
+  Letra rotulo{};  // labels
+  std::optional<TColor> tintaRotulo{};
+  bool rotuloTransparente = false;
+  Letra panel{};
+  std::optional<TColor> colorPanel{};
+  Letra lista{};  // list boxes, check lists among them
+  std::optional<TColor> colorLista{};
+  int anchoScrollLista = 0;  // 0: left as it is
+  Letra rejilla{};           // string grids
+  std::optional<TColor> colorRejilla{};
+  Letra arbol{};  // tree views
+  std::optional<TColor> colorArbol{};
+  std::vector<const QWidget*> aparte{};  // components whose font the styling leaves as it is
+};
+// Styles every component under `raiz` by its class as `estilo` says: the one way a window
+// gives its components the house look. What is a single component's own follows the call.
+void EstilarVentana(QWidget* raiz, const EstiloVentana& estilo);
+
 // A push button whose caption does not fit its width takes smaller sizes of its font until
 // it does, down to 6 points; a caption that fits keeps the font.
 void EncajarTexto(QPushButton* boton);

@@ -223,26 +223,12 @@ void TFormEstGra::FormCreate() {
   LabelEst2->setCaption(QStringLiteral("\n") + txt[409] + QStringLiteral(". ") + txt[175] + QStringLiteral(" 2018-19"));
   LabelEst2->show();
 
-  for (QObject* o : findChildren<QObject*>()) {
-    if (auto* l = qobject_cast<platform::Label*>(o)) {
-      QFont f(FuenteRotulos);
-      f.setPointSize(10);
-      l->setFont(f);
-      l->setTransparent(true);
-    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      QFont f(FuenteRotulos);
-      f.setPointSize(10);
-      b->setFont(f);
-      b->setCursor(Qt::PointingHandCursor);
-    } else if (auto* g = qobject_cast<platform::StringGrid*>(o)) {
-      QFont f(FuenteRotulos);
-      f.setPointSize(11);
-      g->setFont(f);
-      g->setColor(tcolor(ColorCrema));
-    } else if (auto* p = qobject_cast<platform::Panel*>(o)) {
-      p->setColor(tcolor(ColorCrema));
-    }
-  }
+  EstilarVentana(this, {.boton = {FuenteRotulos, 10},
+                        .rotulo = {FuenteRotulos, 10},
+                        .rotuloTransparente = true,
+                        .colorPanel = ColorCrema,
+                        .rejilla = {FuenteRotulos, 11},
+                        .colorRejilla = ColorCrema});
   // The document buttons' captions, once their font is set.
   textoDeBoton(ButtonMas1, txt[603]);
   textoDeBoton(ButtonMas2, txt[604]);
@@ -250,16 +236,8 @@ void TFormEstGra::FormCreate() {
   textoDeBoton(ButtonMas21, txt[407]);
   textoDeBoton(ButtonMas22, txt[346]);
   limpiarGrafico();
-  QFont f = LabelEst1->font();
-  f.setPointSize(12);
-  f.setBold(true);
-  LabelEst1->setFont(f);
-  for (platform::Label* l : {LabelInser, LabelInser2}) {
-    QFont fi = l->font();
-    fi.setPointSize(11);
-    fi.setBold(true);
-    l->setFont(fi);
-  }
+  PonerLetra(LabelEst1, {.puntos = 12, .negrita = true});
+  for (platform::Label* l : {LabelInser, LabelInser2}) PonerLetra(l, {.puntos = 11, .negrita = true});
   mostrarDocumentos({});
 }
 

@@ -45,7 +45,7 @@ void TFormEstGra::ButtonTrabajoClick(QObject*) {
   RichSalidas->show();
   const QStringList texto = LeerTextoInsercion(CarpetaEstadisticas() + QStringLiteral("resins"));
   RichSalidas->clearLines();
-  RichSalidas->setFont(QFont(FuenteTexto));
+  RichSalidas->setFont(FuenteDe({.familia = FuenteTexto}));
   RichSalidas->setFontSize(11);
   RichSalidas->setFontColor(Qt::black);
   RichSalidas->setUpdatesEnabled(false);

@@ -66,12 +66,7 @@ void BotonDesplegable::mouseReleaseEvent(QMouseEvent* e) {
 
 namespace {
 
-QFont fuentePixeles(const QString& familia, int pixeles, bool negrita) {
-  QFont f(familia);
-  f.setPixelSize(pixeles);
-  f.setBold(negrita);
-  return f;
-}
+const auto fuentePixeles = FuentePixeles;
 
 // Height of the page panel as designed: a slide always ends at it.
 constexpr int kAltoPanelSel = 505;
@@ -343,16 +338,9 @@ void TForm1::FormCreate() {
   PanelMapa->setColor(tcolor(ColorAmarillo));
   PanelMapa->setFontColor(Qt::black);
 
-  QFont f = LabelG4->font();
-  f.setPointSize(9);
-  LabelG4->setFont(f);
-  f = LabelBusTit2->font();
-  f.setPointSize(9);
-  f.setBold(false);
-  LabelBusTit2->setFont(f);
-  f = LabelBusTit->font();
-  f.setBold(true);
-  LabelBusTit->setFont(f);
+  PonerLetra(LabelG4, {.puntos = 9});
+  PonerLetra(LabelBusTit2, {.puntos = 9, .negrita = false});
+  PonerLetra(LabelBusTit, {.negrita = true});
   LabelBusTit->setCaption(txt[569] + QStringLiteral(" ..."));
   LabelBusTit2->setCaption(txt[570]);
   EditBusTit->clear();
@@ -371,9 +359,7 @@ void TForm1::FormCreate() {
   VistaDobles = 0;
 
   for (platform::Label* l : {labelCentro, labelCentro1}) {
-    QFont fc = l->font();
-    fc.setPointSize(15);
-    l->setFont(fc);
+    PonerLetra(l, {.puntos = 15});
     l->setCaption(TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso));
   }
   PanelSelTit->setCaption(QString());
@@ -449,45 +435,18 @@ void TForm1::CargarDatosIdioma() {
 }
 
 void TForm1::estilos() {
-  using namespace platform;
-  const QColor crema = tcolor(ColorCrema);
-  for (QObject* o : findChildren<QObject*>()) {
-    if (auto* b = qobject_cast<GradientButton*>(o)) {
-      EstiloBotonDegradado(b);
-    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      QFont f = b->font();
-      f.setFamily(FuenteRotulos);
-      f.setPointSize(10);
-      b->setFont(f);
-      QPalette p = b->palette();
-      p.setColor(QPalette::ButtonText, Qt::black);
-      b->setPalette(p);
-      b->setCursor(Qt::PointingHandCursor);
-    } else if (auto* l = qobject_cast<ListBox*>(o)) {
-      QFont f(FuenteTexto);
-      f.setPointSize(10);
-      l->setFont(f);
-      l->setScrollWidth(300);
-      l->setColor(crema);
-    } else if (auto* g = qobject_cast<StringGrid*>(o)) {
-      QFont f(FuenteTexto);
-      f.setPointSize(10);
-      g->setFont(f);
-      g->setColor(crema);
-    } else if (auto* t = qobject_cast<TreeView*>(o)) {
-      QFont f(FuenteTexto);
-      f.setPointSize(9);
-      t->setFont(f);
-      t->setColor(crema);
-    } else if (auto* p = qobject_cast<Panel*>(o)) {
-      p->setColor(tcolor(ColorAzulClaro));
-    } else if (auto* l = qobject_cast<Label*>(o)) {
-      QFont f(FuenteRotulos);
-      f.setPointSize(10);
-      f.setBold(true);
-      l->setFont(f);
-    }
-  }
+  EstilarVentana(this, {.puntosDegradado = 8,
+                        .boton = {FuenteRotulos, 10},
+                        .tintaBoton = ColorNegro,
+                        .rotulo = {FuenteRotulos, 10, true},
+                        .colorPanel = ColorAzulClaro,
+                        .lista = {FuenteTexto, 10, false},
+                        .colorLista = ColorCrema,
+                        .anchoScrollLista = 300,
+                        .rejilla = {FuenteTexto, 10},
+                        .colorRejilla = ColorCrema,
+                        .arbol = {FuenteTexto, 9},
+                        .colorArbol = ColorCrema});
 }
 
 // ---------------------------------------------------------------------------

@@ -185,9 +185,7 @@ void TForm1::botinfo1Click(QObject*) {
   LabelG7->setCaption(txt[666] + b + txt[665]);
   LabelG6->setCaption(txt[466]);
   BotAcabarG->setText(txt[222]);
-  QFont f = LabelG0->font();
-  f.setPointSize(14);
-  LabelG0->setFont(f);
+  PonerLetra(LabelG0, {.puntos = 14});
 
   PasoAnimacion = 0;
   LabelGTexto->setCaption(txt[539]);

@@ -118,9 +118,7 @@ void TForm1::parejasDeDoble(int fila) {
   ListSel->hide();
   listSel2->show();
   listSel2->clear();
-  QFont letra = listSel2->font();
-  letra.setPointSize(9);
-  listSel2->setFont(letra);
+  PonerLetra(listSel2, {.puntos = 9});
   for (const QString& l : lineas) listSel2->addItem(l);
   listSel2->setTopIndex(0);
   DeslizarPanel(this, PanelSel, 1);

@@ -116,44 +116,20 @@ void TForm6::FormCreate() {
   L->setColWidth(1, 80);
   listCalc->setColWidth(0, 300);
   listCalc->setColWidth(1, 40);
-  QFont titulo = LabelCorteSelecti->font();
-  titulo.setPointSize(16);
-  titulo.setBold(true);
-  LabelCorteSelecti->setFont(titulo);
-  LabelUnis->setFont(titulo);
-  QFont negrita = LabelCorte3->font();
-  negrita.setBold(true);
-  for (platform::Label* l : {LabelCorte3, LabelMasde, LabelCorte1}) l->setFont(negrita);
+  for (platform::Label* l : {LabelCorteSelecti, LabelUnis}) PonerLetra(l, {.puntos = 16, .negrita = true});
+  for (platform::Label* l : {LabelCorte3, LabelMasde, LabelCorte1}) PonerLetra(l, {.negrita = true});
   PanelPonderacion2->setColor(tcolor(ColorAzulClaro));
 }
 
 void TForm6::estilos() {
-  using namespace platform;
-  const QColor crema = tcolor(ColorCrema);
-  for (QObject* o : findChildren<QObject*>()) {
-    if (auto* b = qobject_cast<QPushButton*>(o)) {
-      QFont f(FuenteRotulos);
-      f.setPointSize(10);
-      b->setFont(f);
-      b->setCursor(Qt::PointingHandCursor);
-    } else if (auto* l = qobject_cast<Label*>(o)) {
-      QFont f(FuenteRotulos);
-      f.setPointSize(10);
-      l->setFont(f);
-      l->setTransparent(true);
-      l->setFontColor(tcolor(ColorMarino));
-    } else if (auto* l = qobject_cast<ListBox*>(o)) {
-      QFont f(FuenteTexto);
-      f.setPointSize(10);
-      l->setFont(f);
-      l->setColor(crema);
-    } else if (auto* g = qobject_cast<StringGrid*>(o)) {
-      QFont f(FuenteTexto);
-      f.setPointSize(10);
-      g->setFont(f);
-      g->setColor(crema);
-    }
-  }
+  EstilarVentana(this, {.boton = {FuenteRotulos, 10},
+                        .rotulo = {FuenteRotulos, 10},
+                        .tintaRotulo = ColorMarino,
+                        .rotuloTransparente = true,
+                        .lista = {FuenteTexto, 10},
+                        .colorLista = ColorCrema,
+                        .rejilla = {FuenteTexto, 10},
+                        .colorRejilla = ColorCrema});
 }
 
 // ---------------------------------------------------------------------------

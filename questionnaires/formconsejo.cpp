@@ -234,14 +234,14 @@ void TFormCon::FormCreate() {
   PanelMenuCon->setColor(tcolor(ColorAzulClaro));
   PanelResCon->setColor(tcolor(ColorVerde));
   PanelResCon->setFontColor(tcolor(ColorMarino));
-  FijarFuente(PanelResCon, FuenteRotulos, 10, true);
+  PonerLetra(PanelResCon, {FuenteRotulos, 10, true});
   LabelAviso->setColor(tcolor(ColorAviso));
-  FijarFuente(LabelAviso, FuenteRotulos, 8, true);
+  PonerLetra(LabelAviso, {FuenteRotulos, 8, true});
   LabelAviso->setCaption(txt[283]);
 
   const QString centro = QuitarBlancosFinales(NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso);
   for (platform::Label* l : {labelCentro1, labelCentro}) {
-    FijarFuente(l, FuenteRotulos, 15, true);
+    PonerLetra(l, {FuenteRotulos, 15, true});
     l->setCaption(centro);
   }
   labelCentro->setFontColor(tcolor(ColorMarino));
@@ -252,23 +252,9 @@ void TFormCon::FormCreate() {
 }
 
 void TFormCon::estilos() {
-  using namespace platform;
-  for (QObject* o : findChildren<QObject*>()) {
-    if (auto* b = qobject_cast<GradientButton*>(o)) {
-      const QSize diseno = b->size();
-      EstiloBotonDegradado(b, 10);
-      b->resize(diseno);
-    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      FijarFuente(b, FuenteRotulos, 10);
-      b->setCursor(Qt::PointingHandCursor);
-    } else if (auto* l = qobject_cast<ListBox*>(o)) {
-      FijarFuente(l, FuenteTexto, 11);
-    } else if (auto* g = qobject_cast<StringGrid*>(o)) {
-      FijarFuente(g, FuenteTexto, 11);
-    } else if (auto* l = qobject_cast<Label*>(o)) {
-      FijarFuente(l, FuenteRotulos, 10);
-    }
-  }
+  const Letra rotulos{FuenteRotulos, 10, false};
+  const Letra texto{FuenteTexto, 11, false};
+  EstilarVentana(this, {.puntosDegradado = 10, .boton = rotulos, .rotulo = rotulos, .lista = texto, .rejilla = texto});
 }
 
 void TFormCon::FormShow() {

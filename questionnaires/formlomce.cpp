@@ -117,14 +117,6 @@ constexpr int kPasoSlide = 10;
 
 void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
 
-void fuente(QWidget* w, int puntos, bool negrita) {
-  QFont f = w->font();
-  f.setFamily(FuenteRotulos);
-  if (puntos > 0) f.setPointSize(puntos);
-  f.setBold(negrita);
-  w->setFont(f);
-}
-
 // The glyph of an arrow button: a white arrow pointing right on a maroon disc.
 QIcon iconoFlecha(int lado, bool izquierda) {
   QImage img(lado, lado, QImage::Format_ARGB32);
@@ -368,30 +360,21 @@ void TFlomce::FormCreate() {
 }
 
 void TFlomce::estilos() {
-  using namespace platform;
-  for (QObject* o : findChildren<QObject*>()) {
-    if (auto* b = qobject_cast<QPushButton*>(o)) {
-      fuente(b, 10, false);
-      b->setCursor(Qt::PointingHandCursor);
-    } else if (auto* l = qobject_cast<ListBox*>(o)) {
-      fuente(l, 10, false);
-      l->setColor(tcolor(ColorCrema));
-    } else if (auto* g = qobject_cast<StringGrid*>(o)) {
-      fuente(g, 10, false);
-      g->setColor(tcolor(ColorCrema));
-    } else if (auto* p = qobject_cast<Panel*>(o)) {
-      fuente(p, 0, false);
-      p->setColor(tcolor(ColorAzulClaro));
-    } else if (auto* l = qobject_cast<Label*>(o)) {
-      fuente(l, 9, true);
-      l->setFontColor(Qt::black);
-      l->setTransparent(true);
-    }
-  }
-  fuente(LabelLOMCE, 12, true);
-  fuente(LabelLOMCE2, 12, true);
+  using platform::Label;
+  const Letra rotulos{FuenteRotulos, 10, false};
+  EstilarVentana(this, {.boton = rotulos,
+                        .rotulo = {FuenteRotulos, 9, true},
+                        .tintaRotulo = ColorNegro,
+                        .rotuloTransparente = true,
+                        .panel = {FuenteRotulos, 0, false},
+                        .colorPanel = ColorAzulClaro,
+                        .lista = rotulos,
+                        .colorLista = ColorCrema,
+                        .rejilla = rotulos,
+                        .colorRejilla = ColorCrema});
+  for (Label* l : {LabelLOMCE, LabelLOMCE2}) PonerLetra(l, {FuenteRotulos, 12, true});
   LabelLOMCE->setFontColor(tcolor(ColorGranate));
-  fuente(LabelFle, 10, true);
+  PonerLetra(LabelFle, {FuenteRotulos, 10, true});
   LabelFle->setFontColor(tcolor(ColorGranate));
   for (Label* l : {LabelLOMCE, LabelLOMCE2, LabelFle}) {
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,5 +1,5 @@
 #pragma once
-// The font settings the questionnaire windows give their components.
+// Fitting texts: the sizes at which the questionnaire windows' captions fit their components.
 
 #include <QFont>
 #include <QPushButton>
@@ -12,28 +12,10 @@
 #include "data/enlace_aspecto.h"
 #include "data/enlace_cuestionarios.h"
 
-// Family, size (0 keeps it) and weight.
-inline void FijarFuente(QWidget* w, const QString& familia, int puntos, bool negrita = false) {
-  QFont f = w->font();
-  f.setFamily(familia);
-  if (puntos > 0) f.setPointSize(puntos);
-  f.setBold(negrita);
-  w->setFont(f);
-}
-
-// Size only (at least 1 point).
-inline void FijarTamanoFuente(QWidget* w, int puntos) {
-  QFont f = w->font();
-  f.setPointSize(qMax(1, puntos));
-  w->setFont(f);
-}
-
 // A push button's caption at the button's size `puntos`, smaller when it would not fit
 // the button's width otherwise.
 inline void PonerTextoBoton(QPushButton* b, const QString& texto, int puntos = 10) {
-  QFont f = b->font();
-  f.setPointSize(puntos);
-  b->setFont(f);
+  PonerLetra(b, {.puntos = puntos});
   b->setText(texto);
   EncajarTexto(b);
 }
@@ -59,5 +41,5 @@ inline void AjustarLineasDeAyuda(std::initializer_list<QWidget*> etiquetas) {
   for (int k = 1; k <= kLineasAyuda; ++k) lineas << LineasAyuda[k].str();
   const QWidget* primera = *etiquetas.begin();
   const int puntos = PuntosQueCaben(primera, lineas, primera->width(), AjusteFuente + 10);
-  for (QWidget* l : etiquetas) FijarTamanoFuente(l, puntos);
+  for (QWidget* l : etiquetas) PonerLetra(l, {.puntos = puntos});
 }

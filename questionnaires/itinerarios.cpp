@@ -187,9 +187,9 @@ void TForm2::FormCreate() {
   TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
 
   estilos();
-  FijarTamanoFuente(LabelAno, 33);
-  FijarTamanoFuente(LabelNom, 14);
-  FijarFuente(ListresCues, QStringLiteral("Courier New"), 0);
+  PonerLetra(LabelAno, {.puntos = 33});
+  PonerLetra(LabelNom, {.puntos = 14});
+  PonerLetra(ListresCues, {QStringLiteral("Courier New"), 0, false});
   setKeyPreview(true);
 
   if (ImagenSuelo.reservado()) RellenarMosaico(degradeIti, *ImagenSuelo);
@@ -206,7 +206,7 @@ void TForm2::FormCreate() {
   const QString centro = QuitarBlancosFinales(NombreCentro);
   const int largo = platform::BytesUtf8(centro);
   puntosNombre = largo > 45 ? 16 : largo >= 36 ? 18 : largo >= 26 ? 20 : largo >= 1 ? 22 : 14;
-  FijarTamanoFuente(LabelNom, puntosNombre);
+  PonerLetra(LabelNom, {.puntos = puntosNombre});
   LabelNom->setCaption(centro);
 
   CuestionarioEnCurso = 0;
@@ -253,29 +253,19 @@ void TForm2::CargarCuestionarios() {
 }
 
 void TForm2::estilos() {
-  using namespace platform;
-  const QColor crema = tcolor(ColorCrema);
-  for (QObject* o : findChildren<QObject*>()) {
-    if (auto* b = qobject_cast<GradientButton*>(o)) {
-      const QSize diseno = b->size();
-      EstiloBotonDegradado(b, 8);
-      b->resize(diseno);
-    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      FijarFuente(b, FuenteRotulos, b == BotContinuar ? 0 : 10);
-      b->setCursor(Qt::PointingHandCursor);
-    } else if (auto* l = qobject_cast<ListBox*>(o)) {
-      FijarFuente(l, FuenteRotulos, 10);
-      l->setColor(crema);
-    } else if (auto* g = qobject_cast<StringGrid*>(o)) {
-      FijarFuente(g, FuenteTexto, 10);
-      g->setColor(crema);
-    } else if (auto* p = qobject_cast<Panel*>(o)) {
-      FijarFuente(p, FuenteRotulos, 0);
-      p->setColor(crema);
-    } else if (auto* l = qobject_cast<Label*>(o)) {
-      FijarFuente(l, FuenteRotulos, 10);
-    }
-  }
+  const Letra rotulos{FuenteRotulos, 10, false};
+  EstilarVentana(this, {.puntosDegradado = 8,
+                        .boton = rotulos,
+                        .rotulo = rotulos,
+                        .panel = {FuenteRotulos, 0, false},
+                        .colorPanel = ColorCrema,
+                        .lista = rotulos,
+                        .colorLista = ColorCrema,
+                        .rejilla = {FuenteTexto, 10, false},
+                        .colorRejilla = ColorCrema,
+                        .aparte = {BotContinuar}});
+  // The continue button keeps the size it inherits.
+  PonerLetra(BotContinuar, {FuenteRotulos, 0, false});
 }
 
 // ---------------------------------------------------------------------------
@@ -351,7 +341,7 @@ void TForm2::colocarNombreCentro(bool conAyuda) {
   constexpr int kIzquierda = 223, kAncho = 500;
   const int izquierda = conAyuda ? qMax(kIzquierda, payuda->geometry().right() + 9) : kIzquierda;
   LabelNom->setGeometry(izquierda, LabelNom->y(), kIzquierda + kAncho - izquierda, LabelNom->height());
-  FijarTamanoFuente(LabelNom, PuntosQueCaben(LabelNom, {LabelNom->caption()}, LabelNom->width(), puntosNombre));
+  PonerLetra(LabelNom, {.puntos = PuntosQueCaben(LabelNom, {LabelNom->caption()}, LabelNom->width(), puntosNombre)});
 }
 
 // ---------------------------------------------------------------------------

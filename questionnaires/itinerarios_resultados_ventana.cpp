@@ -40,11 +40,11 @@ void TForm2::BotResCuesClick(QObject*) {
     BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
     BotContinuar->show();
     BotContinuar->raise();
-    FijarTamanoFuente(ListresCues, AjusteFuente + 13);
+    PonerLetra(ListresCues, {.puntos = AjusteFuente + 13});
   } else {
     grabar->show();
     ImpResul->show();
-    FijarTamanoFuente(ListresCues, AjusteFuente + 11);
+    PonerLetra(ListresCues, {.puntos = AjusteFuente + 11});
   }
   ListresCues->clear();
   for (int k = 1; k <= p.lineas; ++k) ListresCues->addItem((*LineasResultado)[k].str());

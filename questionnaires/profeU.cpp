@@ -45,14 +45,6 @@ QIcon flecha(bool aLaDerecha) {
   return QIcon(QPixmap::fromImage(img));
 }
 
-void fuente(QWidget* w, const QString& familia, int puntos, bool negrita = false) {
-  QFont f = w->font();
-  f.setFamily(familia);
-  f.setPointSize(puntos);
-  f.setBold(negrita);
-  w->setFont(f);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -180,29 +172,23 @@ bool Tprofe::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Tprofe::estilos() {
-  for (QObject* o : cliente()->findChildren<QObject*>()) {
-    if (auto* l = qobject_cast<platform::Label*>(o)) {
-      fuente(l, FuenteRotulos, 10);
-    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      fuente(b, FuenteRotulos, 10);
-      b->setCursor(Qt::PointingHandCursor);
-    } else if (auto* li = qobject_cast<platform::ListBox*>(o)) {
-      fuente(li, FuenteTexto, 10);
-      li->setColor(tcolor(ColorCrema));
-    } else if (auto* p = qobject_cast<platform::Panel*>(o)) {
-      fuente(p, FuenteRotulos, 10, true);
-      p->setColor(tcolor(ColorAzulClaro));
-    }
-  }
-  fuente(ListTit, FuenteTexto, 10);
+  const Letra rotulos{FuenteRotulos, 10, false};
+  const Letra texto{FuenteTexto, 10, false};
+  EstilarVentana(cliente(), {.boton = rotulos,
+                             .rotulo = rotulos,
+                             .panel = {FuenteRotulos, 10, true},
+                             .colorPanel = ColorAzulClaro,
+                             .lista = texto,
+                             .colorLista = ColorCrema});
+  PonerLetra(ListTit, texto);
   QPalette pal = ListTit->palette();
   pal.setColor(QPalette::Base, tcolor(ColorCrema));
   ListTit->setPalette(pal);
   LabelFrase->setFontColor(tcolor(ColorMarino));
-  fuente(LabelTitExpli, FuenteRotulos, 9);
+  PonerLetra(LabelTitExpli, {FuenteRotulos, 9, false});
   LabelTit0->setFontColor(tcolor(ColorGranate));
   ListResProf->setScrollWidth(300);
-  fuente(LabelTitulo, FuenteRotulos, 10, true);
+  PonerLetra(LabelTitulo, {FuenteRotulos, 10, true});
 }
 
 // ---------------------------------------------------------------------------

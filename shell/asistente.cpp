@@ -308,18 +308,8 @@ void TForm5::FormCreate() {
   for (int i = 1; i <= 20; ++i) TextosAsistente[i].clear();
 
   // 8. Fonts by class.
-  auto fuente = [](const QString& familia) {
-    QFont f(familia);
-    f.setPointSize(10);
-    f.setBold(false);
-    return f;
-  };
-  for (Label* l : findChildren<Label*>()) l->setFont(fuente(FuenteRotulos));
-  for (QPushButton* b : findChildren<QPushButton*>()) {
-    b->setFont(fuente(FuenteRotulos));
-    b->setCursor(Qt::PointingHandCursor);
-  }
-  for (ListBox* l : findChildren<ListBox*>()) l->setFont(fuente(FuenteTexto));
+  const Letra rotulos{FuenteRotulos, 10, false};
+  EstilarVentana(this, {.boton = rotulos, .rotulo = rotulos, .lista = {FuenteTexto, 10, false}});
 
   // 9. Captions and hints.
   ponerCaption(BConsejoAsis, txt[52]);

@@ -14,12 +14,6 @@ TForm4* Form4 = nullptr;
 
 namespace {
 
-void familia(QWidget* w, const QString& nombre) {
-  QFont f = w->font();
-  f.setFamily(nombre);
-  w->setFont(f);
-}
-
 // Buttons take "&" as a mnemonic; the captions show it as written.
 QString textoBoton(QString s) { return s.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
@@ -126,7 +120,7 @@ void TForm4::FormCreate() {
   for (QWidget* w : {static_cast<QWidget*>(ShadowSi), static_cast<QWidget*>(ShadowNo),
                      static_cast<QWidget*>(LabelNombre), static_cast<QWidget*>(LabelNombre2),
                      static_cast<QWidget*>(EditNombre)})
-    familia(w, FuenteRotulos);
+    PonerLetra(w, {.familia = FuenteRotulos});
 
   setWindowTitle(NombreCentro);
   ShadowSi->setText(textoBoton(txt[141]));

@@ -13,10 +13,7 @@ TBienvenida* Bienvenida = nullptr;
 
 namespace {
 void fuente(QLabel* l, TColor color) {
-  QFont f(FuenteRotulos);
-  f.setPixelSize(21);
-  f.setBold(true);
-  l->setFont(f);
+  l->setFont(FuentePixeles(FuenteRotulos, 21, true));
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, platform::tcolor(color));
   l->setPalette(p);

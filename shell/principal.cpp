@@ -378,22 +378,14 @@ void Tform0::FormCreate() {
     l->setColor(Qt::white);
     l->setFontColor(tcolor(ColorMarino));
   }
-  for (platform::Label* l : findChildren<platform::Label*>()) l->setFont(FuenteDe(FuenteRotulos, 10, true));
-  for (QPushButton* b : findChildren<QPushButton*>()) b->setFont(QFont(FuenteRotulos));
-  for (platform::GradientButton* b : findChildren<platform::GradientButton*>()) EstiloBotonDegradado(b);
-  LabelProfe->setFont(FuenteDe(FuenteRotulos, 9, true));
-  {
-    QFont f = BotRetroce->font();
-    f.setBold(true);
-    BotRetroce->setFont(f);
-    BotRetroce->normal.fuente->setBold(true);
-  }
-  for (platform::Label* l : {LabelBocadillo1, labelBocadillo2}) {
-    QFont f = l->font();
-    f.setPointSize(9);
-    l->setFont(f);
-  }
-  for (platform::Label* l : {LabelCentro, LabelCentro1}) l->setFont(FuenteDe(FuenteRotulos, 15, true));
+  EstilarVentana(this, {.puntosDegradado = 8, .rotulo = {FuenteRotulos, 10, true}});
+  // The plain buttons take the family only and keep the arrow.
+  for (QPushButton* b : {ButtonRetroEspe, ButtonGrabar, ButtonRetroConf}) PonerLetra(b, {.familia = FuenteRotulos});
+  PonerLetra(LabelProfe, {FuenteRotulos, 9, true});
+  PonerLetra(BotRetroce, {.negrita = true});
+  BotRetroce->normal.fuente->setBold(true);
+  for (platform::Label* l : {LabelBocadillo1, labelBocadillo2}) PonerLetra(l, {.puntos = 9});
+  for (platform::Label* l : {LabelCentro, LabelCentro1}) PonerLetra(l, {FuenteRotulos, 15, true});
   LabelCentro1->move(LabelCentro->x() - 2, LabelCentro->y() - 2);
   // The sign for leaving school has a fixed size on its picture: its caption is made to fit.
   LabelDejar->encajarLetra();

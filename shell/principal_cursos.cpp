@@ -41,9 +41,7 @@ void Tform0::LabelCurEspClick(QObject*) {
   RellenarMosaico(TilIzq, *ImagenMarco2);
 
   for (platform::ShadowLabel* l : {RxLabelEspe, RxLabelAno}) {
-    QFont f = l->font();
-    f.setPointSize(16);
-    l->setFont(f);
+    PonerLetra(l, {.puntos = 16});
     l->setFontColor(tcolor(ColorMarino));
     l->setColor(tcolor(ColorResaltado));
     l->setShadowColor(tcolor(ColorBlanco));
@@ -54,9 +52,7 @@ void Tform0::LabelCurEspClick(QObject*) {
 
   Panelsel->setColor(tcolor(ColorAzulClaro));
   for (platform::StringGrid* g : {reja, reja2}) {
-    QFont f(FuenteTexto);
-    f.setPointSize(10);
-    g->setFont(f);
+    PonerLetra(g, {FuenteTexto, 10});
     g->setColor(tcolor(ColorCrema));
   }
 

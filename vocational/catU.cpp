@@ -318,32 +318,18 @@ void TFormCat::FormCreate() {
 }
 
 void TFormCat::estilos() {
-  using namespace platform;
-  auto fuente = [](const QString& familia, int puntos) {
-    QFont f(familia);
-    f.setPointSize(puntos);
-    return f;
-  };
-  for (QObject* o : cliente()->findChildren<QObject*>()) {
-    if (auto* l = qobject_cast<Label*>(o)) {
-      l->setFont(fuente(FuenteRotulos, 11));
-      l->ajustar();
-    } else if (auto* lista = qobject_cast<ListBox*>(o)) {
-      lista->setFont(fuente(FuenteTexto, 8));
-      lista->setScrollWidth(kAnchoScroll);
-      lista->setColor(tcolor(ColorCrema));
-    } else if (auto* b = qobject_cast<GradientButton*>(o)) {
-      const int alto = b->height();  // the designed height stays
-      EstiloBotonDegradado(b, 10);
-      b->resize(b->width(), alto);
-    }
-  }
-  ListFam->setFont(fuente(FuenteRotulos, 10));
+  EstilarVentana(cliente(), {.puntosDegradado = 10,
+                             .rotulo = {FuenteRotulos, 11},
+                             .lista = {FuenteTexto, 8},
+                             .colorLista = ColorCrema,
+                             .anchoScrollLista = kAnchoScroll});
+  const Letra seleccion{FuenteRotulos, 10};
+  PonerLetra(ListFam, seleccion);
   if (ListSel) {
-    ListSel->setFont(fuente(FuenteRotulos, 10));
+    PonerLetra(ListSel, seleccion);
     ListSel->setColor(tcolor(ColorAzulClaro));
   } else {
-    ListSelRico->setFont(fuente(FuenteRotulos, 10));
+    PonerLetra(ListSelRico, seleccion);
     ListSelRico->setFontSize(10);
     ListSelRico->setColor(tcolor(ColorAzulClaro));
   }

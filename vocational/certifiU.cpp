@@ -177,28 +177,12 @@ void TCertifica::FormCreate() {
 }
 
 void TCertifica::estilos() {
-  using namespace platform;
-  auto fuente = [](const QString& familia) {
-    QFont f(familia);
-    f.setPointSize(10);
-    return f;
-  };
-  for (QObject* o : cliente()->findChildren<QObject*>()) {
-    if (auto* l = qobject_cast<Label*>(o)) {
-      l->setFont(fuente(FuenteRotulos));
-      l->ajustar();
-    } else if (auto* lista = qobject_cast<ListBox*>(o)) {
-      lista->setFont(fuente(FuenteTexto));
-      lista->setColor(tcolor(ColorCrema));
-    } else if (auto* p = qobject_cast<Panel*>(o)) {
-      p->setFont(fuente(FuenteTexto));
-      p->setColor(tcolor(ColorAzulClaro));
-    } else if (auto* b = qobject_cast<GradientButton*>(o)) {
-      const int alto = b->height();  // the designed height stays
-      EstiloBotonDegradado(b);
-      b->resize(b->width(), alto);
-    }
-  }
+  EstilarVentana(cliente(), {.puntosDegradado = 8,
+                             .rotulo = {FuenteRotulos, 10},
+                             .panel = {FuenteTexto, 10},
+                             .colorPanel = ColorAzulClaro,
+                             .lista = {FuenteTexto, 10},
+                             .colorLista = ColorCrema});
 }
 
 void TCertifica::FormActivate() {

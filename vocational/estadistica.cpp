@@ -36,14 +36,6 @@ constexpr int kFilasGrafico2 = 10;
 // The family charted for a caller's family outside 1..26.
 constexpr int kFamiliaPorDefecto = 5;
 
-void fuente(QWidget* w, int puntos, bool negrita = false) {
-  QFont f = w->font();
-  f.setFamily(FuenteRotulos);
-  if (puntos > 0) f.setPointSize(puntos);
-  f.setBold(negrita);
-  w->setFont(f);
-}
-
 void lienzoDeGrafico(platform::Canvas& c) {
   c.setFontName(FuenteRotulos);
   c.setFontSize(10);
@@ -129,17 +121,10 @@ void TEstadisticas::FormCreate() {
     lienzoDeGrafico(p->canvas());
     p->canvas().setBrushColor(ColorAzulClaro);
   }
-  for (QObject* o : findChildren<QObject*>()) {
-    if (auto* l = qobject_cast<platform::Label*>(o)) {
-      fuente(l, 10);
-      l->setTransparent(true);
-    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      fuente(b, 0);
-      b->setCursor(Qt::PointingHandCursor);
-    } else if (auto* p = qobject_cast<platform::Panel*>(o)) {
-      p->setColor(tcolor(ColorAzulClaro));
-    }
-  }
+  EstilarVentana(this, {.boton = {FuenteRotulos, 0, false},
+                        .rotulo = {FuenteRotulos, 10, false},
+                        .rotuloTransparente = true,
+                        .colorPanel = ColorAzulClaro});
   for (platform::Label* l : {LabelEst1, LabelEst2, LabelExplica3}) l->setFontColor(tcolor(ColorGranate));
   for (platform::Label* l : {LabelExplica1, LabelExplica2, LabelInfo2}) l->setFontColor(tcolor(ColorMarino));
   LabelRojo->setWordWrap(true);
@@ -148,9 +133,8 @@ void TEstadisticas::FormCreate() {
   LabelInfo2->setHint(txt[174]);
   LabelInfo2->setShowHint(true);
   LabelInfo2->setCursor(Qt::PointingHandCursor);
-  fuente(LabelInfo2, 14);
-  fuente(LabelExplica1, 9);
-  fuente(LabelExplica2, 9);
+  PonerLetra(LabelInfo2, {FuenteRotulos, 14, false});
+  for (platform::Label* l : {LabelExplica1, LabelExplica2}) PonerLetra(l, {FuenteRotulos, 9, false});
   LabelInfo2->setAutoSize(true);
   LabelVerde->setAutoSize(true);
 

@@ -183,41 +183,28 @@ void TFIniPro::conectar() {
 // ---------------------------------------------------------------------------
 
 void TFIniPro::estilos() {
-  using namespace platform;
-  for (QWidget* w : cliente()->findChildren<QWidget*>()) {
-    if (auto* b = qobject_cast<GradientButton*>(w)) {
-      // The house look, 35 high, at the button's designed place and width.
-      const QPoint sitio = b->pos();
-      EstiloBotonDegradado(b, 8);
-      b->setGeometry(sitio.x(), sitio.y(), b->width(), kAltoBoton);
-      ajustarTexto(b);
-    } else if (auto* l = qobject_cast<Label*>(w)) {
-      l->setFont(FuenteDe(FuenteRotulos, 9));
-    } else if (auto* p = qobject_cast<Panel*>(w)) {
-      p->setFont(FuenteDe(FuenteRotulos, 9, true));
-      p->setColor(tcolor(ColorAzulClaro));
-    } else if (auto* lb = qobject_cast<ListBox*>(w)) {
-      lb->setFont(FuenteDe(FuenteTexto, 9));
-      lb->setColor(tcolor(ColorCrema));
-    } else if (auto* g = qobject_cast<StringGrid*>(w)) {
-      g->setFont(FuenteDe(FuenteTexto, 9));
-      g->setColor(tcolor(ColorCrema));
-    }
-  }
-  QFont negrita = Labeltitulo->font();
-  negrita.setBold(true);
-  Labeltitulo->setFont(negrita);
-  PonerPuntos(LabelFPIp1, 22);
-  PonerPuntos(LabelAno, 22);
+  const Letra rotulos{FuenteRotulos, 9, false};
+  const Letra texto{FuenteTexto, 9, false};
+  EstilarVentana(cliente(), {.puntosDegradado = 8,
+                             .altoDegradado = kAltoBoton,
+                             .rotulo = rotulos,
+                             .panel = {FuenteRotulos, 9, true},
+                             .colorPanel = ColorAzulClaro,
+                             .lista = texto,
+                             .colorLista = ColorCrema,
+                             .rejilla = texto,
+                             .colorRejilla = ColorCrema});
+  for (platform::GradientButton* b : {BotLug, BotRetrocederFP, BotRequisitos, BotAsig, BotTra, BotImprimir})
+    ajustarTexto(b);
+  PonerLetra(Labeltitulo, {.negrita = true});
+  PonerLetra(LabelFPIp1, {.puntos = 22});
+  PonerLetra(LabelAno, {.puntos = 22});
   LabelFPIp1->setFontColor(tcolor(ColorMarino));
   Labeltitulo->setFontColor(tcolor(ColorGranate));
   LabelAno->setFontColor(tcolor(ColorMarino));
   for (platform::Panel* p : {PanelSelTit0, PanelSelTit, PanelCarSel}) p->setFontColor(tcolor(ColorGranate));
   // The map label keeps its own small bold face.
-  QFont f(FuenteRotulos);
-  f.setPixelSize(11);
-  f.setBold(true);
-  PanelMapa->setFont(f);
+  PanelMapa->setFont(FuentePixeles(FuenteRotulos, 11, true));
 }
 
 void TFIniPro::FormCreate() {

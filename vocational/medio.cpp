@@ -267,34 +267,18 @@ void TForm3::conectar() {
 // ---------------------------------------------------------------------------
 
 void TForm3::estilos() {
-  using namespace platform;
-  for (QWidget* w : cliente()->findChildren<QWidget*>()) {
-    if (auto* b = qobject_cast<GradientButton*>(w)) {
-      // The house look, at the window's own button sizes.
-      const QRect g = b->geometry();
-      EstiloBotonDegradado(b, 8);
-      b->setGeometry(g);
-    } else if (qobject_cast<Label*>(w)) {
-      w->setFont(FuenteDe(FuenteRotulos, 10));
-    } else if (qobject_cast<QPushButton*>(w)) {
-      w->setFont(FuenteDe(FuenteRotulos, 10));
-      w->setCursor(Qt::PointingHandCursor);
-    } else if (auto* p = qobject_cast<Panel*>(w)) {
-      p->setFont(FuenteDe(FuenteRotulos, 10));
-      p->setColor(tcolor(ColorAzulClaro));
-    } else if (auto* l = qobject_cast<ListBox*>(w)) {
-      l->setFont(FuenteDe(FuenteRotulos, 10));
-      l->setColor(tcolor(ColorCrema));
-    } else if (auto* g = qobject_cast<StringGrid*>(w)) {
-      g->setFont(FuenteDe(FuenteTexto, 10));
-      g->setColor(tcolor(ColorCrema));
-    }
-  }
+  const Letra rotulos{FuenteRotulos, 10, false};
+  EstilarVentana(cliente(), {.puntosDegradado = 8,
+                             .boton = rotulos,
+                             .rotulo = rotulos,
+                             .panel = rotulos,
+                             .colorPanel = ColorAzulClaro,
+                             .lista = rotulos,
+                             .colorLista = ColorCrema,
+                             .rejilla = {FuenteTexto, 10, false},
+                             .colorRejilla = ColorCrema});
   // The map label keeps its own small bold face.
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  f.setBold(true);
-  PanelMapa->setFont(f);
+  PanelMapa->setFont(FuentePixeles(QStringLiteral("Arial"), 11, true));
 }
 
 void TForm3::FormCreate() {
@@ -310,18 +294,18 @@ void TForm3::FormCreate() {
   if (CentrarVentanas) centrar();
 
   estilos();
-  PonerPuntos(Labeltitulo, 12);
-  PonerPuntos(ListTit, 10);
-  PonerPuntos(LabelSelCom1, 9);
-  PonerPuntos(LabelSelCom2, 9);
-  PonerPuntos(LabAyuGM, 12);
+  PonerLetra(Labeltitulo, {.puntos = 12});
+  PonerLetra(ListTit, {.puntos = 10});
+  PonerLetra(LabelSelCom1, {.puntos = 9});
+  PonerLetra(LabelSelCom2, {.puntos = 9});
+  PonerLetra(LabAyuGM, {.puntos = 12});
   ListPreFam->resize(ListPreFam->width(), 301);
-  for (platform::Label* l : {LabelFPGM, LabelFPGM1}) PonerPuntos(l, 15);
-  for (platform::Label* l : {LabelFP, LabelFP1}) PonerPuntos(l, 31);
+  for (platform::Label* l : {LabelFPGM, LabelFPGM1}) PonerLetra(l, {.puntos = 15});
+  for (platform::Label* l : {LabelFP, LabelFP1}) PonerLetra(l, {.puntos = 31});
   listSelFP->setScrollWidth(400);
   ListGM->setScrollWidth(500);
-  PonerPuntos(ListGM, 11);
-  PonerPuntos(ListGM2, 11);
+  PonerLetra(ListGM, {.puntos = 11});
+  PonerLetra(ListGM2, {.puntos = 11});
 
   CargarGruposFamiliasGM();
 

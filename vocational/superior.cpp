@@ -42,11 +42,7 @@ namespace {
 constexpr int kSangriaFilas = 20;
 constexpr int kSangriaLista = 4;
 
-QFont fuentePixeles(int pixeles) {
-  QFont f(FuenteRotulos);
-  f.setPixelSize(pixeles);
-  return f;
-}
+QFont fuentePixeles(int pixeles) { return FuentePixeles(FuenteRotulos, pixeles); }
 
 }  // namespace
 
@@ -290,10 +286,10 @@ void TForm8::FormCreate() {
   estilos();
 
   // Single settings and pictures.
-  PonerPuntos(Labeltitulo, 10);
-  PonerPuntos(LabelSelCom1, 9);
-  PonerPuntos(LabelSelCom2, 9);
-  PonerPuntos(PanelMapa, 8);
+  PonerLetra(Labeltitulo, {.puntos = 10});
+  PonerLetra(LabelSelCom1, {.puntos = 9});
+  PonerLetra(LabelSelCom2, {.puntos = 9});
+  PonerLetra(PanelMapa, {.puntos = 8});
   if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
   if (ImagenMapaC.reservado()) mapac->setPicture(*ImagenMapaC);
   if (ImagenMapaM.reservado()) mapam->setPicture(*ImagenMapaM);
@@ -306,7 +302,7 @@ void TForm8::FormCreate() {
   LabelFP0->setFontColor(tcolor(ColorMarino));
   LabelFP1->setFontColor(tcolor(ColorBlanco));
   for (platform::Label* l : {LabelFP0, LabelFP1}) {
-    PonerPuntos(l, 31);
+    PonerLetra(l, {.puntos = 31});
     l->setCaption(txt[513]);
   }
 
@@ -334,7 +330,7 @@ void TForm8::FormCreate() {
   labelCentro->setFontColor(tcolor(ColorMarino));
   labelCentro1->setFontColor(tcolor(ColorBlanco));
   for (platform::Label* l : {labelCentro, labelCentro1}) {
-    PonerPuntos(l, 15);
+    PonerLetra(l, {.puntos = 15});
     l->setCaption(TrimRightPas(NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso));
   }
 
@@ -353,27 +349,19 @@ void TForm8::FormCreate() {
 
 // The look of every component by its kind.
 void TForm8::estilos() {
-  using namespace platform;
-  for (QObject* o : findChildren<QObject*>()) {
-    if (auto* b = qobject_cast<GradientButton*>(o)) {
-      EstiloBotonDegradado(b, 8);
-    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
-      b->setFont(FuenteDe(FuenteRotulos, 10));
-      b->setCursor(Qt::PointingHandCursor);
-    } else if (auto* l = qobject_cast<Label*>(o)) {
-      l->setFont(FuenteDe(FuenteRotulos, 10));
-    } else if (auto* p = qobject_cast<Panel*>(o)) {
-      // The caption panels keep their designed pixel sizes.
-      if (p != PanelCarSel && p != PanelSelTit) p->setFont(FuenteDe(FuenteRotulos, 10));
-      p->setColor(tcolor(ColorAzulClaro));
-    } else if (auto* lb = qobject_cast<ListBox*>(o)) {
-      lb->setFont(FuenteDe(FuenteTexto, 10));
-      lb->setColor(tcolor(ColorCrema));
-    } else if (auto* g = qobject_cast<StringGrid*>(o)) {
-      g->setFont(FuenteDe(FuenteTexto, 10));
-      g->setColor(tcolor(ColorCrema));
-    }
-  }
+  const Letra rotulos{FuenteRotulos, 10, false};
+  const Letra texto{FuenteTexto, 10, false};
+  // The caption panels keep their designed pixel sizes.
+  EstilarVentana(this, {.puntosDegradado = 8,
+                        .boton = rotulos,
+                        .rotulo = rotulos,
+                        .panel = rotulos,
+                        .colorPanel = ColorAzulClaro,
+                        .lista = texto,
+                        .colorLista = ColorCrema,
+                        .rejilla = texto,
+                        .colorRejilla = ColorCrema,
+                        .aparte = {PanelCarSel, PanelSelTit}});
 }
 
 // ---------------------------------------------------------------------------

@@ -8,7 +8,14 @@
 
 #include "data/enlace.h"
 #include "platform/canvas.h"
+#include "platform/checklistbox.h"
+#include "platform/gradientbutton.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
 #include "platform/picturebox.h"
+#include "platform/stringgrid.h"
+#include "platform/treeview.h"
 
 TEST(Aspecto, TablaDeColores) {
   ReiniciarEstadoCompartido();
@@ -116,11 +123,101 @@ TEST(Aspecto, GanchosSinEfecto) {
 TEST(Aspecto, PuntosSobreLaFuenteDelComponente) {
   QWidget w;
   w.setFont(FuenteDe(QStringLiteral("Arial"), 9, true));
-  PonerPuntos(&w, 15);
+  PonerLetra(&w, {.puntos = 15});
   EXPECT_EQ(w.font().pointSize(), 15);
   EXPECT_TRUE(w.font().bold());
   EXPECT_EQ(w.font().family(), QStringLiteral("Arial"));
   EXPECT_FALSE(FuenteDe(QStringLiteral("Arial"), 9).bold());
+}
+
+// What a Letra leaves out stays as the component has it: its size, its weight, its family.
+TEST(Aspecto, UnaLetraSoloCambiaLoQueDice) {
+  QWidget w;
+  w.setFont(FuenteDe(QStringLiteral("Arial"), 9, true));
+  PonerLetra(&w, {.familia = QStringLiteral("Courier New"), .negrita = false});
+  EXPECT_EQ(w.font().pointSize(), 9);
+  EXPECT_FALSE(w.font().bold());
+  EXPECT_EQ(w.font().family(), QStringLiteral("Courier New"));
+  const QFont pixeles = FuentePixeles(QStringLiteral("Arial"), 11, true);
+  EXPECT_EQ(pixeles.pixelSize(), 11);
+  EXPECT_TRUE(pixeles.bold());
+}
+
+// A gradient button takes the house look at its designed size, whatever its height.
+TEST(Aspecto, ElBotonDegradadoConservaSuTamano) {
+  for (const QSize diseno : {QSize(240, 33), QSize(240, 32), QSize(209, 40), QSize(260, 30)}) {
+    platform::GradientButton b;
+    b.resize(diseno);
+    EstiloBotonDegradado(&b, 10);
+    EXPECT_EQ(b.size(), diseno);
+    ASSERT_TRUE(b.normal.fuente.has_value());
+    EXPECT_EQ(b.normal.fuente->pointSize(), 10);
+    EXPECT_EQ(b.cursor().shape(), Qt::PointingHandCursor);
+  }
+}
+
+// A window's description styles each class as it says, check lists as lists; a class it
+// leaves out, and a component it leaves apart, keeps its font.
+TEST(Aspecto, EstilarVentanaPorClase) {
+  QWidget ventana;
+  ventana.setFont(FuenteDe(QStringLiteral("Arial"), 7));
+  auto* panel = new platform::Panel(&ventana);
+  auto* rotulo = new platform::Label(panel);
+  auto* lista = new platform::ListBox(panel);
+  auto* casillas = new platform::CheckListBox(&ventana);
+  auto* rejilla = new platform::StringGrid(&ventana);
+  auto* arbol = new platform::TreeView(&ventana);
+  auto* boton = new QPushButton(&ventana);
+  auto* aparte = new QPushButton(&ventana);
+  auto* degradado = new platform::GradientButton(&ventana);
+  degradado->resize(90, 40);
+
+  EstilarVentana(&ventana, {.puntosDegradado = 9,
+                            .altoDegradado = 35,
+                            .boton = {QStringLiteral("Courier New"), 11, true},
+                            .rotulo = {QStringLiteral("Courier New"), 12},
+                            .tintaRotulo = ColorMarino,
+                            .rotuloTransparente = true,
+                            .colorPanel = ColorAzulClaro,
+                            .lista = {.puntos = 13},
+                            .colorLista = ColorCrema,
+                            .anchoScrollLista = 300,
+                            .colorRejilla = ColorCrema,
+                            .arbol = {.negrita = true},
+                            .aparte = {aparte}});
+
+  EXPECT_EQ(boton->font().pointSize(), 11);
+  EXPECT_TRUE(boton->font().bold());
+  EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(aparte->font().pointSize(), 7);                      // its font stays
+  EXPECT_EQ(aparte->cursor().shape(), Qt::PointingHandCursor);  // the rest is done
+  EXPECT_EQ(rotulo->font().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(rotulo->font().pointSize(), 12);
+  EXPECT_EQ(rotulo->fontColor(), platform::tcolor(ColorMarino));
+  EXPECT_TRUE(rotulo->transparent());
+  EXPECT_EQ(panel->color(), platform::tcolor(ColorAzulClaro));
+  EXPECT_EQ(panel->font().pointSize(), 7);  // no panel font given
+  for (platform::ListBox* l : {lista, static_cast<platform::ListBox*>(casillas)}) {
+    EXPECT_EQ(l->font().pointSize(), 13);
+    EXPECT_EQ(l->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(l->color(), platform::tcolor(ColorCrema));
+    EXPECT_EQ(l->scrollWidth(), 300);
+  }
+  EXPECT_EQ(rejilla->font().pointSize(), 7);
+  EXPECT_EQ(rejilla->color(), platform::tcolor(ColorCrema));
+  EXPECT_TRUE(arbol->font().bold());
+  EXPECT_EQ(arbol->font().pointSize(), 7);
+  EXPECT_EQ(degradado->size(), QSize(90, 35));
+  EXPECT_EQ(degradado->normal.fuente->pointSize(), 9);
+
+  // Without points the gradient buttons are left as they are.
+  platform::GradientButton suelto(&ventana);
+  suelto.resize(90, 40);
+  EstilarVentana(&ventana, {.rotulo = {.puntos = 8}});
+  EXPECT_FALSE(suelto.normal.fuente.has_value());
+  EXPECT_EQ(suelto.size(), QSize(90, 40));
+  EXPECT_EQ(rotulo->font().pointSize(), 8);
+  EXPECT_EQ(rotulo->font().family(), QStringLiteral("Courier New"));
 }
 
 // A caption wider than its button is shrunk until it fits, in every language's wording of
