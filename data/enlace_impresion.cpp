@@ -320,6 +320,13 @@ bool EjecutarDialogoImpresion() {
   return true;
 }
 
+bool Imprimir(const Impreso& impreso, Dialogo dialogo) {
+  const bool preguntar = dialogo == Dialogo::Siempre || !platform::servicios().hayImpresora();
+  if (preguntar && !EjecutarDialogoImpresion()) return false;
+  if (impreso.columnas) return ImprimirColumnas(impreso.buffer, impreso.lineas, impreso.monospaced);
+  return ImprimirTexto(impreso.buffer, impreso.lineas, impreso.monospaced, impreso.puntos);
+}
+
 void FijarDestinoImpresion(platform::PrintTarget* destino) { destinoInstalado = destino; }
 
 platform::PrintTarget& DestinoImpresion() { return destinoInstalado ? *destinoInstalado : destinoImpresora(); }

@@ -4,8 +4,8 @@
 //
 // A window writes the document title into line 0 of a print buffer and its lines into
 // 1..n (AnadirLineaImpresion keeps within the buffer), marks bold lines (MarcarNegrita),
-// asks EjecutarDialogoImpresion and, when it says yes, calls ImprimirTexto (one portrait
-// column) or ImprimirColumnas (three landscape columns for long lists).
+// and hands the buffer to Imprimir, which asks where the printout goes and prints it in
+// one portrait column (ImprimirTexto) or three landscape columns (ImprimirColumnas).
 
 #include <QString>
 
@@ -44,10 +44,37 @@ bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size);
 // under 75 lines, one monospaced portrait column at size 10 (ImprimirTexto).
 bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced);
 
-// The print dialog of the windows. With a printer installed: the system's print dialog
-// over the program's printer. With none: says so and offers to save the printout as a
-// PDF document, asking for its name. True when the next printout has somewhere to go.
+// The print dialog. With a printer installed: the system's print dialog over the
+// program's printer. With none: says so and offers to save the printout as a PDF
+// document, asking for its name. True when the next printout has somewhere to go.
 bool EjecutarDialogoImpresion();
+
+// What a print button prints: lines 1..lineas of a print buffer under its title line 0,
+// in one portrait column at `puntos` points or in three landscape columns.
+struct Impreso {
+  tipoarrayI& buffer;
+  int lineas;
+  bool monospaced;
+  int puntos = 10;
+  bool columnas = false;
+
+  static Impreso Columna(tipoarrayI& buffer, int lineas, bool monospaced, int puntos) {
+    return {buffer, lineas, monospaced, puntos, false};
+  }
+  static Impreso Columnas(tipoarrayI& buffer, int lineas, bool monospaced) {
+    return {buffer, lineas, monospaced, 10, true};
+  }
+};
+
+// When the print dialog is asked: before every printout, or only without a printer (the
+// further document of one printout: with a printer it goes where the one before went; as
+// a PDF it gets a file of its own).
+enum class Dialogo { Siempre, SoloSinImpresora };
+
+// The one call of a print button: the print dialog (EjecutarDialogoImpresion), then the
+// printout on the print target. True when it was printed; false when the pupil gave it
+// nowhere to go, or it could not be printed and the pupil has been told why.
+bool Imprimir(const Impreso& impreso, Dialogo dialogo = Dialogo::Siempre);
 
 // Where the print routines draw: the program's printer unless another target has been
 // installed (tests install a recording target or a PDF file). Not owned; nullptr goes

@@ -80,6 +80,16 @@ TForm1::TForm1() {
 }
 
 void TForm1::crearComponentes() {
+  crearFondo();
+  crearPanelesMenu();
+  crearPanelMapa();
+  crearPanelBuscador();
+  crearPanelPaginas();
+  crearPanelAnimacion();
+  crearComponentesSinLugar();
+}
+
+void TForm1::crearFondo() {
   using namespace platform;
   QWidget* c = cliente();
 
@@ -94,8 +104,10 @@ void TForm1::crearComponentes() {
   labelCentro1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   labelCentro = crear<Label>(Panelinicio, "labelCentro", 12, 720, 1000, 30);
   labelCentro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
 
-  // Module menu and its drop-down panels.
+void TForm1::crearPanelesMenu() {
+  using namespace platform;
   PanelMenu = crear<Panel>(Panelinicio, "PanelMenu", 74, 60, 300, 300);
   PanelMenu->hide();
   BotMenuGrados = crear<GradientButton>(PanelMenu, "BotMenuGrados", 20, 16, 260, 30);
@@ -120,8 +132,10 @@ void TForm1::crearComponentes() {
   BotMusica = crear<GradientButton>(PanelMenu4, "BotMusica", 10, 49, 237, 30);
   BotDanza = crear<GradientButton>(PanelMenu4, "BotDanza", 10, 88, 237, 30);
   BotDramatico = crear<GradientButton>(PanelMenu4, "BotDramatico", 10, 127, 237, 30);
+}
 
-  // Region map and the lists beside it.
+void TForm1::crearPanelMapa() {
+  using namespace platform;
   PanelEstrellas = crear<Panel>(Panelinicio, "PanelEstrellas", 70, 76, 281, 196);
   PanelEstrellas->hide();
   mapa = crear<PictureBox>(PanelEstrellas, "mapa", 0, 0, 281, 196);
@@ -141,8 +155,10 @@ void TForm1::crearComponentes() {
   BotImprimir = crear<QPushButton>(Panelinicio, "BotImprimir", 258, 358, 105, 35);
   BotImprimir->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 16, true));
   BotImprimir->hide();
+}
 
-  // Degree finder.
+void TForm1::crearPanelBuscador() {
+  using namespace platform;
   PanelTree = crear<Panel>(Panelinicio, "PanelTree", 20, 60, 412, 650);
   PanelTree->hide();
   ComboAgru = crear<QComboBox>(PanelTree, "ComboAgru", 6, 8, 306, 28);
@@ -170,8 +186,10 @@ void TForm1::crearComponentes() {
   EditBusTit = crear<QLineEdit>(PanelTree, "EditBusTit", 8, 602, 300, 26);
   BitBusTit = crear<QPushButton>(PanelTree, "BitBusTit", 314, 601, 40, 28);
   BitBusTit->setIcon(IconoLupa());
+}
 
-  // Page area.
+void TForm1::crearPanelPaginas() {
+  using namespace platform;
   PanelSelTit = crear<Panel>(Panelinicio, "PanelSelTit", 444, 80, 566, 30);
   PanelSelTit->hide();
   PanelCarSel = crear<Panel>(Panelinicio, "PanelCarSel", 444, 52, 566, 24);
@@ -222,14 +240,19 @@ void TForm1::crearComponentes() {
   // Under a university's list of degrees, where the page buttons stand on a degree's pages.
   BotIntUni = crear<QPushButton>(PanelSel, "BotIntUni", 98, 420, 230, 30);
   BotIntUni->hide();
+}
 
-  // Animation screen of the degree diagram (its contents belong to the animation).
+void TForm1::crearPanelAnimacion() {
+  using namespace platform;
   PanelGradosT = crear<Panel>(Panelinicio, "PanelGradosT", 0, 0, 1024, 768);
   PanelGradosT->hide();
   PanelGrado = crear<Panel>(PanelGradosT, "PanelGrado", 374, 86, 609, 489);
   LabelG4 = crear<Label>(PanelGrado, "LabelG4", 60, 320, 300, 18);
   crearAnimacion();
+}
 
+void TForm1::crearComponentesSinLugar() {
+  using namespace platform;
   TimerSlide = new platform::Timer(this, "TimerSlide", 30);
   // The animation's covers and sentence take a step each screen frame: at a 10 ms pace a
   // sentence would be whole before a pupil saw it grow.

@@ -309,7 +309,15 @@ class TForm1 : public platform::FormBase {
   void FormClose(platform::CloseAction& Action) override;
 
  private:
+  // The components, one builder a panel, in the order they stack.
   void crearComponentes();
+  void crearFondo();          // Panelinicio: the background, its frame strips, the centre's name
+  void crearPanelesMenu();    // the module menu and its two drop-down panels
+  void crearPanelMapa();      // the region map and the list and buttons beside it
+  void crearPanelBuscador();  // the degree finder
+  void crearPanelPaginas();   // the page area: its title bars, the page panel and its buttons
+  void crearPanelAnimacion(); // the degree diagram's animation screen (its contents: crearAnimacion)
+  void crearComponentesSinLugar();  // the timers and image strips
   void conectar();
   void estilos();
   void mostrarArbol(const QVector<NodoArbolGrados>& nodos);

@@ -106,10 +106,8 @@ void TForm1::parejasDeDoble(int fila) {
     (*BufferImpresion)[0] = txt[242] + QStringLiteral(": ") + (*NombresCarreras)[d];
     int n = 0;
     for (const QString& l : lineas) AnadirLineaImpresion(*BufferImpresion, n, l);
-    if (EjecutarDialogoImpresion()) {
-      ImprimirTexto(*BufferImpresion, n, false, 10);
-      ModoImpresion = 0;
-    }
+    Imprimir(Impreso::Columna(*BufferImpresion, n, false, 10));
+    ModoImpresion = 0;
     return;
   }
   DeslizarPanel(this, PanelSel, 0);

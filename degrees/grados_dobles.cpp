@@ -130,7 +130,7 @@ void TForm1::BotMasterClick(QObject*) {
   // An empty page prints nothing.
   if (ModoImpresion && !pagina.lineas.isEmpty()) {
     LineasImpresion = LlenarImpresion(txt[551], pagina.lineas);
-    if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion, LineasImpresion, true, 10);
+    Imprimir(Impreso::Columna(*BufferImpresion, LineasImpresion, true, 10));
   }
   ModoImpresion = 0;
   BotRetroceder->show();
@@ -163,7 +163,7 @@ void TForm1::ImprimirLista(int imprimir) {
   if (imprimir) {
     if (lineas.isEmpty()) return;
     const int n = LlenarImpresion(txt[290] + QStringLiteral(": ") + (*OtrosEstudios)[CarreraActual], lineas);
-    if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion, n, true, 10);
+    Imprimir(Impreso::Columna(*BufferImpresion, n, true, 10));
     return;
   }
   ListSel->show();

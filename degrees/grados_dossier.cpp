@@ -67,7 +67,7 @@ void TForm1::BotImprimirNClick(QObject*) {
     ListSel->setTopIndex(0);
     negritasPorGuion(i);
     LineasImpresion = i;
-    if (EjecutarDialogoImpresion()) ImprimirColumnas(*BufferImpresion, i, false);
+    Imprimir(Impreso::Columnas(*BufferImpresion, i, false));
     return;
   }
 
@@ -97,7 +97,7 @@ void TForm1::BotImprimirNClick(QObject*) {
   NumLineasNegrita = 4;
   // The universities' marks stand in a column made of blanks: a letter of one width keeps
   // them in line, however long the dossier.
-  if (EjecutarDialogoImpresion()) ImprimirColumnas(*BufferImpresion, LineasImpresion, true);
+  Imprimir(Impreso::Columnas(*BufferImpresion, LineasImpresion, true));
 }
 
 // ---------------------------------------------------------------------------
@@ -155,8 +155,6 @@ void TForm1::BotImprimirClick(QObject*) {
     if (!AnadirLineaImpresion(*BufferImpresion, i, linea)) break;
     if (linea.startsWith(QLatin1Char('-')) || linea.startsWith(QLatin1String("   "))) MarcarNegrita(i);
   }
-  if (EjecutarDialogoImpresion()) {
-    ImprimirTexto(*BufferImpresion, i, true, 10);
-    ModoImpresion = 0;
-  }
+  Imprimir(Impreso::Columna(*BufferImpresion, i, true, 10));
+  ModoImpresion = 0;
 }

@@ -53,6 +53,15 @@ TFormCon::TFormCon() {
 }
 
 void TFormCon::crearComponentes() {
+  crearFondo();
+  crearPanelMenu();
+  crearPanelListas();
+  crearPanelAyuda();
+  crearNombreCentro();
+  crearComponentesSinLugar();
+}
+
+void TFormCon::crearFondo() {
   using namespace platform;
   QWidget* c = cliente();
 
@@ -64,12 +73,22 @@ void TFormCon::crearComponentes() {
   degradecon->setMouseTracking(true);
   // The frame strips stay in front of the background that fills the window.
   for (PictureBox* t : {TilArr, TilIzqC, TilDerC}) t->raise();
+}
+
+void TFormCon::crearPanelMenu() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelMenuCon = crear<Panel>(c, "PanelMenuCon", 72, 80, 281, 200);
   Menucua = crear<GradientButton>(PanelMenuCon, "Menucua", 20, 24, 240, 33);
   MenuGus = crear<GradientButton>(PanelMenuCon, "MenuGus", 20, 67, 240, 33);
   MenuMedia = crear<GradientButton>(PanelMenuCon, "MenuMedia", 20, 110, 240, 33);
   MenuRetroCon = crear<GradientButton>(PanelMenuCon, "MenuRetroCon", 20, 153, 240, 33);
+}
+
+void TFormCon::crearPanelListas() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelListCon = crear<Panel>(c, "PanelListCon", 422, 92, 499, 509);
   PanelListCon->setMouseTracking(true);
@@ -113,6 +132,11 @@ void TFormCon::crearComponentes() {
   for (QPushButton* b : {VerResul, ImpResul, grabar, revisa, acabarCua}) b->hide();
   LabelAviso = crear<Panel>(PanelListCon, "LabelAviso", 180, 104, 222, 17);
   LabelAviso->hide();
+}
+
+void TFormCon::crearPanelAyuda() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   payuda = crear<Panel>(c, "payuda", 72, 398, 289, 225);
   payuda->hide();
@@ -123,6 +147,11 @@ void TFormCon::crearComponentes() {
   for (int i = 0; i < 8; ++i) *ayudas[i] = crear<Label>(payuda, nombresAyuda[i], 92, yAyuda[i], 192, 22);
   chica = crear<PictureBox>(payuda, "chica", 0, 80, 73, 137);
   chica->setTransparent(true);
+}
+
+void TFormCon::crearNombreCentro() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   labelCentro1 = crear<Label>(c, "labelCentro1", 100, 630, 800, 40);
   labelCentro = crear<Label>(c, "labelCentro", 102, 632, 800, 40);
@@ -130,7 +159,10 @@ void TFormCon::crearComponentes() {
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setTransparent(true);
   }
+}
 
+void TFormCon::crearComponentesSinLugar() {
+  using namespace platform;
   TimerAyuda = new Timer(this, "TimerAyuda", 200);
   ImageListIconos = new ImageStrip(30, 30, this);
   ImageListIconos->setObjectName(QStringLiteral("ImageListIconos"));

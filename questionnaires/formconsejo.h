@@ -126,7 +126,14 @@ class TFormCon : public platform::FormBase {
   bool FormKeyDown(int key, Qt::KeyboardModifiers mods) override;
 
  private:
+  // The components, one builder a panel, in the order they stack.
   void crearComponentes();
+  void crearFondo();         // the background and its frame strips
+  void crearPanelMenu();     // the questionnaire's menu
+  void crearPanelListas();   // the work panel: the questionnaires, the results, their buttons
+  void crearPanelAyuda();    // the help panel with the figure
+  void crearNombreCentro();  // the centre's name and its shadow
+  void crearComponentesSinLugar();  // the help timer and the picture strips
   void conectar();
   void estilos();
   void abrirLista(bool cualidades);

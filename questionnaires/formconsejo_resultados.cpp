@@ -158,7 +158,7 @@ void TFormCon::InformeConsejo(Byte& cancelado) {
   if (imprimir) {
     // Nothing printed (no printer, the dialog or the document refused) is a cancel: no
     // group lists and no "printed" help.
-    if (!EjecutarDialogoImpresion() || !ImprimirTexto(*BufferImpresion, LineasImpresion, true, 12)) {
+    if (!Imprimir(Impreso::Columna(*BufferImpresion, LineasImpresion, true, 12))) {
       cancelado = 1;
       return;
     }
@@ -171,11 +171,8 @@ void TFormCon::InformeConsejo(Byte& cancelado) {
   for (int& l : negritas) l += desde;
   marcarNegritas(negritas);
   if (!imprimir) return;
-  platform::Services& s = platform::servicios();
-  if (!s.preguntaSiNo(txt[274] + QStringLiteral(" ??"), QString())) return;
-  // Without a printer the first printout went to a PDF file: the second gets its own.
-  if (!s.hayImpresora() && !EjecutarDialogoImpresion()) return;
-  ImprimirColumnas(*BufferImpresion, LineasImpresion, false);
+  if (!platform::servicios().preguntaSiNo(txt[274] + QStringLiteral(" ??"), QString())) return;
+  Imprimir(Impreso::Columnas(*BufferImpresion, LineasImpresion, false), Dialogo::SoloSinImpresora);
 }
 
 void TFormCon::ImpResulClick(QObject*) {

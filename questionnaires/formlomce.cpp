@@ -177,6 +177,14 @@ TFlomce::TFlomce() {
 }
 
 void TFlomce::crearComponentes() {
+  crearColumnaIzquierda();
+  crearComponentesSinLugar();
+  crearDiagrama();
+  crearFlechas();
+  crearPanelEx();
+}
+
+void TFlomce::crearColumnaIzquierda() {
   using namespace platform;
   QWidget* c = cliente();
 
@@ -190,9 +198,18 @@ void TFlomce::crearComponentes() {
   ListExplica = crear<ListBox>(c, "ListExplica", 0, 360, 264, 201);
   ListExplica->setItemHeight(20);
   ListExplica->setOwnerDraw(true);
+}
+
+void TFlomce::crearComponentesSinLugar() {
+  using namespace platform;
   TimerPar = new Timer(this, "TimerPar", 500, true);
   Timerfle = new Timer(this, "Timerfle", 300, true);
   TimerSlide = new Timer(this, "TimerSlide", 30);
+}
+
+void TFlomce::crearDiagrama() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   Paneliti = crear<Panel>(c, "Paneliti", 1024 - 761, 0, 761, 768);
   Paneliti->setBevel(false);
@@ -243,7 +260,10 @@ void TFlomce::crearComponentes() {
   Label29 = crear<EtiquetaVertical>(Paneliti, "Label29", 8, 330, 20, 110);
   Label30 = crear<EtiquetaVertical>(Paneliti, "Label30", 8, 82, 20, 110);
   for (Label* l : {LabelMej1, LabelMej2, LabelFPB1, LabelFPB2}) l->hide();
+}
 
+void TFlomce::crearFlechas() {
+  using namespace platform;
   QPushButton** miembros[kFlechas] = {
       &BitESO1, &BitESO2,  &BitESO3,    &BitESO4,    &BitMej1,     &BitMej2, &BitBas1, &BitBas2, &BitBas3, &BitBas4,
       &BitBas5, &BitFleESO1, &BitFleESO2, &BitFleDejar, &BitGM1,    &BitGM2,  &BitFleFP, &BitFleGM, &BitEva1, &BitEva2,
@@ -257,6 +277,10 @@ void TFlomce::crearComponentes() {
     Flecha[n]->hide();
   }
   BitImplanta = crear<QPushButton>(Paneliti, "BitImplanta", 536, 2, 216, 38);
+}
+
+void TFlomce::crearPanelEx() {
+  using namespace platform;
   PanelEx = crear<Panel>(Paneliti, "PanelEx", 192, 216, 387, kAltoPanelEx);
   PanelEx->hide();
   ListBit = crear<ListBox>(PanelEx, "ListBit", 0, 1, 383, 226);

@@ -143,7 +143,13 @@ class TFlomce : public platform::FormBase {
   void FormClose(platform::CloseAction& Action) override;
 
  private:
+  // The components, one builder a panel, in the order they stack.
   void crearComponentes();
+  void crearColumnaIzquierda();  // the background, the titles, the arrows and the explanation list
+  void crearComponentesSinLugar();  // the timers
+  void crearDiagrama();  // the diagram panel: its blocks, walls and captions
+  void crearFlechas();   // the diagram's arrow buttons and the calendar button
+  void crearPanelEx();   // the explanation panel over the diagram: its list and calendar
   void conectar();
   void estilos();
   void volverAItinerarios();

@@ -115,14 +115,14 @@ void TForm2::BotImpTitMouseUp(QObject*) {
   B[0] = (*LineasTitulosGrupo)[1].str();
   B[1] = txt[190] + QString(13, QLatin1Char(' '));
   for (int k = 2; k <= n; ++k) B[k] = (*LineasTitulosGrupo)[k].str();
-  if (EjecutarDialogoImpresion()) ImprimirTexto(B, n, true, 10);
+  Imprimir(Impreso::Columna(B, n, true, 10));
 }
 
 void TForm2::ImpResulClick(QObject*) {
   if (!Programa().pedirNombreAlumno()) return;
   const int n = CopiarResultadosImpresion();
   if (n == 0) return;
-  if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion, n, true, 12);
+  Imprimir(Impreso::Columna(*BufferImpresion, n, true, 12));
 }
 
 void TForm2::grabarClick(QObject*) {

@@ -58,6 +58,16 @@ Tprofe::Tprofe() {
 }
 
 void Tprofe::crearComponentes() {
+  crearFondo();
+  crearCuestionario();
+  crearPanelFrase();
+  crearBotones();
+  crearPanelSeleccion();
+  crearPanelResultados();
+  crearComponentesSinLugar();
+}
+
+void Tprofe::crearFondo() {
   using namespace platform;
   QWidget* c = cliente();
 
@@ -67,12 +77,22 @@ void Tprofe::crearComponentes() {
   TilArr->setStretch(true);
   TilIzq = crear<PictureBox>(c, "TilIzq", 0, 0, 23, 768);
   TilDer = crear<PictureBox>(c, "TilDer", 1024 - 23, 0, 23, 768);
+}
+
+void Tprofe::crearCuestionario() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   ListCues = crear<ListBox>(c, "ListCues", 112, 72, 810, 512);
   ListCues->setOwnerDraw(true);
   ListCues->setItemHeight(30);
   ListCues->setSelectionMode(QAbstractItemView::MultiSelection);
   ListCues->hide();
+}
+
+void Tprofe::crearPanelFrase() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelFrase = crear<Panel>(c, "PanelFrase", 304, 224, 481, 217);
   PanelFrase->hide();
@@ -83,6 +103,11 @@ void Tprofe::crearComponentes() {
   ImageIcono = crear<PictureBox>(PanelFrase, "ImageIcono", 5, 50, 30, 30);
   BotSi = crear<QPushButton>(PanelFrase, "BotSi", 150, 150, 65, 33);
   BotNo = crear<QPushButton>(PanelFrase, "BotNo", 262, 150, 65, 33);
+}
+
+void Tprofe::crearBotones() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   BotFraRet = crear<QPushButton>(c, "BotFraRet", 373, 592, 42, 40);
   BotFraSig = crear<QPushButton>(c, "BotFraSig", 432, 592, 42, 40);
@@ -92,6 +117,11 @@ void Tprofe::crearComponentes() {
   BotAcabar = crear<QPushButton>(c, "BotAcabar", 504, 592, 73, 33);
   BotImp = crear<QPushButton>(c, "BotImp", 592, 592, 73, 33);
   BotImp->hide();
+}
+
+void Tprofe::crearPanelSeleccion() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelSelTit0 = crear<Panel>(c, "PanelSelTit0", 271, 187, 449, 24);
   PanelSelTit0->hide();
@@ -100,6 +130,11 @@ void Tprofe::crearComponentes() {
   ListSel->setSelectionMode(QAbstractItemView::MultiSelection);
   ListSel->setItemHeight(22);
   ListSel->hide();
+}
+
+void Tprofe::crearPanelResultados() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelResul = crear<Panel>(c, "PanelResul", 160, 104, 729, 473);
   PanelResul->setMouseTracking(true);
@@ -133,7 +168,10 @@ void Tprofe::crearComponentes() {
     l->setMouseTracking(true);
     l->viewport()->setMouseTracking(true);
   }
+}
 
+void Tprofe::crearComponentesSinLugar() {
+  using namespace platform;
   TimerFrase = new Timer(this, "TimerFrase", kIntervaloFrase);
   TimerAyu = new Timer(this, "TimerAyu", 50);
   TimerAyu0 = new Timer(this, "TimerAyu0", 50);

@@ -139,7 +139,15 @@ class Tprofe : public platform::FormBase {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // The components, one builder a panel, in the order they stack.
   void crearComponentes();
+  void crearFondo();            // the background and its frame strips
+  void crearCuestionario();     // the list of statements
+  void crearPanelFrase();       // one statement at a time, with its yes and no
+  void crearBotones();          // the statement arrows, finish and print
+  void crearPanelSeleccion();   // a round's short statements under its title bar
+  void crearPanelResultados();  // the results: professions, studies and activities
+  void crearComponentesSinLugar();  // the timers and the icon strip
   void conectar();
   void estilos();
   void plegarPanelFrase();

@@ -145,5 +145,5 @@ void Tprofe::BotImpClick(QObject*) {
   for (int i = 0; i < ListResulAct->count(); ++i) r.filasActividades << ListResulAct->itemText(i);
   r.mejorActividad = ActividadesOrdenadas.isEmpty() ? 0 : ActividadesOrdenadas.first();
   const int n = ConstruirImpresionProfesiones(r);
-  if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion, n, false, 12);
+  Imprimir(Impreso::Columna(*BufferImpresion, n, false, 12));
 }

@@ -86,18 +86,37 @@ TForm5::TForm5() {
 }
 
 void TForm5::crearComponentes() {
+  crearFondo();
+  crearPanelInicio();
+  crearPanelEso();
+  crearPanelBachi();
+  crearBotones();
+  crearComponentesSinLugar();
+  valoresDeDiseno();
+}
+
+void TForm5::crearFondo() {
   using platform::crear;
   QWidget* raiz = cliente();
 
   Fondo = crear<PictureBox>(raiz, "Fondo", QRect(0, 0, 1024, 768));
+}
 
-  // Start panel.
+void TForm5::crearPanelInicio() {
+  using platform::crear;
+  QWidget* raiz = cliente();
+
   PInicio = crear<Panel>(raiz, "PInicio", QRect(299, 143, 425, 481));
   TiledBitmap8 = crear<PictureBox>(PInicio, "TiledBitmap8", QRect(0, 0, 425, 481));
   Panel9 = crear<Panel>(PInicio, "Panel9", QRect(24, 24, 377, 250));
   Textoinicio = crear<Label>(Panel9, "Textoinicio", QRect(8, 57, 361, 200));
   Panel2 = crear<Panel>(PInicio, "Panel2", QRect(40, 330, 160, 110));
   Panel3 = crear<Panel>(PInicio, "Panel3", QRect(225, 330, 160, 110));
+}
+
+void TForm5::crearPanelEso() {
+  using platform::crear;
+  QWidget* raiz = cliente();
 
   // ESO path. The arrows sit right of their text labels; the helicopter starts at the text
   // panel's right edge and lands right of the arrows, just over its option buttons. The
@@ -130,8 +149,12 @@ void TForm5::crearComponentes() {
   PanelDiversifi = crear<Panel>(PanelEso, "PanelDiversifi", kLugarListaEso);
   ListBox1 = crear<ListBox>(PanelDiversifi, "ListBox1", PanelDiversifi->rect());
   BotCerrar = crear<QPushButton>(PanelDiversifi, "BotCerrar", QRect(208, 174, 68, 24));
+}
 
-  // Bachillerato path.
+void TForm5::crearPanelBachi() {
+  using platform::crear;
+  QWidget* raiz = cliente();
+
   PanelBachi = crear<Panel>(raiz, "PanelBachi", QRect(159, 97, 705, 513));
   Lb1 = crear<Label>(PanelBachi, "Lb1", QRect(8, 6, 689, 24));
   Pb = crear<Panel>(PanelBachi, "Pb", QRect(8, 36, 409, 345));
@@ -158,18 +181,27 @@ void TForm5::crearComponentes() {
   PanelFP2 = crear<Panel>(PanelBachi, "PanelFP2", QRect(kLugarListaBachi, QSize(300, 190)));
   ListFP2 = crear<ListBox>(PanelFP2, "ListFP2", QRect(0, 30, 300, 160));
   BotCerrar2 = crear<QPushButton>(PanelFP2, "BotCerrar2", QRect(228, 3, 68, 24));
+}
+
+void TForm5::crearBotones() {
+  using platform::crear;
+  QWidget* raiz = cliente();
 
   BotRetroAsis = crear<QPushButton>(raiz, "BotRetroAsis", QRect(872, 712, 130, 34));
   BotEso = crear<QPushButton>(raiz, "BotEso", QRect(299, 648, 180, 34));
   BotBachi = crear<QPushButton>(raiz, "BotBachi", QRect(544, 648, 180, 34));
+}
 
+void TForm5::crearComponentesSinLugar() {
   TimerComienzo = new platform::Timer(this, "TimerComienzo", 50);
   TimerMueTexFleESO = new platform::Timer(this, "TimerMueTexFleESO", 100);
   TimerMueTexFleBACHI = new platform::Timer(this, "TimerMueTexFleBACHI", 100);
   TimerMueTexBotBACHI = new platform::Timer(this, "TimerMueTexBotBACHI", 70);
   TimerVuela = new platform::Timer(this, "TimerVuela", 100);
   TimerVuela2 = new platform::Timer(this, "TimerVuela2", 100);
+}
 
+void TForm5::valoresDeDiseno() {
   // Design values by class: flat panels, labels wrapped and centred at the top, buttons
   // reached by tab only.
   for (Panel* p : findChildren<Panel*>()) p->setBevel(false);

@@ -161,7 +161,16 @@ class TForm5 : public platform::FormBase {
   void FormClose(platform::CloseAction& Action) override;
 
  private:
+  // The components, one builder a panel, in the order they stack, then the design values
+  // they share.
   void crearComponentes();
+  void crearFondo();
+  void crearPanelInicio();  // the start panel: the ESO and Bachillerato choices
+  void crearPanelEso();     // the ESO path: its arrow texts, helicopter, options and list
+  void crearPanelBachi();   // the Bachillerato path, laid out as the ESO one
+  void crearBotones();      // the back button and the two path buttons under the panels
+  void crearComponentesSinLugar();  // the timers
+  void valoresDeDiseno();   // by class and by component: bevels, wrapping, cursors, arrows, what starts hidden
   void conectar();
   // An option: stops the animations, hides the wizard and enters the module.
   void abrirOpcion(Entrada entrar);

@@ -71,8 +71,17 @@ Tform0::Tform0() {
 Tform0::~Tform0() = default;
 
 void Tform0::crearComponentes() {
+  crearPuertas();
+  crearFiguraYRotulos();
+  crearPanelAyuda();
+  crearComponentesSinLugar();
+  crearPanelAjustes();
+  crearPanelCursos();
+  crearLienzoZoom();
+}
+
+void Tform0::crearPuertas() {
   using platform::Label;
-  using platform::Panel;
   using platform::PictureBox;
   QWidget* c = cliente();
   mosaico = crear<PictureBox>(c, "mosaico", 0, 0, 1024, 768);
@@ -113,7 +122,12 @@ void Tform0::crearComponentes() {
   ImageDejar->setTransparent(true);
   ImageDejar->setCursor(Qt::PointingHandCursor);
   LabelDejar->raise();  // the sign's text lies over its picture
+}
 
+void Tform0::crearFiguraYRotulos() {
+  using platform::Label;
+  using platform::PictureBox;
+  QWidget* c = cliente();
   anda = crear<PictureBox>(c, "anda", 8, 240, 56, 168);
   Bocadillo1 = crear<PictureBox>(c, "Bocadillo1", 240, 176, 195, 140);
   Bocadillo1->setStretch(true);
@@ -133,7 +147,13 @@ void Tform0::crearComponentes() {
 
   BotRetroce = crear<platform::GradientButton>(c, "BotRetroce", 544, 312, 145, 33);
   BotRetroce->hide();
+}
 
+void Tform0::crearPanelAyuda() {
+  using platform::Label;
+  using platform::Panel;
+  using platform::PictureBox;
+  QWidget* c = cliente();
   // Left of the back button, which it must not cover.
   PanelAyuda = crear<Panel>(c, "PanelAyuda", 236, 248, 300, 190);
   PanelAyuda->hide();
@@ -141,7 +161,9 @@ void Tform0::crearComponentes() {
   Label** ayudas[] = {&LabelAyu1, &LabelAyu2, &LabelAyu3, &LabelAyu4, &LabelAyu5};
   const char* nombresAyuda[] = {"LabelAyu1", "LabelAyu2", "LabelAyu3", "LabelAyu4", "LabelAyu5"};
   for (int k = 0; k < 5; ++k) *ayudas[k] = crear<Label>(PanelAyuda, nombresAyuda[k], 72, 14 + 32 * k, 220, 28);
+}
 
+void Tform0::crearComponentesSinLugar() {
   ImageList1 = new platform::ImageStrip(this, "ImageList1", 56, 168);
   ImageList1->cargarTira(QStringLiteral(":/menu/figura.png"));
   ImageListPuerta = new platform::ImageStrip(this, "ImageListPuerta", 56, 168);
@@ -151,11 +173,12 @@ void Tform0::crearComponentes() {
   TimerPuerta = new platform::Timer(this, "TimerPuerta", 200);
   TimerZoom = new platform::Timer(this, "TimerZoom", 100);
   TimerAyuda = new platform::Timer(this, "TimerAyuda", 200);
+}
 
-  // Settings panel: the language, and in the maze edition the animated start beside it.
-  crearPanelAjustes(c);
-
-  // Specialisation courses panel.
+void Tform0::crearPanelCursos() {
+  using platform::Panel;
+  using platform::PictureBox;
+  QWidget* c = cliente();
   PanelEspeG = crear<Panel>(c, "PanelEspeG", 0, 0, 1024, 768);
   PanelEspeG->setBevel(false);
   PanelEspeG->hide();
@@ -183,16 +206,21 @@ void Tform0::crearComponentes() {
   ImageListIconos = new platform::ImageStrip(this, "ImageListIconos", 30, 30);
   ImageListIconos->setBkColor(Qt::white);
   ImageListIconos->cargarTira(QStringLiteral(":/menu/iconos.png"));
+}
 
+void Tform0::crearLienzoZoom() {
+  using platform::PictureBox;
+  QWidget* c = cliente();
   // The zoom towards a door is drawn over everything, then wiped at the next showing.
   lienzoZoom_ = crear<PictureBox>(c, "lienzoZoom", 0, 0, 1024, 768);
   lienzoZoom_->setAttribute(Qt::WA_TransparentForMouseEvents);
   lienzoZoom_->hide();
 }
 
-void Tform0::crearPanelAjustes(QWidget* c) {
+void Tform0::crearPanelAjustes() {
   using platform::Label;
   using platform::Panel;
+  QWidget* c = cliente();
   const bool laberinto = EdicionLaberinto();
   Panel* panel = laberinto ? (panelConfigu = crear<Panel>(c, "panelConfigu", 298, 136, 519, 313))
                            : (PanelConfig = crear<Panel>(c, "PanelConfig", 448, 184, 344, 296));

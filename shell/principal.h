@@ -168,8 +168,15 @@ class Tform0 : public platform::FormBase {
   bool FormKeyDown(int key, Qt::KeyboardModifiers mods) override;
 
  private:
+  // The components, one builder a panel, in the order they stack.
   void crearComponentes();
-  void crearPanelAjustes(QWidget* c);
+  void crearPuertas();         // the background tiling and the doors with their captions
+  void crearFiguraYRotulos();  // the walking figure, its speech bubble, the centre's name, the back button
+  void crearPanelAyuda();      // the help panel beside the back button
+  void crearComponentesSinLugar();  // the figure's and door's strips, the timers
+  void crearPanelAjustes();    // the language, and in the maze edition the animated start beside it
+  void crearPanelCursos();     // the specialisation courses
+  void crearLienzoZoom();      // the zoom towards a door, over everything
   void conectar();
   void abrirModulo(int puerta);
   void dibujarCelda(platform::StringGrid* rejilla, const platform::Tabla<int, 1, kMaxCursos>& familias,

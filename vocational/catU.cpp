@@ -611,7 +611,7 @@ void TFormCat::BotImprimirMouseUp(QObject*) {
     if (AnadirLineaImpresion(b, p, rotulo->text())) MarcarNegrita(p);
     for (int i = 0; i < filas; ++i) AnadirLineaImpresion(b, p, QStringLiteral(" -") + lista->itemText(i));
   }
-  if (EjecutarDialogoImpresion()) ImprimirTexto(b, p, false, 12);
+  Imprimir(Impreso::Columna(b, p, false, 12));
   NumLineasNegrita = 0;
 }
 

@@ -347,7 +347,7 @@ void TCertifica::BotImprimirClick(QObject*) {
                           : 0;
   // Only the certificates the list shows are printed.
   ConstruirImpresionCertificados(ListFPExpli->count() > 0 ? CertificadosFamilia : QVector<int>(), familia);
-  if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion, LineasImpresion, false, 12);
+  Imprimir(Impreso::Columna(*BufferImpresion, LineasImpresion, false, 12));
 }
 
 void TCertifica::BotRetrocederFPClick(QObject*) {

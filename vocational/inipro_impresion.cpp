@@ -67,6 +67,6 @@ void TFIniPro::BotImprimirClick(QObject*) {
     }
   }
 
-  if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion, LineasImpresion, true, 10);
+  Imprimir(Impreso::Columna(*BufferImpresion, LineasImpresion, true, 10));
   ModoImpresionBasica = 0;
 }

@@ -44,6 +44,27 @@ TForm3::TForm3() {
 TForm3::~TForm3() = default;
 
 void TForm3::crearComponentes() {
+  crearFondo();
+  crearMenu();
+  crearPanelMapa();
+  crearPanelPaginas();
+  crearPanelImpresion();
+  crearBotonesPagina();
+  crearCuestionario();
+
+  // Everything but the background, the frame and the titles starts hidden.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           botTit2, botLug2, botSalir, PanelEstrellas, mapac, mapam, PanelMapa, ListSelLugFP, listBarcelona,
+           BotCerrar, PanelSelec, PanelCarSel, PanelSelTit, reja, listSelFP, ListPreFam, ListTit, Labeltitulo,
+           PanelImp, botRequisitos, BotPuesto, botAsig, BotRetrocederFP, BotTodoFP, BotImprimir, BotImprimirCuesGM,
+           ListGM, ListGM2, BitFleGMde, BitFleGMiz, BotSalirCues, LabAyuGM, HeliPeque, ListPeque, LabelPeque})
+    w->hide();
+  PanelMapa->raise();
+
+  crearComponentesSinLugar();
+}
+
+void TForm3::crearFondo() {
   using namespace platform;
   QWidget* c = cliente();
 
@@ -61,10 +82,20 @@ void TForm3::crearComponentes() {
   // The coloured copies lie over the white ones.
   LabelFP->raise();
   LabelFPGM->raise();
+}
+
+void TForm3::crearMenu() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   botTit2 = crear<GradientButton>(c, "botTit2", 250, 136, 158, 45);
   botLug2 = crear<GradientButton>(c, "botLug2", 250, 240, 158, 45);
   botSalir = crear<GradientButton>(c, "botSalir", 250, 344, 158, 45);
+}
+
+void TForm3::crearPanelMapa() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelEstrellas = crear<Panel>(c, "PanelEstrellas", 72, 150, 281, 196);
   PanelEstrellas->setBevel(false);
@@ -83,6 +114,11 @@ void TForm3::crearComponentes() {
   listBarcelona = crear<ListBox>(c, "listBarcelona", 224, 143, 180, 257);
   listBarcelona->setCursor(Qt::PointingHandCursor);
   BotCerrar = crear<QPushButton>(c, "BotCerrar", 312, 400, 59, 25);
+}
+
+void TForm3::crearPanelPaginas() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelSelec = crear<Panel>(c, "PanelSelec", 408, 96, 489, kAltoPanelSelec);
   PanelCarSel = crear<Panel>(PanelSelec, "PanelCarSel", 7, 8, 474, 32);
@@ -109,6 +145,11 @@ void TForm3::crearComponentes() {
   ListTit->setOwnerDraw(true);
   ListTit->setCursor(Qt::PointingHandCursor);
   Labeltitulo = crear<Label>(PanelSelec, "Labeltitulo", 9, 76, 470, 22);
+}
+
+void TForm3::crearPanelImpresion() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelImp = crear<Panel>(c, "PanelImp", 377, 101, 193, 460);
   LabelSelCom1 = crear<Label>(PanelImp, "LabelSelCom1", 7, 8, 179, 64);
@@ -118,6 +159,11 @@ void TForm3::crearComponentes() {
   LabelSelCom2 = crear<Label>(PanelImp, "LabelSelCom2", 14, 374, 172, 40);
   LabelSelCom2->setWordWrap(true);
   BotAceptar = crear<QPushButton>(PanelImp, "BotAceptar", 46, 418, 89, 33);
+}
+
+void TForm3::crearBotonesPagina() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   botRequisitos = crear<GradientButton>(c, "botRequisitos", 152, 424, 153, 35);
   BotPuesto = crear<GradientButton>(c, "BotPuesto", 152, 466, 153, 35);
@@ -126,8 +172,12 @@ void TForm3::crearComponentes() {
   BotTodoFP = crear<GradientButton>(c, "BotTodoFP", 468, 548, 120, 35);
   BotImprimir = crear<GradientButton>(c, "BotImprimir", 724, 548, 120, 35);
   BotImprimirCuesGM = crear<GradientButton>(c, "BotImprimirCuesGM", 440, 568, 280, 35);
+}
 
-  // The questionnaire and its help banner.
+void TForm3::crearCuestionario() {
+  using namespace platform;
+  QWidget* c = cliente();
+
   // The lists stay under the help line, which stays clear of the window's title.
   ListGM = crear<ListBox>(c, "ListGM", 152, 140, 720, 370);
   ListGM->setItemHeight(30);
@@ -150,16 +200,10 @@ void TForm3::crearComponentes() {
   ListPeque->setItemHeight(18);
   ListPeque->setCursor(Qt::PointingHandCursor);
   LabelPeque = crear<Label>(c, "LabelPeque", 100, 376, 350, 20);
+}
 
-  // Everything but the background, the frame and the titles starts hidden.
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           botTit2, botLug2, botSalir, PanelEstrellas, mapac, mapam, PanelMapa, ListSelLugFP, listBarcelona,
-           BotCerrar, PanelSelec, PanelCarSel, PanelSelTit, reja, listSelFP, ListPreFam, ListTit, Labeltitulo,
-           PanelImp, botRequisitos, BotPuesto, botAsig, BotRetrocederFP, BotTodoFP, BotImprimir, BotImprimirCuesGM,
-           ListGM, ListGM2, BitFleGMde, BitFleGMiz, BotSalirCues, LabAyuGM, HeliPeque, ListPeque, LabelPeque})
-    w->hide();
-  PanelMapa->raise();
-
+void TForm3::crearComponentesSinLugar() {
+  using namespace platform;
   // The flight's 72 steps at the pace a screen frame allows (about 1.2 s in all); at 1 ms
   // the buttons would be in place before a pupil sees them move.
   heli = new Timer(this, "heli", kIntervaloHeli);

@@ -210,7 +210,16 @@ class TForm3 : public platform::FormBase {
   void FormClose(platform::CloseAction& Action) override;
 
  private:
+  // The components, one builder a panel, in the order they stack.
   void crearComponentes();
+  void crearFondo();          // the background, its frame strips and the titles
+  void crearMenu();           // the three buttons of the module's menu
+  void crearPanelMapa();      // the region, district and zone maps and the places lists
+  void crearPanelPaginas();   // the page panel: its title bars, grid and lists
+  void crearPanelImpresion(); // the regions picked for a long dossier
+  void crearBotonesPagina();  // the page buttons and the print buttons
+  void crearCuestionario();   // the questionnaire, its help banner and the small results list
+  void crearComponentesSinLugar();  // the timers and the maps' hit areas
   void conectar();
   void estilos();
   void vaciarReja();

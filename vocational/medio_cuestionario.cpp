@@ -324,5 +324,5 @@ void TForm3::BotImprimirCuesGMClick(QObject*) {
   if (!Programa().pedirNombreAlumno(true)) return;
   (*BufferImpresion3)[0] = NombreAlumno;
   NumLineasNegrita = kNegritasCuestionario;
-  if (EjecutarDialogoImpresion()) ImprimirTexto(*BufferImpresion3, LineaActualImpresion, true, 10);
+  Imprimir(Impreso::Columna(*BufferImpresion3, LineaActualImpresion, true, 10));
 }

@@ -116,5 +116,5 @@ void TForm3::BotImprimirClick(QObject*) {
   } else {
     return;
   }
-  if (EjecutarDialogoImpresion()) ImprimirColumnas(*BufferImpresion, LineaActualImpresion, true);
+  Imprimir(Impreso::Columnas(*BufferImpresion, LineaActualImpresion, true));
 }

@@ -60,6 +60,18 @@ TForm8::TForm8() {
 // ---------------------------------------------------------------------------
 
 void TForm8::crearComponentes() {
+  crearFondo();
+  crearPanelMenu();
+  crearPanelPaginas();
+  crearPanelMenuTitulo();
+  crearPanelEstadistica();
+  crearPanelMapa();
+  crearPanelImpresion();
+  crearListaExplicaciones();
+  crearComponentesSinLugar();
+}
+
+void TForm8::crearFondo() {
   using namespace platform;
   QWidget* c = cliente();
 
@@ -82,12 +94,22 @@ void TForm8::crearComponentes() {
   labelCentro1 = crear<Label>(c, "labelCentro1", 108, 638, 800, 40);
   labelCentro1->setTransparent(true);
   labelCentro1->stackUnder(labelCentro);
+}
+
+void TForm8::crearPanelMenu() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelFP = crear<Panel>(c, "PanelFP", 58, 162, 265, 149);
   PanelFP->hide();
   MenuFP1 = crear<GradientButton>(PanelFP, "MenuFP1", 12, 13, 240, 33);
   MenuFP2 = crear<GradientButton>(PanelFP, "MenuFP2", 12, 56, 240, 33);
   MenuFP3 = crear<GradientButton>(PanelFP, "MenuFP3", 12, 98, 240, 33);
+}
+
+void TForm8::crearPanelPaginas() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelCarSel = crear<Panel>(c, "PanelCarSel", 456, 67, 492, 32);
   PanelCarSel->setFont(fuentePixeles(20));
@@ -132,6 +154,11 @@ void TForm8::crearComponentes() {
   botTodaFP->hide();
   BotImprimir = crear<QPushButton>(PanelSel, "BotImprimir", 290, 466, 105, 30);
   BotImprimir->hide();
+}
+
+void TForm8::crearPanelMenuTitulo() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelFpTit = crear<Panel>(c, "PanelFpTit", 86, 157, 256, 288);
   PanelFpTit->hide();
@@ -142,12 +169,22 @@ void TForm8::crearComponentes() {
   MenuFpTit5 = crear<GradientButton>(PanelFpTit, "MenuFpTit5", 8, 201, 240, 32);
   MenuFpTit6 = crear<GradientButton>(PanelFpTit, "MenuFpTit6", 8, 236, 240, 32);
   MenuFPTitEst = crear<GradientButton>(PanelFpTit, "MenuFPTitEst", 8, 166, 240, 32);
+}
+
+void TForm8::crearPanelEstadistica() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelEstadistica = crear<Panel>(c, "PanelEstadistica", 344, 280, 457, 112);
   PanelEstadistica->hide();
   ButtonEstad1 = crear<QPushButton>(PanelEstadistica, "ButtonEstad1", 10, 6, 437, 30);
   ButtonEstad2 = crear<QPushButton>(PanelEstadistica, "ButtonEstad2", 10, 41, 437, 30);
   ButtonEstad3 = crear<QPushButton>(PanelEstadistica, "ButtonEstad3", 10, 76, 437, 30);
+}
+
+void TForm8::crearPanelMapa() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelEstrellas = crear<Panel>(c, "PanelEstrellas", 88, 158, 281, 196);
   PanelEstrellas->setBevel(false);
@@ -169,6 +206,11 @@ void TForm8::crearComponentes() {
   listBarcelona->hide();
   BotCerrar = crear<QPushButton>(c, "BotCerrar", 276, 387, 59, 25);
   BotCerrar->hide();
+}
+
+void TForm8::crearPanelImpresion() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   PanelImp = crear<Panel>(c, "PanelImp", 377, 152, 193, 460);
   PanelImp->hide();
@@ -179,10 +221,17 @@ void TForm8::crearComponentes() {
   LabelSelCom2->setWordWrap(true);
   BotAceptar = crear<QPushButton>(PanelImp, "BotAceptar", 51, 420, 90, 30);
   setDefaultButton(BotAceptar);
+}
+
+void TForm8::crearListaExplicaciones() {
+  using namespace platform;
+  QWidget* c = cliente();
 
   ListFPExpli = crear<ListBox>(c, "ListFPExpli", 101, 359, 380, 130);
   ListFPExpli->hide();
+}
 
+void TForm8::crearComponentesSinLugar() {
   TimerParpadeo = new platform::Timer(this, "TimerParpadeo", 200);
   TimerEstrellas = new platform::Timer(this, "TimerEstrellas", 200);
   TimerSlide = new platform::Timer(this, "TimerSlide", 30);

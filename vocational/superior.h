@@ -268,7 +268,17 @@ class TForm8 : public platform::FormBase {
   void FormClose(platform::CloseAction& Action) override;
 
  private:
+  // The components, one builder a panel, in the order they stack.
   void crearComponentes();
+  void crearFondo();             // the background, its frame strips, the titles and the centre's name
+  void crearPanelMenu();         // the module's menu
+  void crearPanelPaginas();      // the page panel: its title bars, lists, grid and buttons
+  void crearPanelMenuTitulo();   // a title's menu
+  void crearPanelEstadistica();  // the statistics buttons
+  void crearPanelMapa();         // the region, district and zone maps and the places lists
+  void crearPanelImpresion();    // the regions picked for a long dossier
+  void crearListaExplicaciones();
+  void crearComponentesSinLugar();  // the timers
   void conectar();
   void estilos();
   void mostrarGrupos();

@@ -110,7 +110,7 @@ void TForm8::MenuFpTit5Click(QObject*) {
     for (int i = 1; i <= L; ++i) listSelFP->addItem((*BufferImpresion)[i]);
     listSelFP->resize(listSelFP->width(), AlturaListSelFP);
     SeleccionImpresion = 0;
-    if (EjecutarDialogoImpresion()) ImprimirColumnas(*BufferImpresion, L, true);
+    Imprimir(Impreso::Columnas(*BufferImpresion, L, true));
     return;
   }
 
@@ -169,5 +169,5 @@ void TForm8::BotImprimirClick(QObject*) {
     (*BufferImpresion)[l] = UnirColumnasLugar((*BufferImpresion)[l], (*BufferImpresion2)[l]);
     if ((*BufferImpresion)[l].str().startsWith(QLatin1Char('-'))) MarcarNegrita(l);
   }
-  if (EjecutarDialogoImpresion()) ImprimirColumnas(*BufferImpresion, LineasImpresion, true);
+  Imprimir(Impreso::Columnas(*BufferImpresion, LineasImpresion, true));
 }

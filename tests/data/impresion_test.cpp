@@ -432,6 +432,55 @@ TEST_F(Impresion, DialogoDeImpresion) {
   EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
 }
 
+// A print button's one call: nothing reaches the target before the dialog says yes, and
+// what it prints is laid out as asked.
+TEST_F(Impresion, ImprimirPasaPorElDialogoYDisponeComoSePide) {
+  llenar(80);
+  falsos.confirmarImpresion = false;
+  EXPECT_FALSE(Imprimir(Impreso::Columna(*BufferImpresion, 80, false, 12)));
+  EXPECT_EQ(falsos.dialogosImpresion, 1);
+  EXPECT_EQ(destino.documentos(), 0);
+
+  falsos.confirmarImpresion = true;
+  ASSERT_TRUE(Imprimir(Impreso::Columna(*BufferImpresion, 80, false, 12)));
+  EXPECT_EQ(falsos.dialogosImpresion, 2);
+  EXPECT_FALSE(destino.apaisado());
+  ASSERT_EQ(cuerpo().size(), 80);
+  for (const Operacion& o : cuerpo()) {
+    EXPECT_EQ(o.fuente.family(), QStringLiteral("Arial"));
+    EXPECT_EQ(o.fuente.pointSize(), 12);
+  }
+
+  destino.limpiar();
+  llenar(80);
+  ASSERT_TRUE(Imprimir(Impreso::Columnas(*BufferImpresion, 80, true)));
+  EXPECT_TRUE(destino.apaisado());
+  EXPECT_EQ(cuerpo().size(), 80);
+  EXPECT_EQ(cuerpo().first().fuente.family(), QStringLiteral("Courier New"));
+
+  // A document that cannot start is told and is not printed.
+  destino.aceptarInicio = false;
+  EXPECT_FALSE(Imprimir(Impreso::Columna(*BufferImpresion, 3, true, 10)));
+  EXPECT_EQ(falsos.mensajes.size(), 1);
+}
+
+// The further document of one printout: with a printer it goes where the one before went,
+// without asking again; without one it asks for a PDF file of its own.
+TEST_F(Impresion, ElSegundoDocumentoSoloPreguntaSinImpresora) {
+  llenar(10);
+  falsos.confirmarImpresion = false;  // a dialog now would refuse
+  ASSERT_TRUE(Imprimir(Impreso::Columna(*BufferImpresion, 10, true, 12), Dialogo::SoloSinImpresora));
+  EXPECT_EQ(falsos.dialogosImpresion, 0);
+  EXPECT_EQ(destino.documentos(), 1);
+
+  falsos.impresoraInstalada = false;
+  EntornoFalso entorno;
+  entorno.respuestas = {platform::mrNo};
+  EXPECT_FALSE(Imprimir(Impreso::Columnas(*BufferImpresion, 10, false), Dialogo::SoloSinImpresora));
+  EXPECT_EQ(entorno.preguntas, QStringList{txt[734] + QStringLiteral("\n") + txt[735]});
+  EXPECT_EQ(destino.documentos(), 1);
+}
+
 TEST_F(Impresion, SinColaDeImpresionLaImpresoraDelSistemaAvisa) {
   if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a print queue exists here";
   FijarDestinoImpresion(nullptr);
