@@ -6,31 +6,47 @@
 #include "platform/timer.h"
 #include "platform/transicion.h"
 
-void DeslizarPagina(QWidget* panel, int modo, QWidget* pagina, int alto, platform::Timer* timer,
-                    const Deslizamiento& d) {
-  if (!panel) return;
+void Deslizamiento::preparar(QWidget* pagina, int alto, platform::Timer* timer, Aparece aparece) {
+  pagina_ = pagina;
+  alto_ = alto;
+  timer_ = timer;
+  aparece_ = aparece;
+}
+
+void Deslizamiento::deslizar(QWidget* panel, int modo) {
+  if (!panel || panel != pagina_) return;
   if (EdicionLaberinto()) {
-    if (panel == pagina) panel->resize(panel->width(), alto);
-    platform::TransicionRollo(panel, modo);
+    pagina_->resize(pagina_->width(), alto_);
+    platform::TransicionRollo(pagina_, modo);
     return;
   }
   if (modo == 0) {
-    panel->hide();
+    pagina_->hide();
     return;
   }
-  panel->show();
-  d.objetivo = alto;
-  d.paso = 10;
-  d.altura = 0;
-  timer->setEnabled(true);
+  objetivo_ = alto_;
+  paso_ = kPaso;
+  altura_ = 0;
+  if (aparece_ == Aparece::AlEmpezar) pagina_->show();
+  if (timer_) timer_->setEnabled(true);
 }
 
-void PasoDeslizamiento(QWidget* pagina, platform::Timer* timer, const Deslizamiento& d) {
-  pagina->resize(pagina->width(), d.altura);
-  if (d.altura < d.objetivo) {
-    d.altura += d.paso;
-  } else {
-    timer->setEnabled(false);
-    d.altura = 0;
+void Deslizamiento::paso() {
+  if (!pagina_) return;
+  pagina_->resize(pagina_->width(), altura_);
+  if (aparece_ == Aparece::AlPrimerPaso) {
+    pagina_->show();
+    pagina_->raise();
   }
+  if (altura_ < objetivo_) {
+    altura_ += paso_;
+  } else {
+    if (timer_) timer_->setEnabled(false);
+    altura_ = 0;
+  }
+}
+
+void Deslizamiento::parar() {
+  if (timer_) timer_->setEnabled(false);
+  altura_ = 0;
 }

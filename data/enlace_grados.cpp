@@ -29,8 +29,6 @@ Byte OrdenAlfabetico = 0;
 Byte DesdeCatalogo = 0;
 int NumLineasCatalogo = 0;
 
-int AlturaDeslizada = 0, AlturaObjetivo = 0, PasoDeslizar = 10;
-
 namespace {
 struct Nombres {
   Nombres() {
@@ -75,6 +73,4 @@ void ReiniciarTablasGrados() {
   OrdenAlfabetico = 0;
   DesdeCatalogo = 0;
   NumLineasCatalogo = 0;
-  AlturaDeslizada = AlturaObjetivo = 0;
-  PasoDeslizar = 10;
 }

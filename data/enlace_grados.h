@@ -102,9 +102,6 @@ extern Byte OrdenAlfabetico;
 extern Byte DesdeCatalogo;
 extern int NumLineasCatalogo;
 
-// Slide-in of a page panel: current and target height, step.
-extern int AlturaDeslizada, AlturaObjetivo, PasoDeslizar;
-
 // Every table, count and flag above back to its start-up value.
 void ReiniciarTablasGrados();
 

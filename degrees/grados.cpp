@@ -8,6 +8,7 @@
 
 #include "data/edicion.h"
 #include "data/enlace_aspecto.h"
+#include "data/marco.h"
 #include "data/programa.h"
 #include "platform/app.h"
 #include "platform/crear.h"
@@ -195,7 +196,6 @@ void TForm1::crearPanelPaginas() {
   PanelCarSel = crear<Panel>(Panelinicio, "PanelCarSel", 444, 52, 566, 24);
   PanelCarSel->hide();
   PanelSel = crear<Panel>(Panelinicio, "PanelSel", 444, 110, 566, kAltoPanelSel);
-  FijarAlturaDiseno(PanelSel, kAltoPanelSel);
   PanelSel->hide();
   // The page buttons stand in two rows under the page views, which fill the panel's top.
   const int anchoBoton = 134;
@@ -306,6 +306,7 @@ void TForm1::conectar() {
   connect(GridNotas, &platform::StringGrid::doubleClicked, this, [this] { GridNotasDblClick(GridNotas); });
   ListSel->OnDrawItem = [this](int i, const QRect& r, platform::EstadoItem e) { ListSelDrawItem(i, r, e); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
+  deslizamiento.preparar(PanelSel, kAltoPanelSel, TimerSlide);
 
   // Printouts, the page list's links, the universities by region and the region map.
   connect(BotImprimirN, &QAbstractButton::clicked, this, [this] { BotImprimirNClick(BotImprimirN); });
@@ -334,10 +335,7 @@ void TForm1::FormCreate() {
 
   // The window's frame, its side strips and its background.
   setTamanoCliente(1024, 768);
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
-  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
-  degradeini->setGeometry(0, 0, 1024, 768);
+  Marco(degradeini, TilArr, TilIzq, TilDer).pintar();
 
   TopPanelSel = PanelSel->y();
   TopPanelSelTit = PanelSelTit->y();
@@ -349,10 +347,6 @@ void TForm1::FormCreate() {
   VistaDeportes = 0;
 
   if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
-  if (ImagenSuelo.reservado()) RellenarMosaico(degradeini, *ImagenSuelo);
-  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
-  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
-  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
 
   CargarDatosIdioma();
 

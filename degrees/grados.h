@@ -22,6 +22,7 @@
 #include <QString>
 #include <QVector>
 
+#include "data/deslizamiento.h"
 #include "data/enlace.h"
 #include "data/enlace_artes.h"
 #include "platform/formbase.h"
@@ -240,6 +241,7 @@ class TForm1 : public platform::FormBase {
   platform::Label* LabelG4 = nullptr;
 
   platform::Timer* TimerSlide = nullptr;
+  Deslizamiento deslizamiento;  // the slide-in of PanelSel on TimerSlide
   platform::Timer* Timergrado = nullptr;
   platform::Timer* Timerfrase = nullptr;
   platform::ImageStrip* ImageList1 = nullptr;
@@ -351,11 +353,9 @@ class TForm1 : public platform::FormBase {
 extern TForm1* Form1;
 
 
-// Slide-in of a page panel: mode 0 hides it; mode 1 shows it and lets the form's slide
-// timer grow it from 0 to its designed height in steps of PasoDeslizar pixels.
+// Slide-in of the page panel PanelSel: mode 0 hides it; mode 1 shows it and lets the form's
+// slide timer grow it from 0 to its designed height (the form's `deslizamiento`).
 void DeslizarPanel(TForm1* form, QWidget* panel, int modo);
-// The designed height a slide ends at (taken when the panel was made).
-void FijarAlturaDiseno(QWidget* panel, int alto);
 
 // Gives every occurrence of the heading from the memo's selection start on the heading
 // attributes (red, bold); the selection start ends after the last one.

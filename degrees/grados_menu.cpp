@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/deslizamiento.h"
 #include "data/programa.h"
 #include "degrees/MapaEstrellas.h"
 #include "degrees/grados.h"
@@ -579,20 +578,8 @@ void TForm1::BotRetrocederClick(QObject*) {
 // Slide-in
 // ---------------------------------------------------------------------------
 
-void FijarAlturaDiseno(QWidget* panel, int alto) {
-  if (panel) panel->setProperty("alturaDiseno", alto);
-}
-
 void DeslizarPanel(TForm1* form, QWidget* panel, int modo) {
-  if (!form || !panel) return;
-  // The designed height, so that a slide started during another one does not leave the
-  // panel short.
-  const QVariant diseno = panel->property("alturaDiseno");
-  form->TimerSlide->setInterval(30);
-  DeslizarPagina(panel, modo, diseno.isValid() ? panel : nullptr, diseno.isValid() ? diseno.toInt() : panel->height(),
-                 form->TimerSlide, {AlturaObjetivo, AlturaDeslizada, PasoDeslizar});
+  if (form) form->deslizamiento.deslizar(panel, modo);
 }
 
-void TForm1::TimerSlideTimer(QObject*) {
-  PasoDeslizamiento(PanelSel, TimerSlide, {AlturaObjetivo, AlturaDeslizada, PasoDeslizar});
-}
+void TForm1::TimerSlideTimer(QObject*) { deslizamiento.paso(); }

@@ -4,6 +4,7 @@
 
 #include "data/edicion.h"
 #include "data/enlace.h"
+#include "data/marco.h"
 #include "data/programa.h"
 #include "platform/checklistbox.h"
 #include "platform/crear.h"
@@ -220,10 +221,7 @@ void TFormCon::FormCreate() {
   move(0, 0);
   setTamanoCliente(1024, 768);
   if (CentrarVentanas) centrar();
-  degradecon->setGeometry(0, 0, 1024, 768);
-  TilIzqC->setGeometry(TilIzqC->x(), 0, TilIzqC->width(), 768);
-  TilDerC->setGeometry(TilDerC->x(), 0, TilDerC->width(), 768);
-  TilArr->setGeometry(0, 0, 1024, 50);
+  Marco(degradecon, TilArr, TilIzqC, TilDerC).pintar();
 
   CargarFicherosConsejo();
 
@@ -240,11 +238,6 @@ void TFormCon::FormCreate() {
   VerResul->hide();
   CualidadesIniciadas = InteresesIniciados = 0;
   ClicEnCasilla = ClicDeTecla = 0;
-
-  if (ImagenSuelo.reservado()) RellenarMosaico(degradecon, *ImagenSuelo);
-  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
-  if (ImagenMarco.reservado()) RellenarMosaico(TilDerC, *ImagenMarco);
-  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzqC, *ImagenMarco2);
 
   setWindowTitle(txt[338] + QStringLiteral("  ") + NombreCentro);
 

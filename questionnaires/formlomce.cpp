@@ -113,7 +113,6 @@ constexpr QRect kShapes[10] = {
 };
 
 constexpr int kAltoPanelEx = 257;
-constexpr int kPasoSlide = 10;
 
 void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
 
@@ -308,6 +307,7 @@ void TFlomce::conectar() {
   TimerPar->OnTimer = [this] { TimerParTimer(TimerPar); };
   Timerfle->OnTimer = [this] { TimerfleTimer(Timerfle); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
+  deslizamiento.preparar(PanelEx, kAltoPanelEx, TimerSlide, Deslizamiento::Aparece::AlPrimerPaso);
   for (platform::ListBox* l : {ListExplica, ListBit})
     l->OnDrawItem = [this, l](int i, const QRect& r, platform::EstadoItem e) { ListExplicaDrawItem(l, i, r, e); };
   grid->OnDrawCell = [this](int c, int r, const QRect& rect, platform::EstadoCelda e) { gridDrawCell(c, r, rect, e); };
@@ -327,7 +327,6 @@ void TFlomce::FormCreate() {
   if (ImagenSuelo.reservado()) RellenarMosaico(degradeIti, *ImagenSuelo);
   PanelEx->move(192, 216);
   Paneliti->setGeometry(cliente()->width() - Paneliti->width(), 0, Paneliti->width(), cliente()->height());
-  altoPanelEx_ = PanelEx->height();
 
   PasoLomce = 0;
   UltimoPasoLomce = kUltimoPaso;
@@ -645,34 +644,15 @@ void TFlomce::BitFleESO1Click(QObject* Sender) {
     MostrarMateriasLista(f.clave, f.segunda);
   else
     MostrarInformaLista(f.clave);
-  if (EdicionLaberinto()) {
-    // The maze edition rolls the panel in at its designed height instead of sliding it.
-    PanelEx->resize(PanelEx->width(), altoPanelEx_);
-    platform::TransicionRollo(PanelEx, 1);
-    return;
-  }
-  altoSlide_ = 0;
-  TimerSlide->setEnabled(true);
+  // The panel slides in from nothing, or in the maze edition rolls in at its designed height.
+  deslizamiento.deslizar(PanelEx, 1);
 }
 
-void TFlomce::TimerSlideTimer(QObject*) {
-  PanelEx->resize(PanelEx->width(), altoSlide_);
-  PanelEx->show();
-  PanelEx->raise();
-  // The panel always grows to its designed height, whatever height an earlier slide
-  // left it at.
-  if (altoSlide_ < altoPanelEx_) {
-    altoSlide_ += kPasoSlide;
-  } else {
-    TimerSlide->setEnabled(false);
-    altoSlide_ = 0;
-  }
-}
+void TFlomce::TimerSlideTimer(QObject*) { deslizamiento.paso(); }
 
 void TFlomce::BitImplantaClick(QObject*) {
-  TimerSlide->setEnabled(false);
-  altoSlide_ = 0;
-  PanelEx->resize(PanelEx->width(), qMax(PanelEx->height(), altoPanelEx_));
+  deslizamiento.parar();
+  PanelEx->resize(PanelEx->width(), qMax(PanelEx->height(), kAltoPanelEx));
   // The maze edition rolls the panel in with the calendar; the classic program shows it at once.
   const bool rollo = EdicionLaberinto();
   if (rollo) {

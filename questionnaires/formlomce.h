@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 
+#include "data/deslizamiento.h"
 #include "platform/formbase.h"
 #include "platform/listbox.h"
 
@@ -85,6 +86,7 @@ class TFlomce : public platform::FormBase {
   platform::Timer* TimerPar = nullptr;
   platform::Timer* Timerfle = nullptr;
   platform::Timer* TimerSlide = nullptr;
+  Deslizamiento deslizamiento;  // the slide-in of PanelEx on TimerSlide
 
   // The diagram.
   platform::Panel* Paneliti = nullptr;
@@ -157,8 +159,6 @@ class TFlomce : public platform::FormBase {
   void acabarParpadeo();
   // The step whose parts TimerPar is blinking (0 when none).
   int pasoParpadeando_ = 0;
-  int altoSlide_ = 0;
-  int altoPanelEx_ = 0;
 };
 
 extern TFlomce* Flomce;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "data/enlace.h"
+#include "data/marco.h"
 #include "data/programa.h"
 #include "platform/app.h"
 #include "platform/crear.h"
@@ -181,21 +182,13 @@ void TForm2::FormCreate() {
   move(0, 0);
   setTamanoCliente(1024, 768);
   if (CentrarVentanas) centrar();
-  degradeIti->setGeometry(0, 0, 1024, 768);
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
-  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
+  Marco(degradeIti, TilArr, TilIzq, TilDer).pintar();
 
   estilos();
   PonerLetra(LabelAno, {.puntos = 33});
   PonerLetra(LabelNom, {.puntos = 14});
   PonerLetra(ListresCues, {QStringLiteral("Courier New"), 0, false});
   setKeyPreview(true);
-
-  if (ImagenSuelo.reservado()) RellenarMosaico(degradeIti, *ImagenSuelo);
-  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
-  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
-  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
 
   LabelAno->setCaption(txt[175] + QLatin1Char('\n') + QString::fromLatin1(kCurso));
   // The course at its size is wider than the label's design: the label grows to the

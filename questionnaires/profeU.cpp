@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "data/marco.h"
 #include "data/programa.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
@@ -238,14 +239,7 @@ void Tprofe::FormCreate() {
   move(0, 0);
   setTamanoCliente(1024, 768);
   if (CentrarVentanas) centrar();
-  degradeMapa2->setGeometry(0, 0, 1024, 768);
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
-  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
-  if (ImagenSuelo.reservado()) RellenarMosaico(degradeMapa2, *ImagenSuelo);
-  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
-  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
-  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
+  Marco(degradeMapa2, TilArr, TilIzq, TilDer).pintar();
 
   LabelTitulo->setCaption(txt[648]);
   LabelActi->setCaption(txt[642] + QLatin1Char(' ') + txt[643]);

@@ -7,6 +7,7 @@
 
 #include "data/enlace.h"
 #include "data/limites.h"
+#include "data/marco.h"
 #include "data/programa.h"
 #include "platform/enlaceweb.h"
 #include "platform/imagestrip.h"
@@ -28,17 +29,7 @@ void Tform0::LabelCurEspClick(QObject*) {
   PanelEspeG->setGeometry(cliente()->rect());
   PanelEspeG->show();
   PanelEspeG->raise();
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
-  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
-  degradeini->setGeometry(0, 0, 1024, 768);
-  degradeini->clear();
-  RellenarMosaico(degradeini, *ImagenSuelo);
-  TilArr->setPicture(*ImagenMarcoAr);
-  TilDer->clear();
-  RellenarMosaico(TilDer, *ImagenMarco);
-  TilIzq->clear();
-  RellenarMosaico(TilIzq, *ImagenMarco2);
+  Marco(degradeini, TilArr, TilIzq, TilDer).pintar();
 
   for (platform::ShadowLabel* l : {RxLabelEspe, RxLabelAno}) {
     PonerLetra(l, {.puntos = 16});

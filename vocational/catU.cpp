@@ -26,7 +26,6 @@
 #include "platform/timer.h"
 #include "platform/transicion.h"
 #include "vocational/certifiU.h"
-#include "vocational/marco.h"
 
 using platform::CopyPas;
 using platform::CortarBytes;
@@ -202,7 +201,7 @@ void TFormCat::crearComponentes() {
   using namespace platform;
   QWidget* c = cliente();
 
-  CrearMarco(c, {degradeMapa2, TilArr, TilIzq, TilDer});
+  std::tie(degradeMapa2, TilArr, TilIzq, TilDer) = marco.crear(c);
 
   LabelFami = crear<Label>(c, "LabelFami", 32, 85, 345, 25);
   LabelFami->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -286,7 +285,7 @@ void TFormCat::FormCreate() {
   // Cream background, the small-screen rule and centring.
   AjustesDeVentana(this);
   setTamanoCliente(1024, 768);
-  PintarMarco({degradeMapa2, TilArr, TilIzq, TilDer});
+  marco.pintar();
 
   estilos();
 

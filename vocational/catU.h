@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "data/marco.h"
 #include "platform/formbase.h"
 
 namespace platform {
@@ -70,6 +71,7 @@ class TFormCat : public platform::FormBase {
   platform::PictureBox* TilArr = nullptr;
   platform::PictureBox* TilIzq = nullptr;
   platform::PictureBox* TilDer = nullptr;
+  Marco marco;  // makes and paints the four pictures above
   platform::Label* LabelFami = nullptr;
   platform::ListBox* ListFam = nullptr;
   platform::Label* LabelAyu0 = nullptr;

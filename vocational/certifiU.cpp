@@ -19,7 +19,6 @@
 #include "platform/picturebox.h"
 #include "platform/services.h"
 #include "platform/timer.h"
-#include "vocational/marco.h"
 
 using platform::tcolor;
 
@@ -60,7 +59,7 @@ void TCertifica::crearComponentes() {
   using namespace platform;
   QWidget* c = cliente();
 
-  CrearMarco(c, {degradeMapa2, TilArr, TilIzq, TilDer});
+  std::tie(degradeMapa2, TilArr, TilIzq, TilDer) = marco.crear(c);
 
   // The three lists: multi-select rows under the hand cursor.
   auto lista = [c](const char* nombre, const QRect& r, int altoFila) {
@@ -154,7 +153,7 @@ void TCertifica::FormCreate() {
   // Cream background, the small-screen rule and centring.
   AjustesDeVentana(this);
   setTamanoCliente(1024, 768);
-  PintarMarco({degradeMapa2, TilArr, TilIzq, TilDer});
+  marco.pintar();
 
 
   CargarCertificados();

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "data/enlace.h"
+#include "data/marco.h"
 #include "platform/formbase.h"
 
 class QFrame;
@@ -61,6 +62,7 @@ class TCertifica : public platform::FormBase {
   platform::PictureBox* TilArr = nullptr;
   platform::PictureBox* TilIzq = nullptr;
   platform::PictureBox* TilDer = nullptr;
+  Marco marco;  // makes and paints the four pictures above
   platform::Panel* PanelSelTit0 = nullptr;
   platform::Label* LabelTit1 = nullptr;
   platform::ListBox* ListSelFp = nullptr;

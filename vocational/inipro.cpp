@@ -14,9 +14,7 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
-#include "data/deslizamiento.h"
 #include "vocational/lugares_fp.h"
-#include "vocational/marco.h"
 
 using platform::crear;
 using platform::tcolor;
@@ -86,7 +84,7 @@ void TFIniPro::crearComponentes() {
   using namespace platform;
   QWidget* c = cliente();
 
-  CrearMarco(c, {degradeMapa2, TilArr, TilIzq, TilDer});
+  std::tie(degradeMapa2, TilArr, TilIzq, TilDer) = marco.crear(c);
   LabelFPIp1 = crear<Label>(c, "LabelFPIp1", 32, 64, 518, 35);
   LabelAno = crear<Label>(c, "LabelAno", 584, 632, 300, 35);
   LabelAno->setAutoSize(true);
@@ -176,6 +174,7 @@ void TFIniPro::conectar() {
   TimerParpadeo->OnTimer = [this] { TimerParpadeoTimer(TimerParpadeo); };
   TimerEstrellas->OnTimer = [this] { TimerEstrellasTimer(TimerEstrellas); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
+  deslizamiento.preparar(PanelSel, kAltoPanelSel, TimerSlide);
 }
 
 // ---------------------------------------------------------------------------
@@ -211,7 +210,7 @@ void TFIniPro::FormCreate() {
   // Cream background, the small-screen rule and centring.
   AjustesDeVentana(this);
   setTamanoCliente(1024, 768);
-  PintarMarco({degradeMapa2, TilArr, TilIzq, TilDer});
+  marco.pintar();
   move(0, 0);
   if (CentrarVentanas) centrar();
 
@@ -247,13 +246,9 @@ void TFIniPro::FormCreate() {
 // Slide-in of the page panel
 // ---------------------------------------------------------------------------
 
-void TFIniPro::DeslizarPanel(QWidget* panel, int modo) {
-  DeslizarPagina(panel, modo, PanelSel, kAltoPanelSel, TimerSlide, {AlturaObjetivoSel, AlturaActualSel, PasoSel});
-}
+void TFIniPro::DeslizarPanel(QWidget* panel, int modo) { deslizamiento.deslizar(panel, modo); }
 
-void TFIniPro::TimerSlideTimer(QObject*) {
-  PasoDeslizamiento(PanelSel, TimerSlide, {AlturaObjetivoSel, AlturaActualSel, PasoSel});
-}
+void TFIniPro::TimerSlideTimer(QObject*) { deslizamiento.paso(); }
 
 void TFIniPro::degradeMapa2MouseMove(Qt::KeyboardModifiers, int, int) { PanelMapa->hide(); }
 

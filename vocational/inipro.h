@@ -14,8 +14,10 @@
 #include <QRect>
 #include <memory>
 
+#include "data/deslizamiento.h"
 #include "data/enlace.h"
 #include "data/enlace_basica.h"
+#include "data/marco.h"
 #include "data/mapa_areas.h"
 #include "platform/formbase.h"
 #include "platform/listbox.h"
@@ -90,14 +92,13 @@ class TFIniPro : public platform::FormBase {
   int PrimerCodigo = 0;
   QString NombreProvincia;
   // Star marks: the regions marked for the chosen title and the two phase counters.
-  // Slide-in of PanelSel: target, current height, step.
-  int AlturaObjetivoSel = 0, AlturaActualSel = 0, PasoSel = 10;
 
   // Components, in the order of the window's component list.
   platform::PictureBox* degradeMapa2 = nullptr;
   platform::PictureBox* TilArr = nullptr;
   platform::PictureBox* TilIzq = nullptr;
   platform::PictureBox* TilDer = nullptr;
+  Marco marco;  // makes and paints the four pictures above
   platform::Label* LabelFPIp1 = nullptr;
   platform::Label* LabelAno = nullptr;
   platform::Panel* PanelSelTit0 = nullptr;
@@ -123,6 +124,7 @@ class TFIniPro : public platform::FormBase {
   platform::Timer* TimerParpadeo = nullptr;
   platform::Timer* TimerEstrellas = nullptr;
   platform::Timer* TimerSlide = nullptr;
+  Deslizamiento deslizamiento;  // the slide-in of PanelSel on TimerSlide
 
  protected:
   bool FormCloseQuery() override;

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "data/enlace_aspecto.h"
+#include "data/marco.h"
 #include "data/programa.h"
 #include "platform/app.h"
 #include "platform/checklistbox.h"
@@ -14,7 +15,6 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "vocational/lugares_fp.h"
-#include "data/deslizamiento.h"
 
 using platform::TrimPas;
 
@@ -228,6 +228,7 @@ void TForm3::conectar() {
   piloto->OnTimer = [this] { pilotoTimer(piloto); };
   TimerVuela->OnTimer = [this] { TimerVuelaTimer(TimerVuela); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
+  deslizamiento.preparar(PanelSelec, kAltoPanelSelec, TimerSlide);
   connect(botTit2, &QAbstractButton::clicked, this, [this] { botTit2Click(botTit2); });
   connect(botLug2, &QAbstractButton::clicked, this, [this] { botLug2Click(botLug2); });
   connect(botSalir, &QAbstractButton::clicked, this, [this] { botSalirClick(botSalir); });
@@ -330,10 +331,7 @@ void TForm3::FormCreate() {
   AjustesDeVentana(this);
 
   setTamanoCliente(1024, 768);
-  degradeMapa2->setGeometry(0, 0, 1024, 768);
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, 0, TilIzq->width(), 768);
-  TilDer->setGeometry(1024 - TilDer->width(), 0, TilDer->width(), 768);
+  Marco(degradeMapa2, TilArr, TilIzq, TilDer).pintar();
   move(0, 0);
   if (CentrarVentanas) centrar();
 
@@ -388,10 +386,6 @@ void TForm3::FormCreate() {
   if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
   if (ImagenMapaC.reservado()) mapac->setPicture(*ImagenMapaC);
   if (ImagenMapaM.reservado()) mapam->setPicture(*ImagenMapaM);
-  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
-  if (ImagenSuelo.reservado()) RellenarMosaico(degradeMapa2, *ImagenSuelo);
-  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
-  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
   if (ImagenHeli.reservado()) HeliPeque->setPicture(*ImagenHeli);
 
   ModoImpresionGM = 0;
@@ -488,15 +482,9 @@ void TForm3::TimerVuelaTimer(QObject*) {}
 // Slide-in of the page panel
 // ---------------------------------------------------------------------------
 
-// The slide state is the one the degrees window's page panel uses.
-void TForm3::DeslizarPanel(QWidget* panel, int modo) {
-  DeslizarPagina(panel, modo, PanelSelec, kAltoPanelSelec, TimerSlide,
-                 {AlturaObjetivo, AlturaDeslizada, PasoDeslizar});
-}
+void TForm3::DeslizarPanel(QWidget* panel, int modo) { deslizamiento.deslizar(panel, modo); }
 
-void TForm3::TimerSlideTimer(QObject*) {
-  PasoDeslizamiento(PanelSelec, TimerSlide, {AlturaObjetivo, AlturaDeslizada, PasoDeslizar});
-}
+void TForm3::TimerSlideTimer(QObject*) { deslizamiento.paso(); }
 
 // ---------------------------------------------------------------------------
 // Mode choice and ways out

@@ -16,6 +16,7 @@
 #include <QRect>
 #include <memory>
 
+#include "data/deslizamiento.h"
 #include "data/enlace.h"
 #include "data/mapa_areas.h"
 #include "platform/formbase.h"
@@ -203,6 +204,7 @@ class TForm3 : public platform::FormBase {
   platform::Timer* TimerVuela = nullptr;
   platform::Timer* TimerEstrellas = nullptr;
   platform::Timer* TimerSlide = nullptr;
+  Deslizamiento deslizamiento;  // the slide-in of PanelSelec on TimerSlide
 
  protected:
   void FormActivate() override;

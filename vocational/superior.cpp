@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "data/enlace_aspecto.h"
+#include "data/marco.h"
 #include "data/programa.h"
 #include "platform/app.h"
 #include "platform/crear.h"
@@ -12,7 +13,6 @@
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
-#include "data/deslizamiento.h"
 #include "platform/listbox.h"
 #include "platform/stringgrid.h"
 #include "vocational/lugares_fp.h"
@@ -23,7 +23,6 @@ using platform::TrimRightPas;
 
 TForm8* Form8 = nullptr;
 
-int AlturaDestino = 0, AlturaPanel = 0, PasoPanel = 10;
 Byte ModoPorLugarGS = 0;
 Byte ListaDeGrupos = 1;
 int FilaFamiliaGS = 0;
@@ -306,6 +305,7 @@ void TForm8::conectar() {
   TimerParpadeo->OnTimer = [this] { TimerParpadeoTimer(TimerParpadeo); };
   TimerEstrellas->OnTimer = [this] { TimerEstrellasTimer(TimerEstrellas); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
+  deslizamiento.preparar(PanelSel, kAltoPanelSelGS, TimerSlide);
 }
 
 // ---------------------------------------------------------------------------
@@ -319,10 +319,7 @@ void TForm8::FormCreate() {
   // Geometry: the frame strips and the background over the whole window.
   move(0, 0);
   setTamanoCliente(1024, 768);
-  TilArr->setGeometry(0, 0, 1024, 50);
-  TilIzq->setGeometry(0, TilIzq->y(), TilIzq->width(), 768);
-  TilDer->setGeometry(1024 - TilDer->width(), TilDer->y(), TilDer->width(), 768);
-  degradeini->setGeometry(0, degradeini->y(), 1024, 768);
+  Marco(degradeini, TilArr, TilIzq, TilDer).pintar();
   degradeini->lower();
   if (CentrarVentanas) centrar();
 
@@ -342,10 +339,6 @@ void TForm8::FormCreate() {
   if (ImagenMapa.reservado()) mapa->setPicture(*ImagenMapa);
   if (ImagenMapaC.reservado()) mapac->setPicture(*ImagenMapaC);
   if (ImagenMapaM.reservado()) mapam->setPicture(*ImagenMapaM);
-  if (ImagenSuelo.reservado()) RellenarMosaico(degradeini, *ImagenSuelo);
-  if (ImagenMarco.reservado()) RellenarMosaico(TilDer, *ImagenMarco);
-  if (ImagenMarco2.reservado()) RellenarMosaico(TilIzq, *ImagenMarco2);
-  if (ImagenMarcoAr.reservado()) TilArr->setPicture(*ImagenMarcoAr);
 
   // The window's title, navy over its white copy.
   LabelFP0->setFontColor(tcolor(ColorMarino));
@@ -417,15 +410,9 @@ void TForm8::estilos() {
 // Slide-in of the page panel
 // ---------------------------------------------------------------------------
 
-// Only the page panel slides.
-void TForm8::DeslizarPanel(platform::Panel* panel, int modo) {
-  if (panel != PanelSel) return;
-  DeslizarPagina(panel, modo, PanelSel, kAltoPanelSelGS, TimerSlide, {AlturaDestino, AlturaPanel, PasoPanel});
-}
+void TForm8::DeslizarPanel(platform::Panel* panel, int modo) { deslizamiento.deslizar(panel, modo); }
 
-void TForm8::TimerSlideTimer(QObject*) {
-  PasoDeslizamiento(PanelSel, TimerSlide, {AlturaDestino, AlturaPanel, PasoPanel});
-}
+void TForm8::TimerSlideTimer(QObject*) { deslizamiento.paso(); }
 
 // ---------------------------------------------------------------------------
 // Start menu

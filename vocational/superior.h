@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/deslizamiento.h"
 #include "data/enlace.h"
 #include "data/mapa_areas.h"
 #include "platform/formbase.h"
@@ -38,8 +39,6 @@ class Timer;
 // State of the unit
 // ---------------------------------------------------------------------------
 
-// Slide of the page panel: target height, current height, step.
-extern int AlturaDestino, AlturaPanel, PasoPanel;
 // The window works by place (region map, provinces, districts, zones, localities).
 extern Byte ModoPorLugarGS;
 // 1 while ListPreFam shows the family groups, 0 while it shows one group's families.
@@ -262,6 +261,7 @@ class TForm8 : public platform::FormBase {
   platform::Timer* TimerParpadeo = nullptr;
   platform::Timer* TimerEstrellas = nullptr;
   platform::Timer* TimerSlide = nullptr;
+  Deslizamiento deslizamiento;  // the slide-in of PanelSel on TimerSlide
 
  protected:
   bool FormCloseQuery() override;
