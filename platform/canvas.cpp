@@ -10,7 +10,8 @@ namespace platform {
 
 namespace {
 
-// Saves the painter's state for one call and gives it back afterwards.
+// Saves the painter's state for one call that sets a pen, brush or font, and gives it back
+// afterwards.
 class Guardado {
  public:
   explicit Guardado(QPainter* p) : p_(p) {
@@ -23,6 +24,25 @@ class Guardado {
 
  private:
   QPainter* p_;
+};
+
+// For a call that only fills with colours and copies pictures, which leave the painter's
+// state as they found it: only antialiasing is turned off for it, without the cost of
+// saving and restoring the whole state (a gradient is hundreds of such calls).
+class SoloRelleno {
+ public:
+  explicit SoloRelleno(QPainter* p) : p_(p), suavizado_(p->testRenderHint(QPainter::Antialiasing)) {
+    if (suavizado_) p_->setRenderHint(QPainter::Antialiasing, false);
+  }
+  ~SoloRelleno() {
+    if (suavizado_) p_->setRenderHint(QPainter::Antialiasing, true);
+  }
+  SoloRelleno(const SoloRelleno&) = delete;
+  SoloRelleno& operator=(const SoloRelleno&) = delete;
+
+ private:
+  QPainter* p_;
+  bool suavizado_;
 };
 
 void normalizar(int& a, int& b) {
@@ -85,11 +105,20 @@ void Canvas::prepararPluma(QPainter& p) const {
   p.setPen(pen);
 }
 
+QPoint Canvas::penPos() const {
+  if (tras_) {
+    penPos_ = tras_->desde + QPoint(tras_->medida.horizontalAdvance(tras_->texto), 0);
+    tras_.reset();
+  }
+  return penPos_;
+}
+
 void Canvas::restablecer() {
   penColor_ = QColor(Qt::black);
   penWidth_ = 1;
   penStyle_ = PenStyle::Solid;
   penPos_ = QPoint();
+  tras_.reset();
   brushColor_ = QColor(Qt::white);
   brushStyle_ = BrushStyle::Solid;
   font_ = QFont();
@@ -98,29 +127,31 @@ void Canvas::restablecer() {
 
 void Canvas::moveTo(int x, int y) {
   registrar(operacion(Operacion::MoveTo, x, y, x, y));
-  penPos_ = QPoint(x, y);
+  setPenPos(QPoint(x, y));
 }
 
 void Canvas::lineTo(int x, int y) {
-  const QPoint desde = penPos_;
+  const QPoint desde = penPos();
   registrar(operacion(Operacion::LineTo, desde.x(), desde.y(), x, y));
   penPos_ = QPoint(x, y);
   if (penStyle_ == PenStyle::Clear || desde == penPos_) return;
   QPainter* p = comenzar();
   if (!p) return;
-  {
+  const bool recta = penWidth_ == 1 && penStyle_ == PenStyle::Solid && (desde.y() == y || desde.x() == x);
+  if (recta) {  // the common case: one row or column, end pixel left out
+    SoloRelleno g(p);
+    if (desde.y() == y) {
+      const int a = desde.x() < x ? desde.x() : x + 1;
+      p->fillRect(QRect(a, y, std::abs(x - desde.x()), 1), penColor_);
+    } else {
+      const int a = desde.y() < y ? desde.y() : y + 1;
+      p->fillRect(QRect(x, a, 1, std::abs(y - desde.y())), penColor_);
+    }
+  } else {
     Guardado g(p);
     if (penWidth_ == 1 && penStyle_ == PenStyle::Solid) {
-      if (desde.y() == y) {  // the common case: one row, end pixel left out
-        const int a = desde.x() < x ? desde.x() : x + 1;
-        p->fillRect(QRect(a, y, std::abs(x - desde.x()), 1), penColor_);
-      } else if (desde.x() == x) {
-        const int a = desde.y() < y ? desde.y() : y + 1;
-        p->fillRect(QRect(x, a, 1, std::abs(y - desde.y())), penColor_);
-      } else {
-        p->setPen(QPen(penColor_, 1));
-        p->drawPoints(pixelesDeLinea(desde.x(), desde.y(), x, y));
-      }
+      p->setPen(QPen(penColor_, 1));
+      p->drawPoints(pixelesDeLinea(desde.x(), desde.y(), x, y));
     } else {
       prepararPluma(*p);
       p->drawLine(desde, penPos_);
@@ -136,9 +167,9 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   if (x1 == x2 || y1 == y2) return;
   QPainter* p = comenzar();
   if (!p) return;
-  {
-    Guardado g(p);
-    const QRect area(x1, y1, x2 - x1, y2 - y1);
+  const QRect area(x1, y1, x2 - x1, y2 - y1);
+  if (penStyle_ == PenStyle::Solid || penStyle_ == PenStyle::Clear) {
+    SoloRelleno g(p);
     if (brushStyle_ == BrushStyle::Solid) p->fillRect(area, brushColor_);
     if (penStyle_ == PenStyle::Solid) {
       // The outline inside the area: bands of the pen's width along each edge.
@@ -147,11 +178,13 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
       p->fillRect(QRect(x1, y2 - w, area.width(), w), penColor_);
       p->fillRect(QRect(x1, y1, w, area.height()), penColor_);
       p->fillRect(QRect(x2 - w, y1, w, area.height()), penColor_);
-    } else if (penStyle_ != PenStyle::Clear) {
-      prepararPluma(*p);
-      p->setBrush(Qt::NoBrush);
-      p->drawRect(QRect(x1, y1, area.width() - 1, area.height() - 1));
     }
+  } else {
+    Guardado g(p);
+    if (brushStyle_ == BrushStyle::Solid) p->fillRect(area, brushColor_);
+    prepararPluma(*p);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRect(x1, y1, area.width() - 1, area.height() - 1));
   }
   acabar();
 }
@@ -164,7 +197,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
   QPainter* p = comenzar();
   if (!p) return;
   {
-    Guardado g(p);
+    SoloRelleno g(p);
     p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brushColor_);
   }
   acabar();
@@ -201,16 +234,25 @@ void Canvas::textOut(int x, int y, const QString& texto) {
   Operacion o = operacion(Operacion::TextOut, x, y, x, y);
   o.texto = texto;
   registrar(o);
-  const int ancho = textWidth(texto);
-  penPos_ = QPoint(x + ancho, y);
+  setPenPos(QPoint(x, y));
   if (texto.isEmpty()) return;
   QPainter* p = comenzar();
-  if (!p) return;
+  if (!p) {
+    const QPaintDevice* d = dispositivoMetricas();
+    tras_ = TrasTexto{d ? QFontMetrics(font_, d) : QFontMetrics(font_), texto, QPoint(x, y)};
+    return;
+  }
   {
     Guardado g(p);
+    // The painter's device is the one texts are measured against.
     const QFontMetrics fm(font_, p->device());
-    if (brushStyle_ == BrushStyle::Solid)
-      p->fillRect(QRect(x, y, fm.horizontalAdvance(texto), fm.height()), brushColor_);
+    if (brushStyle_ == BrushStyle::Solid) {
+      const int ancho = fm.horizontalAdvance(texto);
+      p->fillRect(QRect(x, y, ancho, fm.height()), brushColor_);
+      penPos_ = QPoint(x + ancho, y);
+    } else {
+      tras_ = TrasTexto{fm, texto, QPoint(x, y)};
+    }
     p->setFont(font_);
     p->setPen(fontColor_);
     p->drawText(QPoint(x, y + fm.ascent()), texto);
@@ -226,7 +268,7 @@ void Canvas::draw(int x, int y, const QImage& imagen) {
   QPainter* p = comenzar();
   if (!p) return;
   {
-    Guardado g(p);
+    SoloRelleno g(p);
     p->drawImage(QPoint(x, y), imagen);
   }
   acabar();
@@ -241,7 +283,7 @@ void Canvas::stretchDraw(int left, int top, int right, int bottom, const QImage&
   QPainter* p = comenzar();
   if (!p) return;
   {
-    Guardado g(p);
+    SoloRelleno g(p);
     // An inverted extent mirrors the picture over the normalised area.
     const QRect destino(std::min(left, right), std::min(top, bottom), std::abs(w), std::abs(h));
     if (w < 0 || h < 0)
@@ -259,7 +301,7 @@ void Canvas::setPixel(int x, int y, const QColor& c) {
   QPainter* p = comenzar();
   if (!p) return;
   {
-    Guardado g(p);
+    SoloRelleno g(p);
     p->fillRect(QRect(x, y, 1, 1), c);
   }
   acabar();

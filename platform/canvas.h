@@ -16,11 +16,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/color.h"
 
@@ -60,8 +62,11 @@ class Canvas {
   void setPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
   PenStyle penStyle() const { return penStyle_; }
   void setPenStyle(PenStyle s) { penStyle_ = s; }
-  QPoint penPos() const { return penPos_; }
-  void setPenPos(QPoint p) { penPos_ = p; }
+  QPoint penPos() const;
+  void setPenPos(QPoint p) {
+    penPos_ = p;
+    tras_.reset();
+  }
 
   // Brush. Giving it a colour makes it solid.
   QColor brushColor() const { return brushColor_; }
@@ -130,7 +135,15 @@ class Canvas {
   QColor penColor_{Qt::black};
   int penWidth_ = 1;
   PenStyle penStyle_ = PenStyle::Solid;
-  QPoint penPos_;
+  mutable QPoint penPos_;
+  // After a text the pen stands at its end; the text is measured (with the font and
+  // resolution it was drawn with) only when the pen's place is asked for.
+  struct TrasTexto {
+    QFontMetrics medida;
+    QString texto;
+    QPoint desde;
+  };
+  mutable std::optional<TrasTexto> tras_;
   QColor brushColor_{Qt::white};
   BrushStyle brushStyle_ = BrushStyle::Solid;
   QFont font_;

@@ -112,6 +112,25 @@ void FormBase::setVisible(bool visible) {
     if (papel_ == Papel::Pagina && (!foco || !isAncestorOf(foco))) setFocus(Qt::OtherFocusReason);
   } else {
     const bool estaba = isVisible();
+    // The keys go on to what is in front once this form is gone: the page under a tool
+    // window, the next page of the window, or the window itself. Handed over here, the
+    // focus leaves at once; left inside, it would look for the next control that takes
+    // the focus along every control of every page.
+    QWidget* foco = QApplication::focusWidget();
+    if (estaba && foco && (foco == this || isAncestorOf(foco))) {
+      QWidget* sigue = parentWidget();
+      if (papel_ == Papel::Pagina && sigue) {
+        const QObjectList& hermanos = sigue->children();
+        for (auto it = hermanos.rbegin(); it != hermanos.rend(); ++it) {
+          auto* f = qobject_cast<FormBase*>(*it);
+          if (f && f != this && f->papel_ == Papel::Pagina && !f->isHidden()) {
+            sigue = f;
+            break;
+          }
+        }
+      }
+      if (sigue) sigue->setFocus(Qt::OtherFocusReason);
+    }
     QWidget::setVisible(false);
     if (estaba) app.paginaOculta(this);
   }

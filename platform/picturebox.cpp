@@ -6,6 +6,7 @@
 
 #include "platform/bandas.h"
 #include "platform/imagen.h"
+#include "platform/memoria.h"
 
 namespace platform {
 
@@ -89,7 +90,7 @@ void PictureBox::clear() { setPicture(QImage()); }
 
 Canvas& PictureBox::canvas() {
   if (!diferida() && imagen_.isNull() && width() > 0 && height() > 0) {
-    imagen_ = QImage(width(), height(), QImage::Format_RGB32);
+    imagen_ = ImagenNueva(size(), QImage::Format_RGB32);
     imagen_.fill(Qt::white);
     transparenteValida_ = false;
   }
@@ -226,7 +227,7 @@ namespace {
 // picture of that size, the copies drawn row by row over it. An opaque tile covers every
 // pixel, so its white ground is never seen and is not painted.
 QImage Teselado(const QImage& tesela, const QSize& tam) {
-  QImage r(tam, QImage::Format_RGB32);
+  QImage r = ImagenNueva(tam, QImage::Format_RGB32);
   if (tesela.hasAlphaChannel()) r.fill(Qt::white);
   QPainter p(&r);
   for (int y = 0; y < tam.height(); y += tesela.height())
@@ -289,7 +290,7 @@ void RellenarColor(PictureBox* control, const QColor& color) {
   control->setPictureDiferida(
       tam, [tam, color](QPainter& p) { RellenarPorBandas(p, QRect(QPoint(0, 0), tam), color); },
       [tam, color] {
-        QImage r(tam, QImage::Format_RGB32);
+        QImage r = ImagenNueva(tam, QImage::Format_RGB32);
         r.fill(color);
         return r;
       },

@@ -266,6 +266,7 @@ void TEstadisticas::ScrollBar1Change(QObject*) {
     if (i == FilaActualEstad) PosicionActual = k;
     DibujarFilaGrafico1(FilasEstad[i], ValorFilaEstad[i], ModoPorcentajeEstad ? i : FamiliaTituloEstad[i], k);
   }
+  graficoAlDia_ = 1;
 }
 
 void TEstadisticas::DibujarFilaGrafico1(const QString& texto, int valor, int clave, int k) {
@@ -314,6 +315,7 @@ void TEstadisticas::ScrollBar2Change(QObject*) {
     DibujarFilaGrafico2(FilasEstad[i], platform::Redondear(EstudiosEstad[i] * 10),
                         platform::Redondear(TrabajoEstad[i] * 10), i, k);
   }
+  graficoAlDia_ = 2;
 }
 
 void TEstadisticas::DibujarFilaGrafico2(const QString& texto, int estudios, int trabajo, int clave, int k) {
@@ -371,6 +373,7 @@ void TEstadisticas::crecer(bool grafico2) {
   }
   platform::PictureBox* caja = grafico2 ? Chart2 : chart1;
   platform::Canvas& c = caja->canvas();
+  graficoAlDia_ = 0;  // the growing bar is drawn over it
   const int start = x0 + 10;
   c.setBrushColor(ColorAzulClaro);
   c.setPenColor(ColorAzulClaro);
@@ -424,7 +427,11 @@ void TEstadisticas::FormPaint() {
     ScrollBar1Change(ScrollBar1);
 }
 
-void TEstadisticas::FormShow() { FormPaint(); }
+// Showing the window redraws its chart, unless the chart already shows what the redraw
+// would draw (an entry operation has just drawn it).
+void TEstadisticas::FormShow() {
+  if (graficoAlDia_ != (Grafico2Visible ? 2 : 1)) FormPaint();
+}
 
 void TEstadisticas::ButtonRetroEstaClick(QObject*) {
   Timer1->setEnabled(false);

@@ -14,7 +14,7 @@
 //     main menu: its entry, the events that show and paint it; then home again. Last, the
 //     peak RSS of the whole run.
 //
-//   medidas_arranque aperturas [laberinto]
+//   medidas_arranque aperturas [laberinto] [NOMBRE...]
 //     Every window built, then two rounds of openings, each opening timed in CPU time of
 //     the process and page faults: every door of the main menu (of the maze with
 //     `laberinto`, whose return to the maze counts as the maze's opening), the cut-off
@@ -22,6 +22,9 @@
 //     higher-level statistics and the LOMCE questionnaire. An opening is its entry and the
 //     event loop until its page is on the screen (a fixed wait, which costs no CPU).
 //     Lines "cpu1_X ms", "fallos1_X n" (first round) and "cpu2_X", "fallos2_X".
+//     With names, only those openings. Each opening's start and end on the monotonic clock
+//     go to the error output ("tramo X vuelta inicio fin", seconds), so that a profile
+//     taken on that clock (perf record -k mono) can be cut to one opening (--time).
 //
 //   medidas_arranque creacion
 //     The creation of the windows as the start-up makes them, once per process (nothing
@@ -280,7 +283,13 @@ struct Apertura {
   std::function<void()> abrir;  // measured
 };
 
-int Aperturas(bool laberinto) {
+double segundosMonotonos() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+int Aperturas(bool laberinto, const QStringList& solo) {
   if (laberinto) EdicionPrograma = Edicion::Laberinto;
   IniciarEnlace(kPrograma);
   if (laberinto) ArranqueAnimado = true;
@@ -312,7 +321,9 @@ int Aperturas(bool laberinto) {
       }
     };
   };
-  auto grados = [] { EntrarEnGrados(Origen::Menu); };
+  // The way to a secondary form's opener: its door, as a pupil takes it (the maze's door
+  // stops the maze's animation; hiding the maze alone would leave it drawing unseen).
+  auto grados = puerta(EntrarEnGrados, &Tform9::LabelCarrerasClick);
   std::vector<Apertura> aperturas = {
       {"Form1", {}, puerta(EntrarEnGrados, &Tform9::LabelCarrerasClick)},
       {"FormCat", {}, puerta(EntrarEnCatalogo, &Tform9::LabelCatClick)},
@@ -327,30 +338,34 @@ int Aperturas(bool laberinto) {
       {"Form6", grados, [] { Form1->BotCorteMouseUp(Form1); }},
       {"Form7", grados, [] { Form7->MostrarSobre(Form1); }},
       {"FormEstGra", grados, [] { Form1->ButEstadisticasClick(Form1); }},
-      {"Estadisticas", [] { EntrarEnSuperior(Origen::Menu); }, [] { Form8->ButtonEstad1Click(Form8); }},
-      {"Flomce", [] { EntrarEnItinerarios(Origen::Menu); }, [] { Form2->BotLOMCEClick(Form2); }},
+      {"Estadisticas", puerta(EntrarEnSuperior, &Tform9::LabelFpSClick), [] { Form8->ButtonEstad1Click(Form8); }},
+      {"Flomce", puerta(EntrarEnItinerarios, &Tform9::LabelItiClick), [] { Form2->BotLOMCEClick(Form2); }},
   };
   if (laberinto) {
-    aperturas.push_back({"form9", [] { EntrarEnCatalogo(Origen::Menu); }, [] { Programa().volverAInicio(FormCat); }});
+    aperturas.push_back({"form9", puerta(EntrarEnCatalogo, &Tform9::LabelCatClick),
+                         [] { Programa().volverAInicio(FormCat); }});
   } else {
     aperturas.push_back({"Form5", {}, [] {
                            form0->hide();
                            EntrarEnAsistente(Origen::Menu);
                          }});
   }
+  if (!solo.isEmpty())
+    std::erase_if(aperturas, [&](const Apertura& a) { return !solo.contains(QString::fromLatin1(a.nombre)); });
   for (int vuelta = 1; vuelta <= 2; ++vuelta) {
     for (const Apertura& a : aperturas) {
       casa();
       Asentar();
       if (a.antes) {
-        if (laberinto) form9->hide();
         a.antes();
         Asentar();
       }
+      const double inicio = segundosMonotonos();
       const double cpu = msCpuProceso();
       const long fallos = fallosDePagina();
       a.abrir();
       Asentar();
+      std::fprintf(stderr, "tramo %s %d %.6f %.6f\n", a.nombre, vuelta, inicio, segundosMonotonos());
       std::printf("cpu%d_%s %.3f\n", vuelta, a.nombre, msCpuProceso() - cpu);
       std::printf("fallos%d_%s %ld\n", vuelta, a.nombre, fallosDePagina() - fallos);
     }
@@ -386,9 +401,19 @@ int main(int argc, char* argv[]) {
   if (modo == QLatin1String("carga")) r = Carga(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
   if (modo == QLatin1String("ventanas")) r = Ventanas();
   if (modo == QLatin1String("creacion")) r = Creacion();
-  if (modo == QLatin1String("aperturas"))
-    r = Aperturas(argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("laberinto"));
-  if (r == 2) std::fprintf(stderr, "uso: medidas_arranque carga [veces] | ventanas | creacion | aperturas [laberinto]\n");
+  if (modo == QLatin1String("aperturas")) {
+    bool laberinto = false;
+    QStringList solo;
+    for (int i = 2; i < argc; ++i) {
+      const QString a = QString::fromLocal8Bit(argv[i]);
+      if (i == 2 && a == QLatin1String("laberinto"))
+        laberinto = true;
+      else
+        solo << a;
+    }
+    r = Aperturas(laberinto, solo);
+  }
+  if (r == 2) std::fprintf(stderr, "uso: medidas_arranque carga [veces] | ventanas | creacion | aperturas [laberinto] [NOMBRE...]\n");
   for (const QString& m : falsos.mensajes) std::fprintf(stderr, "mensaje: %s\n", qPrintable(m));
   std::fflush(stdout);
   std::_Exit(r);

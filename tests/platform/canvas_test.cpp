@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
+#include "platform/memoria.h"
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
 
@@ -97,6 +98,43 @@ TEST_F(Lienzo, TextOutArribaALaIzquierdaConFondoDeLaBrocha) {
   EXPECT_TRUE(dentro);
 }
 
+// After a text the pen stands at its end, measured with the font and resolution the text
+// was drawn with, whatever the brush, the canvas or a font change since; a line then starts
+// there.
+TEST_F(Lienzo, LaPlumaQuedaAlFinalDelTexto) {
+  QImage grande(300, 60, QImage::Format_RGB32);
+  grande.fill(Qt::white);
+  ImageCanvas c(&grande);
+  platform::RecordingCanvas registro(600);
+  const QString texto = QStringLiteral("Técnico 12");
+  for (platform::Canvas* lienzo : {static_cast<platform::Canvas*>(&c), static_cast<platform::Canvas*>(&registro)}) {
+    for (BrushStyle brocha : {BrushStyle::Solid, BrushStyle::Clear}) {
+      SCOPED_TRACE(lienzo == &c ? "imagen" : "registro");
+      lienzo->setFontName(QStringLiteral("Arial"));
+      lienzo->setFontSize(10);
+      lienzo->setBrushColor(Qt::yellow);
+      lienzo->setBrushStyle(brocha);
+      const int ancho = lienzo->textWidth(texto);
+      ASSERT_GT(ancho, 0);
+      lienzo->textOut(20, 5, texto);
+      lienzo->setFontSize(30);  // later font changes do not move it
+      EXPECT_EQ(lienzo->penPos(), QPoint(20 + ancho, 5));
+      lienzo->textOut(40, 8, QString());
+      EXPECT_EQ(lienzo->penPos(), QPoint(40, 8));
+    }
+  }
+  c.setFontSize(10);
+  c.setBrushStyle(BrushStyle::Clear);
+  c.setPenColor(kRojo);
+  const int ancho = c.textWidth(texto);
+  c.textOut(20, 30, texto);
+  c.lineTo(20 + ancho + 10, 30);
+  EXPECT_EQ(en(0, 0), kBlanco);
+  EXPECT_EQ(grande.pixelColor(20 + ancho, 30), kRojo);
+  EXPECT_EQ(grande.pixelColor(20 + ancho + 9, 30), kRojo);
+  EXPECT_EQ(grande.pixelColor(20 + ancho - 1, 30), kBlanco);
+}
+
 TEST_F(Lienzo, StretchDrawReflejaConExtensionesNegativas) {
   QImage dos(2, 2, QImage::Format_RGB32);  // red | green on the top row, blue | black below
   dos.setPixelColor(0, 0, kRojo);
@@ -164,6 +202,37 @@ TEST(PictureBox, ConservaLoDibujadoYSusOpciones) {
 
   caja.setAutoSize(true);
   EXPECT_EQ(caja.size(), QSize(4, 4));
+}
+
+// A large new picture (in large pages where the system gives them) is an ordinary picture
+// to its users: its size, rows and resolution (texts are measured against it), drawing on
+// it, and a copy that draws on its own pixels and outlives it.
+TEST(ImagenNueva, EsUnaImagenCorriente) {
+  for (const QSize tam : {QSize(785, 500), QSize(1024, 768), QSize(20, 10)}) {
+    SCOPED_TRACE(tam.width());
+    const QImage corriente(tam, QImage::Format_RGB32);
+    QImage copia;
+    {
+      QImage nueva = platform::ImagenNueva(tam, QImage::Format_RGB32);
+      ASSERT_EQ(nueva.size(), tam);
+      EXPECT_EQ(nueva.format(), QImage::Format_RGB32);
+      EXPECT_EQ(nueva.bytesPerLine(), corriente.bytesPerLine());
+      EXPECT_EQ(nueva.dotsPerMeterX(), corriente.dotsPerMeterX());
+      EXPECT_EQ(nueva.dotsPerMeterY(), corriente.dotsPerMeterY());
+      nueva.fill(Qt::white);
+      ImageCanvas c(&nueva);
+      c.setBrushColor(kRojo);
+      c.fillRect(tam.width() - 3, tam.height() - 3, tam.width(), tam.height());
+      copia = nueva;
+      c.setBrushColor(kAzul);
+      c.fillRect(0, 0, 2, 2);  // the picture drawn on, the copy keeps what it had
+      EXPECT_EQ(nueva.pixelColor(0, 0), kAzul);
+    }
+    EXPECT_EQ(copia.pixelColor(0, 0), kBlanco);
+    EXPECT_EQ(copia.pixelColor(tam.width() - 1, tam.height() - 1), kRojo);
+    copia.setPixelColor(1, 1, kVerde);
+    EXPECT_EQ(copia.pixelColor(1, 1), kVerde);
+  }
 }
 
 TEST(RecordingTarget, RegistraCadaLlamadaConSuPagina) {

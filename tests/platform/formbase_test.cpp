@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -283,4 +284,31 @@ TEST_F(FormasBase, LaPaginaQueVuelveDelanteSePintaEntera) {
   EXPECT_EQ(pantalla().pixelColor(10, 500), QColor(20, 40, 200));
   segunda->hide();
   EXPECT_TRUE(pantalla() == antes);
+}
+
+// A form that goes with the focus inside hands the keys to what is in front after it: a
+// tool window to its page, a page to the page under it.
+TEST_F(FormasBase, LasTeclasPasanALoQueQuedaDelante) {
+  auto& app = App::instancia();
+  app.createForm(primera);
+  app.createForm(segunda);
+  app.createForm(herramienta);
+  app.mostrar(primera);
+  app.mostrar(segunda);
+  auto* campo = new QLineEdit(herramienta->cliente());
+  herramienta->show();
+  campo->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), campo);
+  herramienta->hide();
+  EXPECT_EQ(QApplication::focusWidget(), segunda);
+
+  segunda->edit->setFocus();
+  segunda->hide();
+  EXPECT_EQ(QApplication::focusWidget(), primera);
+  int aceptar = 0;
+  QObject::connect(primera->boton, &QPushButton::clicked, [&] { ++aceptar; });
+  primera->setDefaultButton(primera->boton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(aceptar, 1);
 }

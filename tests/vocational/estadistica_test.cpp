@@ -167,6 +167,27 @@ TEST_F(Estadistica, LaBarraActualCrece) {
   EXPECT_EQ(Estadisticas->BarraQueCrece.valor, 140);
 }
 
+// Showing the window again shows the chart whole, not as the growing bar left it.
+TEST_F(Estadistica, AlVolverSeVeElGraficoEntero) {
+  FamiliaEstadistica = 2;
+  Estadisticas->labelEstad3Click(nullptr);
+  platform::App::instancia().mostrar(Estadisticas);
+  const QImage entero = grafico1();
+  avanzar(200);
+  ASSERT_NE(grafico1(), entero);
+  Estadisticas->ButtonRetroEsta->click();
+  platform::App::instancia().mostrar(Estadisticas);
+  EXPECT_EQ(grafico1(), entero);
+  // The same when chart 1 is built again after chart 2 has grown its bar.
+  Estadisticas->labelEstad4Click(nullptr);
+  avanzar(100);
+  Estadisticas->labelEstad3Click(nullptr);
+  EXPECT_EQ(grafico1(), entero);
+  Estadisticas->ButtonRetroEsta->click();
+  platform::App::instancia().mostrar(Estadisticas);
+  EXPECT_EQ(grafico1(), entero);
+}
+
 TEST_F(Estadistica, RuedaEnlaceYVuelta) {
   FamiliaEstadistica = 15;
   Estadisticas->labelEstad3Click(nullptr);
