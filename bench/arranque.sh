@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up measured against Qt itself, in one run, offscreen and on X11.
 #
-#   bench/arranque.sh [BUILD_DIR] [RUNS]
+#   bench/arranque.sh [BUILD_DIR] [RUNS] [arranques]
 #
 # BUILD_DIR is a Release build with the benchmarks (default build-rel:
 #   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DSENDARA_BENCH=ON
@@ -13,8 +13,8 @@
 #    handled what was queued meanwhile), and a bare Qt window of the same size
 #    (bench/arranque/ventana_qt.cpp, ended after its first paint), in turn, RUNS times
 #    each, first offscreen, then on X11 (an Xvfb screen 1024x768x24 with MIT-SHM, no
-#    window manager): min/median/max wall time, median CPU time (user + system), median
-#    peak RSS and page faults (minor, major) of each, and the median of the pairwise ratios.
+#    window manager): min/median/max wall time, CPU time (user + system), peak RSS and page
+#    faults (minor, major) of each, and the median of the pairwise ratios.
 #    The maze edition `SendaraWindows21_22` is measured the same way, with its animated start
 #    for the run (S): until its maze, the main form, has painted its first frame and the module
 #    windows exist; against a bare window of the maze's size.
@@ -29,11 +29,14 @@
 #    X11 screen: CPU time (user + system of the process while the opening and the
 #    painting that follows it run) and page faults, min/median/max.
 #
+# With a third argument `arranques`, only 1 is run.
+#
 # Ratios are taken within one run, so a busy machine slows both sides alike.
 set -euo pipefail
 
 BUILD=${1:-build-rel}
 RUNS=${2:-30}
+SOLO=${3:-}
 (( RUNS >= 15 )) || RUNS=15
 export QT_ENABLE_HIGHDPI_SCALING=0
 
@@ -92,7 +95,7 @@ aperturas() {
 }
 
 QT_QPA_PLATFORM=offscreen arranques offscreen
-QT_QPA_PLATFORM=offscreen aperturas offscreen
+[[ $SOLO == arranques ]] || QT_QPA_PLATFORM=offscreen aperturas offscreen
 
 # X11: an Xvfb screen of our own, with the shared-memory extension a desktop's server has.
 Xvfb -displayfd 3 -screen 0 1024x768x24 +extension MIT-SHM -nolisten tcp 3> "$TMP/pantalla" 2> /dev/null &
@@ -100,28 +103,36 @@ XVFB=$!
 for ((i = 0; i < 100; i++)); do [[ -s $TMP/pantalla ]] && break; sleep 0.1; done
 [[ -s $TMP/pantalla ]] || { echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=:$(head -n1 "$TMP/pantalla") QT_QPA_PLATFORM=xcb arranques x11
-DISPLAY=:$(head -n1 "$TMP/pantalla") QT_QPA_PLATFORM=xcb aperturas x11
+[[ $SOLO == arranques ]] || DISPLAY=:$(head -n1 "$TMP/pantalla") QT_QPA_PLATFORM=xcb aperturas x11
 kill "$XVFB" 2> /dev/null
 XVFB=
 
 export QT_QPA_PLATFORM=offscreen
-for ((i = 0; i < 10; i++)); do "$MEDIDAS" carga 20 >> "$TMP/carga" 2>> "$TMP/err"; done
-for ((i = 0; i < 10; i++)); do "$MEDIDAS" ventanas >> "$TMP/ventanas" 2>> "$TMP/err"; done
+if [[ $SOLO != arranques ]]; then
+  for ((i = 0; i < 10; i++)); do "$MEDIDAS" carga 20 >> "$TMP/carga" 2>> "$TMP/err"; done
+  for ((i = 0; i < 10; i++)); do "$MEDIDAS" ventanas >> "$TMP/ventanas" 2>> "$TMP/err"; done
+fi
 
-python3 - "$TMP" <<'PY'
+python3 - "$TMP" "$SOLO" <<'PY'
 import statistics as st, sys, collections
 d = sys.argv[1]
+solo = sys.argv[2] == "arranques"
 med = st.median
 runs = collections.defaultdict(list)
 for line in open(f"{d}/arranque"):
     plataforma, k, us, user, system, rss, menores, mayores = line.split()
     runs[(plataforma, k)].append(dict(ms=int(us) / 1000, cpu=(float(user) + float(system)) * 1000,
                                       rss=int(rss) / 1024, menores=int(menores), mayores=int(mayores)))
+def tres(r, k, f):
+    v = [x[k] for x in r]
+    return f"{min(v):{f}} / {med(v):{f}} / {max(v):{f}}"
 def linea(nombre, r):
-    ms = [x["ms"] for x in r]
-    return (f"  {nombre}: wall min {min(ms):.1f} / median {med(ms):.1f} / max {max(ms):.1f} ms, "
-            f"CPU {med(x['cpu'] for x in r):.0f} ms, peak RSS {med(x['rss'] for x in r):.1f} MiB, "
-            f"page faults {med(x['menores'] for x in r):.0f} minor / {med(x['mayores'] for x in r):.0f} major")
+    return (f"  {nombre} (min / median / max):\n"
+            f"    wall {tres(r, 'ms', '.1f')} ms, CPU {tres(r, 'cpu', '.0f')} ms, "
+            f"peak RSS {tres(r, 'rss', '.1f')} MiB, page faults {tres(r, 'menores', '.0f')} minor, "
+            f"{tres(r, 'mayores', '.0f')} major")
+def cpu(a, b):
+    return med(x["cpu"] / max(y["cpu"], 1) for x, y in zip(a, b))
 rq = None
 for plataforma in ("offscreen", "x11"):
     s, q = runs[(plataforma, "s")], runs[(plataforma, "q")]
@@ -130,7 +141,7 @@ for plataforma in ("offscreen", "x11"):
     print(linea("bare window (first paint)", q))
     ratios = [a["ms"] / b["ms"] for a, b in zip(s, q)]
     rs, rq1 = med(x["rss"] for x in s), med(x["rss"] for x in q)
-    print(f"  median wall ratio {med(ratios):.2f}x, peak RSS ratio {rs / rq1:.2f}x")
+    print(f"  median wall ratio {med(ratios):.2f}x, CPU ratio {cpu(s, q):.2f}x, peak RSS ratio {rs / rq1:.2f}x")
     if rq is None:
         rq = rq1
     l, ql = runs[(plataforma, "l")], runs[(plataforma, "ql")]
@@ -138,8 +149,10 @@ for plataforma in ("offscreen", "x11"):
     print(linea("SendaraWindows21_22", l))
     print(linea("bare window of the maze's size (first paint)", ql))
     ratios = [a["ms"] / b["ms"] for a, b in zip(l, ql)]
-    print(f"  median wall ratio {med(ratios):.2f}x, peak RSS ratio "
+    print(f"  median wall ratio {med(ratios):.2f}x, CPU ratio {cpu(l, ql):.2f}x, peak RSS ratio "
           f"{med(x['rss'] for x in l) / med(x['rss'] for x in ql):.2f}x")
+if solo:
+    sys.exit(0)
 def leer(f):
     v = collections.defaultdict(list)
     for line in open(f"{d}/{f}"):

@@ -4,15 +4,16 @@
 // goes with the process, so a copy that crashed never blocks the next start.
 //
 // The copy that holds the lock may answer later copies: each call runs the handler it
-// gave (bring its window to the front), through a local socket beside the lock that only
-// the same user can reach.
+// gave (bring its window to the front), through a Unix-domain socket beside the lock that
+// only the same user can reach. The socket is the system's own, watched by the event
+// loop, so the program loads no network library for it.
 
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QLockFile;
-class QLocalServer;
+class QObject;
 
 namespace platform {
 
@@ -28,6 +29,8 @@ class InstanciaUnica {
   // The lock file's path.
   const QString& ruta() const { return ruta_; }
   static QString rutaDe(const QString& nombre);
+  // The socket's path: the lock's with ".llamadas" in place of ".lock".
+  const QString& rutaLlamadas() const { return rutaLlamadas_; }
 
   // The copy holding the lock: from now on every call of a later copy runs `alLlamar`
   // in this copy's event loop. False when the lock is not held or the socket could not
@@ -38,10 +41,14 @@ class InstanciaUnica {
   bool llamarALaPrimera(int esperaMs = 2000) const;
 
  private:
+  void cerrarLlamadas();
+
   QString ruta_;
   QString rutaLlamadas_;
   std::unique_ptr<QLockFile> bloqueo_;
-  std::unique_ptr<QLocalServer> llamadas_;
+  // The listening socket's watch; the connections being answered are its children.
+  std::unique_ptr<QObject> llamadas_;
+  int escucha_ = -1;
   std::function<void()> alLlamar_;
   bool adquirida_ = false;
 };

@@ -216,6 +216,12 @@ void InstalarEntornoDelPrograma() {
 
 void MostrarMenuPrincipal() { mostrar(form0); }
 
+// The maze closes the splash for good when it first shows: the splash's window and its
+// cover are let go before the maze paints, so the screen buffer they held is not kept
+// beside the maze's.
 void CerrarPortada() {
-  if (Bienvenida) Bienvenida->close();
+  if (!Bienvenida) return;
+  Bienvenida->close();
+  delete Bienvenida;
+  Bienvenida = nullptr;
 }
