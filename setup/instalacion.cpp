@@ -139,6 +139,11 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   const QString copiaPrograma = informe.preparadas.last().first;
   QFile::setPermissions(copiaPrograma, QFile::permissions(copiaPrograma) | QFile::ExeOwner | QFile::ExeGroup |
                                            QFile::ExeOther | QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  // The program's sound module, opened from beside the program, goes with it.
+  const QString modulo = QStringLiteral("libsendara_sonido.so");
+  if (QFileInfo(QDir(exeFolder).filePath(modulo)).isFile() &&
+      !platform::CopiarFichero(QDir(exeFolder).filePath(modulo), destino.filePath(modulo), informe))
+    return fallo(QStringLiteral("No se ha podido copiar el programa."));
 
   platform::AccesoDirecto a;
   a.programa = programa;

@@ -34,6 +34,7 @@ void CasaTemporal::SetUp() {
   const QString programa = medio() + QStringLiteral("/SendaraWindows21_22");
   escribir(programa, "#!/bin/sh\necho Sendara\n");
   QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  escribir(medio() + QStringLiteral("/libsendara_sonido.so"), "modulo de sonido");
 }
 
 void CasaTemporal::TearDown() {

@@ -74,6 +74,8 @@ class Instalacion : public CasaTemporal {
     const QFileInfo programa(carpeta + QStringLiteral("/SendaraWindows21_22"));
     EXPECT_TRUE(programa.isFile() && programa.isExecutable());
     EXPECT_EQ(leer(programa.filePath()), leer(medio() + QStringLiteral("/SendaraWindows21_22")));
+    // The sound module goes with the program.
+    EXPECT_EQ(leer(carpeta + QStringLiteral("/libsendara_sonido.so")), leer(medio() + QStringLiteral("/libsendara_sonido.so")));
     for (const QString& d : {escritorio(), aplicaciones()}) {
       const QString entrada = d + QStringLiteral("/SendaraWindows21_22.desktop");
       ASSERT_TRUE(QFileInfo::exists(entrada)) << entrada.toStdString();

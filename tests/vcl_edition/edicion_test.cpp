@@ -237,6 +237,7 @@ TEST_F(EdicionLaberinto, ElSonidoDelMotorSuenaDesdeLaCarpetaDeDatosYSinAudioNoDi
   QCoreApplication::processEvents();
   EXPECT_LT(reloj.elapsed(), 3000);
   EXPECT_TRUE(falsos.mensajes.isEmpty());
+  EXPECT_TRUE(platform::SonidoDisponible());
   if (!platform::HaySalidaDeAudio()) EXPECT_TRUE(platform::FicheroSonando().isEmpty());
 }
 
