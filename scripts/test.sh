@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
-# The sanitizer build is compiled with clang, which builds it in half the time g++ takes;
+# The sanitizer build is compiled with clang, which builds it in about half g++'s time;
 # the program's own build (README) stays with g++, so both compilers see every change.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
