@@ -10,9 +10,10 @@ SENDARA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-liberation fonts-dejavu-core fontconfig
   xvfb xauth desktop-file-utils lld
+  clang libclang-rt-14-dev llvm
 )
-# The fuzz targets (scripts/fuzz.sh) are built with Debian's clang and its libFuzzer.
-SENDARA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# clang and its sanitizer and libFuzzer runtimes build the tests (scripts/test.sh) and the
+# fuzz targets (scripts/fuzz.sh); llvm's llvm-symbolizer puts file:line in their reports.
 
 sendara_install_missing() {
   local missing=()

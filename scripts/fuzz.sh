@@ -15,7 +15,6 @@
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
-SENDARA_PACKAGES+=("${SENDARA_FUZZ_PACKAGES[@]}")
 sendara_install_missing
 
 segundos=600

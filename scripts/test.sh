@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
+# The sanitizer build is compiled with clang, which builds it in about half g++'s time;
+# the program's own build (README) stays with g++, so both compilers see every change.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
 sendara_install_missing
 build="$SENDARA_ROOT/build-test"
-sendara_build "$build" -DCMAKE_BUILD_TYPE=Debug -DSENDARA_SANITIZE=ON -DSENDARA_BENCH=OFF --
+sendara_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSENDARA_SANITIZE=ON -DSENDARA_BENCH=OFF --
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"

@@ -387,10 +387,10 @@ void emitirLugares(const Fuentes& fuentes, Salidas& salidas) {
       throw ErrorDatos(fin, QStringLiteral("province %1 (%2) has no centres").arg(p.codigo, p.nombre));
   }
   for (const auto& [n, codigo] : lu.codigoComarca)
-    if (n != 37 && n != 46 && std::none_of(centros.begin(), centros.end(), [&](const Centro& c) { return c.codigoZona == codigo && c.lista == QLatin1Char('4'); }))
+    if (n != 37 && n != 46 && std::none_of(centros.begin(), centros.end(), [&, &codigo = codigo](const Centro& c) { return c.codigoZona == codigo && c.lista == QLatin1Char('4'); }))
       throw ErrorDatos(fin, QStringLiteral("district %1 has no centres").arg(n));
   for (const auto& [n, codigo] : lu.codigoZona)
-    if (std::none_of(centros.begin(), centros.end(), [&](const Centro& c) { return c.codigoZona == codigo && c.lista == QLatin1Char('2'); }))
+    if (std::none_of(centros.begin(), centros.end(), [&, &codigo = codigo](const Centro& c) { return c.codigoZona == codigo && c.lista == QLatin1Char('2'); }))
       throw ErrorDatos(fin, QStringLiteral("zone %1 has no centres").arg(n));
 
   repartir(centros, m.superior, 0, kRegiones);
