@@ -67,8 +67,6 @@ void BotonDesplegable::mouseReleaseEvent(QMouseEvent* e) {
 
 namespace {
 
-const auto fuentePixeles = FuentePixeles;
-
 // Height of the page panel as designed: a slide always ends at it.
 constexpr int kAltoPanelSel = 505;
 
@@ -142,19 +140,19 @@ void TForm1::crearPanelMapa() {
   mapa = crear<PictureBox>(PanelEstrellas, "mapa", 0, 0, 281, 196);
   mapa->setCursor(Qt::PointingHandCursor);
   PanelMapa = crear<Panel>(Panelinicio, "PanelMapa", 62, 270, 115, 17);
-  PanelMapa->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 12, true));
+  PanelMapa->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 12, true));
   PanelMapa->hide();
   ListComunidad = crear<ListBox>(Panelinicio, "ListComunidad", 58, 54, 340, 297);
   ListComunidad->setCursor(Qt::PointingHandCursor);
   ListComunidad->setOwnerDraw(true);
   ListComunidad->setItemHeight(17);
-  ListComunidad->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 13, true));
+  ListComunidad->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 13, true));
   ListComunidad->hide();
   BotRetroceder = crear<QPushButton>(Panelinicio, "BotRetroceder", 78, 358, 161, 35);
-  BotRetroceder->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 16, true));
+  BotRetroceder->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 16, true));
   BotRetroceder->hide();
   BotImprimir = crear<QPushButton>(Panelinicio, "BotImprimir", 258, 358, 105, 35);
-  BotImprimir->setFont(fuentePixeles(QStringLiteral("Times New Roman"), 16, true));
+  BotImprimir->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 16, true));
   BotImprimir->hide();
 }
 
@@ -232,7 +230,7 @@ void TForm1::crearPanelPaginas() {
   RichSalidas = crear<RichMemo>(PanelSel, "RichSalidas", 17, 10, 457, 399);
   RichSalidas->hide();
   LabelMaster = crear<Label>(PanelSel, "LabelMaster", 10, 8, 540, 20);
-  LabelMaster->setFont(fuentePixeles(QStringLiteral("Verdana"), 15, true));
+  LabelMaster->setFont(FuentePixeles(QStringLiteral("Verdana"), 15, true));
   LabelMaster->hide();
   LabelMaster2 = crear<Label>(PanelSel, "LabelMaster2", 10, 31, 540, 18);
   LabelMaster2->setCursor(Qt::PointingHandCursor);

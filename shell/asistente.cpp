@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/enlace.h"
+#include "data/enlace_aspecto.h"
 #include "platform/app.h"
 #include "platform/crear.h"
 #include "platform/label.h"
@@ -223,10 +224,7 @@ void TForm5::valoresDeDiseno() {
   Panel2->setCaption(QStringLiteral("ESO"));
   Panel3->setCaption(QStringLiteral("BACHILL."));
   for (Panel* p : {Panel2, Panel3}) {
-    QFont f(QStringLiteral("Sans"));
-    f.setPointSize(16);
-    f.setBold(true);
-    p->setFont(f);
+    p->setFont(FuenteDe(QStringLiteral("Sans"), 16, true));
     p->setFontColor(tcolor(ColorMarino));
     p->setBevel(true);
     p->setCursor(Qt::PointingHandCursor);

@@ -41,8 +41,6 @@ namespace {
 constexpr int kSangriaFilas = 20;
 constexpr int kSangriaLista = 4;
 
-QFont fuentePixeles(int pixeles) { return FuentePixeles(FuenteRotulos, pixeles); }
-
 }  // namespace
 
 TForm8::TForm8() {
@@ -111,10 +109,10 @@ void TForm8::crearPanelPaginas() {
   QWidget* c = cliente();
 
   PanelCarSel = crear<Panel>(c, "PanelCarSel", 456, 67, 492, 32);
-  PanelCarSel->setFont(fuentePixeles(20));
+  PanelCarSel->setFont(FuentePixeles(FuenteRotulos, 20));
   PanelCarSel->hide();
   PanelSelTit = crear<Panel>(c, "PanelSelTit", 456, 98, 492, 29);
-  PanelSelTit->setFont(fuentePixeles(17));
+  PanelSelTit->setFont(FuentePixeles(FuenteRotulos, 17));
   PanelSelTit->hide();
   PanelSel = crear<Panel>(c, "PanelSel", 458, 126, 492, kAltoPanelSelGS);
   PanelSel->hide();
