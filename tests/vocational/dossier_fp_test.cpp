@@ -49,18 +49,9 @@ struct Nivel {
 };
 void PrintTo(const Nivel& n, std::ostream* os) { *os << n.nombre; }
 
-class DossierFP : public TitulosMedio, public ::testing::WithParamInterface<Nivel> {
- protected:
-  void SetUp() override {
-    TitulosMedio::SetUp();
-    FijarDestinoImpresion(&destino);
-  }
-  void TearDown() override {
-    FijarDestinoImpresion(nullptr);
-    TitulosMedio::TearDown();
-  }
-
+class DossierFP : public TitulosMedioImpresos, public ::testing::WithParamInterface<Nivel> {
  public:
+  using TitulosMedioImpresos::destino;  // the cases of the table read it
   // The region headings of the printed buffer, in order.
   static QStringList regionesImpresas() {
     QStringList r;
@@ -126,7 +117,6 @@ class DossierFP : public TitulosMedio, public ::testing::WithParamInterface<Nive
     QTest::mouseClick(mapa, Qt::LeftButton, {}, p);
   }
 
-  platform::RecordingTarget destino;
 };
 
 // ---------------------------------------------------------------------------

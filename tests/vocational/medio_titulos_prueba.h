@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "data/enlace_impresion.h"
+#include "platform/printtarget.h"
 #include "vocational/medio_prueba.h"
 
 inline QByteArray lineas(std::initializer_list<const char*> ls) {
@@ -91,5 +93,19 @@ class TitulosMedio : public VentanaMedio {
   }
 
   QByteArray lu1;
+};
+
+// The same window and tables with every printout recorded in `destino`.
+class TitulosMedioImpresos : public TitulosMedio {
+ protected:
+  void SetUp() override {
+    TitulosMedio::SetUp();
+    FijarDestinoImpresion(&destino);
+  }
+  void TearDown() override {
+    FijarDestinoImpresion(nullptr);
+    TitulosMedio::TearDown();
+  }
+  platform::RecordingTarget destino;
 };
 

@@ -248,18 +248,7 @@ TEST_F(TitulosMedio, DobleClicEnLaRejaAbreElTitulo) {
 // Dossier
 // ---------------------------------------------------------------------------
 
-class DossierMedio : public TitulosMedio {
- protected:
-  void SetUp() override {
-    TitulosMedio::SetUp();
-    FijarDestinoImpresion(&destino);
-  }
-  void TearDown() override {
-    FijarDestinoImpresion(nullptr);
-    TitulosMedio::TearDown();
-  }
-  platform::RecordingTarget destino;
-};
+class DossierMedio : public TitulosMedioImpresos {};
 
 TEST_F(DossierMedio, ListaDeLugaresEnColumnasUnidas) {
   crearTitulos();
