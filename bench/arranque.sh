@@ -7,17 +7,19 @@
 #   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DSENDARA_BENCH=ON
 #   cmake --build build-rel --target sendara SendaraWindows21_22 ventana_qt medidas_arranque).
 #
-# 1. `sendara` until it is ready for a click with every window of its start-up built
-#    (SENDARA_MEDIR_ARRANQUE: the splash's pauses skipped; the process ends once the main
-#    form has painted, the module windows built after it exist and the event loop has
-#    handled what was queued meanwhile), and a bare Qt window of the same size
-#    (bench/arranque/ventana_qt.cpp, ended after its first paint), in turn, RUNS times
-#    each, first offscreen, then on X11 (an Xvfb screen 1024x768x24 with MIT-SHM, no
-#    window manager): min/median/max wall time, CPU time (user + system), peak RSS and page
-#    faults (minor, major) of each, and the median of the pairwise ratios.
-#    The maze edition `SendaraWindows21_22` is measured the same way, with its animated start
-#    for the run (S): until its maze, the main form, has painted its first frame and the module
-#    windows exist; against a bare window of the maze's size.
+# 1. Each edition's start-up to two ends, side by side, against a bare Qt window of the
+#    same size (bench/arranque/ventana_qt.cpp, ended after its first paint is flushed to
+#    the screen, when a bare window is ready for a click): (a) to the first frame, the
+#    main form's first paint flushed to the screen (SENDARA_MEDIR_ARRANQUE=pintura), and
+#    (b) ready for a click with every window of its start-up built (SENDARA_MEDIR_ARRANQUE=1:
+#    the main form painted, the module windows built after it exist and the event loop
+#    has handled what was queued meanwhile). The splash's pauses are skipped in both. The
+#    maze edition `SendaraWindows21_22` runs with its animated start (S), so its main form
+#    is the maze. Every side is started in turn, RUNS times, first offscreen, then on X11
+#    (an Xvfb screen 1024x768x24 with MIT-SHM, no window manager): min/median/max wall
+#    time, CPU time (user + system), peak RSS and page faults (minor, major) of each, and
+#    the median of the pairwise ratios. Peak RSS is the memory at that end, as each
+#    process ends there.
 # 2. Data loading (bench/arranque/medidas_arranque.cpp carga): the first load of a process
 #    (a real start-up's, cold-ish), the same load warm, and a plain read of the same files.
 # 3. The creation of each module window (built one at a time once the menu is on screen),
@@ -78,8 +80,10 @@ arranques() {
   SENDARA_MEDIR_ARRANQUE=1 "$SENDARA" > /dev/null 2>&1
   SENDARA_MEDIR_ARRANQUE=1 "$LABERINTO" S > /dev/null 2>&1
   for ((i = 0; i < RUNS; i++)); do
+    echo "$plataforma sp $(SENDARA_MEDIR_ARRANQUE=pintura medir "$SENDARA")" >> "$TMP/arranque"
     echo "$plataforma s $(SENDARA_MEDIR_ARRANQUE=1 medir "$SENDARA")" >> "$TMP/arranque"
     echo "$plataforma q $(medir "$VENTANA" "$ancho" "$alto")" >> "$TMP/arranque"
+    echo "$plataforma lp $(SENDARA_MEDIR_ARRANQUE=pintura medir "$LABERINTO" S)" >> "$TMP/arranque"
     echo "$plataforma l $(SENDARA_MEDIR_ARRANQUE=1 medir "$LABERINTO" S)" >> "$TMP/arranque"
     echo "$plataforma ql $(medir "$VENTANA" "$lancho" "$lalto")" >> "$TMP/arranque"
   done
@@ -133,24 +137,20 @@ def linea(nombre, r):
             f"{tres(r, 'mayores', '.0f')} major")
 def cpu(a, b):
     return med(x["cpu"] / max(y["cpu"], 1) for x, y in zip(a, b))
+def razones(a, b):
+    return (f"wall {med(x['ms'] / y['ms'] for x, y in zip(a, b)):.2f}x, CPU {cpu(a, b):.2f}x, "
+            f"peak RSS {med(x['rss'] for x in a) / med(x['rss'] for x in b):.2f}x")
 rq = None
 for plataforma in ("offscreen", "x11"):
-    s, q = runs[(plataforma, "s")], runs[(plataforma, "q")]
-    print(f"{plataforma}: start-up until ready for a click, every start-up window built")
-    print(linea("sendara", s))
-    print(linea("bare window (first paint)", q))
-    ratios = [a["ms"] / b["ms"] for a, b in zip(s, q)]
-    rs, rq1 = med(x["rss"] for x in s), med(x["rss"] for x in q)
-    print(f"  median wall ratio {med(ratios):.2f}x, CPU ratio {cpu(s, q):.2f}x, peak RSS ratio {rs / rq1:.2f}x")
-    if rq is None:
-        rq = rq1
-    l, ql = runs[(plataforma, "l")], runs[(plataforma, "ql")]
-    print(f"{plataforma}: the maze edition until its first maze frame is on screen, every start-up window built")
-    print(linea("SendaraWindows21_22", l))
-    print(linea("bare window of the maze's size (first paint)", ql))
-    ratios = [a["ms"] / b["ms"] for a, b in zip(l, ql)]
-    print(f"  median wall ratio {med(ratios):.2f}x, CPU ratio {cpu(l, ql):.2f}x, peak RSS ratio "
-          f"{med(x['rss'] for x in l) / med(x['rss'] for x in ql):.2f}x")
+    for nombre, k, bare in (("sendara", "s", "q"), ("SendaraWindows21_22 (the maze)", "l", "ql")):
+        pintura, lista, q = runs[(plataforma, k + "p")], runs[(plataforma, k)], runs[(plataforma, bare)]
+        print(f"{plataforma}: {nombre}, against a bare window of its main form's size")
+        print(linea("(a) to the first frame on screen", pintura))
+        print(linea("(b) ready for a click, every start-up window built", lista))
+        print(linea("bare window, to its first paint on screen", q))
+        print(f"  median ratios to the bare window: (a) {razones(pintura, q)}; (b) {razones(lista, q)}")
+        if rq is None:
+            rq = med(x["rss"] for x in q)
 if solo:
     sys.exit(0)
 def leer(f):

@@ -1,11 +1,12 @@
 #pragma once
 // Work queued behind a window's first paint: the watch sees the application's paint
 // events and, once one has reached the given window, queues the work behind that paint
-// (it runs once the paint is done, from the event loop). The program builds its module
-// windows this way once the main menu is on screen; a measured start
-// (bench/arranque.sh) ends the process the same way, printing the window's size
-// ("ventana 1024 768") once it is ready for a click. Header-only on Qt alone, so the bare Qt window the program is
-// measured against ends the same way.
+// (it runs from the event loop once the paint is done and flushed to the window system).
+// The program builds its module windows this way once the main form is on screen; a
+// measured start (bench/arranque.sh) ends the process the same way, printing the window's
+// size ("ventana 1024 768"), at its first frame or once it is ready for a click.
+// Header-only on Qt alone, so the bare Qt window the program is measured against ends the
+// same way.
 //
 // Application event filters installed later see an event first: of two watches on the
 // same window, the one installed later queues its work first.
@@ -46,8 +47,11 @@ inline void AlPintarPorPrimeraVez(QWidget* ventana, std::function<void()> trabaj
   qApp->installEventFilter(new TrasPrimeraPintura(ventana, std::move(trabajo)));
 }
 
-// The end of a measured start: prints the window's size and ends the process at once.
+// The end of a measured start: waits until the window system has taken what was flushed
+// (on X11 a round trip, so the frame is on the screen), prints the window's size and ends
+// the process at once.
 inline void TerminarMedida(QWidget* ventana) {
+  QGuiApplication::sync();
   std::printf("ventana %d %d\n", ventana->width(), ventana->height());
   std::fflush(stdout);
   std::_Exit(0);

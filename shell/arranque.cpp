@@ -106,14 +106,21 @@ class ServiciosDuranteElArranque {
 };
 
 // The start-up measurement (bench/arranque.sh): with SENDARA_MEDIR_ARRANQUE set, the
-// splash's pauses are skipped and the process ends as soon as it is ready for a click
-// with every window of the start-up built: the main form painted, the module windows
-// built after it, and the events queued meanwhile handled (platform/primerapintura.h). Nothing else in the program
-// reads this variable; a user's start never sets it.
-bool MidiendoArranque() {
-  static const bool midiendo = qEnvironmentVariableIsSet("SENDARA_MEDIR_ARRANQUE");
-  return midiendo;
+// splash's pauses are skipped and the process ends at one of two moments. Set to
+// "pintura", as soon as the main form's first paint is on the screen (the first frame the
+// pupil sees); set to anything else, once it is ready for a click with every window of the
+// start-up built: the main form painted, the module windows built after it, and the events
+// queued meanwhile handled (platform/primerapintura.h). Nothing else in the program reads
+// this variable; a user's start never sets it.
+enum class Medida { Ninguna, PrimeraPintura, Lista };
+Medida MedidaArranque() {
+  static const Medida medida = [] {
+    if (!qEnvironmentVariableIsSet("SENDARA_MEDIR_ARRANQUE")) return Medida::Ninguna;
+    return qgetenv("SENDARA_MEDIR_ARRANQUE") == "pintura" ? Medida::PrimeraPintura : Medida::Lista;
+  }();
+  return medida;
 }
+bool MidiendoArranque() { return MedidaArranque() != Medida::Ninguna; }
 
 void pausa() {
   RegistroArranque << QStringLiteral("pausa 1000");
@@ -168,7 +175,7 @@ bool PrincipalMostrada() {
 void CrearEnSegundoPlano() {
   if (CrearSiguienteVentana()) {
     QTimer::singleShot(0, qApp, CrearEnSegundoPlano);
-  } else if (MidiendoArranque()) {
+  } else if (MedidaArranque() == Medida::Lista) {
     QTimer::singleShot(0, qApp, [] {
       if (auto* f = platform::App::instancia().mainForm()) platform::TerminarMedida(f);
     });
@@ -225,6 +232,8 @@ int ArranquePrograma() {
     VigilanteDeEntrada = new ModulosAntesDeLaEntrada(app.mainForm());
     qApp->installEventFilter(VigilanteDeEntrada);
     platform::AlPintarPorPrimeraVez(app.mainForm(), CrearEnSegundoPlano);
+    // Installed later, so its end is queued before the building.
+    if (MedidaArranque() == Medida::PrimeraPintura) platform::TerminarTrasPrimeraPintura(app.mainForm());
   } else {
     CrearVentanasPendientes();
     if (MidiendoArranque() && app.mainForm()) platform::TerminarTrasPrimeraPintura(app.mainForm());
