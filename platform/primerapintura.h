@@ -13,7 +13,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -47,11 +51,28 @@ inline void AlPintarPorPrimeraVez(QWidget* ventana, std::function<void()> trabaj
   qApp->installEventFilter(new TrasPrimeraPintura(ventana, std::move(trabajo)));
 }
 
-// The end of a measured start: waits until the window system has taken what was flushed
-// (on X11 a round trip, so the frame is on the screen), prints the window's size and ends
-// the process at once.
+// Waits until the X server has handled every request sent so far, so what was flushed is
+// on the screen: one round trip, without handling any event meanwhile. The xcb library is
+// the one Qt's X11 plugin has loaded, so nothing here links it; other platforms draw in
+// the process and have nothing to wait for.
+inline void EsperarAlServidorX() {
+#if QT_CONFIG(xcb)
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  // xcb_get_input_focus and its reply; the cookie is one unsigned sequence number.
+  using Pedir = unsigned (*)(xcb_connection_t*);
+  using Esperar = void* (*)(xcb_connection_t*, unsigned, void**);
+  auto pedir = reinterpret_cast<Pedir>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus"));
+  auto esperar = reinterpret_cast<Esperar>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus_reply"));
+  if (!pedir || !esperar) return;
+  std::free(esperar(x11->connection(), pedir(x11->connection()), nullptr));
+#endif
+}
+
+// The end of a measured start: waits until the frame is on the screen, prints the
+// window's size and ends the process at once.
 inline void TerminarMedida(QWidget* ventana) {
-  QGuiApplication::sync();
+  EsperarAlServidorX();
   std::printf("ventana %d %d\n", ventana->width(), ventana->height());
   std::fflush(stdout);
   std::_Exit(0);
