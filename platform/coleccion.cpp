@@ -52,6 +52,28 @@ bool pngEntero(const QByteArray& png) {
   return false;
 }
 
+// The picture size a whole PNG file gives in its header (the first chunk, IHDR), with a
+// bit depth its colour type allows; an invalid size otherwise.
+QSize tamPng(const QByteArray& png) {
+  constexpr qsizetype kIhdr = 8;  // after the signature
+  if (png.size() < kIhdr + 8 + 13) return {};
+  const auto* b = reinterpret_cast<const uchar*>(png.constData()) + kIhdr;
+  auto entero = [](const uchar* p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; };
+  if (entero(b) != 13 || std::memcmp(b + 4, "IHDR", 4) != 0) return {};
+  const quint32 ancho = entero(b + 8), alto = entero(b + 12);
+  const int bits = b[16], color = b[17];
+  bool profundidad = false;
+  switch (color) {
+    case 0: profundidad = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16; break;
+    case 3: profundidad = bits == 1 || bits == 2 || bits == 4 || bits == 8; break;
+    case 2: case 4: case 6: profundidad = bits == 8 || bits == 16; break;
+    default: break;
+  }
+  if (!profundidad || b[18] != 0 || b[19] != 0 || b[20] > 1) return {};
+  if (ancho < 1 || alto < 1 || ancho > quint32(kMaxLado) || alto > quint32(kMaxLado)) return {};
+  return QSize(int(ancho), int(alto));
+}
+
 bool fallo(QString* error, const QString& texto) {
   if (error) *error = texto;
   return false;
@@ -61,7 +83,12 @@ bool fallo(QString* error, const QString& texto) {
 
 const QImage& ImagenColeccion::pintura() const {
   if (imagen.isNull() && !png.isEmpty()) {
-    QImage img = QImage::fromData(png, "PNG");
+    // Read as PNG only: asking every image plugin whether it knows the bytes would load
+    // them all.
+    QBuffer b(&png);
+    QImageReader lector(&b, "png");
+    lector.setAutoDetectImageFormat(false);
+    const QImage img = lector.read();
     // Only a picture of the size its header gave is taken: the pattern geometry rests on it.
     if (img.size() == tam) imagen = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // Decoded or not, the bytes are done with: a picture that does not decode stays empty.
@@ -123,12 +150,8 @@ bool ColeccionImagenes::cargar(const QString& ruta, QString* error) {
     if (e.bytes > todo.size() - pos) return fallo(error, QStringLiteral("corto: ") + e.nombre);
     QByteArray png = todo.mid(pos, e.bytes);
     pos += e.bytes;
-    QBuffer b(&png);
-    QImageReader lector(&b, "png");
-    if (!pngEntero(png) || !lector.canRead()) return fallo(error, QStringLiteral("imagen: ") + e.nombre);
-    const QSize tam = lector.size();
-    if (!tam.isValid() || tam.width() > kMaxLado || tam.height() > kMaxLado)
-      return fallo(error, QStringLiteral("imagen: ") + e.nombre);
+    const QSize tam = pngEntero(png) ? tamPng(png) : QSize();
+    if (!tam.isValid()) return fallo(error, QStringLiteral("imagen: ") + e.nombre);
     if (tam.height() != e.alto || tam.width() % e.ancho != 0) return fallo(error, QStringLiteral("imagen: ") + e.nombre);
     ImagenColeccion leida{e.nombre, QImage(), e.ancho, e.alto, png, tam};
     leidas << leida;

@@ -1,8 +1,9 @@
 #pragma once
 // Reading a picture file. Uncompressed 24-bit bitmaps (the data folder's pictures) are
 // decoded here, straight into 32-bit rows; every other file, and any bitmap this reader
-// does not take, goes through Qt's readers, which identify a name without extension by
-// its content. The picture is the same either way.
+// does not take, goes through Qt's readers: the one its extension names, else the one
+// that recognises its content (a name without extension). The picture is the same either
+// way, and no image plugin is loaded that the file does not need.
 
 #include <QImage>
 #include <QString>

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/canvas.h"
+#include "platform/imagen.h"
 
 namespace platform {
 
@@ -53,8 +54,8 @@ bool ImageStrip::cargarTira(const QString& ruta) {
       return !i->isEmpty();
     }
   }
-  QImage img;
-  if (!img.load(ruta)) return false;
+  const QImage img = LeerImagen(ruta);
+  if (img.isNull()) return false;
   const qsizetype antes = cuadros_.size();
   const int n = anadirTira(img);
   if (recurso) tirasCortadas().insert(clave, cuadros_.mid(antes));

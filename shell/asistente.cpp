@@ -7,6 +7,7 @@
 #include "data/enlace_aspecto.h"
 #include "platform/app.h"
 #include "platform/crear.h"
+#include "platform/imagen.h"
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/panel.h"
@@ -67,8 +68,8 @@ void ponerCaption(QPushButton* b, const QString& texto) {
 QString captionDe(const QPushButton* b) { return QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("&")); }
 
 QImage flecha(bool bachillerato) {
-  return QImage(bachillerato ? QStringLiteral(":/asistente/flecha_bachi.png")
-                             : QStringLiteral(":/asistente/flecha_eso.png"));
+  return platform::LeerImagen(bachillerato ? QStringLiteral(":/asistente/flecha_bachi.png")
+                                           : QStringLiteral(":/asistente/flecha_eso.png"));
 }
 
 }  // namespace

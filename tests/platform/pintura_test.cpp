@@ -179,6 +179,10 @@ TEST(CargarImagen, IgualQueElLectorDeQt) {
     buf.open(QIODevice::WriteOnly);
     color.save(&buf, "PNG");
   }
+  // Rows of 600 bytes: the file is read in more than one piece, the last one short.
+  QImage grande(200, 250, QImage::Format_RGB32);
+  for (int y = 0; y < grande.height(); ++y)
+    for (int x = 0; x < grande.width(); ++x) grande.setPixelColor(x, y, QColor(x, y % 256, (x * y) % 256));
   struct Caso {
     const char* nombre;
     QByteArray bytes;
@@ -189,6 +193,8 @@ TEST(CargarImagen, IgualQueElLectorDeQt) {
       {"arribaAbajo", arribaAbajo},
       {"de8", bmp(color.convertToFormat(QImage::Format_Indexed8))},
       {"cortado", de24.left(de24.size() - 50), false},
+      {"grande", bmp(grande)},
+      {"grande_cortado", bmp(grande).left(54 + 600 * 120), false},
       {"cabecera", de24.left(30)},
       {"png", png},
       {"vacio", QByteArray()},

@@ -63,6 +63,21 @@ TEST_F(Coleccion, SeLeeLoEscritoYLosNombresNoDistinguenMayusculas) {
   EXPECT_EQ(c.find(QStringLiteral("nada")), nullptr);
 }
 
+// The first picture's header with another bit depth, its checksum made right again: a
+// header no PNG reader decodes, in a file whose chunks are all whole.
+QByteArray ProfundidadImposible(QByteArray b) {
+  const auto i = b.indexOf("IHDR");
+  b[i + 12] = 3;  // bit depth 3
+  quint32 crc = 0xFFFFFFFFu;
+  for (qsizetype k = i; k < i + 17; ++k) {
+    crc ^= uchar(b[k]);
+    for (int j = 0; j < 8; ++j) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+  }
+  crc ^= 0xFFFFFFFFu;
+  for (int j = 0; j < 4; ++j) b[i + 17 + j] = char(crc >> (24 - 8 * j));
+  return b;
+}
+
 struct Dano {
   const char* nombre;
   QByteArray (*aplicar)(QByteArray);
@@ -101,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                b[i + 6] = char(b[i + 6] ^ 0x55);
                return b;
              }},
+        Dano{"cabecera_png_imposible", ProfundidadImposible},
         Dano{"patron_que_no_divide", [](QByteArray b) { return b.replace("antorcha 4 5", "antorcha 5 5"); }}),
     NombrePorValor());
 
