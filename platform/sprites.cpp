@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/memoria.h"
+
 namespace platform {
 
 Sprite::Sprite(SpriteEngine* engine) : engine_(engine) {
@@ -188,7 +190,7 @@ void SpriteEngine::clear() {
 }
 
 SuperficieSprites::SuperficieSprites(QWidget* parent, int ancho, int alto)
-    : QWidget(parent), superficie_(ancho, alto, QImage::Format_RGB32) {
+    : QWidget(parent), superficie_(ImagenNueva(QSize(ancho, alto), QImage::Format_RGB32)) {
   superficie_.fill(Qt::black);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
