@@ -109,7 +109,7 @@ class ServiciosDuranteElArranque {
 // splash's pauses are skipped and the process ends at one of two moments. Set to
 // "pintura", as soon as the main form's first paint is on the screen (the first frame the
 // pupil sees); set to anything else, once it is ready for a click with every window of the
-// start-up built: the main form painted, the module windows built after it, and the events
+// start-up built: the main form painted, the windows built after it, and the events
 // queued meanwhile handled (platform/primerapintura.h). Nothing else in the program reads
 // this variable; a user's start never sets it.
 enum class Medida { Ninguna, PrimeraPintura, Lista };
@@ -127,18 +127,21 @@ void pausa() {
   if (!MidiendoArranque()) platform::servicios().dormir(1000);
 }
 
-// The module windows, in their creation order.
+// The windows built after the main form is on screen, in their creation order: the main
+// menu when the maze is the main form (the maze's first frame does not need it), then the
+// module windows.
 using Paso = void (*)();
-const Paso kModulos[] = {
+const Paso kDiferidas[] = {
+    [] { crear(form0); },
     [] { crear(Form6); },   [] { crear(Estadisticas); }, [] { crear(FormEstGra); }, [] { crear(Form7); },
     [] { crear(Form1); },   [] { crear(Form8); },        [] { crear(FormCon); },    [] { crear(Form2); },
     [] { crear(Form5); },   [] { crear(Form3); },        [] { crear(Form4); },      [] { crear(FIniPro); },
     [] { crear(Certifica); }, [] { crear(profe); },      [] { crear(FormCat); },    [] { crear(Flomce); },
 };
-constexpr int kNumModulos = static_cast<int>(std::size(kModulos));
-int ModulosCreados = kNumModulos;
+constexpr int kNumDiferidas = static_cast<int>(std::size(kDiferidas));
+int DiferidasCreadas = kNumDiferidas;
 
-// Once the menu is on screen the module windows are built one per turn of the event
+// Once the main form is on screen the pending windows are built one per turn of the event
 // loop, so the menu answers between them; the first input that reaches the program
 // before they all exist builds the rest at once, before it is handled.
 class ModulosAntesDeLaEntrada : public QObject {
@@ -249,7 +252,7 @@ bool CrearVentanas() {
 
 bool CrearVentanasDeArranque() {
   RegistroArranque.clear();
-  ModulosCreados = 0;
+  DiferidasCreadas = 0;
   if (ErrorArranque) {
     platform::App::instancia().terminate();
     return false;
@@ -262,8 +265,9 @@ bool CrearVentanasDeArranque() {
   InstalarEntornoDelPrograma();
 
   // The maze edition starts in the maze when the animated start is on and both picture
-  // collections load; the maze is then made first, so it is the main form. A missing or
-  // damaged collection is told once and the program starts on the main menu.
+  // collections load; the maze is then the main form, and the main menu waits with the
+  // module windows until the maze is on screen. A missing or damaged collection is told
+  // once and the program starts on the main menu.
   if (EdicionLaberinto() && ArranqueAnimado) {
     QString mensaje;
     if (CargarColeccionesLaberinto(&mensaje)) {
@@ -272,10 +276,14 @@ bool CrearVentanasDeArranque() {
       platform::servicios().mensaje(mensaje);
     }
   }
-  if (IndicadorVuelta) crear(form9);
-  crear(form0);
-  // The bar keeps its steps and its three pauses; the module windows it stood for are
-  // built once the menu is on screen.
+  if (IndicadorVuelta) {
+    crear(form9);
+  } else {
+    crear(form0);
+    DiferidasCreadas = 1;
+  }
+  // The bar keeps its steps and its three pauses; the windows it stood for are built once
+  // the main form is on screen.
   progreso(10);
   pausa();
   for (int v = 20; v <= 60; v += 10) progreso(v);
@@ -296,20 +304,20 @@ void MostrarBienvenida() {
 
 bool CrearSiguienteVentana() {
   auto& app = platform::App::instancia();
-  if (ModulosCreados >= kNumModulos || app.terminated()) return false;
+  if (DiferidasCreadas >= kNumDiferidas || app.terminated()) return false;
   const bool sinFallo = !ErrorArranque;
   // Counted before it is built: a message its creation shows runs the event loop, and a
   // click there builds the ones after it, not this one again. A message while the splash
   // is still up puts it out of the way, as during the start-up.
   {
     const ServiciosDuranteElArranque conSplash(platform::servicios());
-    kModulos[ModulosCreados++]();
+    kDiferidas[DiferidasCreadas++]();
   }
   // A file missing at start-up ends the start-up once its message is told. Before the
   // main form first shows, its showing does that; once it has shown, nothing else would:
   // the program ends here, before another window reads the same file again.
   if (sinFallo && ErrorArranque && PrincipalMostrada()) app.terminate();
-  if (ModulosCreados < kNumModulos && !app.terminated()) return true;
+  if (DiferidasCreadas < kNumDiferidas && !app.terminated()) return true;
   if (VigilanteDeEntrada) VigilanteDeEntrada->deleteLater();
   return false;
 }
@@ -319,10 +327,10 @@ void CrearVentanasPendientes() {
   }
 }
 
-int VentanasPendientes() { return kNumModulos - ModulosCreados; }
+int VentanasPendientes() { return kNumDiferidas - DiferidasCreadas; }
 
 void DestruirVentanas() {
-  ModulosCreados = kNumModulos;
+  DiferidasCreadas = kNumDiferidas;
   platform::App::instancia().reiniciar();
   delete Bienvenida;
   Bienvenida = nullptr;

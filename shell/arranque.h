@@ -1,6 +1,6 @@
 #pragma once
 // The program body: the splash, the creation of every window in its fixed order (the
-// module windows once the main menu is on screen), the event loop.
+// windows after the main form once it is on screen), the event loop.
 
 #include <QStringList>
 
@@ -31,18 +31,18 @@ int EjecutarPrograma(int& argc, char* argv[], const QString& nombre);
 // terminated) when start-up already failed.
 bool CrearVentanas();
 
-// The start-up's own part: the splash with its steps and pauses, the maze (when it is
-// the main form) and the main menu. The module windows are pending until built; a
-// program run builds them once the main form is on screen (ArranquePrograma).
+// The start-up's own part: the splash with its steps and pauses and the main form: the
+// maze when the program starts in it, else the main menu. The other windows (the main
+// menu behind the maze, the module windows) are pending until built; a program run builds
+// them once the main form is on screen (ArranquePrograma).
 bool CrearVentanasDeArranque();
 // The splash made and painted on screen.
 void MostrarBienvenida();
-// Builds the next pending module window; false once none is left (or the program is
-// ending).
+// Builds the next pending window; false once none is left (or the program is ending).
 bool CrearSiguienteVentana();
-// Builds every pending module window, in their order.
+// Builds every pending window, in their order.
 void CrearVentanasPendientes();
-// How many module windows are still to be built.
+// How many windows are still to be built.
 int VentanasPendientes();
 
 // Tests and benchmarks: deletes every window and the splash, globals back to null.

@@ -214,7 +214,10 @@ void InstalarEntornoDelPrograma() {
   InstalarEntorno(&entorno);
 }
 
-void MostrarMenuPrincipal() { mostrar(form0); }
+void MostrarMenuPrincipal() {
+  construidas();  // the maze may lead to the menu before it is built
+  mostrar(form0);
+}
 
 // The maze closes the splash for good when it first shows: the splash's window and its
 // cover are let go before the maze paints, so the screen buffer they held is not kept

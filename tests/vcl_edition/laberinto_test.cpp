@@ -738,4 +738,24 @@ TEST_F(Laberinto, ConLasColeccionesArrancaEnElLaberintoYLaClasicaNo) {
   EXPECT_EQ(platform::App::instancia().mainForm(), form0);
 }
 
+// The maze is the only window its start builds before its first frame; the main menu
+// waits with the module windows, and a way into it taken before they are built (the
+// corner, reached by the frame timer alone) builds them first.
+TEST_F(Laberinto, ElArranqueSoloHaceElLaberintoYElCaminoAlMenuHaceElResto) {
+  IniciarEnlace(datos.programa());
+  ASSERT_TRUE(CrearVentanasDeArranque());
+  EXPECT_EQ(platform::App::instancia().forms().size(), 1u);
+  EXPECT_EQ(platform::App::instancia().mainForm(), form9);
+  EXPECT_EQ(form0, nullptr);
+  EXPECT_EQ(VentanasPendientes(), 17);
+  velocidadFija();
+  mostrar();
+  colocar(300, 0);
+  frames(1);
+  ASSERT_NE(form0, nullptr);
+  EXPECT_TRUE(form0->isVisible());
+  EXPECT_FALSE(form9->isVisible());
+  EXPECT_EQ(VentanasPendientes(), 0);
+}
+
 }  // namespace
