@@ -227,4 +227,6 @@ void CerrarPortada() {
   Bienvenida->close();
   delete Bienvenida;
   Bienvenida = nullptr;
+  // The cover was the splash's alone.
+  if (ImagenPortada.reservado()) ImagenPortada.reservar();
 }
