@@ -142,7 +142,7 @@ constexpr int kNumDiferidas = static_cast<int>(std::size(kDiferidas));
 int DiferidasCreadas = kNumDiferidas;
 
 // Once the main form is on screen the pending windows are built one per turn of the event
-// loop, so the menu answers between them; the first input that reaches the program
+// loop, so the main form answers between them; the first input that reaches the program
 // before they all exist builds the rest at once, before it is handled.
 class ModulosAntesDeLaEntrada : public QObject {
  public:
@@ -280,7 +280,7 @@ bool CrearVentanasDeArranque() {
     crear(form9);
   } else {
     crear(form0);
-    DiferidasCreadas = 1;
+    DiferidasCreadas = 1;  // the menu, first of the windows that can wait, is made
   }
   // The bar keeps its steps and its three pauses; the windows it stood for are built once
   // the main form is on screen.

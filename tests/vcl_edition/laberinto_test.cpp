@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "data/edicion.h"
@@ -756,6 +757,27 @@ TEST_F(Laberinto, ElArranqueSoloHaceElLaberintoYElCaminoAlMenuHaceElResto) {
   EXPECT_TRUE(form0->isVisible());
   EXPECT_FALSE(form9->isVisible());
   EXPECT_EQ(VentanasPendientes(), 0);
+}
+
+// A picture only the main menu reads, missing: the maze is on screen first, then the
+// menu's creation behind it tells the file once and the program ends there.
+TEST_F(Laberinto, FaltaUnaImagenDelMenuSeAvisaTrasElLaberintoYTermina) {
+  datos.borrar(QStringLiteral("rotulon.bmp"));
+  IniciarEnlace(datos.programa());
+  ASSERT_EQ(ErrorArranque, 0);
+  QTimer vigia;  // ends the loop should the program not end by itself
+  QObject::connect(&vigia, &QTimer::timeout, [] {
+    if (VentanasPendientes() == 0) QCoreApplication::exit(0);
+  });
+  vigia.start(20);
+  ArranquePrograma();
+  ASSERT_NE(form9, nullptr);
+  EXPECT_GT(form9->DXDraw->flips(), 0) << "the maze was not shown before the menu was built";
+  ASSERT_EQ(falsos.mensajes.size(), 1) << falsos.mensajes.join("|").toStdString();
+  EXPECT_TRUE(falsos.mensajes[0].contains(QStringLiteral("rotulon.bmp")));
+  EXPECT_EQ(ErrorArranque, 1);
+  EXPECT_TRUE(platform::App::instancia().terminated());
+  EXPECT_GT(VentanasPendientes(), 0);
 }
 
 }  // namespace
