@@ -72,4 +72,10 @@ class Label : public QLabel {
   QColor colorFuente_{Qt::black};
 };
 
+// Writes the text of every label and button under `raiz` once, with its font, onto a
+// picture that is then dropped: a window built ahead of its showing calls it so that its
+// first showing finds its fonts opened and the glyphs of its texts made. Nothing on the
+// screen changes.
+void PrepararLetras(QWidget* raiz);
+
 }  // namespace platform

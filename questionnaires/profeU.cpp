@@ -270,6 +270,7 @@ void Tprofe::FormCreate() {
   NumRondas = 1;
   ModoRepaso = false;
   SalidaDesdeEstudios = false;
+  platform::PrepararLetras(this);
 }
 
 // ---------------------------------------------------------------------------
