@@ -72,9 +72,10 @@ class Label : public QLabel {
   QColor colorFuente_{Qt::black};
 };
 
-// Writes the text of every label and button under `raiz` once, with its font, onto a
-// picture that is then dropped: a window built ahead of its showing calls it so that its
-// first showing finds its fonts opened and the glyphs of its texts made. Nothing on the
+// Writes the text of every label under `raiz` once, with its font, and draws every shown
+// button and scroll bar under it once, onto a picture that is then dropped: a window built
+// ahead of its showing calls it so that its first showing finds its fonts open, the glyphs
+// of its texts made and the style's pictures of those controls kept. Nothing on the
 // screen changes.
 void PrepararLetras(QWidget* raiz);
 
