@@ -270,7 +270,6 @@ void Tprofe::FormCreate() {
   NumRondas = 1;
   ModoRepaso = false;
   SalidaDesdeEstudios = false;
-  platform::PrepararLetras(this);
 }
 
 // ---------------------------------------------------------------------------
