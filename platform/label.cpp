@@ -1,6 +1,11 @@
 #include "platform/label.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QFontMetrics>
 #include <QMouseEvent>
 
@@ -121,6 +126,28 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) {
 void Label::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
   emit mouseMoved(e->modifiers(), e->position().toPoint());
+}
+
+void PrepararLetras(QWidget* raiz) {
+  if (!raiz) return;
+  // Glyphs are kept for the place inside a pixel where they fall, so each text is written
+  // in a rectangle of its control's size, aligned as the control aligns it.
+  QImage hoja(raiz->size().boundedTo(QSize(1024, 768)).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  QPainter p(&hoja);
+  auto escribir = [&](const QWidget* w, const QString& texto, int alineacion) {
+    if (texto.isEmpty()) return;
+    p.setFont(w->font());
+    w->style()->drawItemText(&p, QRect(QPoint(0, 0), w->contentsRect().size()), alineacion, w->palette(), true, texto);
+  };
+  for (const QLabel* l : raiz->findChildren<QLabel*>())
+    escribir(l, l->text(), int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0));
+  p.end();
+  // A button or a scroll bar is drawn whole: the style keeps the pictures of its parts for
+  // their size and state.
+  for (QWidget* w : raiz->findChildren<QWidget*>())
+    if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QScrollBar*>(w)) && !w->isHidden() &&
+        w->width() <= hoja.width() && w->height() <= hoja.height())
+      w->render(&hoja, QPoint(), QRegion(), {});
 }
 
 }  // namespace platform

@@ -72,4 +72,11 @@ class Label : public QLabel {
   QColor colorFuente_{Qt::black};
 };
 
+// Writes the text of every label under `raiz` once, with its font, and draws every shown
+// button and scroll bar under it once, onto a picture that is then dropped: a window built
+// ahead of its showing calls it so that its first showing finds its fonts open, the glyphs
+// of its texts made and the style's pictures of those controls kept. Nothing on the
+// screen changes.
+void PrepararLetras(QWidget* raiz);
+
 }  // namespace platform

@@ -380,6 +380,7 @@ void TFlomce::FormCreate() {
   LabelLOMCE2->move(LabelLOMCE2->x(), qMax(128, LabelLOMCE->y() + LabelLOMCE->height() + 4));
 
   MostrarExplicacion(50);
+  platform::PrepararLetras(this);
 }
 
 void TFlomce::estilos() {

@@ -314,6 +314,7 @@ void TFormCat::FormCreate() {
 
   TimerAyu->setEnabled(true);
   setWindowTitle(txt[338] + QStringLiteral("  ") + NombreCentro);
+  platform::PrepararLetras(this);
 }
 
 void TFormCat::estilos() {

@@ -149,6 +149,31 @@ void TEstadisticas::FormCreate() {
 
   CargarTablasEstadistica(LineasTitulosEstad, FamiliaTituloEstad, NumTitulosEstad, FamiliasEstad, ValoresEstad);
   NumFamiliasEstad = kFamiliasCharted;
+  prepararGraficos();
+}
+
+// What the first drawing of a chart would make at the pupil's click is made while the
+// window is built: the charts' pictures (over a megabyte each; their memory's first touch
+// is the costly part) and the chart font's glyphs, which are kept for the places inside
+// a text where they fall: every text the charts can write is written once, at a whole
+// pixel as the charts write it. The pictures are left in their ground colour, as the
+// window shows them until a chart is drawn.
+void TEstadisticas::prepararGraficos() {
+  QStringList textos{QStringLiteral("----")};
+  for (int n = 0; n < 100; ++n) textos << QString::number(n);
+  for (int i = 1; i <= NumTitulosEstad && i <= kMaxLineasEstad; ++i) textos << LineasTitulosEstad[i];
+  for (int i = 1; i <= kFamiliasCharted; ++i) {
+    textos << FamiliasEstad[i].mid(1, AnchoLinea) << CampoEstudios(ValoresEstad[i]) + QLatin1Char('%');
+    double v = 0;
+    if (ValorEstad(CampoTrabajo(ValoresEstad[i]), v)) textos << unDecimal(platform::Redondear(v * 10)) + QLatin1Char('%');
+  }
+  platform::Canvas& c = chart1->canvas();
+  c.setBrushStyle(platform::BrushStyle::Clear);
+  for (const QString& t : textos) c.textOut(0, 0, t);
+  for (platform::PictureBox* p : {chart1, Chart2}) {
+    p->canvas().setBrushColor(ColorAzulClaro);
+    p->canvas().fillRect(QRect(QPoint(0, 0), p->size()));
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -112,6 +112,7 @@ class TEstadisticas : public platform::FormBase {
   void colocar(QScrollBar* barra, int maximo, int posicion);
   void icono(platform::PictureBox* caja, int clave, int x, int y);
   void crecer(bool grafico2);
+  void prepararGraficos();
   // The chart (1 or 2) whose picture is what redrawing it would draw now: drawn whole
   // from the window's tables and not drawn over since; 0 for none.
   int graficoAlDia_ = 0;

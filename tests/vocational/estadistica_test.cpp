@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "data/enlace.h"
 #include "data/enlace_estadistica.h"
@@ -72,6 +73,24 @@ TEST_F(Estadistica, LeeLosTresFicheros) {
   EXPECT_EQ(Estadisticas->ValoresEstad[2], QStringLiteral("12.5 14.0"));
   EXPECT_TRUE(Estadisticas->PanelEst1->isHidden());
   EXPECT_TRUE(Estadisticas->PanelEst2->isHidden());
+}
+
+// The charts' pictures are made with the window, not at the first click, and what was
+// written on them to prepare their font leaves no trace: they are their ground colour.
+TEST_F(Estadistica, LosGraficosSeHacenConLaVentanaEnSuColorDeFondo) {
+  const QRgb fondo = platform::tcolor(ColorAzulClaro).rgb();
+  for (platform::PictureBox* p : {Estadisticas->chart1, Estadisticas->Chart2}) {
+    SCOPED_TRACE(p->objectName().toStdString());
+    EXPECT_FALSE(p->diferida());
+    const QImage img = p->picture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), p->size());
+    int otros = 0;
+    for (int y = 0; y < img.height(); ++y) {
+      const auto* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+      otros += static_cast<int>(std::count_if(fila, fila + img.width(), [&](QRgb c) { return c != fondo; }));
+    }
+    EXPECT_EQ(otros, 0);
+  }
 }
 
 TEST_F(Estadistica, GraficoPorTitulo) {
