@@ -219,14 +219,14 @@ const Dano kDanosNumericos[] = {
 // The files made of numbers: every line a ";" list of integers, or a fixed-column list
 // whose lines start with a two-digit code (regions, universities, districts, zones, the
 // pairs of double degrees).
-bool DeNumeros(const QString& rel, const QByteArray& b) {
+bool DeNumeros(const QString& rel, QByteArrayView b) {
   static const QStringList codigos = {"comunida", "lugar", "comarcas", "comarcasm", "dobles"};
   if (codigos.contains(rel)) return true;
   int numericas = 0;
   for (qsizetype desde = 0; desde < b.size();) {
     qsizetype fin = b.indexOf('\n', desde);
     if (fin < 0) fin = b.size();
-    const QByteArrayView sin = QByteArrayView(b).sliced(desde, fin - desde).trimmed();
+    const QByteArrayView sin = b.sliced(desde, fin - desde).trimmed();
     desde = fin + 1;
     if (sin.isEmpty()) continue;
     if (!LineaDeNumeros(sin)) return false;
@@ -370,7 +370,9 @@ const QSet<QString>& RutasDeNumeros() {
     for (const Fichero& f : FicherosLeidos()) {
       const QString rel = QString::fromStdString(f.ruta);
       QFile fichero(kOrigen + rel);
-      if (fichero.open(QIODevice::ReadOnly) && DeNumeros(rel, fichero.readAll())) r.insert(rel);
+      if (!fichero.open(QIODevice::ReadOnly)) continue;
+      const uchar* bytes = fichero.size() > 0 ? fichero.map(0, fichero.size()) : nullptr;
+      if (DeNumeros(rel, QByteArrayView(bytes, bytes ? fichero.size() : 0))) r.insert(rel);
     }
     return r;
   }();
