@@ -3,6 +3,7 @@
 # runs each one in turn.
 #
 #   scripts/fuzz.sh --smoke            # every target for 30 s (CI: FUZZ_JOBS=$(nproc))
+#   scripts/fuzz.sh --build-only       # builds every target, runs none
 #   scripts/fuzz.sh 600                # every target for ten minutes
 #   scripts/fuzz.sh 600 lineas numeros # some targets
 #   FUZZ_JOBS=3 scripts/fuzz.sh 600    # up to three targets at once
@@ -18,7 +19,11 @@ set -euo pipefail
 sendara_install_missing
 
 segundos=600
-if [ "${1:-}" = "--smoke" ]; then
+solo_construir=0
+if [ "${1:-}" = "--build-only" ]; then
+  solo_construir=1
+  shift
+elif [ "${1:-}" = "--smoke" ]; then
   segundos=${FUZZ_SMOKE_SECONDS:-30}
   shift
 elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
@@ -34,6 +39,7 @@ programas=()
 for t in "${objetivos[@]}"; do programas+=("fuzz_$t"); done
 sendara_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSENDARA_FUZZ=ON \
   -DSENDARA_TESTS=OFF -DSENDARA_BENCH=OFF -DSENDARA_TOOLS=OFF -- "${programas[@]}"
+[ "$solo_construir" = 1 ] && exit 0
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -7,7 +7,9 @@ set -euo pipefail
 
 sendara_install_missing
 build="$SENDARA_ROOT/build-test"
-sendara_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSENDARA_SANITIZE=ON -DSENDARA_BENCH=OFF --
+# The test programs and the programs they start; the data generators' own programs are
+# built by the program's build (README), not here.
+sendara_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSENDARA_SANITIZE=ON -DSENDARA_BENCH=OFF -- pruebas
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"

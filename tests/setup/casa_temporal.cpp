@@ -1,12 +1,11 @@
 #include "casa_temporal.h"
 
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/copiaverificada.h"
 
 namespace {
 const char* const kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "XDG_DESKTOP_DIR"};
@@ -26,11 +25,16 @@ void CasaTemporal::SetUp() {
            "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\nXDG_DESKTOP_DIR=\"$HOME/Escritorio\"\n");
   QDir().mkpath(documentos());
 
-  platform::InformeCopia informe;
-  ASSERT_TRUE(platform::CopiarArbol(QStringLiteral(SENDARA_DATA_DIR), medio() + QStringLiteral("/sendara21_22"),
-                                    informe) &&
-              platform::ColocarCopias(informe))
-      << informe.error.toStdString();
+  // A plain copy: the medium is where the tool under test reads from, not what it tests.
+  const QDir datos(QStringLiteral(SENDARA_DATA_DIR));
+  const QString copia = medio() + QStringLiteral("/sendara21_22/");
+  QDirIterator it(datos.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString rel = datos.relativeFilePath(it.next());
+    QDir().mkpath(QFileInfo(copia + rel).path());
+    QFile::remove(copia + rel);  // a test that sets up again over its own folder
+    ASSERT_TRUE(QFile::copy(datos.filePath(rel), copia + rel)) << rel.toStdString();
+  }
   const QString programa = medio() + QStringLiteral("/SendaraWindows21_22");
   escribir(programa, "#!/bin/sh\necho Sendara\n");
   QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

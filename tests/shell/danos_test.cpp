@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QTest>
@@ -66,14 +65,19 @@ struct Fichero {
 };
 void PrintTo(const Fichero& f, std::ostream* os) { *os << f.ruta; }
 
-std::vector<Fichero> FicherosLeidos() {
-  std::vector<Fichero> lista;
-  QDirIterator it(kOrigen, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString rel = QDir(kOrigen).relativeFilePath(it.next());
-    if (SeLee(rel)) lista.push_back({rel.toStdString()});
-  }
-  std::sort(lista.begin(), lista.end(), [](const Fichero& a, const Fichero& b) { return a.ruta < b.ruta; });
+// Listed once: the case lists are built at every start of the test program, whatever
+// it runs.
+const std::vector<Fichero>& FicherosLeidos() {
+  static const std::vector<Fichero> lista = [] {
+    std::vector<Fichero> l;
+    QDirIterator it(kOrigen, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString rel = QDir(kOrigen).relativeFilePath(it.next());
+      if (SeLee(rel)) l.push_back({rel.toStdString()});
+    }
+    std::sort(l.begin(), l.end(), [](const Fichero& a, const Fichero& b) { return a.ruta < b.ruta; });
+    return l;
+  }();
   return lista;
 }
 
@@ -155,9 +159,17 @@ const Dano kDanos[] = {
 // is above every table (with that many values, so only the bound refuses it) or
 // negative, every value over a byte, and every digit of a fixed-column code turned into
 // 9 or 0 (a region, district, zone or university outside its table).
-bool LineaDeNumeros(const QByteArray& l) {
-  static const QRegularExpression numeros(QStringLiteral("^-?\\d+(;-?\\d+)*$"));
-  return numeros.match(QString::fromLatin1(l)).hasMatch();
+// "n;n;...;n", each n whole digits with an optional minus sign, and nothing else.
+bool LineaDeNumeros(QByteArrayView l) {
+  qsizetype i = 0;
+  for (;;) {
+    if (i < l.size() && l[i] == '-') ++i;
+    const qsizetype cifras = i;
+    while (i < l.size() && l[i] >= '0' && l[i] <= '9') ++i;
+    if (i == cifras) return false;
+    if (i == l.size()) return true;
+    if (l[i++] != ';') return false;
+  }
 }
 QByteArray PorLineas(const QByteArray& b, QByteArray (*cambiar)(const QByteArray& linea)) {
   QByteArray r;
@@ -207,12 +219,15 @@ const Dano kDanosNumericos[] = {
 // The files made of numbers: every line a ";" list of integers, or a fixed-column list
 // whose lines start with a two-digit code (regions, universities, districts, zones, the
 // pairs of double degrees).
-bool DeNumeros(const QString& rel, const QByteArray& b) {
+bool DeNumeros(const QString& rel, QByteArrayView b) {
   static const QStringList codigos = {"comunida", "lugar", "comarcas", "comarcasm", "dobles"};
   if (codigos.contains(rel)) return true;
   int numericas = 0;
-  for (const QByteArray& l : b.split('\n')) {
-    const QByteArray sin = l.trimmed();
+  for (qsizetype desde = 0; desde < b.size();) {
+    qsizetype fin = b.indexOf('\n', desde);
+    if (fin < 0) fin = b.size();
+    const QByteArrayView sin = b.sliced(desde, fin - desde).trimmed();
+    desde = fin + 1;
     if (sin.isEmpty()) continue;
     if (!LineaDeNumeros(sin)) return false;
     ++numericas;
@@ -348,13 +363,26 @@ TEST_P(FicheroDanado, ArrancaYCargaSinFalloNiEspera) {
 
 INSTANTIATE_TEST_SUITE_P(Danos, FicheroDanado, ::testing::ValuesIn(FicherosLeidos()), NombrePorValor());
 
+// Whether each file read is made of numbers, each file read once.
+const QSet<QString>& RutasDeNumeros() {
+  static const QSet<QString> rutas = [] {
+    QSet<QString> r;
+    for (const Fichero& f : FicherosLeidos()) {
+      const QString rel = QString::fromStdString(f.ruta);
+      QFile fichero(kOrigen + rel);
+      if (!fichero.open(QIODevice::ReadOnly)) continue;
+      const uchar* bytes = fichero.size() > 0 ? fichero.map(0, fichero.size()) : nullptr;
+      if (DeNumeros(rel, QByteArrayView(bytes, bytes ? fichero.size() : 0))) r.insert(rel);
+    }
+    return r;
+  }();
+  return rutas;
+}
+
 std::vector<Fichero> FicherosDeNumeros() {
   std::vector<Fichero> lista;
-  for (const Fichero& f : FicherosLeidos()) {
-    QFile fichero(kOrigen + QString::fromStdString(f.ruta));
-    if (fichero.open(QIODevice::ReadOnly) && DeNumeros(QString::fromStdString(f.ruta), fichero.readAll()))
-      lista.push_back(f);
-  }
+  for (const Fichero& f : FicherosLeidos())
+    if (RutasDeNumeros().contains(QString::fromStdString(f.ruta))) lista.push_back(f);
   return lista;
 }
 
@@ -557,9 +585,7 @@ std::vector<Fichero> FicherosDeVentanas() {
   for (const Fichero& f : FicherosLeidos()) {
     const QString rel = QString::fromStdString(f.ruta);
     if (rel == QLatin1String("ajustes.ini") || rel == QLatin1String("cas/textos")) continue;
-    QFile fichero(kOrigen + rel);
-    if (!fichero.open(QIODevice::ReadOnly) || DeNumeros(rel, fichero.readAll())) continue;
-    if (ViaDe(rel, nullptr) == Via::Cargas) lista.push_back(f);
+    if (!RutasDeNumeros().contains(rel) && ViaDe(rel, nullptr) == Via::Cargas) lista.push_back(f);
   }
   return lista;
 }
@@ -599,11 +625,9 @@ class FaltaEnElArranque : public CopiaDeLaCarpeta, public ::testing::WithParamIn
 
 std::vector<Fichero> FicherosDeTexto() {
   std::vector<Fichero> r;
-  for (const Fichero& f : FicherosLeidos()) {
-    const QString rel = QString::fromStdString(f.ruta);
-    const QByteArray b = LeerBytes(kOrigen + rel);
-    if (ViaDe(rel, &b) == Via::Cargas) r.push_back(f);
-  }
+  // Only pictures go another way, whatever their bytes.
+  for (const Fichero& f : FicherosLeidos())
+    if (ViaDe(QString::fromStdString(f.ruta), nullptr) == Via::Cargas) r.push_back(f);
   return r;
 }
 
