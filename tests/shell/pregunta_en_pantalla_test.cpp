@@ -137,7 +137,7 @@ TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
   const QRect menu = pantalla.ventana(1024, 768, 120);
   ASSERT_FALSE(menu.isEmpty()) << "the home did not show; the program is "
                                << (sendara.p.state() == QProcess::Running ? "running" : "gone, saying: ")
-                               << sendara.p.readAll().toStdString();
+                               << sendara.p.readAll().toStdString() << EstadoDelPrograma(sendara.p, pantalla.entorno);
   QThread::msleep(3000);  // the splash gone, the menu painted
 
   for (int vez = 1; vez <= 2; ++vez) {

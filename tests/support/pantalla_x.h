@@ -8,8 +8,11 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
+
+#include <string>
 
 // Runs a command to its end; its standard output.
 inline QByteArray EjecutarHerramienta(const QString& programa, const QStringList& args,
@@ -60,6 +63,20 @@ inline QRect RectanguloVisible(const QString& ventana, const QProcessEnvironment
     QThread::msleep(200);
   } while (reloj.elapsed() < segundos * 1000);
   return QRect();
+}
+
+// What a test prints when a program's window did not show: the X window tree and, when gdb
+// is installed, where each of the program's threads stands.
+inline std::string EstadoDelPrograma(const QProcess& programa, const QProcessEnvironment& entorno) {
+  QByteArray texto = "\n-- windows --\n" +
+                     EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, entorno);
+  if (programa.state() == QProcess::Running && !QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+    texto += "\n-- threads --\n" +
+             EjecutarHerramienta(QStringLiteral("gdb"),
+                                 {QStringLiteral("-p"), QString::number(programa.processId()), QStringLiteral("-batch"),
+                                  QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")},
+                                 QProcessEnvironment::systemEnvironment());
+  return texto.toStdString();
 }
 
 // A program started by a test, killed when the test leaves it running.
