@@ -102,7 +102,8 @@ QT_QPA_PLATFORM=offscreen arranques offscreen
 [[ $SOLO == arranques ]] || QT_QPA_PLATFORM=offscreen aperturas offscreen
 
 # X11: an Xvfb screen of our own, with the shared-memory extension a desktop's server has.
-Xvfb -displayfd 3 -screen 0 1024x768x24 +extension MIT-SHM -nolisten tcp 3> "$TMP/pantalla" 2> /dev/null &
+# Like a desktop's server, it never resets when its last client leaves.
+Xvfb -displayfd 3 -screen 0 1024x768x24 +extension MIT-SHM -nolisten tcp -noreset 3> "$TMP/pantalla" 2> /dev/null &
 XVFB=$!
 for ((i = 0; i < 100; i++)); do [[ -s $TMP/pantalla ]] && break; sleep 0.1; done
 [[ -s $TMP/pantalla ]] || { echo "Xvfb did not start" >&2; exit 1; }

@@ -29,16 +29,11 @@ TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(SENDARA_PROGRAMA), programa));
   QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-  ProcesoVivo servidor;
-  servidor.p.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-  QByteArray numero;
-  while (!numero.contains('\n') && servidor.p.waitForReadyRead(10000)) numero += servidor.p.readAllStandardOutput();
-  if (numero.trimmed().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
+  const ServidorX servidor;
+  if (servidor.display().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
 
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-  entorno.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(numero.trimmed()));
+  entorno.insert(QStringLiteral("DISPLAY"), servidor.display());
   entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   ProcesoVivo sendara;
   sendara.p.setProcessEnvironment(entorno);

@@ -100,34 +100,49 @@ TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
   ASSERT_TRUE(QFile::copy(laberinto ? QStringLiteral(SENDARA_PROGRAMA_LABERINTO) : QStringLiteral(SENDARA_PROGRAMA), programa));
   QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-  ProcesoVivo servidor;
-  servidor.p.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-  QByteArray numero;
-  while (!numero.contains('\n') && servidor.p.waitForReadyRead(10000)) numero += servidor.p.readAllStandardOutput();
-  if (numero.trimmed().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
+  const ServidorX servidor;
+  if (servidor.display().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
 
   Pantalla pantalla;
   pantalla.carpeta = datos.programa();
   pantalla.entorno = QProcessEnvironment::systemEnvironment();
-  pantalla.entorno.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(numero.trimmed()));
+  pantalla.entorno.insert(QStringLiteral("DISPLAY"), servidor.display());
   pantalla.entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   QTemporaryDir tiempo;  // a runtime folder of this run, for the program's lock
   pantalla.entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), tiempo.path());
 
   // The window manager places every window where the program asks, without asking the user.
+  // Its fonts are the X server's built-in one: with its default fonts, which come in a font
+  // package of their own, it ends at once. A window mapped while it is still starting would
+  // wait for it for ever, so the program starts once it manages the screen (its icon
+  // manager is there).
   ProcesoVivo gestor;
   if (conGestor) {
     const QString twmrc = datos.programa() + QStringLiteral("/twmrc");
     QFile f(twmrc);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("RandomPlacement\nUsePPosition \"on\"\n");
+    for (const char* que : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
+      f.write(QByteArray(que) + " \"fixed\"\n");
     f.close();
     gestor.p.setProcessEnvironment(pantalla.entorno);
+    // Its warnings (a line for every character set the font lacks) go to a file: a pipe
+    // nobody reads would fill and stop it.
+    gestor.p.setStandardErrorFile(datos.programa() + QStringLiteral("/twm.txt"));
     gestor.p.start(QStringLiteral("twm"), {QStringLiteral("-f"), twmrc});
     ASSERT_TRUE(gestor.p.waitForStarted(10000));
-    QThread::msleep(500);
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, pantalla.entorno)
+                .contains("TWM Icon Manager")) {
+      if (gestor.p.state() != QProcess::Running) {
+        QFile avisos(datos.programa() + QStringLiteral("/twm.txt"));
+        avisos.open(QIODevice::ReadOnly);
+        FAIL() << "twm ended: " << avisos.readAll().right(300).toStdString();
+      }
+      ASSERT_LT(reloj.elapsed(), 60000) << "twm did not take the screen" << EstadoDelPrograma(gestor.p, pantalla.entorno);
+      QThread::msleep(100);
+    }
   }
 
   ProcesoVivo sendara;
@@ -138,6 +153,7 @@ TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
   ASSERT_FALSE(menu.isEmpty()) << "the home did not show; the program is "
                                << (sendara.p.state() == QProcess::Running ? "running" : "gone, saying: ")
                                << sendara.p.readAll().toStdString() << EstadoDelPrograma(sendara.p, pantalla.entorno);
+  if (conGestor) ASSERT_EQ(gestor.p.state(), QProcess::Running) << "twm ended";
   QThread::msleep(3000);  // the splash gone, the menu painted
 
   for (int vez = 1; vez <= 2; ++vez) {

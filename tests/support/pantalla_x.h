@@ -2,6 +2,7 @@
 // What the tests that run the programs on a real X server (Xvfb) share: running an X tool
 // to its end, a screenshot as a picture, and a program process killed when the test ends.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -65,17 +66,29 @@ inline QRect RectanguloVisible(const QString& ventana, const QProcessEnvironment
   return QRect();
 }
 
-// What a test prints when a program's window did not show: the X window tree and, when gdb
-// is installed, where each of the program's threads stands.
+// What a test prints when a program's window did not show: the X window tree, the state of
+// each of the program's threads and, when gdb is installed, where each one stands.
 inline std::string EstadoDelPrograma(const QProcess& programa, const QProcessEnvironment& entorno) {
   QByteArray texto = "\n-- windows --\n" +
                      EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, entorno);
-  if (programa.state() == QProcess::Running && !QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
-    texto += "\n-- threads --\n" +
-             EjecutarHerramienta(QStringLiteral("gdb"),
-                                 {QStringLiteral("-p"), QString::number(programa.processId()), QStringLiteral("-batch"),
-                                  QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")},
-                                 QProcessEnvironment::systemEnvironment());
+  if (programa.state() != QProcess::Running) return texto.toStdString();
+  const QString proc = QStringLiteral("/proc/%1/task").arg(programa.processId());
+  texto += "\n-- threads (stat, wchan) --\n";
+  for (const QString& hilo : QDir(proc).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const char* que : {"/stat", "/wchan"}) {
+      QFile f(proc + QLatin1Char('/') + hilo + QLatin1String(que));
+      if (f.open(QIODevice::ReadOnly)) texto += f.readAll().left(200) + ' ';
+    }
+    texto += '\n';
+  }
+  if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty()) {
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(programa.processId()), QStringLiteral("-batch"),
+                                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")});
+    if (!gdb.waitForFinished(90000)) gdb.kill();
+    texto += "\n-- gdb --\n" + gdb.readAll();
+  }
   return texto.toStdString();
 }
 
@@ -89,4 +102,26 @@ class ProcesoVivo {
     }
   }
   QProcess p;
+};
+
+// An X server of the test's own (Xvfb, 1024 x 768), ended with the test; its display
+// (":N") is empty when it did not start. The server never resets: by default it resets
+// whenever its last client leaves, and each X tool the test runs is a client that comes
+// and goes, so a program connecting at that moment would find it closing (seen: the
+// connection refused, or a client left with no window for minutes).
+class ServidorX {
+ public:
+  ServidorX() {
+    servidor_.p.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QByteArray numero;
+    while (!numero.contains('\n') && servidor_.p.waitForReadyRead(10000)) numero += servidor_.p.readAllStandardOutput();
+    if (!numero.trimmed().isEmpty()) display_ = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
+  }
+  const QString& display() const { return display_; }
+
+ private:
+  ProcesoVivo servidor_;
+  QString display_;
 };
