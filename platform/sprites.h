@@ -131,7 +131,6 @@ class SpriteEngine {
   void ordenar();
   std::vector<Sprite*> sprites_;
   long siguiente_ = 0;
-  bool moviendo_ = false;
   // What Cambios() saw last.
   struct Huella {
     QRect lugar;  // on the surface; empty when not drawn

@@ -57,6 +57,7 @@ class Texto {
   bool isEmpty() const { return s_.isEmpty(); }
   QChar at(int i) const { return s_.at(i); }
   void vaciar() { s_.clear(); }
+  friend bool operator==(const Texto& a, const Texto& b) { return a.s_ == b.s_; }
   friend bool operator==(const Texto& a, const QString& b) { return a.s_ == b; }
   friend bool operator==(const Texto& a, const char* b) { return a.s_ == QString::fromUtf8(b); }
 

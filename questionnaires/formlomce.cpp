@@ -564,7 +564,7 @@ void TFlomce::PaintBoxPaint(QObject* Sender) {
   // when something draws into it or reads it, with the same rows.
   const QSize tam = caja->size();
   const int alto = tam.height();
-  const TColor desde = ColorBlanco, hasta = ColorVerdeOscuro;
+  constexpr TColor desde = ColorBlanco, hasta = ColorVerdeOscuro;
   const int r0 = int(desde & 0xFF), g0 = int((desde >> 8) & 0xFF), b0 = int((desde >> 16) & 0xFF);
   const int r1 = int(hasta & 0xFF), g1 = int((hasta >> 8) & 0xFF), b1 = int((hasta >> 16) & 0xFF);
   QList<QColor> filas;
@@ -577,7 +577,7 @@ void TFlomce::PaintBoxPaint(QObject* Sender) {
       [filas, ancho = tam.width()](QPainter& p) {
         for (int y = 0; y < filas.size(); ++y) p.fillRect(0, y, ancho, 1, filas[y]);
       },
-      [tam, desde, hasta] {
+      [tam] {
         QImage hecha(tam, QImage::Format_RGB32);
         hecha.fill(Qt::white);
         platform::ImageCanvas lienzo(&hecha);

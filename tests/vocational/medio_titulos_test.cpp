@@ -126,7 +126,7 @@ TEST_F(TitulosMedio, UnPasoAtrasDesdeCadaVista) {
   };
   TForm3* f = Form3;
   auto grupos = [f] { f->botTit2Click(f); };
-  auto familias = [this] {
+  auto familias = [] {
     Form3->botTit2Click(Form3);
     Form3->ListPreFam->setItemIndex(0);
     Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});

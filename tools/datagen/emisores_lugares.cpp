@@ -40,8 +40,6 @@ const QStringList kLargos = {QStringLiteral("1J"), QStringLiteral("2H"), QString
 const QString kOrdenLetras[4] = {QStringLiteral("6IJK14237ADEFGH589B"), QStringLiteral("12345678H9ABCDEGIJKL"),
                                  QStringLiteral("789ABCGDEF6J312"), QStringLiteral("12345A6789")};
 
-constexpr int kAnchoLu = 54;
-
 struct Region {
   int numero = 0;
   QString nombre, web;

@@ -212,7 +212,7 @@ void emitirMaster(const Fuentes& fuentes, Salidas& salidas) {
 
 constexpr int kCategoriasArtes = 17;
 constexpr int kMaxLugaresArtes = 150;
-constexpr int kAnchoEscuela = 22, kAnchoDrama = 25, kAnchoTelefono = 9;
+constexpr int kAnchoEscuela = 22, kAnchoDrama = 25;
 constexpr int kMaxCategoriasEscuela = 5, kMaxCategoriasDrama = 7;
 constexpr int kTiposDrama = 8;
 
