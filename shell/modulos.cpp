@@ -227,6 +227,6 @@ void CerrarPortada() {
   Bienvenida->close();
   delete Bienvenida;
   Bienvenida = nullptr;
-  // The cover was the splash's alone.
+  // The splash's cover is let go: the block stays allocated, empty until its next use.
   if (ImagenPortada.reservado()) ImagenPortada.reservar();
 }

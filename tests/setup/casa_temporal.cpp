@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "support/copia_carpeta.h"
+
 
 namespace {
 const char* const kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "XDG_DESKTOP_DIR"};
@@ -26,15 +28,9 @@ void CasaTemporal::SetUp() {
   QDir().mkpath(documentos());
 
   // A plain copy: the medium is where the tool under test reads from, not what it tests.
-  const QDir datos(QStringLiteral(SENDARA_DATA_DIR));
-  const QString copia = medio() + QStringLiteral("/sendara21_22/");
-  QDirIterator it(datos.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString rel = datos.relativeFilePath(it.next());
-    QDir().mkpath(QFileInfo(copia + rel).path());
-    QFile::remove(copia + rel);  // a test that sets up again over its own folder
-    ASSERT_TRUE(QFile::copy(datos.filePath(rel), copia + rel)) << rel.toStdString();
-  }
+  // A test that sets up again copies over its own folder.
+  const QString fallo = CopiarCarpeta(QStringLiteral(SENDARA_DATA_DIR), medio() + QStringLiteral("/sendara21_22"));
+  ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
   const QString programa = medio() + QStringLiteral("/SendaraWindows21_22");
   escribir(programa, "#!/bin/sh\necho Sendara\n");
   QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +24,7 @@
 #include "shell/bienvenidaU.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
+#include "support/copia_carpeta.h"
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
 
@@ -322,14 +321,8 @@ TEST_F(Arranque, LaCarpetaDistribuidaArrancaSinAvisos) {
 TEST_F(Arranque, CadaIdiomaDeLaCarpetaDistribuidaArrancaConSusTextos) {
   QTemporaryDir programa;
   const QString destino = programa.path() + QStringLiteral("/sendara21_22");
-  const QString origen = QString::fromUtf8(SENDARA_DATA_DIR);
-  QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString f = it.next();
-    const QString rel = QDir(origen).relativeFilePath(f);
-    QDir().mkpath(QFileInfo(destino + "/" + rel).path());
-    ASSERT_TRUE(QFile::copy(f, destino + "/" + rel)) << rel.toStdString();
-  }
+  const QString fallo = CopiarCarpeta(QString::fromUtf8(SENDARA_DATA_DIR), destino);
+  ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
   const char* carpetas[] = {"cas", "catVal", "galego", "euskera"};
   for (int idioma = 0; idioma < 4; ++idioma) {
     ReiniciarEstadoCompartido();

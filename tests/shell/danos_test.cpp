@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QAbstractButton>
 #include <QHash>
 #include <QPointer>
@@ -40,6 +39,7 @@
 #include "shell/arranque.h"
 #include "shell/principal.h"
 #include "support/cargas.h"
+#include "support/copia_carpeta.h"
 #include "support/laberinto.h"
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
@@ -277,13 +277,9 @@ class CopiaDeLaCarpeta : public PruebaDeVentanas {
   void SetUp() override {
     PruebaDeVentanas::SetUp();
     // The copy: the data folder's root and cas/.
-    QDirIterator it(kOrigen, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString rel = QDir(kOrigen).relativeFilePath(it.next());
-      if (!SeLee(rel) && rel != QLatin1String("LEEME.txt")) continue;
-      QDir().mkpath(QFileInfo(carpeta() + rel).path());
-      ASSERT_TRUE(QFile::copy(kOrigen + rel, carpeta() + rel)) << rel.toStdString();
-    }
+    const QString fallo =
+        CopiarCarpeta(kOrigen, carpeta(), [](const QString& rel) { return SeLee(rel) || rel == QLatin1String("LEEME.txt"); });
+    ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
   }
 
   QString carpeta() const { return programa.path() + QStringLiteral("/sendara21_22/"); }

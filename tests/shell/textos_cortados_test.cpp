@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,6 +18,7 @@
 #include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
+#include "support/copia_carpeta.h"
 #include "support/nombre_caso.h"
 #include "support/texto_cabe.h"
 #include "support/ventanas.h"
@@ -37,15 +37,9 @@ class TextosCortadosMenuYGrados : public PruebaDeVentanas, public ::testing::Wit
   void SetUp() override {
     PruebaDeVentanas::SetUp();
     ASSERT_TRUE(dir.isValid());
-    const QString origen = QString::fromUtf8(SENDARA_DATA_DIR);
     const QString destino = dir.filePath(QStringLiteral("sendara21_22"));
-    QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString f = it.next();
-      const QString rel = QDir(origen).relativeFilePath(f);
-      QDir().mkpath(QFileInfo(destino + QLatin1Char('/') + rel).path());
-      ASSERT_TRUE(QFile::copy(f, destino + QLatin1Char('/') + rel)) << rel.toStdString();
-    }
+    const QString fallo = CopiarCarpeta(QString::fromUtf8(SENDARA_DATA_DIR), destino);
+    ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
     platform::SettingsStore s(destino + QStringLiteral("/ajustes.ini"));
     s.leer();
     s.idioma = GetParam().indice;
