@@ -32,6 +32,9 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 }
 
 void Label::setCaption(const QString& texto) {
+  // The caption it already shows, at the size it was fitted to, changes nothing: a ticker
+  // that sets its caption at every step does not lay the text out again each time.
+  if (texto == caption_ && (!autoSize_ || size() == ajustadoA_) && text() == SaltosDeLinea(texto)) return;
   caption_ = texto;
   setText(SaltosDeLinea(texto));
   ajustar();
@@ -53,6 +56,7 @@ void Label::ajustar() {
     resize(width(), qMax(heightForWidth(width()), fontMetrics().height()));
   else
     adjustSize();
+  ajustadoA_ = size();
 }
 
 void Label::encajarLetra(int minimo) {

@@ -66,6 +66,7 @@ class Label : public QLabel {
   QString hint_;
   bool showHint_ = true;
   bool autoSize_ = false;
+  QSize ajustadoA_;  // the size ajustar() last gave it
   bool transparente_ = true;
   ContadorClic clic_;
   QColor fondo_{Qt::white};

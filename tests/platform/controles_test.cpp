@@ -144,6 +144,31 @@ TEST(Label, ElClicLlegaAlSoltarSalvoTrasUnDobleClic) {
   EXPECT_TRUE(l.toolTip().isEmpty());
 }
 
+// An auto-sized, word-wrapped label given the caption it already has (a ticker does that
+// at every step) keeps it as it is, but is fitted again once it has been made narrower or
+// shows another text.
+TEST(Label, ElMismoTituloSoloSeAjustaSiCambioElAnchoOElTexto) {
+  Label l;
+  l.setAutoSize(true);
+  l.setWordWrap(true);
+  l.resize(300, 10);
+  const QString titulo = QStringLiteral("Bachillerato, ciclos formativos y otros caminos tras la ESO");
+  l.setCaption(titulo);
+  const QSize una = l.size();
+  ASSERT_EQ(una.width(), 300);
+  l.setCaption(titulo);
+  EXPECT_EQ(l.size(), una);
+
+  l.resize(60, una.height());
+  l.setCaption(titulo);
+  EXPECT_EQ(l.width(), 60);
+  EXPECT_GT(l.height(), una.height()) << "narrower, the same caption takes more lines";
+
+  l.setText(QStringLiteral("x"));
+  l.setCaption(titulo);
+  EXPECT_EQ(l.text(), titulo);
+}
+
 // A sign of fixed size with a caption too wide for it: the font comes down until each
 // line fits, never below the floor; a caption that fits keeps its font.
 TEST(Label, EncajarLetraBajaHastaQueCadaLineaCabe) {
