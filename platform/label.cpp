@@ -34,9 +34,10 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 void Label::setCaption(const QString& texto) {
   // The caption it already shows, at the size it was fitted to, changes nothing: a ticker
   // that sets its caption at every step does not lay the text out again each time.
-  if (texto == caption_ && (!autoSize_ || size() == ajustadoA_) && text() == SaltosDeLinea(texto)) return;
+  const QString mostrado = SaltosDeLinea(texto);
+  if (texto == caption_ && text() == mostrado && (!autoSize_ || size() == ajustadoA_)) return;
   caption_ = texto;
-  setText(SaltosDeLinea(texto));
+  setText(mostrado);
   ajustar();
 }
 
