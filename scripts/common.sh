@@ -16,9 +16,12 @@ SENDARA_PACKAGES=(
 # fuzz targets (scripts/fuzz.sh); llvm's llvm-symbolizer puts file:line in their reports.
 
 sendara_install_missing() {
-  local missing=()
+  local missing=() installed
+  # One query for them all; a package it does not know is left out of its answer.
+  installed=$'\n'$(dpkg-query -W -f='${Package} ${Status}\n' "${SENDARA_PACKAGES[@]}" 2>/dev/null |
+    sed -n 's/ install ok installed$//p' || true)$'\n'
   for p in "${SENDARA_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    [[ $installed == *$'\n'"$p"$'\n'* ]] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
