@@ -14,7 +14,7 @@ sendara_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DS
 # until 32 MB more have been freed after it, not the default 256 MB: a test process frees
 # hundreds of megabytes of pictures and windows, and each block that never comes back
 # costs fresh pages. This is twice AddressSanitizer's own size for small-memory systems;
-# a test takes about a fifth less time, with about half the page faults.
+# a case that builds every window takes about a fifth less time, with half the page faults.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
