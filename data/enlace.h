@@ -138,6 +138,8 @@ extern int NumTitulosUniversitarios;
 extern int NumCarreras, NumGruposCarreras, NumOtrosEstudios, NumItinerarios, NumTitulosFP,
     NumSeccionesFP, NumRequisitosFP, NumActividades, NumFamiliasFP, NumComunidades, NumLugares1,
     NumLugares2, NumLugares3, NumLugares4;
+// Whether d is a degree row that is loaded (1..NumCarreras, within its table).
+inline bool EsCarrera(int d) { return d >= 1 && d <= NumCarreras && d <= kMaxCarreras; }
 extern Tabla<int, 1, 1100> LineaSeccionFP;
 
 // ---------------------------------------------------------------------------

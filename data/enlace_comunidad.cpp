@@ -16,8 +16,6 @@ void ReiniciarComunidad() {
 
 namespace {
 
-bool EsCarrera(int d) { return d >= 1 && d <= qMin(NumCarreras, kMaxCarreras); }
-
 // The text padded with blanks (or cut) to n characters.
 QString Ajustado(const QString& s, int n) { return s.leftJustified(n, QLatin1Char(' '), true); }
 

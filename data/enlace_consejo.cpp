@@ -16,8 +16,8 @@ LineasNotaConsejo LineasNotaCualidad, LineasNotaInteres, LineasMediaConsejo;
 
 namespace {
 
-struct Nombres {
-  Nombres() {
+struct NombresConsejo {
+  NombresConsejo() {
     MarcasCualidad.nombrar("MarcasCualidad");
     MarcasInteres.nombrar("MarcasInteres");
     NotasCualidad.nombrar("NotasCualidad");
@@ -26,7 +26,7 @@ struct Nombres {
     LineasNotaInteres.nombrar("LineasNotaInteres");
     LineasMediaConsejo.nombrar("LineasMediaConsejo");
   }
-} nombres;
+} nombresConsejo;
 
 QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
 

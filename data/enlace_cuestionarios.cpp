@@ -12,13 +12,13 @@ int LineaAyudaActual = 0;
 int NumLineasTitulos = 0;
 
 namespace {
-struct Nombres {
-  Nombres() {
+struct NombresCuestionarios {
+  NombresCuestionarios() {
     RotulosItinerario.nombrar("RotulosItinerario");
     TextosResultado.nombrar("TextosResultado");
     LineasAyuda.nombrar("LineasAyuda");
   }
-} nombres;
+} nombresCuestionarios;
 
 }  // namespace
 

@@ -15,8 +15,6 @@ void ReiniciarDobles() {
 
 namespace {
 
-bool EsCarrera(int d) { return d >= 1 && d <= qMin(NumCarreras, kMaxCarreras); }
-
 constexpr int kAnchoPareja = 70;  // characters of a partner line
 
 }  // namespace

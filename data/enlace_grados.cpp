@@ -30,8 +30,8 @@ Byte DesdeCatalogo = 0;
 int NumLineasCatalogo = 0;
 
 namespace {
-struct Nombres {
-  Nombres() {
+struct NombresGrados {
+  NombresGrados() {
     MateriasBachillerato.nombrar("MateriasBachillerato");
     RamaDeCarrera.nombrar("RamaDeCarrera");
     NombresRamas.nombrar("NombresRamas");
@@ -44,7 +44,7 @@ struct Nombres {
     IndiceFilas.nombrar("IndiceFilas");
     FilaEsCabecera.nombrar("FilaEsCabecera");
   }
-} nombres;
+} nombresGrados;
 }  // namespace
 
 void ReiniciarTablasGrados() {

@@ -16,7 +16,7 @@ constexpr Campo kCampos[kColumnasInsercion - 1] = {{1, 39}, {40, 4}, {45, 6}, {5
 // The blanks between the figures.
 constexpr int kSeparadores[] = {44, 51, 56};
 
-std::optional<QList<QByteArray>> abrir(const QString& ruta, int maximo) {
+std::optional<QList<QByteArray>> abrirCrudas(const QString& ruta, int maximo) {
   auto lineas = platform::LeerLineasCrudas(ruta, maximo);
   if (!lineas) FaltaFichero(ruta);
   return lineas;
@@ -42,14 +42,14 @@ QString CarpetaEstadisticas() { return RutaDatos + QStringLiteral("pdf/est/"); }
 
 QStringList LeerLineasRecortadas(const QString& ruta) {
   QStringList r;
-  if (const auto lineas = abrir(ruta, kMaxLineasInsercion))
+  if (const auto lineas = abrirCrudas(ruta, kMaxLineasInsercion))
     for (const QByteArray& l : *lineas) r << platform::TrimPas(Latin1AUtf8(l));
   return r;
 }
 
 QStringList LeerTextoInsercion(const QString& ruta) {
   QStringList r;
-  if (const auto lineas = abrir(ruta, kMaxLineas))
+  if (const auto lineas = abrirCrudas(ruta, kMaxLineas))
     for (const QByteArray& l : *lineas) r << Latin1AUtf8(l);
   return r;
 }

@@ -33,8 +33,6 @@ void ReiniciarPaginasGrados() {
 
 namespace {
 
-bool esCarrera(int carrera) { return carrera >= 1 && carrera <= qMin(NumCarreras, kMaxCarreras); }
-
 // Universities (and marks) of a degree: element 0 bounded by the table.
 int numValores(const aCarNueN& tabla, int carrera) { return qMin<int>(tabla[carrera][0], kMaxValoresCarrera); }
 
@@ -60,7 +58,7 @@ QString TextoNotaCorte(int v) {
 
 EvaluacionCorte EvaluarNotasCorte(int carrera) {
   EvaluacionCorte e;
-  if (!esCarrera(carrera) || !NotasCorteDeCarrera.reservado()) return e;
+  if (!EsCarrera(carrera) || !NotasCorteDeCarrera.reservado()) return e;
   int suma = 0, sobre50 = 0, sobre60 = 0;
   const int n = numValores(*NotasCorteDeCarrera, carrera);
   for (int j = 1; j <= n; ++j) {
@@ -87,7 +85,7 @@ EvaluacionCorte EvaluarNotasCorte(int carrera) {
 // ---------------------------------------------------------------------------
 
 int PaginaUniversidades(int carrera, int desde) {
-  if (!esCarrera(carrera)) return 0;
+  if (!EsCarrera(carrera)) return 0;
   struct Fila {
     QString texto;
     int region;
@@ -129,7 +127,7 @@ int PaginaUniversidades(int carrera, int desde) {
 // ---------------------------------------------------------------------------
 
 int AnadirRequisitos(int carrera, int i) {
-  if (!esCarrera(carrera)) return i;
+  if (!EsCarrera(carrera)) return i;
   anadir(i, QStringLiteral("-     ") + txt[277]);
   anadir(i, QString());
   anadir(i, txt[674]);
@@ -245,7 +243,7 @@ int paresDe(int u) { return qBound(0, NumDoblesUniversidad[u][0], kMaxDoblesUniv
 bool MarcarRegionesDobles(int carrera) {
   bool alguna = false;
   for (int r = 1; r <= kRegiones; ++r) RegionesMarcadas[r].marcada = 0;
-  if (!esCarrera(carrera)) return false;
+  if (!EsCarrera(carrera)) return false;
   for (int u = 1; u <= numDobles(); ++u) {
     const int r = RegionDobles[u];
     if (r < 1 || r > kRegiones) continue;
@@ -261,7 +259,7 @@ bool MarcarRegionesDobles(int carrera) {
 
 QStringList LineasDobles(int carrera, int region) {
   QStringList lineas;
-  if (!esCarrera(carrera)) return lineas;
+  if (!EsCarrera(carrera)) return lineas;
   const QString blancos(31, QLatin1Char(' '));
   for (int u = 1; u <= numDobles(); ++u) {
     if (region && RegionDobles[u] != region) continue;
@@ -270,7 +268,7 @@ QStringList LineasDobles(int carrera, int region) {
       const int a = DobleCarreraA[u][p], b = DobleCarreraB[u][p];
       // A pair that holds the degree on both sides gives a line for each side.
       for (int pareja : {a == carrera ? b : -1, b == carrera ? a : -1}) {
-        if (!esCarrera(pareja)) continue;  // not a match, or a partner of unknown code
+        if (!EsCarrera(pareja)) continue;  // not a match, or a partner of unknown code
         if (!cabecera) {
           lineas.append(QStringLiteral("- ") + TrimRightPas(UniversidadesDobles[u]));
           cabecera = true;

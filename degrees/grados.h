@@ -75,6 +75,10 @@ struct NodoArbolGrados {
 // instead of running to its edge and under the list's scroll bar.
 void TextoEnFila(platform::Canvas& c, const QRect& fila, int x, const QString& texto);
 
+// The name of degree `carrera` as shown; line 0 of the names is the caption shown when no
+// degree is chosen. Empty outside the loaded degrees.
+QString NombreCarrera(int carrera);
+
 class TForm1 : public platform::FormBase {
   Q_OBJECT
  public:
@@ -247,7 +251,6 @@ class TForm1 : public platform::FormBase {
   platform::ImageStrip* ImageList1 = nullptr;
   platform::ImageStrip* ImageListRamas = nullptr;
 
-
   // Arts studies (grados_artes.cpp): the four kinds' readers and the three page buttons.
   void BotArtesPlasClick(QObject* Sender);
   void BotMusicaClick(QObject* Sender);
@@ -351,7 +354,6 @@ class TForm1 : public platform::FormBase {
 };
 
 extern TForm1* Form1;
-
 
 // Slide-in of the page panel PanelSel: mode 0 hides it; mode 1 shows it and lets the form's
 // slide timer grow it from 0 to its designed height (the form's `deslizamiento`).

@@ -28,8 +28,6 @@ namespace {
 // Markers of the grid's rows (its second column), staged beside LineasLista.
 QStringList MarcasLista;
 
-QString nombreCarrera(int i) { return TrimPas((*NombresCarreras)[i]); }
-
 bool tieneTitulos(int i) { return i >= 1 && i <= kMaxCarreras && TitulosDistintos[i][0] >= 1; }
 
 int campo(int carrera, int c) { return DatosGrados[carrera][c]; }
@@ -105,9 +103,9 @@ QVector<NodoArbolGrados> NodosPorGrupos() {
       const qsizetype grupo = nodos.size() - 1;
       int hijos = 0;
       for (int k = i; k <= N; ++k)
-        if (campo(k, R::Grupo) == g && anadirNodo(nodos, nombreCarrera(k), 1, 1, k)) ++hijos;
+        if (campo(k, R::Grupo) == g && anadirNodo(nodos, NombreCarrera(k), 1, 1, k)) ++hijos;
       nodos[grupo].texto = nombre + QStringLiteral(" (") + QString::number(hijos) + QStringLiteral(")");
-    } else if (!anadirNodo(nodos, nombreCarrera(i), 0, 1, i)) {
+    } else if (!anadirNodo(nodos, NombreCarrera(i), 0, 1, i)) {
       break;
     }
   }
@@ -131,7 +129,7 @@ QVector<NodoArbolGrados> NodosPorActividades() {
         const int p = campo(i, c);
         if (p >= 1 && p <= kMaxProfesiones && deActividad[p]) entra = true;
       }
-      if (entra && !anadirNodo(nodos, nombreCarrera(i), 1, 1, i)) return nodos;
+      if (entra && !anadirNodo(nodos, NombreCarrera(i), 1, 1, i)) return nodos;
     }
   }
   return nodos;
@@ -146,7 +144,7 @@ QVector<NodoArbolGrados> NodosPorItinerarios() {
     if (t != 12 && !anadirNodo(nodos, QuitarBlancosFinales((*NombresItinerarios)[t]), 0, 4, 0)) break;
     for (int c : {int(R::Itinerario1), int(R::Itinerario2)})
       for (int i = 1; i <= N; ++i)
-        if (campo(i, c) == t && !anadirNodo(nodos, nombreCarrera(i), nodos.isEmpty() ? 0 : 1, 1, i)) return nodos;
+        if (campo(i, c) == t && !anadirNodo(nodos, NombreCarrera(i), nodos.isEmpty() ? 0 : 1, 1, i)) return nodos;
   }
   return nodos;
 }

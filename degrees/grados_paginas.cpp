@@ -20,13 +20,6 @@ using platform::TrimPas;
 
 namespace {
 
-bool esCarrera(int carrera) { return carrera >= 1 && carrera <= qMin(NumCarreras, kMaxCarreras); }
-
-// Line 0 of the degree names is the caption shown when no degree is chosen.
-QString nombreCarrera(int carrera) {
-  return carrera >= 0 && carrera <= qMin(NumCarreras, kMaxCarreras) ? TrimPas((*NombresCarreras)[carrera]) : QString();
-}
-
 // Title line and headings of a profile: red and bold.
 QColor colorTitulo() { return tcolor(ColorTituloPerfil); }
 
@@ -57,6 +50,10 @@ void dibujarFila(platform::Canvas& c, platform::ImageStrip* iconos, const QRect&
 
 }  // namespace
 
+QString NombreCarrera(int carrera) {
+  return carrera >= 0 && carrera <= qMin(NumCarreras, kMaxCarreras) ? TrimPas((*NombresCarreras)[carrera]) : QString();
+}
+
 // ---------------------------------------------------------------------------
 // Universities page
 // ---------------------------------------------------------------------------
@@ -71,10 +68,10 @@ void TForm1::BotUniClick(QObject*) {
     LineasNegrita[1] = LineasImpresion + 1;
     desde = LineasImpresion;
   }
-  PanelSelTit->setCaption(nombreCarrera(CarreraActual));
+  PanelSelTit->setCaption(NombreCarrera(CarreraActual));
   RichSalidas->hide();
   ListSel->hide();
-  if (!esCarrera(CarreraActual)) {
+  if (!EsCarrera(CarreraActual)) {
     ListSel->clear();
     GridNotas->hide();
     mapaEstrellas(false);
@@ -114,14 +111,14 @@ void TForm1::GridNotasDblClick(QObject*) {
   if (!VistaGrados || VistaCarrera) return;
   const int fila = GridNotas->selection().Top + 1;
   const int d = fila >= 1 && fila <= kMaxLineasListado ? FilaACarrera[fila] : 0;
-  if (!esCarrera(d)) return;
+  if (!EsCarrera(d)) return;
   CarreraPendiente = d;
   HayCarreraPendiente = true;
   VistaCarrera = 1;
   BotRetrocederClick(GridNotas);
   BotMenuGradosClick(GridNotas);
   mostrarBotonesPagina();
-  PanelSelTit->setCaption(nombreCarrera(d));
+  PanelSelTit->setCaption(NombreCarrera(d));
   BotUniClick(GridNotas);
 }
 
@@ -137,7 +134,7 @@ void TForm1::BotReqClick(QObject*) {
   if (HayCarreraPendiente && !catalogo) CarreraActual = CarreraPendiente;
   mapaEstrellas(false);
   RichSalidas->hide();
-  PanelSelTit->setCaption(nombreCarrera(CarreraActual));
+  PanelSelTit->setCaption(NombreCarrera(CarreraActual));
 
   int i = 0;
   if (ModoImpresion && !catalogo && LineasImpresion < kMaxLineas) {
@@ -146,7 +143,7 @@ void TForm1::BotReqClick(QObject*) {
     i = LineasImpresion;
     LineasNegrita[3] = LineasImpresion + 1;
   }
-  if (!esCarrera(CarreraActual)) {
+  if (!EsCarrera(CarreraActual)) {
     if (catalogo) {
       NumLineasCatalogo = 0;
       DesdeCatalogo = 0;
@@ -197,10 +194,10 @@ void TForm1::BotSalClick(QObject*) {
   mapaEstrellas(false);
   VistaDobles = 0;
   if (HayCarreraPendiente) CarreraActual = CarreraPendiente;
-  if (!esCarrera(CarreraActual)) return;
+  if (!EsCarrera(CarreraActual)) return;
   RichSalidas->setGeometry(ListSel->geometry());
   RichSalidas->show();
-  PanelSelTit->setCaption(nombreCarrera(CarreraActual));
+  PanelSelTit->setCaption(NombreCarrera(CarreraActual));
 
   const QString ruta = RutaGradosTxt();
   const SeccionPerfil seccion = SeccionDeGrados(ruta, DatosGrados[CarreraActual][TRegistroGrado::Codigo]);
@@ -233,7 +230,7 @@ void TForm1::BotSalClick(QObject*) {
 
 void TForm1::BotDoblesCarMouseUp(QObject*) {
   if (HayCarreraPendiente) CarreraActual = CarreraPendiente;
-  if (!esCarrera(CarreraActual)) return;
+  if (!EsCarrera(CarreraActual)) return;
   VistaDobles = 1;
   PanelSelTit->setCaption(txt[242]);
   RichSalidas->hide();
@@ -248,7 +245,7 @@ void TForm1::BotDoblesCarMouseUp(QObject*) {
     DeslizarPanel(this, PanelSel, 0);
     const int n = static_cast<int>(lineas.size());
     vaciarRejilla(GridNotas, n + 3);
-    GridNotas->setCell(0, 0, QStringLiteral("- ") + nombreCarrera(CarreraActual));
+    GridNotas->setCell(0, 0, QStringLiteral("- ") + NombreCarrera(CarreraActual));
     GridNotas->setCell(0, 1, cinco + txt[593] + QStringLiteral("..."));
     for (int k = 1; k <= n; ++k) {
       const QString& l = lineas[k - 1];
@@ -259,7 +256,7 @@ void TForm1::BotDoblesCarMouseUp(QObject*) {
   } else {
     vaciarRejilla(GridNotas, 4);
     GridNotas->setCell(0, 0, cinco + txt[242] + QStringLiteral(" de..."));
-    GridNotas->setCell(0, 1, QStringLiteral("- ") + nombreCarrera(CarreraActual));
+    GridNotas->setCell(0, 1, QStringLiteral("- ") + NombreCarrera(CarreraActual));
     GridNotas->setCell(0, 3, cinco + txt[393]);
   }
   mapaEstrellas(true);

@@ -114,8 +114,6 @@ constexpr QRect kShapes[10] = {
 
 constexpr int kAltoPanelEx = 257;
 
-void mostrar(platform::FormBase* f) { platform::App::instancia().mostrar(f); }
-
 // The glyph of an arrow button: a white arrow pointing right on a maroon disc.
 QIcon iconoFlecha(int lado, bool izquierda) {
   QImage img(lado, lado, QImage::Format_ARGB32);
@@ -608,7 +606,7 @@ void TFlomce::FormActivate() { MostrarExplicacion(50); }
 
 void TFlomce::volverAItinerarios() {
   hide();
-  mostrar(Form2);
+  platform::App::instancia().mostrar(Form2);
 }
 
 void TFlomce::BitRetroClick(QObject*) { volverAItinerarios(); }

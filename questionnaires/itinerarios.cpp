@@ -29,10 +29,6 @@ namespace {
 
 constexpr int kAltoFilaResultados = 20;
 
-void mostrar(platform::FormBase* f) {
-  if (f) platform::App::instancia().mostrar(f);
-}
-
 // The green arrow of the continue button.
 QIcon flechaContinuar() {
   QImage img(30, 30, QImage::Format_ARGB32);
@@ -298,12 +294,12 @@ void TForm2::BotCuestio2Click(QObject*) {
   NombreAlumno.clear();
   ModoCuestionarioGM = 1;
   hide();
-  mostrar(Programa().ventana(Ventana::GradoMedio));
+  platform::App::instancia().mostrar(Programa().ventana(Ventana::GradoMedio));
 }
 
 void TForm2::BotLOMCEClick(QObject*) {
   hide();
-  mostrar(Flomce);
+  platform::App::instancia().mostrar(Flomce);
 }
 
 void TForm2::BitAcabarLogseClick(QObject*) {
@@ -501,7 +497,7 @@ void TForm2::BotContinuarClick(QObject*) {
   } else {
     CierraCuestionario();
     ModoCuestionarioGM = 1;
-    mostrar(Programa().ventana(Ventana::GradoMedio));
+    platform::App::instancia().mostrar(Programa().ventana(Ventana::GradoMedio));
   }
   BotContinuar->hide();
 }

@@ -67,7 +67,7 @@ void ponerCaption(QPushButton* b, const QString& texto) {
 }
 QString captionDe(const QPushButton* b) { return QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("&")); }
 
-QImage flecha(bool bachillerato) {
+QImage flechaAsistente(bool bachillerato) {
   return platform::LeerImagen(bachillerato ? QStringLiteral(":/asistente/flecha_bachi.png")
                                            : QStringLiteral(":/asistente/flecha_eso.png"));
 }
@@ -233,7 +233,7 @@ void TForm5::valoresDeDiseno() {
   for (Label* l : {L41, Lb1}) l->setCursor(Qt::PointingHandCursor);
   // The arrows, hidden until their text has risen.
   for (PictureBox* f : {Image2, Image3, Image4, Image6, Image7, Image8}) {
-    f->setPicture(flecha(f == Image6 || f == Image7 || f == Image8));
+    f->setPicture(flechaAsistente(f == Image6 || f == Image7 || f == Image8));
     f->setCursor(Qt::PointingHandCursor);
     f->hide();
   }

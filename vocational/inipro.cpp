@@ -25,7 +25,7 @@ namespace {
 
 // The designed height of the page panel: a slide always ends at the first multiple of
 // 10 at or above it.
-constexpr int kAltoPanelSel = 345;
+constexpr int kAltoPanelSelBasica = 345;
 // The gradient buttons of this window are 35 high.
 constexpr int kAltoBoton = 35;
 
@@ -98,7 +98,7 @@ void TFIniPro::crearComponentes() {
   ListSelLugFP = listaDibujada(crear<ListBox>(c, "ListSelLugFP", 152, 162, 245, 217), 20, true);
   PanelCarSel = crear<Panel>(c, "PanelCarSel", 480, 92, 441, 44);
   PanelSelTit = crear<Panel>(c, "PanelSelTit", 480, 136, 442, 29);
-  PanelSel = crear<Panel>(c, "PanelSel", 480, 162, 439, kAltoPanelSel);
+  PanelSel = crear<Panel>(c, "PanelSel", 480, 162, 439, kAltoPanelSelBasica);
   ListPreFam = listaDibujada(crear<ListBox>(PanelSel, "ListPreFam", 1, 1, 440, 95), 33, true);
   ListTitFP = listaDibujada(crear<ListBox>(PanelSel, "ListTitFP", 1, 136, 439, 90), 22, true);
   ListFPExpli = crear<ListBox>(PanelSel, "ListFPExpli", 16, 228, 405, 100);
@@ -174,7 +174,7 @@ void TFIniPro::conectar() {
   TimerParpadeo->OnTimer = [this] { TimerParpadeoTimer(TimerParpadeo); };
   TimerEstrellas->OnTimer = [this] { TimerEstrellasTimer(TimerEstrellas); };
   TimerSlide->OnTimer = [this] { TimerSlideTimer(TimerSlide); };
-  deslizamiento.preparar(PanelSel, kAltoPanelSel, TimerSlide);
+  deslizamiento.preparar(PanelSel, kAltoPanelSelBasica, TimerSlide);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "vocational/filas.h"
 #include "vocational/inipro.h"
 
 using platform::CopyPas;
@@ -22,8 +23,7 @@ using platform::tcolor;
 
 namespace {
 
-// Icons of the degrees window's list: the bullet of place lines and the province mark.
-constexpr int kIconoVineta = 3;
+// Icon of the degrees window's list that marks a province (the bullet is the title lists').
 constexpr int kIconoProvincia = 5;
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "vocational/filas.h"
 #include "vocational/inipro.h"
 
 using platform::TrimPas;
@@ -18,15 +19,7 @@ using platform::TrimPas;
 namespace {
 
 // Icons of the group rows in the main menu's icon list, by row.
-constexpr int kIconoGrupo[kGruposBasica] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
-// Bullet of title rows and marked page lines in the degrees window's icons.
-constexpr int kIconoVineta = 3;
-
-void textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s) {
-  c.setBrushStyle(platform::BrushStyle::Clear);
-  c.textOut(r.left() + x, r.top() + y, s);
-}
-
+constexpr int kIconoGrupoBasica[kGruposBasica] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
 // The family of row `fila` (1..3) of the family list: the shown families that exist, in
 // their order.
 int familiaDeFila(const Tabla<int, 1, 3>& mostradas, int fila) {
@@ -47,8 +40,8 @@ void TFIniPro::ListSelFpDrawItem(int Index, const QRect& Rect, platform::EstadoI
   platform::Canvas& c = ListSelFp->canvas();
   c.fillRect(Rect);
   if (platform::ImageStrip* iconos = iconosGrupos(); iconos && Index >= 0 && Index < kGruposBasica)
-    iconos->draw(c, Rect.left() + 2, Rect.top(), kIconoGrupo[Index]);
-  textoEn(c, Rect, 50, 6, ListSelFp->itemText(Index));
+    iconos->draw(c, Rect.left() + 2, Rect.top(), kIconoGrupoBasica[Index]);
+  TextoDesdeEsquina(c, Rect, 50, 6, ListSelFp->itemText(Index));
 }
 
 void TFIniPro::ListSelFpMouseMove(Qt::KeyboardModifiers, int, int Y) {
@@ -95,7 +88,7 @@ void TFIniPro::ListSelFpMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) 
 void TFIniPro::ListPreFamDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
   platform::Canvas& c = ListPreFam->canvas();
   c.fillRect(Rect);
-  textoEn(c, Rect, 40, 4, ListPreFam->itemText(Index));
+  TextoDesdeEsquina(c, Rect, 40, 4, ListPreFam->itemText(Index));
   if (Index < 0 || Index > 2) return;
   if (platform::ImageStrip* iconos = iconosGrupos())
     iconos->draw(c, Rect.left() + 2, Rect.top(), IconoFamilia(familiaDeFila(FamiliasMostradas, Index + 1)));
@@ -131,7 +124,7 @@ void TFIniPro::ListTitFPDrawItem(int Index, const QRect& Rect, platform::EstadoI
   platform::Canvas& c = ListTitFP->canvas();
   c.fillRect(Rect);
   if (platform::ImageStrip* iconos = iconosTitulos()) iconos->draw(c, Rect.left() + 2, Rect.top(), kIconoVineta);
-  textoEn(c, Rect, 20, 0, ListTitFP->itemText(Index));
+  TextoDesdeEsquina(c, Rect, 20, 0, ListTitFP->itemText(Index));
 }
 
 void TFIniPro::ListTitFPMouseMove(Qt::KeyboardModifiers, int, int Y) {
@@ -255,8 +248,8 @@ void TFIniPro::ListselDrawItem(int Index, const QRect& Rect, platform::EstadoIte
   c.fillRect(Rect);
   if (s.startsWith(QLatin1Char('-'))) {
     if (platform::ImageStrip* iconos = iconosTitulos()) iconos->draw(c, Rect.left(), Rect.top(), kIconoVineta);
-    textoEn(c, Rect, 18, 0, platform::CopyPas(s, 2, AnchoTitulos).trimmed());
+    TextoDesdeEsquina(c, Rect, 18, 0, platform::CopyPas(s, 2, AnchoTitulos).trimmed());
   } else {
-    textoEn(c, Rect, 18, 0, s);
+    TextoDesdeEsquina(c, Rect, 18, 0, s);
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "vocational/filas.h"
 #include "vocational/lugares_fp.h"
 
 using platform::TrimPas;
@@ -29,9 +30,6 @@ constexpr int kTicksFaseHeli = 36;
 constexpr int kPasoHeli = 15;
 constexpr int kTopHeli = 150;
 constexpr int kIntervaloHeli = 16;
-// Where the text of an owner-drawn row begins (after its icon), and of a plain list's.
-constexpr int kSangriaFilas = 20;
-constexpr int kSangriaLista = 4;
 
 }  // namespace
 

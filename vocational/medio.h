@@ -236,12 +236,8 @@ class TForm3 : public platform::FormBase {
   void rellenarAreas();
   platform::ImageStrip* iconosFamilias() const;
   platform::ImageStrip* iconosGrados() const;
-  // Text of an owner-drawn row or cell at (x, y) from its corner, over what is drawn.
-  static void textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s);
   // A title row: filled, its bullet, its text 20 pixels in.
   void filaDeTitulo(platform::ListBox* lista, int fila, const QRect& r) const;
-  // The bullet of title rows among the degrees window's icons.
-  static constexpr int kIconoVineta = 3;
 
   std::unique_ptr<MapaAreas> areasMapa_, areasMapaC_, areasMapaM_;
 };

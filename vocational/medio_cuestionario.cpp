@@ -16,6 +16,7 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "vocational/filas.h"
 #include "vocational/medio.h"
 
 namespace {
@@ -193,7 +194,7 @@ void TForm3::ListGMDrawItem(int Index, const QRect& Rect, platform::EstadoItem) 
   }
   platform::Canvas& c = ListGM->canvas();
   c.fillRect(Rect);
-  textoEn(c, Rect, 35, 2, ListGM->itemText(Index));
+  TextoDesdeEsquina(c, Rect, 35, 2, ListGM->itemText(Index));
   if (platform::ImageStrip* iconos = iconosFamilias()) iconos->draw(c, Rect.left() + 2, Rect.top(), IconoAreaGM(Index));
 }
 

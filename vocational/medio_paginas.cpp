@@ -11,6 +11,7 @@
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
+#include "vocational/filas.h"
 #include "vocational/medio.h"
 
 namespace {
@@ -89,7 +90,7 @@ void TForm3::listSelFPDrawItem(int Index, const QRect& Rect, platform::EstadoIte
   c.fillRect(Rect);
   if (MarcaListaFP < Index && !empiezaEnBlanco(s))
     if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, Rect.left() + 2, Rect.top(), kIconoVineta);
-  textoEn(c, Rect, 20, 0, s);
+  TextoDesdeEsquina(c, Rect, 20, 0, s);
 }
 
 // ---------------------------------------------------------------------------
@@ -106,14 +107,14 @@ void TForm3::rejaDrawCell(int ACol, int ARow, const QRect& Rect) {
     c.setBrushColor(ColorGranate);
     c.setFontColor(ColorBlanco);
     c.fillRect(Rect);
-    textoEn(c, Rect, 2, 2, s);
+    TextoDesdeEsquina(c, Rect, 2, 2, s);
     return;
   }
   if (s.mid(2, 3) == QStringLiteral("---")) return;
   c.fillRect(Rect);
   if (!enBlanco(s))
     if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, Rect.left(), Rect.top() + 3, kIconoVineta);
-  textoEn(c, Rect, 20, 2, s);
+  TextoDesdeEsquina(c, Rect, 20, 2, s);
 }
 
 void TForm3::rejaDblClick(QObject*) {

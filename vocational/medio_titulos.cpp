@@ -14,24 +14,17 @@
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
+#include "vocational/filas.h"
 #include "vocational/medio.h"
 
 using platform::TrimPas;
 
 namespace {
 
-// Icons of the family-group rows, by row; later rows take the first.
-constexpr int kIconoGrupo[] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
-constexpr int kIconoVolver = 43;  // the back row of a group's families
 constexpr int kAltoFamilias = 169;
 constexpr int kAltoGrupos = 301;
 
 }  // namespace
-
-void TForm3::textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s) {
-  c.setBrushStyle(platform::BrushStyle::Clear);
-  c.textOut(r.left() + x, r.top() + y, s);
-}
 
 platform::ImageStrip* TForm3::iconosFamilias() const {
   return Programa().iconosFamilias();
@@ -46,10 +39,10 @@ platform::ImageStrip* TForm3::iconosGrados() const { return Programa().iconosGra
 void TForm3::ListPreFamDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
   platform::Canvas& c = ListPreFam->canvas();
   c.fillRect(Rect);
-  textoEn(c, Rect, 40, 4, ListPreFam->itemText(Index));
+  TextoDesdeEsquina(c, Rect, 40, 4, ListPreFam->itemText(Index));
   int icono;
   if (VistaGruposFamilias) {
-    icono = Index >= 0 && Index < static_cast<int>(std::size(kIconoGrupo)) ? kIconoGrupo[Index] : kIconoGrupo[0];
+    icono = Index >= 0 && Index < static_cast<int>(std::size(kIconoGrupoFP)) ? kIconoGrupoFP[Index] : kIconoGrupoFP[0];
   } else if (Index == 0) {
     icono = kIconoVolver;
   } else {
@@ -114,7 +107,7 @@ void TForm3::filaDeTitulo(platform::ListBox* lista, int fila, const QRect& r) co
   platform::Canvas& c = lista->canvas();
   c.fillRect(r);
   if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, r.left() + 2, r.top(), kIconoVineta);
-  textoEn(c, r, 20, 0, lista->itemText(fila));
+  TextoDesdeEsquina(c, r, 20, 0, lista->itemText(fila));
 }
 
 void TForm3::ListTitDrawItem(int Index, const QRect& Rect, platform::EstadoItem) { filaDeTitulo(ListTit, Index, Rect); }

@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/listbox.h"
 #include "platform/stringgrid.h"
+#include "vocational/filas.h"
 #include "vocational/lugares_fp.h"
 
 using platform::crear;
@@ -34,14 +35,6 @@ Byte ModoComarcas = 0, ModoZonas = 0, RelistarLugares = 0, UnaProvincia = 0;
 QChar SeccionActual, LetraProvinciaGuardada, SeccionGuardada;
 QString NombreProvincia;
 Tabla<int, 1, kMaxLineasListado> TituloDeFila;
-
-namespace {
-
-// Where the text of an owner-drawn row begins (after its icon), and of a plain list's.
-constexpr int kSangriaFilas = 20;
-constexpr int kSangriaLista = 4;
-
-}  // namespace
 
 TForm8::TForm8() {
   setObjectName(QStringLiteral("Form8"));

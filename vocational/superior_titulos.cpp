@@ -13,6 +13,7 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/timer.h"
+#include "vocational/filas.h"
 #include "vocational/estadistica.h"
 #include "vocational/superior.h"
 
@@ -22,19 +23,6 @@ using platform::TrimPas;
 namespace {
 
 // The font colour of a title-menu button once pressed (purple).
-
-// Bullet of title rows and marked page lines in the degrees window's icons.
-constexpr int kIconoVineta = 3;
-// Icon of the back row of the family list.
-constexpr int kIconoVolver = 43;
-// Icons of the family-group rows, by row; later rows take the first.
-constexpr int kIconoGrupo[] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
-
-// Rows drawn from the row's corner.
-void textoEn(platform::Canvas& c, const QRect& r, int x, int y, const QString& s) {
-  c.setBrushStyle(platform::BrushStyle::Clear);
-  c.textOut(r.left() + x, r.top() + y, s);
-}
 
 }  // namespace
 
@@ -97,10 +85,10 @@ void TForm8::ListPreFamMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
 void TForm8::ListPreFamDrawItem(int Index, const QRect& Rect, platform::EstadoItem) {
   platform::Canvas& c = ListPreFam->canvas();
   c.fillRect(Rect);
-  textoEn(c, Rect, 40, 4, ListPreFam->itemText(Index));
+  TextoDesdeEsquina(c, Rect, 40, 4, ListPreFam->itemText(Index));
   int icono;
   if (ListaDeGrupos == 1) {
-    icono = Index >= 0 && Index < static_cast<int>(std::size(kIconoGrupo)) ? kIconoGrupo[Index] : kIconoGrupo[0];
+    icono = Index >= 0 && Index < static_cast<int>(std::size(kIconoGrupoFP)) ? kIconoGrupoFP[Index] : kIconoGrupoFP[0];
   } else if (Index == 0) {
     icono = kIconoVolver;
   } else {
@@ -117,7 +105,7 @@ void TForm8::ListTitFPDrawItem(int Index, const QRect& Rect, platform::EstadoIte
   platform::Canvas& c = ListTitFP->canvas();
   c.fillRect(Rect);
   if (platform::ImageStrip* iconos = iconosGrados()) iconos->draw(c, Rect.left() + 2, Rect.top(), kIconoVineta);
-  textoEn(c, Rect, 20, 0, ListTitFP->itemText(Index));
+  TextoDesdeEsquina(c, Rect, 20, 0, ListTitFP->itemText(Index));
 }
 
 void TForm8::ListTitFPMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { ElegirTituloGS(); }
@@ -287,9 +275,9 @@ void TForm8::listSelFPDrawItem(int Index, const QRect& Rect, platform::EstadoIte
   if (Index > FilaSegundoBloque && !s.startsWith(QLatin1Char(' '))) vineta();
   if (s.size() >= 2 && s.at(1) == QLatin1Char('-')) {
     vineta();
-    textoEn(c, Rect, 20, 0, s.mid(2, AnchoLinea));
+    TextoDesdeEsquina(c, Rect, 20, 0, s.mid(2, AnchoLinea));
   } else {
-    textoEn(c, Rect, 20, 0, s);
+    TextoDesdeEsquina(c, Rect, 20, 0, s);
   }
 }
 

@@ -10,12 +10,6 @@
 
 namespace {
 
-QByteArray lineas(std::initializer_list<const char*> ls) {
-  QByteArray b;
-  for (const char* l : ls) b += L1(l) + "\r\n";
-  return b;
-}
-
 // Trailing blanks of the padded lines do not matter to these checks.
 QStringList sinBlancos(const QStringList& ls) {
   QStringList r;
@@ -39,7 +33,7 @@ class Artes : public PruebaConDatos {
 };
 
 TEST_F(Artes, LaIntroduccionAcabaAntesDeLaPrimeraMarcaF1) {
-  const int n = leer(TipoArte::Danza, lineas({"Danza", "Estudios de cuatro años", "f1 especialidades", "Coreografía",
+  const int n = leer(TipoArte::Danza, LineasL1({"Danza", "Estudios de cuatro años", "f1 especialidades", "Coreografía",
                                               "Pedagogía", "f2", "Madrid: CSD", "f1"}));
   EXPECT_EQ(n, 8);
   EXPECT_EQ(sinBlancos(IntroduccionArte(n)), QStringList({"Danza", "Estudios de cuatro años"}));
@@ -50,10 +44,10 @@ TEST_F(Artes, LaIntroduccionAcabaAntesDeLaPrimeraMarcaF1) {
 }
 
 TEST_F(Artes, LasDiecisieteCategoriasPlasticasDesdeElTercerCaracter) {
-  QByteArray b = lineas({"Artes plásticas", "f1"});
+  QByteArray b = LineasL1({"Artes plásticas", "f1"});
   for (int k = 0; k < 17; ++k)
     b += L1(QStringLiteral("%1Categoría %2").arg(k, 2, 10, QLatin1Char('0')).arg(k).toUtf8()) + "\n";
-  b += lineas({"f2", "01EA de Sevilla         954000000 0001021216", "Sevilla (Sevilla)"});
+  b += LineasL1({"f2", "01EA de Sevilla         954000000 0001021216", "Sevilla (Sevilla)"});
   const int n = leer(TipoArte::Plasticas, b);
   CategoriasArtes[3] = QStringLiteral("de otra vista");
   UltimaCategoriaArtes = 7;
@@ -66,7 +60,7 @@ TEST_F(Artes, LasDiecisieteCategoriasPlasticasDesdeElTercerCaracter) {
 }
 
 TEST_F(Artes, MusicaCabecerasDeRegionYEscuelasConSuDireccion) {
-  const int n = leer(TipoArte::Musica, lineas({"Música", "f1", "Composición", "f2",
+  const int n = leer(TipoArte::Musica, LineasL1({"Música", "f1", "Composición", "f2",
                                                "01",                                  // region only
                                                "  CSM de Málaga http://www.csm.es",   // school only
                                                "  x http://no.es",                    // http at 5: school
@@ -81,7 +75,7 @@ TEST_F(Artes, MusicaCabecerasDeRegionYEscuelasConSuDireccion) {
 TEST_F(Artes, DramaCategoriasPorCifraTelefonoYDireccion) {
   const int n =
       leer(TipoArte::Dramatico,
-           lineas({"Arte dramático", "f1", "Dirección", "f2", "ESCUELAS", " - especialidades:", " Dirección",
+           LineasL1({"Arte dramático", "f1", "Dirección", "f2", "ESCUELAS", " - especialidades:", " Dirección",
                    " Dramaturgia", " Escenografía", " Textual", " Gestual", " Musical", " Objetos",
                    "-RESAD Madrid            910000000      123x5", "http://www.resad.es",
                    "-ESAD Sin categorías     954000000       12", "-ESAD Ocho y nueve       968000000      89"}));
@@ -106,7 +100,7 @@ TEST_F(Artes, FicheroAusenteOSinMarcasCuentaComoVacio) {
   EXPECT_TRUE(IntroduccionArte(NumLineasMusica).isEmpty());
   EXPECT_TRUE(LugaresArte(TipoArte::Musica, NumLineasMusica).isEmpty());
 
-  for (const QByteArray& roto : {lineas({"Sin marcas", "f2", "x"}), lineas({"f2 antes", "f1", "x"}), QByteArray()}) {
+  for (const QByteArray& roto : {LineasL1({"Sin marcas", "f2", "x"}), LineasL1({"f2 antes", "f1", "x"}), QByteArray()}) {
     EXPECT_EQ(leer(TipoArte::Danza, roto), 0) << roto.constData();
     EXPECT_TRUE(EspecialidadesArte(0).isEmpty());
   }

@@ -34,6 +34,20 @@ QByteArray CarpetaDatos::bytes(const QString& relativa) const {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString RelativaIdioma(int idioma, const char* fichero) {
+  return QString::fromLatin1(CarpetasIdioma[idioma]) + QString::fromLatin1(fichero);
+}
+
+QList<QList<int>> Registros(const CarpetaDatos& c, const char* fichero) {
+  QList<QList<int>> r;
+  for (const QByteArray& l : c.crudas(QString::fromLatin1(fichero))) {
+    QList<int> v;
+    for (const QByteArray& campo : l.split(';')) v << campo.trimmed().toInt();
+    r << v;
+  }
+  return r;
+}
+
 namespace {
 
 std::vector<Invariante>& registroInvariantes() {
@@ -46,28 +60,24 @@ std::vector<FicheroIdioma>& registroFicheros() {
   return r;
 }
 
-QString idiomaRel(int i, const char* fichero) {
-  return QString::fromLatin1(CarpetasIdioma[i]) + QString::fromLatin1(fichero);
-}
-
 // Rows shared by every registered language file.
 SENDARA_INVARIANTES({
     {"FicherosDeIdiomaEnLosCuatroIdiomas",
      [](const CarpetaDatos& c, QStringList& fallos) {
        for (const FicheroIdioma& f : FicherosIdioma())
          for (int i = 0; i < 4; ++i)
-           if (!c.existe(idiomaRel(i, f.nombre))) fallos << idiomaRel(i, f.nombre) + QStringLiteral(" is missing");
+           if (!c.existe(RelativaIdioma(i, f.nombre))) fallos << RelativaIdioma(i, f.nombre) + QStringLiteral(" is missing");
      }},
     {"MismoNumeroDeLineasEnLosCuatroIdiomas",
      [](const CarpetaDatos& c, QStringList& fallos) {
        for (const FicheroIdioma& f : FicherosIdioma()) {
-         const auto n0 = c.crudas(idiomaRel(0, f.nombre)).size();
+         const auto n0 = c.crudas(RelativaIdioma(0, f.nombre)).size();
          for (int i = 1; i < 4; ++i)
-           if (c.crudas(idiomaRel(i, f.nombre)).size() != n0)
+           if (c.crudas(RelativaIdioma(i, f.nombre)).size() != n0)
              fallos << QStringLiteral("%1 has %2 lines, %3 has %4")
-                           .arg(idiomaRel(i, f.nombre))
-                           .arg(c.crudas(idiomaRel(i, f.nombre)).size())
-                           .arg(idiomaRel(0, f.nombre))
+                           .arg(RelativaIdioma(i, f.nombre))
+                           .arg(c.crudas(RelativaIdioma(i, f.nombre)).size())
+                           .arg(RelativaIdioma(0, f.nombre))
                            .arg(n0);
        }
      }},
@@ -75,7 +85,7 @@ SENDARA_INVARIANTES({
      [](const CarpetaDatos& c, QStringList& fallos) {
        for (const FicheroIdioma& f : FicherosIdioma())
          for (int i = 0; i < 4; ++i) {
-           const QString rel = idiomaRel(i, f.nombre);
+           const QString rel = RelativaIdioma(i, f.nombre);
            const auto& lineas = c.crudas(rel);
            if (lineas.size() > f.maxLineas)
              fallos << QStringLiteral("%1: %2 lines, at most %3").arg(rel).arg(lineas.size()).arg(f.maxLineas);
@@ -94,7 +104,7 @@ SENDARA_INVARIANTES({
      [](const CarpetaDatos& c, QStringList& fallos) {
        for (const FicheroIdioma& f : FicherosIdioma())
          for (int i = 0; i < 4; ++i) {
-           const QString rel = idiomaRel(i, f.nombre);
+           const QString rel = RelativaIdioma(i, f.nombre);
            const QByteArray b = c.bytes(rel);
            // UTF-8 stored by mistake shows as a lead byte 0xC2/0xC3 followed by a
            // continuation byte ("Ã©" when read as Latin-1).

@@ -47,6 +47,12 @@ struct FicheroIdioma {
   int maxLineas;       // the reader's bound
 };
 
+// A language file's path relative to the data folder, for language index 0..3.
+QString RelativaIdioma(int idioma, const char* fichero);
+
+// The ";" records of a root number table (empty when the file is not there).
+QList<QList<int>> Registros(const CarpetaDatos& c, const char* fichero);
+
 int RegistrarInvariantes(std::initializer_list<Invariante> filas);
 int RegistrarFicherosIdioma(std::initializer_list<FicheroIdioma> filas);
 const std::vector<Invariante>& Invariantes();

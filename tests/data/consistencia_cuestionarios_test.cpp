@@ -15,12 +15,11 @@
 
 #include "data/consistencia.h"
 #include "data/enlace.h"
+#include "data/enlace_profesiones.h"
 #include "support/servicios_falsos.h"
 #include "platform/texto.h"
 
 namespace {
-
-constexpr int kMaxFrasesLargas = 20;
 
 SENDARA_FICHEROS_IDIOMA({
     {"cuestion", 60, kMaxLineas},
@@ -32,10 +31,6 @@ SENDARA_FICHEROS_IDIOMA({
     {"fracortas", 200, kMaxFrasesCortas},
     {"fralargas", 300, kMaxFrasesLargas},
 });
-
-QString idiomaRel(int i, const char* fichero) {
-  return QString::fromLatin1(CarpetasIdioma[i]) + QString::fromLatin1(fichero);
-}
 
 // The lines of a language file as a line reader of the program stores them (1-based;
 // [0] unused).
@@ -85,7 +80,7 @@ void comprobarTablaGrupos(const CarpetaDatos& c, const char* fichero, LectorGrup
 // Professions files, cut by character as the professions window reads them
 // ---------------------------------------------------------------------------
 
-struct Profesiones {
+struct TablasProfesiones {
   QStringList actividades;                 // codes
   QList<QPair<QString, QString>> cortas;   // codes of each short sentence
   struct Prof {
@@ -99,7 +94,7 @@ struct Profesiones {
 // Each line with 22 blanks appended, converted, then cut by character.
 QStringList lineasProfesiones(const CarpetaDatos& c, int idioma, const char* fichero) {
   QStringList r;
-  for (const QByteArray& l : c.crudas(idiomaRel(idioma, fichero))) r << Latin1AUtf8(l) + QString(22, QLatin1Char(' '));
+  for (const QByteArray& l : c.crudas(RelativaIdioma(idioma, fichero))) r << Latin1AUtf8(l) + QString(22, QLatin1Char(' '));
   return r;
 }
 
@@ -109,8 +104,8 @@ int numeroFrase(const QString& campo) {
   return ok ? v : 0;
 }
 
-Profesiones leerProfesiones(const CarpetaDatos& c, int idioma) {
-  Profesiones p;
+TablasProfesiones leerProfesiones(const CarpetaDatos& c, int idioma) {
+  TablasProfesiones p;
   for (const QString& l : lineasProfesiones(c, idioma, "activida")) p.actividades << l.mid(0, 4);
   for (const QString& l : lineasProfesiones(c, idioma, "fracortas")) p.cortas.append({l.mid(0, 4), l.mid(5, 4)});
   for (const QString& l : lineasProfesiones(c, idioma, "profesio"))
@@ -126,29 +121,18 @@ Profesiones leerProfesiones(const CarpetaDatos& c, int idioma) {
 }
 
 // The short sentences the rounds deal for a choice of long sentences.
-int frasesRecogidas(const Profesiones& p, const QList<int>& elegidas) {
+int frasesRecogidas(const TablasProfesiones& p, const QList<int>& elegidas) {
   QStringList codigos;
   for (int l : elegidas)
     for (const QString& c : p.largas.at(l))
       if (!codigos.contains(c)) codigos << c;
   QSet<int> frases;
-  for (const Profesiones::Prof& pr : p.profesiones)
+  for (const TablasProfesiones::Prof& pr : p.profesiones)
     for (const QString& c : codigos)
       if (pr.codigo == c || pr.codigo2 == c)
         for (int f : {pr.frase1, pr.frase2})
           if (f > 0) frases.insert(f);
   return static_cast<int>(frases.size());
-}
-
-// The ";" records of a root number table (empty when the file is not there).
-QList<QList<int>> registros(const CarpetaDatos& c, const char* fichero) {
-  QList<QList<int>> r;
-  for (const QByteArray& l : c.crudas(QString::fromLatin1(fichero))) {
-    QList<int> v;
-    for (const QByteArray& campo : l.split(';')) v << campo.trimmed().toInt();
-    r << v;
-  }
-  return r;
 }
 
 SENDARA_INVARIANTES({
@@ -163,7 +147,7 @@ SENDARA_INVARIANTES({
        for (int i = 0; i < 4; ++i) {
          const QStringList l = i == 0 ? cas : leerLineas(c, i, "cuestion", 50);
          for (int q = 1; q < l.size(); ++q) {
-           const QString donde = QStringLiteral("%1:%2").arg(idiomaRel(i, "cuestion")).arg(q);
+           const QString donde = QStringLiteral("%1:%2").arg(RelativaIdioma(i, "cuestion")).arg(q);
            const int clase = digito(l.at(q), 1), escala = digito(l.at(q), 2);
            if (!kClases.contains(clase)) fallos << donde + QStringLiteral(": weight class not 2, 3, 4, 5, 8 or 9");
            if (escala < 2 || escala > 5) fallos << donde + QStringLiteral(": answer scale not 2 to 5");
@@ -201,7 +185,7 @@ SENDARA_INVARIANTES({
          const QStringList l = i == 0 ? cas : leerLineas(c, i, "cuesgm", 75);
          QSet<int> areas;
          for (int n = 1; n < l.size(); ++n) {
-           const QString donde = QStringLiteral("%1:%2").arg(idiomaRel(i, "cuesgm")).arg(n);
+           const QString donde = QStringLiteral("%1:%2").arg(RelativaIdioma(i, "cuesgm")).arg(n);
            if (platform::TrimPas(l.at(n)).isEmpty()) fallos << donde + QStringLiteral(" is blank");
            if (n <= kCabeceraGM) continue;
            const int a = digito(l.at(n), 1), a2 = digito(l.at(n), 2);
@@ -212,10 +196,10 @@ SENDARA_INVARIANTES({
              fallos << donde + QStringLiteral(": areas differ from cas's");
          }
          for (int a = 1; a <= 10; ++a)
-           if (!areas.contains(a)) fallos << QStringLiteral("%1: area %2 has no statement").arg(idiomaRel(i, "cuesgm")).arg(a);
+           if (!areas.contains(a)) fallos << QStringLiteral("%1: area %2 has no statement").arg(RelativaIdioma(i, "cuesgm")).arg(a);
        }
        // Titles point to statements; once they do, every statement leads to a title.
-       const auto fpm = registros(c, "datfpmphp");
+       const auto fpm = Registros(c, "datfpmphp");
        QSet<int> alcanzados;
        for (int t = 0; t < fpm.size(); ++t)
          for (int col = 4; col < 7 && col < fpm.at(t).size(); ++col) {
@@ -242,11 +226,11 @@ SENDARA_INVARIANTES({
        const Test tests[] = {{"cualidad", "cuestiocua", LeerCuestionarioCualidades, &*CuestionarioCualidades, 80},
                              {"interes", "cuestioint", LeerCuestionarioIntereses, &*CuestionarioIntereses, 1}};
        for (const Test& t : tests) {
-         const auto items = c.crudas(idiomaRel(0, t.fichero)).size();
+         const auto items = c.crudas(RelativaIdioma(0, t.fichero)).size();
          if (items < t.minimo) fallos << QStringLiteral("cas/%1 has %2 items, at least %3").arg(t.fichero).arg(items).arg(t.minimo);
          for (int i = 0; i < 4; ++i)
-           for (const QByteArray& l : c.crudas(idiomaRel(i, t.fichero)))
-             if (platform::TrimPas(Latin1AUtf8(l)).isEmpty()) fallos << idiomaRel(i, t.fichero) + QStringLiteral(" has a blank item");
+           for (const QByteArray& l : c.crudas(RelativaIdioma(i, t.fichero)))
+             if (platform::TrimPas(Latin1AUtf8(l)).isEmpty()) fallos << RelativaIdioma(i, t.fichero) + QStringLiteral(" has a blank item");
          comprobarTablaGrupos(c, t.tabla, t.leer, fallos);
          for (int g = 1; g <= kMaxGruposCuestionario; ++g) {
            const int n = (*t.grupos)[g][0];
@@ -262,9 +246,9 @@ SENDARA_INVARIANTES({
      }},
     {"ProfesionesCodigosYFrases",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       const Profesiones cas = leerProfesiones(c, 0);
+       const TablasProfesiones cas = leerProfesiones(c, 0);
        for (int i = 0; i < 4; ++i) {
-         const Profesiones p = i == 0 ? cas : leerProfesiones(c, i);
+         const TablasProfesiones p = i == 0 ? cas : leerProfesiones(c, i);
          const QString idioma = QString::fromLatin1(CarpetasIdioma[i]);
          // Codes and numbers are the same in every language.
          if (i > 0) {
@@ -303,7 +287,7 @@ SENDARA_INVARIANTES({
          }
          for (const QString& cod : p.actividades)
            if (std::none_of(p.profesiones.cbegin(), p.profesiones.cend(),
-                            [&](const Profesiones::Prof& pr) { return pr.codigo == cod || pr.codigo2 == cod; }))
+                            [&](const TablasProfesiones::Prof& pr) { return pr.codigo == cod || pr.codigo2 == cod; }))
              fallos << QStringLiteral("%1activida: %2 has no profession").arg(idioma, cod);
        }
        // Any choice of one to three long sentences fits the rounds.
@@ -323,14 +307,14 @@ SENDARA_INVARIANTES({
          int numero;
          const char* empieza;
        } fijas[] = {{32, "Polic"}, {33, "Soldado"}, {35, "Entrenador"}, {36, "Oficial"}, {52, "Funcionario"}, {53, "Suboficial"}};
-       const Profesiones p = leerProfesiones(c, 0);
+       const TablasProfesiones p = leerProfesiones(c, 0);
        for (const auto& f : fijas)
          if (f.numero > p.profesiones.size() || !p.profesiones.at(f.numero - 1).nombre.startsWith(QLatin1String(f.empieza)))
            fallos << QStringLiteral("cas/profesio:%1 should be the profession \"%2...\"").arg(f.numero).arg(QLatin1String(f.empieza));
      }},
     {"ProfesionesEnlazadasDesdeGradosYTitulos",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       const int profesiones = static_cast<int>(c.crudas(idiomaRel(0, "profesio")).size());
+       const int profesiones = static_cast<int>(c.crudas(RelativaIdioma(0, "profesio")).size());
        // Per profession: degrees, higher and intermediate titles pointing to it.
        QList<QList<int>> estudios(profesiones + 1, QList<int>(3, 0));
        const struct {
@@ -339,7 +323,7 @@ SENDARA_INVARIANTES({
          int tipo;
        } tablas[] = {{"datgradosphp", 5, 8, 0}, {"datfpsphp", 18, 23, 1}, {"datfpmphp", 1, 3, 2}};
        for (const auto& t : tablas) {
-         const auto filas = registros(c, t.fichero);
+         const auto filas = Registros(c, t.fichero);
          for (int r = 0; r < filas.size(); ++r)
            for (int col = t.desde; col <= t.hasta && col <= filas.at(r).size(); ++col) {
              const int p = filas.at(r).at(col - 1);

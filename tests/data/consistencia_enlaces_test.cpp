@@ -24,16 +24,6 @@ constexpr int kMinProfesionesConEstudios = 95;
 // Activities without a node in the tree by activity.
 const QSet<int> kActividadesSinNodo = {23, 24};
 
-QList<QList<int>> registros(const CarpetaDatos& c, const char* fichero) {
-  QList<QList<int>> r;
-  for (const QByteArray& l : c.crudas(QString::fromLatin1(fichero))) {
-    QList<int> v;
-    for (const QByteArray& campo : l.split(';')) v << campo.trimmed().toInt();
-    r << v;
-  }
-  return r;
-}
-
 // Lines of a Castilian file as the professions window cuts them.
 QStringList lineasCas(const CarpetaDatos& c, const char* fichero) {
   QStringList r;
@@ -60,7 +50,7 @@ SENDARA_INVARIANTES({
      [](const CarpetaDatos& c, QStringList& fallos) {
        const int items = static_cast<int>(c.crudas(QStringLiteral("cas/cuesgm")).size()) - kCabeceraGM;
        const auto& fp2 = c.crudas(QStringLiteral("cas/fp2"));
-       const auto fpm = registros(c, "datfpmphp");
+       const auto fpm = Registros(c, "datfpmphp");
        QSet<int> alcanzados;
        for (int t = 0; t < fpm.size(); ++t)
          for (int col = 4; col < 7 && col < fpm.at(t).size(); ++col)
@@ -77,7 +67,7 @@ SENDARA_INVARIANTES({
        const int n = static_cast<int>(profesio.size());
        QSet<int> conEstudios = kConOtrosEstudios;
        for (const TablaEstudios& t : kTablas) {
-         const auto filas = registros(c, t.fichero);
+         const auto filas = Registros(c, t.fichero);
          const auto& lista = t.lista ? c.crudas(QString::fromLatin1(t.lista)) : QList<QByteArray>();
          for (int r = 0; r < filas.size(); ++r)
            for (int col = t.desde; col <= t.hasta && col <= filas.at(r).size(); ++col)
@@ -97,7 +87,7 @@ SENDARA_INVARIANTES({
      [](const CarpetaDatos& c, QStringList& fallos) {
        const QStringList actividades = lineasCas(c, "activida");
        const QStringList profesio = lineasCas(c, "profesio");
-       const auto grados = registros(c, "datgradosphp");
+       const auto grados = Registros(c, "datgradosphp");
        for (int a = 1; a <= actividades.size(); ++a) {
          if (kActividadesSinNodo.contains(a)) continue;
          const QString codigo = actividades.at(a - 1).left(4);

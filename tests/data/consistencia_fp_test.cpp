@@ -297,15 +297,15 @@ SENDARA_INVARIANTES({
 });
 
 // The places as start-up reads them: regions, the four lists and the three places tables.
-struct Lugares {
+struct LugaresLeidos {
   int lineas[4] = {0, 0, 0, 0};
   QStringList lu[4];  // as read (60 columns)
 };
 
-Lugares cargarLugares(const CarpetaDatos& c, QStringList& fallos) {
+LugaresLeidos cargarLugares(const CarpetaDatos& c, QStringList& fallos) {
   platform::ServiciosFalsos falsos;
   platform::ConServicios con(falsos);
-  Lugares l;
+  LugaresLeidos l;
   CargarCodigosFP();
   LeerFicheroLineas(c.ruta(QStringLiteral("comunida")), *Comunidades, NumComunidades, AnchoCorto);
   tipoarray* const tablas[4] = {&*LineasLu1, &*LineasLu2, &*LineasLu3, &*LineasLu4};
@@ -371,7 +371,7 @@ SENDARA_INVARIANTES({
      }},
     {"ListasDeLugaresPorSeccionYBloques",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       const Lugares l = cargarLugares(c, fallos);
+       const LugaresLeidos l = cargarLugares(c, fallos);
        for (int k = 0; k < 4; ++k) {
          const QString rel = QStringLiteral("lu%1").arg(k + 1);
          QSet<QChar> letras;
@@ -472,7 +472,7 @@ SENDARA_INVARIANTES({
      }},
     {"TitulosPorLugarDentroDeSusListas",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       const Lugares l = cargarLugares(c, fallos);
+       const LugaresLeidos l = cargarLugares(c, fallos);
        const QList<int> region = regionDeSlot();
        const char* listas[3] = {"cas/fp", "cas/fp2", "cas/fpba"};
        const char* tablas[3] = {"datluggsphp", "datluggmphp", "datlugbasphp"};

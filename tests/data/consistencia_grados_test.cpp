@@ -38,15 +38,15 @@ QString claveOrden(const QString& s) {
 
 // The degree tables as the degrees window loads them; messages of the readers are
 // failures.
-struct Grados {
+struct TablasGrados {
   std::unique_ptr<tipoarray> nombres = std::make_unique<tipoarray>();
   int grupos = 0, materias = 0, titulos = 0, profesiones = 0;
 };
 
-Grados cargar(const CarpetaDatos& c, QStringList& fallos) {
+TablasGrados cargarGrados(const CarpetaDatos& c, QStringList& fallos) {
   platform::ServiciosFalsos falsos;
   platform::ConServicios con(falsos);
-  Grados g;
+  TablasGrados g;
   LeerFicheroLineas(c.rutaIdioma(0, QStringLiteral("carreran")), *NombresCarreras, NumCarreras, AnchoLinea);
   LeerFicheroLineas(c.rutaIdioma(0, QStringLiteral("carreranb")), *GruposCarreras, NumGruposCarreras, AnchoLinea);
   LeerDatosGrados(c.ruta(QStringLiteral("datgradosphp")));
@@ -64,7 +64,7 @@ Grados cargar(const CarpetaDatos& c, QStringList& fallos) {
 SENDARA_INVARIANTES({
     {"GradosRegistrosYNombres",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       const Grados g = cargar(c, fallos);
+       const TablasGrados g = cargarGrados(c, fallos);
        const int lineas = static_cast<int>(c.crudas(QStringLiteral("datgradosphp")).size());
        if (NumCarreras < 1 || NumCarreras > kMaxCarreras || lineas != NumCarreras)
          fallos << QStringLiteral("carreran has %1 degrees, datgradosphp %2 lines").arg(NumCarreras).arg(lineas);
@@ -89,7 +89,7 @@ SENDARA_INVARIANTES({
      }},
     {"CortesUniversidadesYTitulosDeCadaGrado",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       const Grados g = cargar(c, fallos);
+       const TablasGrados g = cargarGrados(c, fallos);
        const QList<QByteArray>& crudas = c.crudas(QStringLiteral("datcarnphp"));
        if (crudas.size() != 3 * NumCarreras)
          fallos << QStringLiteral("datcarnphp has %1 lines, 3 x %2 expected").arg(crudas.size()).arg(NumCarreras);
@@ -120,7 +120,7 @@ SENDARA_INVARIANTES({
      }},
     {"UniversidadesPorRegion",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       cargar(c, fallos);
+       cargarGrados(c, fallos);
        if (NumUniversidades < 1 || NumUniversidades > kMaxUniversidadesDobles)
          fallos << QStringLiteral("lugar has %1 lines").arg(NumUniversidades);
        QList<int> porRegion(20, 0);
@@ -140,7 +140,7 @@ SENDARA_INVARIANTES({
      }},
     {"DoblesAlineadoConLugar",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       cargar(c, fallos);
+       cargarGrados(c, fallos);
        platform::ServiciosFalsos falsos;
        platform::ConServicios con(falsos);
        LeerDobles(c.ruta(QStringLiteral("dobles")), NumDobles);
@@ -174,7 +174,7 @@ SENDARA_INVARIANTES({
      }},
     {"PerfilesDeGradosUnaSeccionPorCodigo",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       cargar(c, fallos);
+       cargarGrados(c, fallos);
        for (int i = 0; i < 4; ++i) {
          const QString rel = QString::fromLatin1(CarpetasIdioma[i]) + QStringLiteral("grados.txt");
          const QList<QByteArray>& l = c.crudas(rel);
@@ -198,7 +198,7 @@ SENDARA_INVARIANTES({
      }},
     {"PerfilesQueMuestraLaPaginaDeCadaGrado",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       cargar(c, fallos);
+       cargarGrados(c, fallos);
        for (int i = 0; i < 4; ++i) {
          const QString ruta = c.rutaIdioma(i, QStringLiteral("grados.txt"));
          for (int d = 1; d <= qMin(NumCarreras, kMaxCarreras); ++d) {

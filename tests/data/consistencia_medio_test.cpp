@@ -11,7 +11,7 @@
 namespace {
 
 // The tables the places searches read, loaded by the program's own readers.
-void cargar(const CarpetaDatos& c, QStringList& fallos) {
+void cargarMedio(const CarpetaDatos& c, QStringList& fallos) {
   platform::ServiciosFalsos falsos;
   platform::ConServicios con(falsos);
   RutaDatos = c.ruta(QString());
@@ -32,7 +32,7 @@ void cargar(const CarpetaDatos& c, QStringList& fallos) {
 SENDARA_INVARIANTES({
     {"LugaresDelNivelMedioPorProvinciaComarcaYZona",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       cargar(c, fallos);
+       cargarMedio(c, fallos);
        // Catalonia and Madrid are searched by district and by zone instead.
        for (int region = 1; region <= 19; ++region) {
          if (region == 9 || region == 13) continue;

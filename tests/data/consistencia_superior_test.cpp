@@ -15,7 +15,7 @@ namespace {
 
 // The places lists and tables as the degrees window's loader reads them at start-up,
 // then the codes the higher-level window prepares at its creation.
-void cargar(const CarpetaDatos& c, QStringList& fallos) {
+void cargarSuperior(const CarpetaDatos& c, QStringList& fallos) {
   platform::ServiciosFalsos falsos;
   platform::ConServicios con(falsos);
   RutaDatos = c.ruta(QString());
@@ -31,7 +31,7 @@ void cargar(const CarpetaDatos& c, QStringList& fallos) {
 SENDARA_INVARIANTES({
     {"LugaresDelNivelSuperiorConSusCodigosDeComarcaYZona",
      [](const CarpetaDatos& c, QStringList& fallos) {
-       cargar(c, fallos);
+       cargarSuperior(c, fallos);
        // Every code prepared at creation names a district or a zone of the files.
        QSet<QString> comarcas, zonas;
        for (int d = 1; d <= NumComarcas; ++d) comarcas.insert(CodigosComarcas[d].str());

@@ -19,16 +19,10 @@ class TablasBasica : public PruebaConDatos {
   }
 };
 
-QString lugar(char letra, const char* localidad, const char* centro) {
+QString lugarBasica(char letra, const char* localidad, const char* centro) {
   QString s = QString(QLatin1Char(letra)) + QString::fromUtf8(localidad).leftJustified(17, QLatin1Char(' ')) +
               QString::fromUtf8(centro);
   return (s.leftJustified(45, QLatin1Char(' ')) + QStringLiteral("Público")).leftJustified(60, QLatin1Char(' '));
-}
-
-void titulos(TlugaresDatos& t, int fila, std::initializer_list<int> l) {
-  t[fila][0] = static_cast<int>(l.size());
-  int k = 0;
-  for (int v : l) t[fila][++k] = v;
 }
 
 }  // namespace
@@ -111,18 +105,18 @@ TEST_F(TablasBasica, LecturaYFicherosQueFaltan) {
 // locality's first heading recorded.
 TEST_F(TablasBasica, LocalidadesYCentrosDeUnaProvincia) {
   fpba({"-Uno", "Cocina", "Jardinería"});
-  const QString l[] = {lugar('6', "Huesca", "IES A"), lugar('6', "Huesca", "IES B"),
-                       lugar('6', "Jaca", "IES C"),   lugar('6', "Huesca", "IES D"),
-                       lugar('6', "Villanueva de Gállego Norte", "IES E"), lugar('6', "Villanueva de Gállego Sur", "IES F"),
-                       lugar('I', "Teruel", "IES G")};
+  const QString l[] = {lugarBasica('6', "Huesca", "IES A"), lugarBasica('6', "Huesca", "IES B"),
+                       lugarBasica('6', "Jaca", "IES C"),   lugarBasica('6', "Huesca", "IES D"),
+                       lugarBasica('6', "Villanueva de Gállego Norte", "IES E"), lugarBasica('6', "Villanueva de Gállego Sur", "IES F"),
+                       lugarBasica('I', "Teruel", "IES G")};
   NumLugares1 = 7;
   for (int r = 1; r <= 7; ++r) (*LineasLu1)[r] = l[r - 1];
-  titulos(LugaresBasica1, 1, {2});
-  titulos(LugaresBasica1, 2, {2, 3});
-  titulos(LugaresBasica1, 4, {3, 1, 77});  // a header and a number beyond fpba are skipped
-  titulos(LugaresBasica1, 5, {2});
-  titulos(LugaresBasica1, 6, {3});
-  titulos(LugaresBasica1, 7, {2});
+  PonerTitulos(LugaresBasica1, 1, {2});
+  PonerTitulos(LugaresBasica1, 2, {2, 3});
+  PonerTitulos(LugaresBasica1, 4, {3, 1, 77});  // a header and a number beyond fpba are skipped
+  PonerTitulos(LugaresBasica1, 5, {2});
+  PonerTitulos(LugaresBasica1, 6, {3});
+  PonerTitulos(LugaresBasica1, 7, {2});
   const SeccionFP s = SeccionBasica(QLatin1Char('1'));
   const LocalidadesBasica loc = LocalidadesBasicaDe(s, QLatin1Char('6'), false);
   QStringList nombres;

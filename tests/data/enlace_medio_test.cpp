@@ -19,12 +19,6 @@ QString lugar(char letra, const char* localidad, const char* centro, const char*
   return s.leftJustified(60, QLatin1Char(' '));
 }
 
-void titulos(TlugaresDatos& t, int fila, std::initializer_list<int> l) {
-  t[fila][0] = static_cast<int>(l.size());
-  int k = 0;
-  for (int v : l) t[fila][++k] = v;
-}
-
 QStringList textos(const Listado& l) {
   QStringList r;
   for (const auto& x : l.lineas) r << QuitarBlancosFinales(x.texto);
@@ -62,15 +56,15 @@ class Lugares : public TablasMedio {
     NumTitulosFP = 2;
     (*LineasFpba)[1] = QStringLiteral("Cocina y Restauración");
     txt[263] = QStringLiteral("FP Básica");
-    titulos(LugaresGM1, 1, {1, 3});
-    titulos(LugaresGM1, 2, {3});
-    titulos(LugaresGM1, 3, {1});
-    titulos(LugaresGM1, 7, {99});  // names no title
-    titulos(LugaresGM1, 8, {3});
-    titulos(LugaresGS1, 1, {1});
-    titulos(LugaresGS1, 4, {2});
-    titulos(LugaresBasica1, 1, {1});
-    titulos(LugaresBasica1, 5, {1});
+    PonerTitulos(LugaresGM1, 1, {1, 3});
+    PonerTitulos(LugaresGM1, 2, {3});
+    PonerTitulos(LugaresGM1, 3, {1});
+    PonerTitulos(LugaresGM1, 7, {99});  // names no title
+    PonerTitulos(LugaresGM1, 8, {3});
+    PonerTitulos(LugaresGS1, 1, {1});
+    PonerTitulos(LugaresGS1, 4, {2});
+    PonerTitulos(LugaresBasica1, 1, {1});
+    PonerTitulos(LugaresBasica1, 5, {1});
   }
   SeccionFP s1() { return SeccionDeLugares(QLatin1Char('1')); }
 };
@@ -331,7 +325,7 @@ TEST_F(TablasMedio, GruposDeFamiliasDelNivelConCamposQueNoSonNumeros) {
 // The same searches for the higher level: its places rows choose the localities and
 // give the grid's titles, with their numbers.
 TEST_F(Lugares, BusquedasDelNivelSuperior) {
-  titulos(LugaresGS1, 3, {2, 1, 77});  // 77 names no title
+  PonerTitulos(LugaresGS1, 3, {2, 1, 77});  // 77 names no title
   const auto localidades =
       LocalidadesDe(s1(), FilasDeProvincia(s1(), QLatin1Char('6')), false, false, NivelFP::Superior);
   ASSERT_EQ(localidades.size(), 2);

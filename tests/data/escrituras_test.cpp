@@ -23,11 +23,6 @@
 
 namespace {
 
-QByteArray leer(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void escribir(const QString& ruta, const QByteArray& datos) {
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -108,8 +103,8 @@ TEST_F(Escrituras, SinFalloSeReemplazaElFichero) {
     const QString ruta = dir.filePath(QStringLiteral("Ana.TXT"));
     escribir(ruta, w.anterior);
     EXPECT_EQ(w.escribir(*this, ruta), QString());
-    EXPECT_NE(leer(ruta), w.anterior);
-    EXPECT_GT(leer(ruta).size(), 0);
+    EXPECT_NE(LeerBytes(ruta), w.anterior);
+    EXPECT_GT(LeerBytes(ruta).size(), 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ana.TXT")});
   }
 }
@@ -152,7 +147,7 @@ TEST_F(Escrituras, UnFalloGuardaElFicheroAnteriorYLoDiceEnElIdioma) {
       if (soloLectura) QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
       EXPECT_EQ(dicho, QString::fromLatin1(f.caption) + QLatin1Char(' ') + QDir::toNativeSeparators(ruta));
       if (f.hayAnterior) {
-        EXPECT_EQ(leer(ruta), w.anterior);
+        EXPECT_EQ(LeerBytes(ruta), w.anterior);
         EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ana.TXT")});
       } else {
         EXPECT_FALSE(QFileInfo::exists(ruta));

@@ -13,13 +13,6 @@
 
 namespace {
 
-QString rutaDatos(const char* nombre) { return QStringLiteral(SENDARA_DATA_DIR "/") + QLatin1String(nombre); }
-
-QByteArray leer(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // `pixeles`: false where the image reader leaves the pixels it could not read undefined.
 void esperarIgual(const QString& ruta, const std::string& caso, bool pixeles = true) {
   const QImage qt(ruta);
@@ -37,12 +30,12 @@ void esperarIgual(const QString& ruta, const std::string& caso, bool pixeles = t
 TEST(ImagenesDatos, LasEnviadasSeLeenComoLasLeeElLectorDeImagenes) {
   for (const char* n : {"chica.bmp", "parte", "heli.bmp", "mapa", "mapac", "mapam", "suelo", "marco", "marcoar",
                         "portada", "rotulon.bmp"})
-    esperarIgual(rutaDatos(n), n);
+    esperarIgual(RutaEnviada(n), n);
 }
 
 TEST(ImagenesDatos, DanadasOInusualesSeLeenComoLasLeeElLectorDeImagenes) {
   QTemporaryDir dir;
-  const QByteArray parte = leer(rutaDatos("parte"));  // 24 bits, bottom-up
+  const QByteArray parte = LeerBytes(RutaEnviada("parte"));  // 24 bits, bottom-up
   ASSERT_GT(parte.size(), 1000);
   auto conCampo = [&](int desde, qint32 valor) {
     QByteArray b = parte;
@@ -57,7 +50,7 @@ TEST(ImagenesDatos, DanadasOInusualesSeLeenComoLasLeeElLectorDeImagenes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     png.save(&f, "PNG");
   }
-  bytesPng = leer(dir.filePath("png"));
+  bytesPng = LeerBytes(dir.filePath("png"));
   const struct {
     const char* nombre;
     QByteArray bytes;

@@ -10,8 +10,6 @@ namespace {
 
 class Lectores : public PruebaConDatos {};
 
-QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
-
 }  // namespace
 
 TEST(Cadenas, AyudantesDeTexto) {
@@ -23,7 +21,7 @@ TEST(Cadenas, AyudantesDeTexto) {
   EXPECT_EQ(Latin1AUtf8(QByteArray("a\x7f")).toUtf8(), QByteArray("a\x7f"));
   EXPECT_EQ(CadenaRelleno(1, QLatin1Char(' ')), QString());
   EXPECT_EQ(CadenaRelleno(4, QLatin1Char('_')), QStringLiteral("___"));
-  EXPECT_EQ(CadenaRelleno(200, QLatin1Char(' ')), blancos(80));
+  EXPECT_EQ(CadenaRelleno(200, QLatin1Char(' ')), Blancos(80));
   EXPECT_EQ(QuitarBlancosFinales(QStringLiteral("  ab \t  ")), QStringLiteral("  ab \t"));
   EXPECT_TRUE(SinBlancos(QString()));
   EXPECT_TRUE(SinBlancos(QStringLiteral("   ")));
@@ -52,11 +50,11 @@ TEST_F(Lectores, LineasRellenasYCortadasAlAnchoYALaCapacidad) {
   LeerFicheroLineas(datos.ruta("cas/f"), *NombresCarreras, n, 60);
   ASSERT_EQ(n, 4);
   // Ten characters and 50 blanks are 61 bytes: the last blank does not fit.
-  EXPECT_EQ(NombresCarreras[1].str(), QString::fromUtf8("Canción 10") + blancos(49));
+  EXPECT_EQ(NombresCarreras[1].str(), QString::fromUtf8("Canción 10") + Blancos(49));
   // 60 characters with two accents: cut at 60 bytes, that is 58 characters.
   EXPECT_EQ(NombresCarreras[2].str(), Latin1AUtf8(sesenta.left(58)));
-  EXPECT_EQ(NombresCarreras[3].str(), blancos(59));
-  EXPECT_EQ(NombresCarreras[4].str(), QStringLiteral("ultima") + blancos(54));
+  EXPECT_EQ(NombresCarreras[3].str(), Blancos(59));
+  EXPECT_EQ(NombresCarreras[4].str(), QStringLiteral("ultima") + Blancos(54));
   EXPECT_EQ(NombresCarreras[0].str(), platform::CortarBytes(datos.ruta("cas/f"), 60));
   EXPECT_TRUE(falsos.mensajes.isEmpty());
 }
@@ -135,7 +133,7 @@ TEST_F(Lectores, LineasClaveCortanEnBytes) {
   int n = 0;
   LeerLineasLom(datos.ruta("cas/lom"), LineasInforma, n, 60);
   ASSERT_EQ(n, 2);
-  EXPECT_EQ(LineasInforma[1].str(), QStringLiteral("13 Acceso al Grado Medio") + blancos(36));
+  EXPECT_EQ(LineasInforma[1].str(), QStringLiteral("13 Acceso al Grado Medio") + Blancos(36));
   EXPECT_LE(platform::BytesUtf8(LineasInforma[2]), 60);
   EXPECT_EQ(LineasInforma[2].str(), QString::fromUtf8(" 5 ") + QString(28, QChar(0xF1)));
 }
@@ -146,8 +144,8 @@ TEST_F(Lectores, SeccionesGuardanLasCabecerasYSusNumerosDeLinea) {
   int n = 0;
   LeerFicheroSecciones(datos.ruta("cas/fp"), *SeccionesFP, n, numeros, 60);
   ASSERT_EQ(n, 2);
-  EXPECT_EQ(SeccionesFP[1].str(), QStringLiteral("A") + blancos(59));
-  EXPECT_EQ(SeccionesFP[2].str(), QStringLiteral("B") + blancos(59));
+  EXPECT_EQ(SeccionesFP[1].str(), QStringLiteral("A") + Blancos(59));
+  EXPECT_EQ(SeccionesFP[2].str(), QStringLiteral("B") + Blancos(59));
   EXPECT_EQ(numeros[1], 1);
   EXPECT_EQ(numeros[2], 4);
 }

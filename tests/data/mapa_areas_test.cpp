@@ -13,18 +13,16 @@
 
 namespace {
 
-QString rutaDatos(const char* nombre) { return QStringLiteral(SENDARA_DATA_DIR "/") + QLatin1String(nombre); }
-
 class MapaAreasEnviado : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciarEstadoCompartido();
-    ASSERT_TRUE(LeerPuntos(rutaDatos("puntos3")));
+    ASSERT_TRUE(LeerPuntos(RutaEnviada("puntos3")));
     PartirMascaras();
     FijarPuntosRegiones();
-    LeerFicheroLineas(rutaDatos("comunida"), *Comunidades, NumComunidades, AnchoCorto);
-    LeerComarcas(rutaDatos("comarcas"), NumComarcas, 20);
-    LeerComarcasM(rutaDatos("comarcasm"), NumComarcasM, 25);
+    LeerFicheroLineas(RutaEnviada("comunida"), *Comunidades, NumComunidades, AnchoCorto);
+    LeerComarcas(RutaEnviada("comarcas"), NumComarcas, 20);
+    LeerComarcasM(RutaEnviada("comarcasm"), NumComarcasM, 25);
     ASSERT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join("\n").toStdString();
     etiqueta.resize(114, 16);
   }

@@ -5,9 +5,7 @@
 
 #include <QImage>
 
-namespace {
-QString rutaDatos(const char* nombre) { return QStringLiteral(SENDARA_DATA_DIR "/") + QLatin1String(nombre); }
-}  // namespace
+#include "support/datos_prueba.h"
 
 TEST(PinturasEnviadas, TienenLosTamanosQueUsanLasVentanas) {
   struct Caso {
@@ -23,7 +21,7 @@ TEST(PinturasEnviadas, TienenLosTamanosQueUsanLasVentanas) {
       {"chica.bmp", 0, 0},   {"heli.bmp", 0, 0},  {"rotulon.bmp", 0, 0},
   };
   for (const auto& c : casos) {
-    const QImage img(rutaDatos(c.nombre), "BMP");
+    const QImage img(RutaEnviada(c.nombre), "BMP");
     ASSERT_FALSE(img.isNull()) << c.nombre;
     if (c.ancho) {
       EXPECT_EQ(img.width(), c.ancho) << c.nombre;
@@ -33,7 +31,7 @@ TEST(PinturasEnviadas, TienenLosTamanosQueUsanLasVentanas) {
     }
   }
   // The main menu's sign lies under a 73 x 34 label placed 16 right and 4 down of it.
-  const QImage rotulo(rutaDatos("rotulon.bmp"), "BMP");
+  const QImage rotulo(RutaEnviada("rotulon.bmp"), "BMP");
   EXPECT_GE(rotulo.width(), 16 + 73);
   EXPECT_GE(rotulo.height(), 4 + 34);
 }

@@ -41,8 +41,6 @@ class Profesiones : public PruebaConDatos {
   }
 };
 
-QString blancos(int n) { return QString(n, QLatin1Char(' ')); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -65,7 +63,7 @@ TEST_F(Profesiones, LectoresCortanLosCamposPorColumna) {
   // An accented letter is one column: the text starts at column 11 all the same.
   EXPECT_EQ(QuitarBlancosFinales(FrasesCortas[1]), QString::fromUtf8("Me gustaría llevar cuentas"));
   // A line of five characters or fewer has no second code; ten or fewer no text.
-  EXPECT_EQ(CodigosFraseCorta2[2].str(), blancos(4));
+  EXPECT_EQ(CodigosFraseCorta2[2].str(), Blancos(4));
   EXPECT_TRUE(TrimPas(FrasesCortas[3]).isEmpty());
 
   ASSERT_TRUE(LeerFrases(datos.ruta("cas/fralargas"), n, 2));
@@ -82,7 +80,7 @@ TEST_F(Profesiones, LectoresCortanLosCamposPorColumna) {
   ASSERT_TRUE(LeerProfesiones(datos.ruta("cas/profesio"), n));
   EXPECT_EQ(n, 3);
   EXPECT_EQ(QuitarBlancosFinales(NombresProfesiones[1]), "Director/a");
-  EXPECT_EQ(CodigosProfesion2[2].str(), blancos(4));
+  EXPECT_EQ(CodigosProfesion2[2].str(), Blancos(4));
   // Letters, blanks and numbers outside the sentence table are no sentence.
   const int esperadas[][2] = {{2, 3}, {0, 0}, {0, 0}};
   for (int p = 1; p <= 3; ++p) {
@@ -205,10 +203,10 @@ TEST_F(Profesiones, LineasDeEstudiosConCabecerasYCaptionsFijos) {
   txt[610] = QStringLiteral("Academias");
   NumCarreras = 1;
   DatosGrados[1][5] = 52;
-  (*NombresCarreras)[1] = QStringLiteral("Derecho") + blancos(30);
+  (*NombresCarreras)[1] = QStringLiteral("Derecho") + Blancos(30);
   IndicesActividades();
-  EXPECT_EQ(LineasEstudios(52), QStringList({blancos(6) + "Grados:", "Derecho", blancos(6) + "Otros:", "Oposiciones"}));
-  EXPECT_EQ(LineasEstudios(53, "- "), QStringList({blancos(6) + "Otros:", "- Academias"}));
+  EXPECT_EQ(LineasEstudios(52), QStringList({Blancos(6) + "Grados:", "Derecho", Blancos(6) + "Otros:", "Oposiciones"}));
+  EXPECT_EQ(LineasEstudios(53, "- "), QStringList({Blancos(6) + "Otros:", "- Academias"}));
   EXPECT_TRUE(LineasEstudios(1).isEmpty());
 }
 
@@ -306,7 +304,7 @@ TEST_F(Profesiones, ProfesionesDeUnaFraseSinRepetirNombre) {
   EXPECT_EQ(ProfesionesDeFrase(4), QVector<int>({1, 2, 4}));
   EXPECT_TRUE(ProfesionesDeFrase(0).isEmpty());
   EXPECT_EQ(ProfesionesDeCodigo(QStringLiteral("AAAA")), QVector<int>({1, 2, 4}));
-  EXPECT_TRUE(ProfesionesDeCodigo(blancos(4)).isEmpty());
+  EXPECT_TRUE(ProfesionesDeCodigo(Blancos(4)).isEmpty());
 }
 
 // ---------------------------------------------------------------------------
@@ -325,13 +323,13 @@ TEST_F(Profesiones, LineasDeLaImpresion) {
   IndicesActividades();
   NombreAlumno = QStringLiteral("Ana");
   ImpresionProfesiones r{QStringLiteral("Titulo"), QStringLiteral("Prof"), QStringLiteral("Est"), {1, 2},
-                         {blancos(9) + "Act", "1. Actividad BBBB", "2. Actividad AAAA"}, 2};
+                         {Blancos(9) + "Act", "1. Actividad BBBB", "2. Actividad AAAA"}, 2};
   const int n = ConstruirImpresionProfesiones(r);
   QStringList lineas;
   for (int i = 0; i <= n; ++i) lineas << (*BufferImpresion)[i].str();
-  const QStringList esperadas = {"Ana", "Titulo", "", "t124", "Prof", blancos(6) + "- Est", "- Uno",
-                                 blancos(10) + "t627:", blancos(4) + "- Grado", "- Dos", "", "t642",
-                                 blancos(9) + "Act", "1. Actividad BBBB", "2. Actividad AAAA", "", blancos(5) + "t624 1.:",
+  const QStringList esperadas = {"Ana", "Titulo", "", "t124", "Prof", Blancos(6) + "- Est", "- Uno",
+                                 Blancos(10) + "t627:", Blancos(4) + "- Grado", "- Dos", "", "t642",
+                                 Blancos(9) + "Act", "1. Actividad BBBB", "2. Actividad AAAA", "", Blancos(5) + "t624 1.:",
                                  // The professions of the first ranked activity, never the second.
                                  " - Dos", " - Tres"};
   EXPECT_EQ(lineas, esperadas);
@@ -341,7 +339,7 @@ TEST_F(Profesiones, LineasDeLaImpresion) {
 
   // With no activity ranked the last part lists nothing.
   r.mejorActividad = 0;
-  r.filasActividades = {blancos(9) + "Act"};
+  r.filasActividades = {Blancos(9) + "Act"};
   const int m = ConstruirImpresionProfesiones(r);
-  EXPECT_EQ((*BufferImpresion)[m].str(), blancos(5) + "t624 1.:");
+  EXPECT_EQ((*BufferImpresion)[m].str(), Blancos(5) + "t624 1.:");
 }

@@ -28,12 +28,6 @@
 
 namespace {
 
-QByteArray lineas(std::initializer_list<const char*> ls) {
-  QByteArray b;
-  for (const char* l : ls) b += L1(l) + "\r\n";
-  return b;
-}
-
 QStringList filas(const platform::ListBox* l) {
   QStringList r;
   for (int k = 0; k < l->count(); ++k) r << platform::TrimRightPas(l->itemText(k));
@@ -61,10 +55,10 @@ class GradosV : public PruebaDeVentanas {
 // ---------------------------------------------------------------------------
 
 TEST_F(GradosV, CadaArteMuestraSuIntroduccionYSusPaginas) {
-  datos.escribir(QStringLiteral("cas/danza"), lineas({"Danza", "Cuatro cursos", "f1", "Coreografía", "Pedagogía", "f2",
+  datos.escribir(QStringLiteral("cas/danza"), LineasL1({"Danza", "Cuatro cursos", "f1", "Coreografía", "Pedagogía", "f2",
                                                       "Madrid: CSD María de Ávila"}));
   datos.escribir(QStringLiteral("cas/dramatico"),
-                 lineas({"Drama", "f1", "Dirección", "f2", "ESCUELAS", " - esp.:", " Dirección", " B", " C", " D", " E",
+                 LineasL1({"Drama", "f1", "Dirección", "f2", "ESCUELAS", " - esp.:", " Dirección", " B", " C", " D", " E",
                          " F", " G", "-RESAD Madrid            910000000      1a", "http://www.resad.es"}));
   VistaDobles = VistaCarrera = 1;
   Form1->BotDanzaClick(Form1->BotDanza);
@@ -109,10 +103,10 @@ TEST_F(GradosV, CadaArteMuestraSuIntroduccionYSusPaginas) {
 }
 
 TEST_F(GradosV, ArtesPlasticasCategoriasEnListComunidadYMapaParaLosCentros) {
-  QByteArray b = lineas({"Artes plásticas", "f1"});
+  QByteArray b = LineasL1({"Artes plásticas", "f1"});
   for (int k = 0; k < 17; ++k)
     b += L1(QStringLiteral("%1Cat %2").arg(k, 2, 10, QLatin1Char('0')).arg(k).toUtf8()) + "\n";
-  b += lineas({"f2", "01EA de Sevilla         954000000 0001", "Sevilla"});
+  b += LineasL1({"f2", "01EA de Sevilla         954000000 0001", "Sevilla"});
   datos.escribir(QStringLiteral("cas/artesplas"), b);
   VistaDobles = VistaCarrera = VistaDeportes = 1;
   Form1->BotArtesPlasClick(Form1->BotArtesPlas);
@@ -230,7 +224,7 @@ TEST_F(GradosV, AnimacionPasoAPasoEnElRelojManual) {
 // University statistics window
 // ---------------------------------------------------------------------------
 
-class Estadisticas : public GradosV {
+class EstadisticasGrados : public GradosV {
  protected:
   void SetUp() override {
     GradosV::SetUp();
@@ -249,7 +243,7 @@ class Estadisticas : public GradosV {
   }
 };
 
-TEST_F(Estadisticas, GraficosOrdenadosConSusBarrasYSusIconos) {
+TEST_F(EstadisticasGrados, GraficosOrdenadosConSusBarrasYSusIconos) {
   struct Caso {
     QPushButton* boton;
     std::vector<int> ramas;    // chart rows 1..5 in the order drawn
@@ -301,7 +295,7 @@ TEST(OrdenarDatosEst, IgualesConservanSuOrdenYLosTextosLargosSeCortan) {
   EXPECT_EQ(t[1], QStringLiteral("4"));
 }
 
-TEST_F(Estadisticas, DocumentosLocalesOCopiaWebEnlaceYVuelta) {
+TEST_F(EstadisticasGrados, DocumentosLocalesOCopiaWebEnlaceYVuelta) {
   QTest::mouseClick(FormEstGra->ButtonMatricula, Qt::LeftButton);
   QTest::mouseClick(FormEstGra->ButtonMas1, Qt::LeftButton);
   ASSERT_EQ(falsos.documentos.size(), 1);
@@ -331,7 +325,7 @@ TEST_F(Estadisticas, DocumentosLocalesOCopiaWebEnlaceYVuelta) {
   EXPECT_TRUE(Form1->isVisible());
 }
 
-TEST_F(Estadisticas, ElGraficoQuitaElSubrayadoDelEnlaceSoloEnElLaberinto) {
+TEST_F(EstadisticasGrados, ElGraficoQuitaElSubrayadoDelEnlaceSoloEnElLaberinto) {
   for (const bool laberinto : {false, true}) {
     EdicionPrograma = laberinto ? Edicion::Laberinto : Edicion::Clasica;
     emit FormEstGra->LabelWeb->mouseMoved({}, QPoint(2, 2));
@@ -341,7 +335,7 @@ TEST_F(Estadisticas, ElGraficoQuitaElSubrayadoDelEnlaceSoloEnElLaberinto) {
   }
 }
 
-TEST_F(Estadisticas, InsercionDesdeLosFicherosYSuTexto) {
+TEST_F(EstadisticasGrados, InsercionDesdeLosFicherosYSuTexto) {
   auto linea = [](const char* grado, const char* cifras) {
     return (QString::fromUtf8(grado).leftJustified(39) + QString::fromUtf8(cifras)).toLatin1() + "\r\n";
   };
@@ -351,7 +345,7 @@ TEST_F(Estadisticas, InsercionDesdeLosFicherosYSuTexto) {
   for (int k = 1; k <= 20; ++k) tabla += linea("Turismo", "54,1 20.4OO 76,8 41,9");
   datos.escribir(QStringLiteral("pdf/est/insercion"), tabla);
   datos.escribir(QStringLiteral("pdf/est/resins"),
-                 lineas({"Título de la tabla", "Texto", "Explicaciones de las columnas", "más explicaciones"}));
+                 LineasL1({"Título de la tabla", "Texto", "Explicaciones de las columnas", "más explicaciones"}));
   QTest::mouseClick(FormEstGra->ButtonTrabajo, Qt::LeftButton);
   ASSERT_TRUE(FormEstGra->PanelInser->isVisible());
   platform::StringGrid* g = FormEstGra->reja;
@@ -375,7 +369,7 @@ TEST_F(Estadisticas, InsercionDesdeLosFicherosYSuTexto) {
   EXPECT_TRUE(falsos.mensajes.isEmpty());
 }
 
-TEST_F(Estadisticas, InsercionSinFicherosDaElMensajeYUnaVistaVacia) {
+TEST_F(EstadisticasGrados, InsercionSinFicherosDaElMensajeYUnaVistaVacia) {
   QTest::mouseClick(FormEstGra->ButtonTrabajo, Qt::LeftButton);
   EXPECT_EQ(falsos.mensajes.size(), 2);
   EXPECT_EQ(FormEstGra->reja->rowCount(), 1);

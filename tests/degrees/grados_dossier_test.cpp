@@ -32,7 +32,7 @@ using platform::TrimRightPas;
 
 namespace {
 
-QString linea(int k) { return TrimRightPas((*BufferImpresion)[k]); }
+QString lineaImpresa(int k) { return TrimRightPas((*BufferImpresion)[k]); }
 
 class Dossier : public VentanaGrados {
  protected:
@@ -115,19 +115,19 @@ TEST_F(Dossier, UniversidadesRequisitosYPerfilEnUnDocumento) {
   QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
   EXPECT_EQ(ModoImpresion, 0);
   ASSERT_EQ(destino.documentos(), 1);
-  EXPECT_EQ(linea(0), txt[522] + QStringLiteral(": Medicina"));
-  EXPECT_EQ(linea(1), QString());
+  EXPECT_EQ(lineaImpresa(0), txt[522] + QStringLiteral(": Medicina"));
+  EXPECT_EQ(lineaImpresa(1), QString());
   EXPECT_EQ(LineasNegrita[1], 2);
-  EXPECT_TRUE(linea(2).startsWith(QLatin1Char('-')));
-  EXPECT_EQ(linea(3), QStringLiteral("Not."));
+  EXPECT_TRUE(lineaImpresa(2).startsWith(QLatin1Char('-')));
+  EXPECT_EQ(lineaImpresa(3), QStringLiteral("Not."));
   EXPECT_EQ(LineasNegrita[2], 0);
   EXPECT_EQ(LineasNegrita[4], 0);
-  EXPECT_EQ(linea(LineasNegrita[3]), QStringLiteral("-     ") + txt[277]);
-  EXPECT_EQ(linea(LineasNegrita[3] - 1), QString());
+  EXPECT_EQ(lineaImpresa(LineasNegrita[3]), QStringLiteral("-     ") + txt[277]);
+  EXPECT_EQ(lineaImpresa(LineasNegrita[3] - 1), QString());
   // The universities page, then the requirements, then the profile under its heading.
   const QStringList texto = [] {
     QStringList r;
-    for (int k = 0; k <= LineasImpresion; ++k) r << linea(k);
+    for (int k = 0; k <= LineasImpresion; ++k) r << lineaImpresa(k);
     return r;
   }();
   const int murcia = static_cast<int>(texto.indexOf(QStringLiteral("<Universidad de Murcia").leftJustified(36) + QStringLiteral("13,0")));
@@ -144,7 +144,7 @@ TEST_F(Dossier, UniversidadesRequisitosYPerfilEnUnDocumento) {
   QStringList negritas;
   for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
     if (o.fuente.bold() && !o.texto.trimmed().isEmpty()) negritas << o.texto.trimmed();
-  EXPECT_TRUE(negritas.contains(linea(2).trimmed()));
+  EXPECT_TRUE(negritas.contains(lineaImpresa(2).trimmed()));
   EXPECT_TRUE(negritas.contains((QStringLiteral("-     ") + txt[277]).trimmed()));
   // The screen shows the profile, without the star map.
   EXPECT_FALSE(f->RichSalidas->isHidden());
@@ -154,7 +154,7 @@ TEST_F(Dossier, UniversidadesRequisitosYPerfilEnUnDocumento) {
   falsos.confirmarImpresion = false;
   QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
   EXPECT_EQ(destino.documentos(), 1);
-  EXPECT_EQ(linea(0), txt[522] + QStringLiteral(": Medicina"));
+  EXPECT_EQ(lineaImpresa(0), txt[522] + QStringLiteral(": Medicina"));
 }
 
 // A dossier long enough for the column printout keeps its marks in line: the universities'
@@ -214,7 +214,7 @@ TEST_F(Dossier, UnDossierQueNoCabeSeCortaYSeImprimeEnPdf) {
   EXPECT_EQ(LineasImpresion, kMaxLineasImpresion);
   EXPECT_EQ(ModoImpresion, 0);
   EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join('|').toStdString();
-  const QString ultima = linea(kMaxLineasImpresion);
+  const QString ultima = lineaImpresa(kMaxLineasImpresion);
   ASSERT_TRUE(ultima.startsWith(QStringLiteral("Salida profesional"))) << ultima.toStdString();
   QProcess p;
   p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
@@ -265,10 +265,10 @@ TEST_F(Dossier, ListadosDeArtesCopianSuFichero) {
     QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
     EXPECT_EQ(destino.documentos(), antes + 1);
     EXPECT_EQ(ModoImpresion, 0);
-    EXPECT_EQ(linea(0), txt[c.titulo]);
-    EXPECT_EQ(linea(1), QString());
+    EXPECT_EQ(lineaImpresa(0), txt[c.titulo]);
+    EXPECT_EQ(lineaImpresa(1), QString());
     QStringList resto;
-    for (int k = 2; k <= LineasImpresion; ++k) resto << linea(k);
+    for (int k = 2; k <= LineasImpresion; ++k) resto << lineaImpresa(k);
     EXPECT_EQ(resto, c.esperado);
     EXPECT_EQ(f->ListSel->count(), LineasImpresion + 1);
   }
@@ -285,7 +285,7 @@ TEST_F(Dossier, ListadoDeArtesPlasticasConLasEscuelasDeCadaRegion) {
   QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
   ASSERT_EQ(destino.documentos(), 1);
   QStringList todo;
-  for (int k = 0; k <= LineasImpresion; ++k) todo << linea(k);
+  for (int k = 0; k <= LineasImpresion; ++k) todo << lineaImpresa(k);
   EXPECT_EQ(todo, (QStringList{txt[529], "", QString::fromUtf8("Estudios de diseño"), QString::fromUtf8("- Andalucía"),
                                "  EA de Sevilla  -  Tel. 954000000", "Especialidad 3", "     http://easevilla.es"}));
   EXPECT_EQ(NumLineasNegrita, 0);  // the print routine is done with them
@@ -348,9 +348,9 @@ TEST_F(Dossier, LosGradosDeUnaUniversidadEnColumnas) {
   f->ListComunidad->setItemIndex(0);
   f->BotImprimirClick(f->BotImprimir);
   ASSERT_EQ(destino.documentos(), 1);
-  EXPECT_EQ(linea(0), txt[289] + QStringLiteral(": Universidad Complutense de Madrid"));
-  EXPECT_EQ(linea(1), QStringLiteral("    ") + txt[48] + QString(24, QLatin1Char(' ')) + txt[296]);
-  EXPECT_EQ(linea(2), TrimRightPas(col0[0].leftJustified(50) + col1[0]));
+  EXPECT_EQ(lineaImpresa(0), txt[289] + QStringLiteral(": Universidad Complutense de Madrid"));
+  EXPECT_EQ(lineaImpresa(1), QStringLiteral("    ") + txt[48] + QString(24, QLatin1Char(' ')) + txt[296]);
+  EXPECT_EQ(lineaImpresa(2), TrimRightPas(col0[0].leftJustified(50) + col1[0]));
   EXPECT_EQ((*BufferImpresion)[3].str(), nombre.left(50) + QStringLiteral(" 12,5"));
   // Bold: the column headings, the branch heading and the blank row.
   QStringList negritas;

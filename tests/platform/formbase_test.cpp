@@ -19,17 +19,17 @@ using platform::FormBase;
 
 namespace {
 
-QStringList registro;
+QStringList sucesos;
 
-class Ventana : public FormBase {
+class VentanaPrueba : public FormBase {
  public:
-  Ventana() {
+  VentanaPrueba() {
     boton = new QPushButton(cliente());
     cancelar = new QPushButton(cliente());
     edit = new QLineEdit(cliente());
-    registro << QStringLiteral("componentes");
+    sucesos << QStringLiteral("componentes");
   }
-  void FormCreate() override { registro << QStringLiteral("create"); }
+  void FormCreate() override { sucesos << QStringLiteral("create"); }
   bool permitirCierre = true;
   int activaciones = 0;
   QPushButton* boton;
@@ -41,14 +41,14 @@ class Ventana : public FormBase {
   bool FormCloseQuery() override { return permitirCierre; }
 };
 
-Ventana* primera = nullptr;
-Ventana* segunda = nullptr;
+VentanaPrueba* primera = nullptr;
+VentanaPrueba* segunda = nullptr;
 
 class FormasBase : public ::testing::Test {
  protected:
   void SetUp() override {
     App::instancia().reiniciar();
-    registro.clear();
+    sucesos.clear();
   }
   void TearDown() override { App::instancia().reiniciar(); }
 };
@@ -58,7 +58,7 @@ class FormasBase : public ::testing::Test {
 TEST_F(FormasBase, ElGlobalExisteAntesDelCreateYLaPrimeraEsLaPrincipal) {
   App::instancia().createForm(primera);
   App::instancia().createForm(segunda);
-  EXPECT_EQ(registro, QStringList({"componentes", "create", "componentes", "create"}));
+  EXPECT_EQ(sucesos, QStringList({"componentes", "create", "componentes", "create"}));
   EXPECT_EQ(App::instancia().mainForm(), primera);
   EXPECT_EQ(primera->cliente()->size(), QSize(1024, 768));
 }
@@ -263,7 +263,7 @@ TEST_F(FormasBase, LaPaginaQueVuelveDelanteSePintaEntera) {
   auto& app = App::instancia();
   app.createForm(primera);
   app.createForm(segunda);
-  auto colorear = [](Ventana* v, QColor c) {
+  auto colorear = [](VentanaPrueba* v, QColor c) {
     QPalette p = v->cliente()->palette();
     p.setColor(QPalette::Window, c);
     v->cliente()->setPalette(p);

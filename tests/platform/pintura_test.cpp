@@ -30,7 +30,7 @@ QImage Tesela(bool alfa) {
 }
 
 // What a window shows: the parent's grab, painted as on screen.
-QImage Pantalla(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Captura(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ TEST(PinturaDiferida, ElMosaicoPintadoEsElMismoQueSuImagen) {
     RellenarMosaico(&caja, Tesela(alfa));
     EXPECT_TRUE(caja.diferida());
     EXPECT_EQ(caja.testAttribute(Qt::WA_OpaquePaintEvent), !alfa);
-    const QImage pintada = Pantalla(ventana);
+    const QImage pintada = Captura(ventana);
 
     const QImage imagen = caja.picture();  // made now
     EXPECT_FALSE(caja.diferida());
@@ -61,7 +61,7 @@ TEST(PinturaDiferida, ElMosaicoPintadoEsElMismoQueSuImagen) {
     for (int y = 30; y < 200; ++y)
       for (int x = 40; x < 90; ++x) esperada.setPixel(x, y, pintada.pixel(x, y));  // the panel
     EXPECT_EQ(pintada, esperada) << (alfa ? "translucent" : "opaque");
-    EXPECT_EQ(pintada, Pantalla(ventana)) << "the made picture shows the same";
+    EXPECT_EQ(pintada, Captura(ventana)) << "the made picture shows the same";
   }
 }
 
@@ -97,7 +97,7 @@ TEST(PinturaDiferida, ElDegradadoEnPantallaEsElDeLaImagen) {
   caja.setGeometry(QRect(QPoint(0, 0), tam));
   otra.resize(tam);
   DegradadoVerticalDiferido({&caja, &otra}, 0x00FFFFFF, 0x0000A000);
-  const QImage pintada = Pantalla(ventana);
+  const QImage pintada = Captura(ventana);
   EXPECT_EQ(pintada, caja.picture().convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(pintada.pixelColor(5, 0), QColor(Qt::white));
   EXPECT_EQ(otra.picture().constBits(), caja.picture().constBits());
@@ -144,7 +144,7 @@ TEST(Bandas, LaBarraDeDesplazamientoAltaSeVeIgual) {
       barra.setPageStep(20);
       barra.setValue(valor);
       barra.setGeometry(11, 7, 17, 333);
-      return Pantalla(ventana);
+      return Captura(ventana);
     };
     EXPECT_EQ(pintar(nullptr), pintar(programa->baseStyle())) << valor;
   }

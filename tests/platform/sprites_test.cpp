@@ -78,13 +78,13 @@ QByteArray ProfundidadImposible(QByteArray b) {
   return b;
 }
 
-struct Dano {
+struct DanoSprite {
   const char* nombre;
   QByteArray (*aplicar)(QByteArray);
 };
-void PrintTo(const Dano& d, std::ostream* os) { *os << d.nombre; }
+void PrintTo(const DanoSprite& d, std::ostream* os) { *os << d.nombre; }
 
-class ColeccionDanada : public Coleccion, public ::testing::WithParamInterface<Dano> {};
+class ColeccionDanada : public Coleccion, public ::testing::WithParamInterface<DanoSprite> {};
 
 TEST_P(ColeccionDanada, SeRechazaEnteraSinRomper) {
   escribir(GetParam().aplicar(bytes()));
@@ -98,26 +98,26 @@ TEST_P(ColeccionDanada, SeRechazaEnteraSinRomper) {
 INSTANTIATE_TEST_SUITE_P(
     Sprites, ColeccionDanada,
     ::testing::Values(
-        Dano{"vacio", [](QByteArray) { return QByteArray(); }},
-        Dano{"cabecera_ajena", [](QByteArray b) { return b.replace("SENDARA-DXG 1", "PK\x03\x04 zip...."); }},
-        Dano{"cortado", [](QByteArray b) { return b.left(b.size() - 10); }},
-        Dano{"bytes_de_mas", [](QByteArray b) { return b + "x"; }},
-        Dano{"cuenta_enorme", [](QByteArray b) { return b.replace("\n2\n", "\n999999\n"); }},
-        Dano{"png_roto",
+        DanoSprite{"vacio", [](QByteArray) { return QByteArray(); }},
+        DanoSprite{"cabecera_ajena", [](QByteArray b) { return b.replace("SENDARA-DXG 1", "PK\x03\x04 zip...."); }},
+        DanoSprite{"cortado", [](QByteArray b) { return b.left(b.size() - 10); }},
+        DanoSprite{"bytes_de_mas", [](QByteArray b) { return b + "x"; }},
+        DanoSprite{"cuenta_enorme", [](QByteArray b) { return b.replace("\n2\n", "\n999999\n"); }},
+        DanoSprite{"png_roto",
              [](QByteArray b) {
                const auto i = b.indexOf("\x89PNG");
                b[i + 20] = char(b[i + 20] ^ 0x55);
                b[i + 1] = 'X';
                return b;
              }},
-        Dano{"pixeles_cambiados",
+        DanoSprite{"pixeles_cambiados",
              [](QByteArray b) {
                const auto i = b.indexOf("IDAT");
                b[i + 6] = char(b[i + 6] ^ 0x55);
                return b;
              }},
-        Dano{"cabecera_png_imposible", ProfundidadImposible},
-        Dano{"patron_que_no_divide", [](QByteArray b) { return b.replace("antorcha 4 5", "antorcha 5 5"); }}),
+        DanoSprite{"cabecera_png_imposible", ProfundidadImposible},
+        DanoSprite{"patron_que_no_divide", [](QByteArray b) { return b.replace("antorcha 4 5", "antorcha 5 5"); }}),
     NombrePorValor());
 
 TEST_F(Coleccion, FicheroQueNoExiste) {

@@ -30,13 +30,13 @@ namespace {
 
 enum class Accion { GrupoConsejo, CerrarGrupoConsejo, RevisarConsejo, FlechaLomce, CalendarioLomce, CerrarLomce };
 
-struct Caso {
+struct CasoTransicion {
   Edicion edicion;
   bool animada;  // the animated start in use (the maze is the home window)
   Accion accion;
 };
 
-void PrintTo(const Caso& c, std::ostream* os) {
+void PrintTo(const CasoTransicion& c, std::ostream* os) {
   const char* acciones[] = {"GrupoConsejo", "CerrarGrupoConsejo", "RevisarConsejo",
                             "FlechaLomce",  "CalendarioLomce",    "CerrarLomce"};
   *os << (c.edicion == Edicion::Laberinto ? "Laberinto" : "Clasica") << ' ' << (c.animada ? "Animada" : "SinAnimar")
@@ -45,7 +45,7 @@ void PrintTo(const Caso& c, std::ostream* os) {
 
 bool visible(const QWidget* w) { return platform::FormBase::visibleFlag(w); }
 
-class Transiciones : public PruebaDeVentanas, public ::testing::WithParamInterface<Caso> {
+class Transiciones : public PruebaDeVentanas, public ::testing::WithParamInterface<CasoTransicion> {
  protected:
   void SetUp() override {
     PruebaDeVentanas::SetUp();
@@ -107,7 +107,7 @@ class Transiciones : public PruebaDeVentanas, public ::testing::WithParamInterfa
 };
 
 TEST_P(Transiciones, RuedaSoloEnLaEdicionDelLaberintoYAcabaEnSuSitio) {
-  const Caso c = GetParam();
+  const CasoTransicion c = GetParam();
   const bool rueda = laberinto();
   switch (c.accion) {
     case Accion::GrupoConsejo: {
@@ -225,8 +225,8 @@ TEST_P(Transiciones, RuedaSoloEnLaEdicionDelLaberintoYAcabaEnSuSitio) {
   }
 }
 
-std::vector<Caso> Casos() {
-  std::vector<Caso> v;
+std::vector<CasoTransicion> Casos() {
+  std::vector<CasoTransicion> v;
   for (Edicion e : {Edicion::Clasica, Edicion::Laberinto})
     for (bool animada : {false, true})
       for (Accion a : {Accion::GrupoConsejo, Accion::CerrarGrupoConsejo, Accion::RevisarConsejo, Accion::FlechaLomce,

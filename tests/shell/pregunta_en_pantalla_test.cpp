@@ -77,12 +77,12 @@ int claros(const QImage& a, const QRect& r, int suelo = 200) {
   return n;
 }
 
-struct Caso {
+struct CasoPregunta {
   bool laberinto;  // the maze edition, with the maze as home
   bool conGestor;  // a window manager on the screen
 };
 
-class PreguntaEnPantalla : public ::testing::TestWithParam<Caso> {};
+class PreguntaEnPantalla : public ::testing::TestWithParam<CasoPregunta> {};
 
 }  // namespace
 
@@ -194,8 +194,8 @@ TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritorio, PreguntaEnPantalla,
-                         ::testing::Values(Caso{false, false}, Caso{false, true}, Caso{true, false}, Caso{true, true}),
-                         [](const ::testing::TestParamInfo<Caso>& i) {
+                         ::testing::Values(CasoPregunta{false, false}, CasoPregunta{false, true}, CasoPregunta{true, false}, CasoPregunta{true, true}),
+                         [](const ::testing::TestParamInfo<CasoPregunta>& i) {
                            return std::string(i.param.laberinto ? "Laberinto" : "Menu") +
                                   (i.param.conGestor ? "ConGestor" : "SinGestor");
                          });

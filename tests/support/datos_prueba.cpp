@@ -7,6 +7,17 @@
 
 QByteArray L1(const char* utf8) { return QString::fromUtf8(utf8).toLatin1(); }
 
+QByteArray LineasL1(std::initializer_list<const char*> lineas) {
+  QByteArray b;
+  for (const char* l : lineas) b += L1(l) + "\r\n";
+  return b;
+}
+
+QByteArray LeerBytes(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 namespace {
 int valorPorDefecto(int x, int y) {
   // Map rows 1..196: region (x + y) % 20; districts and zones: their own patterns.

@@ -43,3 +43,24 @@ class PruebaConDatos : public ::testing::Test {
 
 // Latin-1 bytes of a UTF-8 literal.
 QByteArray L1(const char* utf8);
+
+// Latin-1 lines of UTF-8 literals, each ended by CR LF.
+QByteArray LineasL1(std::initializer_list<const char*> lineas);
+
+// n blanks.
+inline QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
+
+// The title numbers `l` into row `fila` of a places table, their count first.
+inline void PonerTitulos(TlugaresDatos& t, int fila, std::initializer_list<int> l) {
+  t[fila][0] = static_cast<int>(l.size());
+  int k = 0;
+  for (int v : l) t[fila][++k] = v;
+}
+
+// A file's bytes; empty when it cannot be read.
+QByteArray LeerBytes(const QString& ruta);
+
+// Path of a file of the shipped data folder.
+inline QString RutaEnviada(const char* nombre) {
+  return QStringLiteral(SENDARA_DATA_DIR "/") + QLatin1String(nombre);
+}

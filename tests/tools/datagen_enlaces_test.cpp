@@ -17,29 +17,27 @@
 
 namespace {
 
-const QString kFuentes = QStringLiteral(SENDARA_DATAGEN_FUENTES);
-
-struct Caso {
+struct CasoEnlace {
   const char* fichero;  // source that gets one more line
   const char* linea;    // the line appended (tab-separated)
   bool grados;          // run the degrees emitter (else the vocational titles one)
   const char* mensaje;  // part of the expected message
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.fichero << ' ' << c.mensaje; }
+void PrintTo(const CasoEnlace& c, std::ostream* os) { *os << c.fichero << ' ' << c.mensaje; }
 
 using FuentesEnlaces = FuentesCopiadas;
 
-class EnlaceRoto : public FuentesEnlaces, public ::testing::WithParamInterface<Caso> {};
+class EnlaceRoto : public FuentesEnlaces, public ::testing::WithParamInterface<CasoEnlace> {};
 
 TEST(DatagenEnlaces, LasFuentesEnviadasPasan) {
   datagen::Salidas s;
-  EXPECT_NO_THROW(datagen::emitirGrados(datagen::Fuentes(kFuentes), s));
-  EXPECT_NO_THROW(datagen::emitirTitulosFP(datagen::Fuentes(kFuentes), s));
+  EXPECT_NO_THROW(datagen::emitirGrados(datagen::Fuentes(FuentesGenerador()), s));
+  EXPECT_NO_THROW(datagen::emitirTitulosFP(datagen::Fuentes(FuentesGenerador()), s));
 }
 
 TEST_P(EnlaceRoto, SeRechazaConFicheroYLinea) {
-  const Caso& c = GetParam();
+  const CasoEnlace& c = GetParam();
   const int linea = anadir(QString::fromLatin1(c.fichero), QString::fromUtf8(c.linea));
   datagen::Salidas s;
   const datagen::Fuentes fuentes(dir.path());
@@ -78,22 +76,22 @@ TEST_F(FuentesEnlaces, UnaProfesionConDemasiadosEstudiosSeRechaza) {
 INSTANTIATE_TEST_SUITE_P(
     DatagenEnlaces, EnlaceRoto,
     ::testing::Values(
-        Caso{"profesiones_grados.tsv", "990\tGrado inexistente\t12", true, "no degree of grados.tsv has the code 990"},
-        Caso{"profesiones_grados.tsv", "301\tDerecho\t12", true, "the degree 301 has another row"},
-        Caso{"profesiones_grados.tsv", "990\tGrado\t12,999", true, "profession \"999\" does not exist"},
-        Caso{"profesiones_grados.tsv", "990\tGrado\t12,0", true, "profession \"0\" does not exist"},
-        Caso{"profesiones_grados.tsv", "990\tGrado\t12,13,12", true, "profession 12 is named twice"},
-        Caso{"profesiones_grados.tsv", "990\tGrado\t1,2,3,4,5", true, "at most 4"},
-        Caso{"profesiones_fp.tsv", "M\tTécnico en Nada\t1\t12", false, "no intermediate title of fp_titulos.tsv is called"},
-        Caso{"profesiones_fp.tsv", "S\tTécnico Superior en Nada\t1\t", false, "no higher-level title"},
-        Caso{"profesiones_fp.tsv", "M\tTécnico en Nada\t1\t11", false, "statement line \"11\" does not exist"},
-        Caso{"profesiones_fp.tsv", "M\tTécnico en Nada\t1\t500", false, "statement line \"500\" does not exist"},
-        Caso{"profesiones_fp.tsv", "M\tTécnico en Nada\t1,2,3,4\t", false, "at most 3"},
-        Caso{"profesiones_fp.tsv", "S\tTécnico Superior en Nada\t1,2,3,4,5,6,7\t", false, "at most 6"},
-        Caso{"profesiones_fp.tsv", "S\tTécnico Superior en Nada\t1\t12", false, "only intermediate titles have statements"},
-        Caso{"profesiones_fp.tsv", "M\tGestión Administrativa\t1\t24", false, "has another row"},
-        Caso{"profesiones_fp.tsv", "X\tGestión Administrativa\t1\t24", false, "is not S or M"},
-        Caso{"cuesgm.tsv", "74\t1\t\tMe gusta algo nuevo\tM'agrada\tGústame\tGustatzen zait", false,
+        CasoEnlace{"profesiones_grados.tsv", "990\tGrado inexistente\t12", true, "no degree of grados.tsv has the code 990"},
+        CasoEnlace{"profesiones_grados.tsv", "301\tDerecho\t12", true, "the degree 301 has another row"},
+        CasoEnlace{"profesiones_grados.tsv", "990\tGrado\t12,999", true, "profession \"999\" does not exist"},
+        CasoEnlace{"profesiones_grados.tsv", "990\tGrado\t12,0", true, "profession \"0\" does not exist"},
+        CasoEnlace{"profesiones_grados.tsv", "990\tGrado\t12,13,12", true, "profession 12 is named twice"},
+        CasoEnlace{"profesiones_grados.tsv", "990\tGrado\t1,2,3,4,5", true, "at most 4"},
+        CasoEnlace{"profesiones_fp.tsv", "M\tTécnico en Nada\t1\t12", false, "no intermediate title of fp_titulos.tsv is called"},
+        CasoEnlace{"profesiones_fp.tsv", "S\tTécnico Superior en Nada\t1\t", false, "no higher-level title"},
+        CasoEnlace{"profesiones_fp.tsv", "M\tTécnico en Nada\t1\t11", false, "statement line \"11\" does not exist"},
+        CasoEnlace{"profesiones_fp.tsv", "M\tTécnico en Nada\t1\t500", false, "statement line \"500\" does not exist"},
+        CasoEnlace{"profesiones_fp.tsv", "M\tTécnico en Nada\t1,2,3,4\t", false, "at most 3"},
+        CasoEnlace{"profesiones_fp.tsv", "S\tTécnico Superior en Nada\t1,2,3,4,5,6,7\t", false, "at most 6"},
+        CasoEnlace{"profesiones_fp.tsv", "S\tTécnico Superior en Nada\t1\t12", false, "only intermediate titles have statements"},
+        CasoEnlace{"profesiones_fp.tsv", "M\tGestión Administrativa\t1\t24", false, "has another row"},
+        CasoEnlace{"profesiones_fp.tsv", "X\tGestión Administrativa\t1\t24", false, "is not S or M"},
+        CasoEnlace{"cuesgm.tsv", "74\t1\t\tMe gusta algo nuevo\tM'agrada\tGústame\tGustatzen zait", false,
              "the statement leads to no intermediate title"}), NombrePorValor());
 
 }  // namespace

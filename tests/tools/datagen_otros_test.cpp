@@ -15,25 +15,23 @@
 
 namespace {
 
-const QString kFuentes = QStringLiteral(SENDARA_DATAGEN_FUENTES);
-
-struct Caso {
+struct CasoOtro {
   const char* fichero;  // source that gets one more line
   const char* linea;    // the line appended (tab-separated)
   const char* mensaje;  // part of the expected message
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.fichero << ' ' << c.mensaje; }
+void PrintTo(const CasoOtro& c, std::ostream* os) { *os << c.fichero << ' ' << c.mensaje; }
 
-class FuenteOtrosRota : public FuentesCopiadas, public ::testing::WithParamInterface<Caso> {};
+class FuenteOtrosRota : public FuentesCopiadas, public ::testing::WithParamInterface<CasoOtro> {};
 
 TEST(DatagenOtros, LasFuentesEnviadasPasan) {
   datagen::Salidas s;
-  EXPECT_NO_THROW(datagen::emitirOtros(datagen::Fuentes(kFuentes), s));
+  EXPECT_NO_THROW(datagen::emitirOtros(datagen::Fuentes(FuentesGenerador()), s));
 }
 
 TEST_P(FuenteOtrosRota, SeRechazaConFicheroYLinea) {
-  const Caso& c = GetParam();
+  const CasoOtro& c = GetParam();
   const int linea = anadir(QString::fromLatin1(c.fichero), QString::fromUtf8(c.linea));
   datagen::Salidas s;
   try {
@@ -49,24 +47,24 @@ TEST_P(FuenteOtrosRota, SeRechazaConFicheroYLinea) {
 INSTANTIATE_TEST_SUITE_P(
     DatagenOtros, FuenteOtrosRota,
     ::testing::Values(
-        Caso{"otros.tsv", "nada\testudio\tA\tA\tA\tA", "study nada has no block"},
-        Caso{"otros.tsv", "-\tdeportes\tA\tA\tA\tA", "sports-centres row is line 3"},
-        Caso{"otros.tsv", "-\tweb1\tA\tA\tA\tA", "the row web1 is repeated"},
-        Caso{"otros.tsv", "-\ttitulo\tUn encabezado con muchas más letras de las que caben aquí\tA\tA\tA", "is cut"},
-        Caso{"asignaot.tsv", "ed\tA\tA\tA\tA", "must stand together"},
-        Caso{"cursespe.tsv", "GM\t27\thttps://www.todofp.es/\tA\tA\tA\tA", "column familia"},
-        Caso{"cursespe.tsv", "GS\t16\thttps://www.todofp.es/\tA\tA\tA\tA", "GS courses come before"},
-        Caso{"cursespe.tsv", "GM\t16\thttp://www.todofp.es/\tA\tA\tA\tA", "column web"},
-        Caso{"master.tsv", "-Encabezado\tTexto\t-Encabezado\t-Goiburua", "heading"},
-        Caso{"artes_centros.tsv", "danza\t20\tCSD Nuevo\t\t-\thttp://www.csd.es", "column region"},
-        Caso{"artes_centros.tsv", "danza\t01\tCSD Nuevo\t\t-\thttp://www.csd.es", "must stand together"},
-        Caso{"artes_centros.tsv", "dramatico\t04\tESAD Nueva\t910000000\t18\thttp://www.esad.es", "column categorias"},
-        Caso{"artes_centros.tsv", "dramatico\t04\tESAD Nueva\t9100\t1\thttp://www.esad.es", "column telefono"},
-        Caso{"artes_textos.tsv", "danza\tmedio\tf1 no\tf1 no\tf1 no\tf1 no", "markers"},
-        Caso{"insercion.tsv", "peor\tUn grado más\t30,0\t18.000\t50,0\t30,0", "more than 42 lines"},
-        Caso{"ponderaciones.tsv", "NADA\tNada.pdf", "unknown university NADA"},
-        Caso{"ponderaciones.tsv", "US\tUniversidad de Sevilla.pdf", "ASCII without blanks"},
-        Caso{"documentos.tsv", "pdf/est/Otro.pdf\tTitulo", "no document the program opens"}), NombrePorValor());
+        CasoOtro{"otros.tsv", "nada\testudio\tA\tA\tA\tA", "study nada has no block"},
+        CasoOtro{"otros.tsv", "-\tdeportes\tA\tA\tA\tA", "sports-centres row is line 3"},
+        CasoOtro{"otros.tsv", "-\tweb1\tA\tA\tA\tA", "the row web1 is repeated"},
+        CasoOtro{"otros.tsv", "-\ttitulo\tUn encabezado con muchas más letras de las que caben aquí\tA\tA\tA", "is cut"},
+        CasoOtro{"asignaot.tsv", "ed\tA\tA\tA\tA", "must stand together"},
+        CasoOtro{"cursespe.tsv", "GM\t27\thttps://www.todofp.es/\tA\tA\tA\tA", "column familia"},
+        CasoOtro{"cursespe.tsv", "GS\t16\thttps://www.todofp.es/\tA\tA\tA\tA", "GS courses come before"},
+        CasoOtro{"cursespe.tsv", "GM\t16\thttp://www.todofp.es/\tA\tA\tA\tA", "column web"},
+        CasoOtro{"master.tsv", "-Encabezado\tTexto\t-Encabezado\t-Goiburua", "heading"},
+        CasoOtro{"artes_centros.tsv", "danza\t20\tCSD Nuevo\t\t-\thttp://www.csd.es", "column region"},
+        CasoOtro{"artes_centros.tsv", "danza\t01\tCSD Nuevo\t\t-\thttp://www.csd.es", "must stand together"},
+        CasoOtro{"artes_centros.tsv", "dramatico\t04\tESAD Nueva\t910000000\t18\thttp://www.esad.es", "column categorias"},
+        CasoOtro{"artes_centros.tsv", "dramatico\t04\tESAD Nueva\t9100\t1\thttp://www.esad.es", "column telefono"},
+        CasoOtro{"artes_textos.tsv", "danza\tmedio\tf1 no\tf1 no\tf1 no\tf1 no", "markers"},
+        CasoOtro{"insercion.tsv", "peor\tUn grado más\t30,0\t18.000\t50,0\t30,0", "more than 42 lines"},
+        CasoOtro{"ponderaciones.tsv", "NADA\tNada.pdf", "unknown university NADA"},
+        CasoOtro{"ponderaciones.tsv", "US\tUniversidad de Sevilla.pdf", "ASCII without blanks"},
+        CasoOtro{"documentos.tsv", "pdf/est/Otro.pdf\tTitulo", "no document the program opens"}), NombrePorValor());
 
 TEST(DatagenOtros, ElPdfEsElMismoParaLasMismasLineasYDejaSuTablaEnSuSitio) {
   auto pdf = [](const QStringList& lineas) {

@@ -12,19 +12,19 @@
 
 #include "data/enlace.h"
 #include "support/nombre_caso.h"
+#include "tests/tools/fuentes_copiadas.h"
 #include "tools/datagen/datagen.h"
 
 namespace {
 
-const QString kFuentes = QStringLiteral(SENDARA_DATAGEN_FUENTES);
-const QString kDatos = QStringLiteral(SENDARA_DATA_DIR);
+const QString kEnviados = QStringLiteral(SENDARA_DATA_DIR);
 
-QByteArray leer(const QString& ruta) {
+QByteArray leerOFalta(const QString& ruta) {
   QFile f(ruta);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-void escribir(const QString& ruta, const QByteArray& b) {
+void escribirCreando(const QString& ruta, const QByteArray& b) {
   QDir().mkpath(QFileInfo(ruta).absolutePath());
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -50,12 +50,12 @@ int ejecutar(const QString& fuentes, const QString& salida, QString* err = nullp
 }
 
 TEST(Datagen, LaCarpetaEnviadaEsLaQueGeneranLasFuentes) {
-  const QMap<QString, QByteArray> generados = datagen::Generar(kFuentes);
+  const QMap<QString, QByteArray> generados = datagen::Generar(FuentesGenerador());
   ASSERT_FALSE(generados.isEmpty());
   for (auto it = generados.cbegin(); it != generados.cend(); ++it)
-    EXPECT_TRUE(leer(kDatos + QLatin1Char('/') + it.key()) == it.value())
+    EXPECT_TRUE(leerOFalta(kEnviados + QLatin1Char('/') + it.key()) == it.value())
         << it.key().toStdString() << " differs from what the generator writes: run sendara_datagen "
-        << kFuentes.toStdString() << " " << kDatos.toStdString();
+        << FuentesGenerador().toStdString() << " " << kEnviados.toStdString();
   for (const QString& idioma : datagen::kIdiomas)
     for (const char* f : {"textos", "informa_l", "materias_l"})
       EXPECT_TRUE(generados.contains(idioma + QLatin1Char('/') + QLatin1String(f))) << f;
@@ -63,26 +63,26 @@ TEST(Datagen, LaCarpetaEnviadaEsLaQueGeneranLasFuentes) {
 
 TEST(Datagen, EscribeSoloSusFicherosYDejaLosDemas) {
   QTemporaryDir out;
-  escribir(out.filePath(QStringLiteral("mapa")), "BM otro fichero");
-  escribir(out.filePath(QStringLiteral("cas/ajeno")), "otro");
-  escribir(out.filePath(QStringLiteral("cas/textos")), "viejo");
+  escribirCreando(out.filePath(QStringLiteral("mapa")), "BM otro fichero");
+  escribirCreando(out.filePath(QStringLiteral("cas/ajeno")), "otro");
+  escribirCreando(out.filePath(QStringLiteral("cas/textos")), "viejo");
   QString err;
-  ASSERT_EQ(ejecutar(kFuentes, out.path(), &err), 0) << err.toStdString();
-  EXPECT_EQ(leer(out.filePath(QStringLiteral("mapa"))), QByteArray("BM otro fichero"));
-  EXPECT_EQ(leer(out.filePath(QStringLiteral("cas/ajeno"))), QByteArray("otro"));
-  EXPECT_EQ(leer(out.filePath(QStringLiteral("cas/textos"))), leer(kDatos + QStringLiteral("/cas/textos")));
+  ASSERT_EQ(ejecutar(FuentesGenerador(), out.path(), &err), 0) << err.toStdString();
+  EXPECT_EQ(leerOFalta(out.filePath(QStringLiteral("mapa"))), QByteArray("BM otro fichero"));
+  EXPECT_EQ(leerOFalta(out.filePath(QStringLiteral("cas/ajeno"))), QByteArray("otro"));
+  EXPECT_EQ(leerOFalta(out.filePath(QStringLiteral("cas/textos"))), leerOFalta(kEnviados + QStringLiteral("/cas/textos")));
   // Nothing else is left behind (no temporary folder).
-  QStringList esperados = datagen::Generar(kFuentes).keys();
+  QStringList esperados = datagen::Generar(FuentesGenerador()).keys();
   esperados << QStringLiteral("mapa") << QStringLiteral("cas/ajeno");
   esperados.sort();
   EXPECT_EQ(ficheros(out.path()), esperados);
   // A second run with nothing changed leaves every file as it is.
-  ASSERT_EQ(ejecutar(kFuentes, out.path()), 0);
+  ASSERT_EQ(ejecutar(FuentesGenerador(), out.path()), 0);
   EXPECT_EQ(ficheros(out.path()), esperados);
 }
 
 TEST(Datagen, AnchosDeLaTablaDeTextosSonLosDeLasCaptions) {
-  const datagen::TablaFuente t = datagen::Fuentes(kFuentes).tabla(
+  const datagen::TablaFuente t = datagen::Fuentes(FuentesGenerador()).tabla(
       QStringLiteral("textos.tsv"), QStringList{QStringLiteral("n"), QStringLiteral("ancho")} + datagen::kIdiomas);
   ASSERT_EQ(t.filas.size(), 749);
   for (const datagen::Fila& f : t.filas)
@@ -91,7 +91,7 @@ TEST(Datagen, AnchosDeLaTablaDeTextosSonLosDeLasCaptions) {
 
 // A damaged copy of the sources: the run fails, names the file and line, and writes
 // nothing.
-struct Dano {
+struct DanoFuente {
   const char* fichero;
   const char* fila;                             // the row damaged: first line starting with this
   std::function<QString(const QString&)> cambio;  // new text of that line; "" with borrar removes the file
@@ -99,30 +99,30 @@ struct Dano {
   bool borrar = false;
 };
 
-void PrintTo(const Dano& d, std::ostream* os) { *os << d.fichero << ' ' << d.motivo; }
+void PrintTo(const DanoFuente& d, std::ostream* os) { *os << d.fichero << ' ' << d.motivo; }
 
-class DatagenFuenteDanada : public ::testing::TestWithParam<Dano> {};
+class DatagenFuenteDanada : public ::testing::TestWithParam<DanoFuente> {};
 
 TEST_P(DatagenFuenteDanada, FallaConFicheroYLineaSinEscribirNada) {
-  const Dano& d = GetParam();
+  const DanoFuente& d = GetParam();
   QTemporaryDir fuentes, out;
-  for (const QString& f : QDir(kFuentes).entryList(QDir::Files))
-    ASSERT_TRUE(QFile::copy(QDir(kFuentes).filePath(f), fuentes.filePath(f)));
+  for (const QString& f : QDir(FuentesGenerador()).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(QDir(FuentesGenerador()).filePath(f), fuentes.filePath(f)));
   const QString ruta = fuentes.filePath(QString::fromLatin1(d.fichero));
   int linea = 0;
   if (d.borrar) {
     ASSERT_TRUE(QFile::remove(ruta));
   } else {
-    QStringList lineas = QString::fromUtf8(leer(ruta)).split(QLatin1Char('\n'));
+    QStringList lineas = QString::fromUtf8(leerOFalta(ruta)).split(QLatin1Char('\n'));
     for (int i = 0; i < lineas.size() && linea == 0; ++i)
       if (lineas[i].startsWith(QString::fromUtf8(d.fila))) {
         lineas[i] = d.cambio(lineas[i]);
         linea = i + 1;
       }
     ASSERT_GT(linea, 0) << d.fila;
-    escribir(ruta, lineas.join(QLatin1Char('\n')).toUtf8());
+    escribirCreando(ruta, lineas.join(QLatin1Char('\n')).toUtf8());
   }
-  escribir(out.filePath(QStringLiteral("mapa")), "ajeno");
+  escribirCreando(out.filePath(QStringLiteral("mapa")), "ajeno");
   QString err;
   EXPECT_NE(ejecutar(fuentes.path(), out.path(), &err), 0);
   const QString donde = QString::fromLatin1(d.fichero) + (linea > 0 ? QLatin1Char(':') + QString::number(linea) : QString());
@@ -139,46 +139,46 @@ QString reemplazar(const QString& linea, const char* de, const char* a) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, DatagenFuenteDanada,
     ::testing::Values(
-        Dano{"textos.tsv", "13\t", [](const QString& l) { return reemplazar(l, "13\t11\t", "13\t3\t"); },
+        DanoFuente{"textos.tsv", "13\t", [](const QString& l) { return reemplazar(l, "13\t11\t", "13\t3\t"); },
              "its width is 3"},
-        Dano{"textos.tsv", "13\t", [](const QString& l) { return reemplazar(l, "Tancar", "Tancar \xe2\x82\xac"); },
+        DanoFuente{"textos.tsv", "13\t", [](const QString& l) { return reemplazar(l, "Tancar", "Tancar \xe2\x82\xac"); },
              "not Latin-1"},
-        Dano{"textos.tsv", "200\t", [](const QString& l) { return l.section(QLatin1Char('\t'), 0, 4); },
+        DanoFuente{"textos.tsv", "200\t", [](const QString& l) { return l.section(QLatin1Char('\t'), 0, 4); },
              "6 columns expected, 5 found"},
-        Dano{"textos.tsv", "400\t", [](const QString& l) { return reemplazar(l, "400\t", "401\t"); },
+        DanoFuente{"textos.tsv", "400\t", [](const QString& l) { return reemplazar(l, "400\t", "401\t"); },
              "caption line 400 expected"},
-        Dano{"textos.tsv", "172\t", [](const QString&) { return QStringLiteral("172\t0\tx\tx\tx\tx"); },
+        DanoFuente{"textos.tsv", "172\t", [](const QString&) { return QStringLiteral("172\t0\tx\tx\tx\tx"); },
              "has no caption"},
-        Dano{"informa_l.tsv", "13\t", [](const QString& l) { return l.section(QLatin1Char('\t'), 0, 3); },
+        DanoFuente{"informa_l.tsv", "13\t", [](const QString& l) { return l.section(QLatin1Char('\t'), 0, 3); },
              "5 columns expected, 4 found"},
-        Dano{"informa_l.tsv", "13\t", [](const QString& l) { return reemplazar(l, "13\t", "1A\t"); },
+        DanoFuente{"informa_l.tsv", "13\t", [](const QString& l) { return reemplazar(l, "13\t", "1A\t"); },
              "is not one or two digits"},
-        Dano{"informa_l.tsv", "70\t", [](const QString& l) { return reemplazar(l, "70\t", "00\t"); },
+        DanoFuente{"informa_l.tsv", "70\t", [](const QString& l) { return reemplazar(l, "70\t", "00\t"); },
              "only the first 54 lines"},
-        Dano{"informa_l.tsv", "13\t", [](const QString& l) { return l + QString(40, QLatin1Char('x')); },
+        DanoFuente{"informa_l.tsv", "13\t", [](const QString& l) { return l + QString(40, QLatin1Char('x')); },
              "the table holds 60"},
-        Dano{"materias_l.tsv", "24\t", [](const QString& l) { return l.section(QLatin1Char('\t'), 0, 3) + QLatin1Char('\t'); },
+        DanoFuente{"materias_l.tsv", "24\t", [](const QString& l) { return l.section(QLatin1Char('\t'), 0, 3) + QLatin1Char('\t'); },
              "is empty while the cas text is not"},
-        Dano{"LEEME.txt", "SENDARA", [](const QString& l) { return l + QStringLiteral(" \u2013 muestra"); },
+        DanoFuente{"LEEME.txt", "SENDARA", [](const QString& l) { return l + QStringLiteral(" \u2013 muestra"); },
              "not Latin-1"},
-        Dano{"ajustes.ini", "Centro=", [](const QString&) { return QStringLiteral("Centro=IES Ribera - Alcal\u00e1"); },
+        DanoFuente{"ajustes.ini", "Centro=", [](const QString&) { return QStringLiteral("Centro=IES Ribera - Alcal\u00e1"); },
              "only ASCII"},
-        Dano{"materias_l.tsv", "", nullptr, "cannot read the source file", true},
-        Dano{"cuestion.tsv", "40\t", [](const QString& l) { return reemplazar(l, "40\t8\t5\t", "40\t3\t5\t"); },
+        DanoFuente{"materias_l.tsv", "", nullptr, "cannot read the source file", true},
+        DanoFuente{"cuestion.tsv", "40\t", [](const QString& l) { return reemplazar(l, "40\t8\t5\t", "40\t3\t5\t"); },
              "gives its top answer no points"},
-        Dano{"cuestion.tsv", "50\t", [](const QString& l) { return reemplazar(l, "\t3\t", "\t3,15\t"); },
+        DanoFuente{"cuestion.tsv", "50\t", [](const QString& l) { return reemplazar(l, "\t3\t", "\t3,15\t"); },
              "group 15 is a study-skill group"},
-        Dano{"cuesgm.tsv", "14\t", [](const QString& l) { return reemplazar(l, "14\t1\t9\t", "14\t1\t1\t"); },
+        DanoFuente{"cuesgm.tsv", "14\t", [](const QString& l) { return reemplazar(l, "14\t1\t9\t", "14\t1\t1\t"); },
              "the second area repeats the first"},
-        Dano{"cualidad.tsv", "3\t", [](const QString& l) { return reemplazar(l, "3\t5,7\t", "3\t13\t"); },
+        DanoFuente{"cualidad.tsv", "3\t", [](const QString& l) { return reemplazar(l, "3\t5,7\t", "3\t13\t"); },
              "is not a number from 1 to 12"},
-        Dano{"profesio.tsv", "10\t", [](const QString& l) { return reemplazar(l, "\t7\t\t", "\t999\t\t"); },
+        DanoFuente{"profesio.tsv", "10\t", [](const QString& l) { return reemplazar(l, "\t7\t\t", "\t999\t\t"); },
              "is not a number from 1 to"},
-        Dano{"profesio.tsv", "89\t", [](const QString& l) { return reemplazar(l, "\t57\t", "\t13\t"); },
+        DanoFuente{"profesio.tsv", "89\t", [](const QString& l) { return reemplazar(l, "\t57\t", "\t13\t"); },
              "belongs to none of the profession's activities"},
-        Dano{"fralargas.tsv", "5\t", [](const QString& l) { return reemplazar(l, "5\tSANI\t", "5\tSANX\t"); },
+        DanoFuente{"fralargas.tsv", "5\t", [](const QString& l) { return reemplazar(l, "5\tSANI\t", "5\tSANX\t"); },
              "is not an activity code"},
-        Dano{"fralargas.tsv", "15\t", [](const QString& l) { return reemplazar(l, "15\tINFO\t", "15\tINFO ELEC SANI EDUC SOCI\t"); },
+        DanoFuente{"fralargas.tsv", "15\t", [](const QString& l) { return reemplazar(l, "15\tINFO\t", "15\tINFO ELEC SANI EDUC SOCI\t"); },
              "1 to 4 activity codes"}), NombrePorValor());
 
 }  // namespace

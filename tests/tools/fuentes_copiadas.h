@@ -9,11 +9,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The generator's own sources.
+inline QString FuentesGenerador() { return QStringLiteral(SENDARA_DATAGEN_FUENTES); }
+
 class FuentesCopiadas : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    const QDir fuentes(QStringLiteral(SENDARA_DATAGEN_FUENTES));
+    const QDir fuentes(FuentesGenerador());
     for (const QString& f : fuentes.entryList(QDir::Files))
       ASSERT_TRUE(QFile::copy(fuentes.filePath(f), dir.filePath(f))) << f.toStdString();
   }

@@ -43,7 +43,6 @@
 
 namespace {
 
-const QString kDatos = QString::fromUtf8(SENDARA_DATA_DIR) + QLatin1Char('/');
 // The small data folder with the maze's picture collections, in the maze edition.
 class EdicionLaberinto : public PruebaDeVentanas {
  protected:
@@ -197,7 +196,7 @@ TEST(InstanciaUnicaEdicion, LaSegundaCopiaTraeLaPrimeraAlFrenteYUnaCopiaMuertaNo
 // --- Engine sound ---------------------------------------------------------------------------
 
 TEST(SonidoMotor, ElFicheroEnviadoEsElDeLaHerramientaYUnWavCorto) {
-  const QByteArray enviado = LeerBytes(kDatos + QStringLiteral("motor.wav"));
+  const QByteArray enviado = LeerBytes(RutaEnviada("motor.wav"));
   ASSERT_EQ(enviado, sonido_motor::Wav());
   EXPECT_TRUE(enviado.startsWith("RIFF"));
   EXPECT_EQ(enviado.mid(8, 8), QByteArray("WAVEfmt "));
@@ -225,7 +224,7 @@ TEST_F(EdicionLaberinto, ElSonidoDelMotorSuenaDesdeLaCarpetaDeDatosYSinAudioNoDi
 
   // The real player: no audio device here, or a missing or damaged file, and nothing is
   // shown and nothing waits.
-  datos.escribir(QStringLiteral("motor.wav"), LeerBytes(kDatos + QStringLiteral("motor.wav")));
+  datos.escribir(QStringLiteral("motor.wav"), LeerBytes(RutaEnviada("motor.wav")));
   datos.escribir(QStringLiteral("roto.wav"), QByteArray("RIFF\x10\0\0\0WAVEdata", 16));
   InstalarReproductorSonido(platform::ReproducirFichero);
   QElapsedTimer reloj;

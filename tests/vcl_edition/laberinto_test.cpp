@@ -32,8 +32,6 @@
 
 namespace {
 
-const QString kDatos = QString::fromUtf8(SENDARA_DATA_DIR) + QLatin1Char('/');
-
 class Laberinto : public PruebaDeVentanas {
  protected:
   void SetUp() override {
@@ -712,13 +710,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Faltan ficheros ("},
         SinColeccion{"vector_cortado",
                      [](const DatosPrueba& d) {
-                       d.escribir(QStringLiteral("vector.DXG"), LeerBytes(kDatos + QStringLiteral("vector.DXG")).left(5000));
+                       d.escribir(QStringLiteral("vector.DXG"), LeerBytes(RutaEnviada("vector.DXG")).left(5000));
                      },
                      "No funcionará la animación."},
         SinColeccion{"segdxg1_sin_un_dibujo",
                      [](const DatosPrueba& d) {
                        platform::ColeccionImagenes c;
-                       c.cargar(kDatos + QStringLiteral("segdxg1.DXG"));
+                       c.cargar(RutaEnviada("segdxg1.DXG"));
                        QList<platform::ImagenColeccion> l = c.imagenes();
                        l.removeIf([](const platform::ImagenColeccion& i) { return i.nombre == QLatin1String("circ4"); });
                        platform::ColeccionImagenes::guardar(d.ruta(QStringLiteral("segdxg1.DXG")), l);

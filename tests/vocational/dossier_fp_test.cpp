@@ -65,7 +65,7 @@ class DossierFP : public TitulosMedioImpresos, public ::testing::WithParamInterf
     if (largo) {
       QByteArray gm;
       for (int i = 0; i < 200; ++i) {
-        lu1 += lugar('6', "Huesca", qPrintable(QStringLiteral("IES %1").arg(i)));
+        lu1 += LugarFP('6', "Huesca", qPrintable(QStringLiteral("IES %1").arg(i)));
         gm += "1;2\r\n";
       }
       gm += "1;3\r\n1;12\r\n0\r\n1;3\r\n1;2\r\n1;5\r\n1;2\r\n1;5\r\n";
@@ -126,7 +126,7 @@ class DossierFP : public TitulosMedioImpresos, public ::testing::WithParamInterf
 void CortoMedio(DossierFP& t) {
   EXPECT_EQ((*BufferImpresion)[0].str(), QString::fromUtf8("Jardinería (") + txt[113] + ")");
   EXPECT_EQ(Form3->ModoImpresionGM, 0);
-  const QStringList l = elementos(Form3->listSelFP);
+  const QStringList l = ElementosDe(Form3->listSelFP);
   EXPECT_EQ(l.value(0), "** " + txt[29] + " **");
   EXPECT_TRUE(l.contains(QString(34, '_')));
   EXPECT_TRUE(l.contains("-" + platform::TrimPas(txt[317].toUpper())));
@@ -140,7 +140,7 @@ void CortoMedio(DossierFP& t) {
   QTest::mouseClick(Form3->BotRetrocederFP, Qt::LeftButton);
   t.abrirTituloMedio(2, 1, 0);
   QTest::mouseClick(Form3->BotImprimir, Qt::LeftButton);
-  EXPECT_EQ(elementos(Form3->listSelFP).last(), txt[292]);
+  EXPECT_EQ(ElementosDe(Form3->listSelFP).last(), txt[292]);
 }
 
 void CortoSuperior(DossierFP&) {
@@ -165,7 +165,7 @@ void LargoMedio(DossierFP& t) {
   EXPECT_EQ(t.destino.documentos(), 1);
   EXPECT_FALSE(Form3->PanelImp->isVisible());
   EXPECT_EQ(SeleccionImpresion, 0);
-  EXPECT_TRUE(elementos(Form3->listSelFP).filter(QString::fromUtf8("ARAGóN")).isEmpty());
+  EXPECT_TRUE(ElementosDe(Form3->listSelFP).filter(QString::fromUtf8("ARAGóN")).isEmpty());
 
   // Aragón picked: over 150 lines, three landscape columns.
   t.destino.limpiar();
@@ -182,7 +182,7 @@ void LargoMedio(DossierFP& t) {
   QTest::mouseClick(Form3->BotImprimir, Qt::LeftButton);
   QTest::mouseClick(Form3->BotAceptar, Qt::LeftButton);
   EXPECT_EQ(t.destino.documentos(), 1);
-  EXPECT_EQ(elementos(Form3->listSelFP).last(), txt[292]);
+  EXPECT_EQ(ElementosDe(Form3->listSelFP).last(), txt[292]);
 }
 
 void LargoSuperior(DossierFP& t) {
@@ -248,11 +248,11 @@ TEST_P(DossierFP, CortoSeMuestraYSeImprimeEnSeguida) {
   EXPECT_EQ(regiones, n.regiones);
 
   // A cancelled dialog prints nothing and keeps the dossier on show.
-  const QStringList lista = elementos(n.lista());
+  const QStringList lista = ElementosDe(n.lista());
   falsos.confirmarImpresion = false;
   QTest::mouseClick(n.imprimir(), Qt::LeftButton);
   EXPECT_EQ(destino.documentos(), 1);
-  EXPECT_EQ(elementos(n.lista()), lista);
+  EXPECT_EQ(ElementosDe(n.lista()), lista);
   falsos.confirmarImpresion = true;
 
   n.corto(*this);

@@ -26,7 +26,7 @@
 
 namespace {
 
-const QColor kVerde(0, 128, 0), kRojo(255, 0, 0), kAmarillo(255, 255, 0);
+const QColor kVerdeBarra(0, 128, 0), kRojoBarra(255, 0, 0), kAmarilloBarra(255, 255, 0);
 
 // The colour along the row's middle from x on, up to the first pixel of another colour.
 int largoDe(const QImage& img, int x, int y, const QColor& color) {
@@ -110,9 +110,9 @@ TEST_F(Estadistica, GraficoPorTitulo) {
   Estadisticas->ScrollBar1->setValue(1);
   const QImage img = grafico1();
   const int x0 = 450;
-  EXPECT_EQ(largoDe(img, x0 + 10, 3 * 30 + 10, kVerde), 13 - 10);
-  EXPECT_EQ(largoDe(img, x0 + 10, 4 * 30 + 10, kVerde), 12 - 10);
-  EXPECT_EQ(img.pixelColor(x0 + 13 + 30, 3 * 30 + 3), kAmarillo);
+  EXPECT_EQ(largoDe(img, x0 + 10, 3 * 30 + 10, kVerdeBarra), 13 - 10);
+  EXPECT_EQ(largoDe(img, x0 + 10, 4 * 30 + 10, kVerdeBarra), 12 - 10);
+  EXPECT_EQ(img.pixelColor(x0 + 13 + 30, 3 * 30 + 3), kAmarilloBarra);
 }
 
 TEST_F(Estadistica, SeleccionFueraDeLosTitulosEmpiezaEnElDosSinTocarLaDeLaVentana) {
@@ -143,8 +143,8 @@ TEST_F(Estadistica, GraficoPorFamiliaYDesplazamiento) {
   EXPECT_EQ(Estadisticas->TextoPorcentajeEstad[2], QStringLiteral("12.5"));
   const QImage img = grafico1();
   const int x0 = 350;
-  EXPECT_EQ(largoDe(img, x0 + 10, 2 * 30 + 10, kVerde), 125 + 11 - 10);
-  EXPECT_EQ(largoDe(img, x0 + 10, 4 * 30 + 10, kVerde), 1);  // 0 %: L = 11
+  EXPECT_EQ(largoDe(img, x0 + 10, 2 * 30 + 10, kVerdeBarra), 125 + 11 - 10);
+  EXPECT_EQ(largoDe(img, x0 + 10, 4 * 30 + 10, kVerdeBarra), 1);  // 0 %: L = 11
   EXPECT_TRUE(falsos.mensajes.isEmpty());
 }
 
@@ -160,8 +160,8 @@ TEST_F(Estadistica, EstudiosContraTrabajo) {
   Estadisticas->ScrollBar2->setValue(1);
   const QImage img = grafico2();
   const int x0 = 400, y = 50 * 2 - 20;  // family 2: 12.5 % against 14.0 %
-  EXPECT_EQ(largoDe(img, x0 + 10, y - 5, kVerde), 125 + 11 - 10);
-  EXPECT_EQ(largoDe(img, x0 + 10, y + 15, kRojo), 140 + 11 - 10);
+  EXPECT_EQ(largoDe(img, x0 + 10, y - 5, kVerdeBarra), 125 + 11 - 10);
+  EXPECT_EQ(largoDe(img, x0 + 10, y + 15, kRojoBarra), 140 + 11 - 10);
   EXPECT_DOUBLE_EQ(Estadisticas->TrabajoEstad[4], 0.0);
 }
 
@@ -172,12 +172,12 @@ TEST_F(Estadistica, LaBarraActualCrece) {
   // Each 200 ms tick grows the bar by (136 - 10) / 10 = 12 pixels; the bar is drawn
   // with a black outline.
   avanzar(200);
-  EXPECT_EQ(largoDe(grafico1(), x0 + 11, y, kVerde), 12 - 2);
+  EXPECT_EQ(largoDe(grafico1(), x0 + 11, y, kVerdeBarra), 12 - 2);
   avanzar(200);
-  EXPECT_EQ(largoDe(grafico1(), x0 + 11, y, kVerde), 24 - 2);
+  EXPECT_EQ(largoDe(grafico1(), x0 + 11, y, kVerdeBarra), 24 - 2);
   avanzar(200 * 20);
   EXPECT_FALSE(Estadisticas->Timer1->Enabled());
-  EXPECT_EQ(largoDe(grafico1(), x0 + 11, y, kVerde), fin - x0 - 10 - 2);
+  EXPECT_EQ(largoDe(grafico1(), x0 + 11, y, kVerdeBarra), fin - x0 - 10 - 2);
   // Chart 2: 100 ms ticks, the red bar of the current family.
   Estadisticas->labelEstad4Click(nullptr);
   EXPECT_TRUE(Estadisticas->Timer2->Enabled());
@@ -276,12 +276,12 @@ TEST_F(EstadisticaDanada, UnValorQueNoEsPorcentajeNoSeDibuja) {
   QImage img = grafico1();
   const int x0 = 350;
   auto fila1 = [&](int k) { return QRect(x0 + 1, 30 * k, 785 - x0 - 1, 20); };
-  EXPECT_TRUE(hayColor(img, fila1(1), kVerde));
-  EXPECT_TRUE(hayColor(img, fila1(1), kAmarillo));
+  EXPECT_TRUE(hayColor(img, fila1(1), kVerdeBarra));
+  EXPECT_TRUE(hayColor(img, fila1(1), kAmarilloBarra));
   for (int k : {2, 3}) {
     SCOPED_TRACE(k);
-    EXPECT_FALSE(hayColor(img, fila1(k), kVerde));
-    EXPECT_FALSE(hayColor(img, fila1(k), kAmarillo));
+    EXPECT_FALSE(hayColor(img, fila1(k), kVerdeBarra));
+    EXPECT_FALSE(hayColor(img, fila1(k), kAmarilloBarra));
   }
   EXPECT_EQ(falsos.mensajes.count(QStringLiteral("problema decimales")), 2);
 
@@ -293,11 +293,11 @@ TEST_F(EstadisticaDanada, UnValorQueNoEsPorcentajeNoSeDibuja) {
   const int x2 = 400;
   auto estudios = [&](int k) { return QRect(x2 + 1, 50 * k - 20 - 11, 707 - x2 - 1, 20); };
   auto trabajo = [&](int k) { return QRect(x2 + 1, 50 * k - 20 + 11, 707 - x2 - 1, 20); };
-  EXPECT_FALSE(hayColor(img, estudios(2), kVerde));
-  EXPECT_TRUE(hayColor(img, trabajo(2), kRojo));
-  EXPECT_TRUE(hayColor(img, estudios(4), kVerde));
-  EXPECT_FALSE(hayColor(img, trabajo(4), kRojo));
-  EXPECT_FALSE(hayColor(img, trabajo(4), kAmarillo));
+  EXPECT_FALSE(hayColor(img, estudios(2), kVerdeBarra));
+  EXPECT_TRUE(hayColor(img, trabajo(2), kRojoBarra));
+  EXPECT_TRUE(hayColor(img, estudios(4), kVerdeBarra));
+  EXPECT_FALSE(hayColor(img, trabajo(4), kRojoBarra));
+  EXPECT_FALSE(hayColor(img, trabajo(4), kAmarilloBarra));
 }
 
 // Chart 2 draws only the rows that lie whole in its drawing area: nothing of an
@@ -311,7 +311,7 @@ TEST_F(Estadistica, ElGrafico2NoDibujaFilasCortadas) {
   const QColor fondo = platform::tcolor(ColorAzulClaro);
   for (int x = 0; x < img.width(); ++x) ASSERT_EQ(img.pixelColor(x, 519), fondo) << x;
   // Row 10's boxes stand whole inside.
-  EXPECT_TRUE(hayColor(img, QRect(400, 50 * 10 - 20 + 11, 300, 20), kAmarillo));
+  EXPECT_TRUE(hayColor(img, QRect(400, 50 * 10 - 20 + 11, 300, 20), kAmarilloBarra));
 }
 
 class EstadisticaSinFichero : public PruebaDeVentanas {};

@@ -30,6 +30,7 @@
 #include "shell/asistente.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
+#include "support/listas_fp.h"
 #include "support/nombre_caso.h"
 #include "support/ventanas.h"
 #include "vocational/inipro.h"
@@ -37,14 +38,6 @@
 using platform::TimerClock;
 
 namespace {
-
-// A place line: province letter, locality (17), centre, a mark at column 45, the field.
-QByteArray lugar(char letra, const char* localidad, const char* centro, char marca = ' ') {
-  QString s = QString(QLatin1Char(letra)) + QString::fromUtf8(localidad).leftJustified(17, QLatin1Char(' ')) +
-              QString::fromUtf8(centro);
-  s = s.leftJustified(44, QLatin1Char(' ')) + QLatin1Char(marca) + QStringLiteral("Público");
-  return s.toLatin1() + "\r\n";
-}
 
 // The pointer moves over a control (a mouse move event, whatever the cursor did before).
 void mover(QWidget* w, QPoint p) {
@@ -99,13 +92,13 @@ class VentanaBasica : public PruebaDeVentanas {
     for (int i = 0; i < 19; ++i) regiones += f.readLine();
     f.close();
     datos.escribir("comunida", regiones + L1("02Huesca\r\n02Teruel\r\n02Zaragoza\r\n09Barcelona\r\n09Girona\r\n"));
-    datos.escribir("lu1", lugar('6', "Huesca", "IES Pirámide") + lugar('6', "Huesca", "IES Sierra de Guara") +
-                              lugar('6', "Jaca", "IES Domingo Miral") + lugar('6', "Monzón", "IES Mor de Fuentes") +
-                              lugar('6', "Huesca", "IES Ramón y Cajal") + lugar('I', "Teruel", "IES Vega del Turia") +
-                              lugar('J', "Zaragoza", "IES Goya"));
-    datos.escribir("lu2", lugar('8', "Getafe", "IES Laguna", 'b') + lugar('D', "Badajoz", "IES Zurbarán", 'z'));
-    datos.escribir("lu3", lugar('7', "Sevilla", "IES Murillo"));
-    datos.escribir("lu4", lugar('5', "Barcelona", "Institut Barna") + lugar('A', "Terrassa", "Institut T"));
+    datos.escribir("lu1", LugarFP('6', "Huesca", "IES Pirámide") + LugarFP('6', "Huesca", "IES Sierra de Guara") +
+                              LugarFP('6', "Jaca", "IES Domingo Miral") + LugarFP('6', "Monzón", "IES Mor de Fuentes") +
+                              LugarFP('6', "Huesca", "IES Ramón y Cajal") + LugarFP('I', "Teruel", "IES Vega del Turia") +
+                              LugarFP('J', "Zaragoza", "IES Goya"));
+    datos.escribir("lu2", LugarFP('8', "Getafe", "IES Laguna", 'b') + LugarFP('D', "Badajoz", "IES Zurbarán", 'z'));
+    datos.escribir("lu3", LugarFP('7', "Sevilla", "IES Murillo"));
+    datos.escribir("lu4", LugarFP('5', "Barcelona", "Institut Barna") + LugarFP('A', "Terrassa", "Institut T"));
     // lu1 (7 rows), lu2 (2), lu3 (1), lu4 (2).
     datos.escribir("datlugbasphp", lugaresBasica);
     datos.escribir("cas/fpba", lineas(kFpba));
@@ -159,18 +152,6 @@ class VentanaBasica : public PruebaDeVentanas {
   TFIniPro* f_ = nullptr;
 };
 
-QStringList filas(platform::StringGrid* g) {
-  QStringList r;
-  for (int i = 0; i < g->rowCount(); ++i) r << QuitarBlancosFinales(g->cell(0, i));
-  return r;
-}
-
-QStringList elementos(platform::ListBox* l) {
-  QStringList r;
-  for (int i = 0; i < l->count(); ++i) r << QuitarBlancosFinales(l->itemText(i));
-  return r;
-}
-
 // The region line of a printout: 30 characters of the region's name, in capitals.
 const QString kLineaAragon = QStringLiteral("***  ") + QString::fromUtf8("ARAGÓN").leftJustified(30) + QStringLiteral("  ***");
 
@@ -212,7 +193,7 @@ TEST_F(VentanaBasica, ComponentesYCreacion) {
   EXPECT_EQ(f_->BotLug->caption(), txt[584]);
   EXPECT_EQ(f_->BotTra->caption(), txt[278]);
   EXPECT_EQ(f_->PanelSelTit0->caption(), txt[577]);
-  const QStringList grupos = elementos(f_->ListSelFp);
+  const QStringList grupos = ElementosDe(f_->ListSelFp);
   ASSERT_EQ(grupos.size(), 9);
   EXPECT_EQ(grupos.at(0), "Grupo A");
   EXPECT_EQ(grupos.at(2), "Buscar por lugar");
@@ -251,23 +232,23 @@ TEST_F(VentanaBasica, PorTituloHastaLasPaginas) {
   EXPECT_EQ(f_->ListSelFp->itemIndex(), 1);
   clicFila(f_->ListSelFp, 0);
   EXPECT_EQ(f_->PanelSelTit->caption(), txt[578]);
-  EXPECT_EQ(elementos(f_->ListPreFam), (QStringList{"Familia Tres", "Familia Uno"}));
+  EXPECT_EQ(ElementosDe(f_->ListPreFam), (QStringList{"Familia Tres", "Familia Uno"}));
   mover(f_->ListSelFp->viewport(), QPoint(40, 2 * 27 + 5));
   EXPECT_EQ(f_->ListSelFp->itemIndex(), 0);
 
   // The last family of the file lists every title after its header.
   clicFila(f_->ListPreFam, 0);
-  EXPECT_EQ(elementos(f_->ListTitFP), (QStringList{"Título Tres A", "Título Tres B"}));
+  EXPECT_EQ(ElementosDe(f_->ListTitFP), (QStringList{"Título Tres A", "Título Tres B"}));
   EXPECT_EQ(f_->Labeltitulo->caption(), QString(26, ' ') + txt[307] + "...");
   // The hint sits above the title list, clear of its border.
   EXPECT_EQ(f_->Labeltitulo->x(), 1);
   EXPECT_LT(f_->Labeltitulo->geometry().bottom(), f_->ListTitFP->y());
   clicFila(f_->ListPreFam, 1);
-  EXPECT_EQ(elementos(f_->ListTitFP), (QStringList{"Título Uno A", "Título Uno B"}));
+  EXPECT_EQ(ElementosDe(f_->ListTitFP), (QStringList{"Título Uno A", "Título Uno B"}));
 
   // The preview of the title under the pointer.
   mover(f_->ListTitFP->viewport(), QPoint(30, 22 + 3));
-  const QStringList vista = elementos(f_->ListFPExpli);
+  const QStringList vista = ElementosDe(f_->ListFPExpli);
   EXPECT_EQ(vista, (QStringList{"    " + txt[271], "Título Uno B", "Puesto 3 2", "Puesto 3 3", "Puesto 3 4",
                                 "Puesto 3 5"}));
   EXPECT_EQ(f_->ListFPExpli->pos(), QPoint(16, 236));
@@ -282,7 +263,7 @@ TEST_F(VentanaBasica, PorTituloHastaLasPaginas) {
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
   // The title opens on its first page.
   EXPECT_EQ(f_->PanelSelTit->caption(), txt[29]);
-  EXPECT_EQ(elementos(f_->Listsel), (QStringList{"  Acceso a la FP Básica", "-Tener 15 años"}));
+  EXPECT_EQ(ElementosDe(f_->Listsel), (QStringList{"  Acceso a la FP Básica", "-Tener 15 años"}));
   // Nine ticks: shown on the odd ones, and shown at the end.
   EXPECT_EQ(f_->PanelCarSel->caption(), QString::fromUtf8("Título Uno A"));
   TimerClock::instancia().avanzar(200);
@@ -295,15 +276,15 @@ TEST_F(VentanaBasica, PorTituloHastaLasPaginas) {
 
   f_->BotRequisitos->click();
   EXPECT_EQ(f_->PanelSelTit->caption(), txt[29]);
-  EXPECT_EQ(elementos(f_->Listsel), (QStringList{"  Acceso a la FP Básica", "-Tener 15 años"}));
+  EXPECT_EQ(ElementosDe(f_->Listsel), (QStringList{"  Acceso a la FP Básica", "-Tener 15 años"}));
   f_->botAsigClick(f_);
   EXPECT_EQ(f_->PanelSelTit->caption(), txt[312]);
-  QStringList asig = elementos(f_->Listsel);
+  QStringList asig = ElementosDe(f_->Listsel);
   EXPECT_EQ(asig.mid(0, 5), (QStringList{"  Cómo es", "-Dos cursos", "", " Módulos (2000 h)", "-Módulo 2 7"}));
   f_->BotTraClick(f_);
   EXPECT_EQ(f_->PanelSelTit->caption(), txt[278]);
-  EXPECT_EQ(elementos(f_->Listsel).mid(0, 4), (QStringList{"", "  " + txt[199], "Título Uno A", "Puesto 2 2"}));
-  EXPECT_EQ(elementos(f_->Listsel).mid(7), (QStringList{"", "  Título Profesional Básico", "-Da acceso al Grado Medio"}));
+  EXPECT_EQ(ElementosDe(f_->Listsel).mid(0, 4), (QStringList{"", "  " + txt[199], "Título Uno A", "Puesto 2 2"}));
+  EXPECT_EQ(ElementosDe(f_->Listsel).mid(7), (QStringList{"", "  Título Profesional Básico", "-Da acceso al Grado Medio"}));
   // The page lines are drawn: bullets for "-" lines.
   EXPECT_FALSE(f_->Listsel->rendered().isNull());
 }
@@ -313,7 +294,7 @@ TEST_F(VentanaBasica, GruposYFamiliasSinContenido) {
   crear();
   abrir();
   clicFila(f_->ListSelFp, 1);
-  ASSERT_EQ(elementos(f_->ListPreFam), QStringList{"Familia Dos"});
+  ASSERT_EQ(ElementosDe(f_->ListPreFam), QStringList{"Familia Dos"});
   clicFila(f_->ListPreFam, 0);
   EXPECT_EQ(f_->ListTitFP->count(), 0);
   EXPECT_EQ(f_->Labeltitulo->caption(), "Familia Dos - " + txt[292]);
@@ -352,7 +333,7 @@ TEST_F(VentanaBasica, LugaresDelTituloEnLaRegion) {
   region(2);
   EXPECT_EQ(f_->PanelSelTit->caption(), txt[323]);
   EXPECT_TRUE(f_->reja->isVisible());
-  EXPECT_EQ(filas(f_->reja), (QStringList{"- Huesca", "Huesca           IES Sierra de Guara",
+  EXPECT_EQ(FilasDe(f_->reja), (QStringList{"- Huesca", "Huesca           IES Sierra de Guara",
                                           "Huesca           IES Ramón y Cajal", ""}));
   EXPECT_EQ(f_->reja->cell(1, 1).trimmed(), QString::fromUtf8("Público"));
 
@@ -360,15 +341,15 @@ TEST_F(VentanaBasica, LugaresDelTituloEnLaRegion) {
   f_->BotRetrocederFP->click();
   clicFila(f_->ListTitFP, 0);
   region(3);
-  EXPECT_EQ(filas(f_->reja), QStringList{txt[292]});
+  EXPECT_EQ(FilasDe(f_->reja), QStringList{txt[292]});
   region(1);
-  EXPECT_EQ(filas(f_->reja), (QStringList{"Sevilla          IES Murillo", ""}));
+  EXPECT_EQ(FilasDe(f_->reja), (QStringList{"Sevilla          IES Murillo", ""}));
   // A title taught in two provinces of the region: a heading for each.
   f_->BotRetrocederFP->click();
   clicFila(f_->ListPreFam, 0);
   clicFila(f_->ListTitFP, 0);  // Título Tres A (6): Monzón (Huesca) and Teruel
   region(2);
-  EXPECT_EQ(filas(f_->reja), (QStringList{"- Huesca", "Monzón           IES Mor de Fuentes", "", "- Teruel",
+  EXPECT_EQ(FilasDe(f_->reja), (QStringList{"- Huesca", "Monzón           IES Mor de Fuentes", "", "- Teruel",
                                           "Teruel           IES Vega del Turia", ""}));
   // A click outside every region keeps the grid.
   mover(f_->mapa, QPoint(20, 20));
@@ -390,14 +371,14 @@ TEST_F(VentanaBasica, PorLugarDeLaRegionALosCentros) {
   EXPECT_GT(f_->PanelMapa->width(), QFontMetrics(f_->PanelMapa->font()).horizontalAdvance(f_->PanelMapa->caption()));
   region(2);
   EXPECT_FALSE(f_->mapa->isVisible());
-  ASSERT_EQ(elementos(f_->ListSelLugFP), (QStringList{"Huesca", "Teruel", "Zaragoza"}));
+  ASSERT_EQ(ElementosDe(f_->ListSelLugFP), (QStringList{"Huesca", "Teruel", "Zaragoza"}));
   clicFila(f_->ListSelLugFP, 0);
   EXPECT_EQ(f_->PanelCarSel->caption(), "Huesca");
   // Equal names apart in the list stay apart; Jaca teaches no basic title.
-  ASSERT_EQ(elementos(f_->ListSelLugFP), (QStringList{"Huesca", "Monzón", "Huesca"}));
+  ASSERT_EQ(ElementosDe(f_->ListSelLugFP), (QStringList{"Huesca", "Monzón", "Huesca"}));
   clicFila(f_->ListSelLugFP, 1);
   EXPECT_TRUE(f_->BotImprimir->isVisible());
-  const QStringList grid = filas(f_->reja);
+  const QStringList grid = FilasDe(f_->reja);
   EXPECT_EQ(grid.at(0), "-Huesca           IES Pirámide");
   EXPECT_EQ(grid.at(1), QString::fromUtf8("Título Uno A"));
   EXPECT_TRUE(grid.contains("-Huesca           IES Ramón y Cajal"));
@@ -407,11 +388,11 @@ TEST_F(VentanaBasica, PorLugarDeLaRegionALosCentros) {
 
   // A province whose places teach nothing: one empty locality and an empty grid.
   f_->BotRetrocederFP->click();
-  EXPECT_EQ(elementos(f_->ListSelLugFP), (QStringList{"Huesca", "Teruel", "Zaragoza"}));
+  EXPECT_EQ(ElementosDe(f_->ListSelLugFP), (QStringList{"Huesca", "Teruel", "Zaragoza"}));
   clicFila(f_->ListSelLugFP, 2);
-  EXPECT_EQ(elementos(f_->ListSelLugFP), QStringList{""});
+  EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{""});
   clicFila(f_->ListSelLugFP, 0);
-  EXPECT_EQ(filas(f_->reja), QStringList{""});
+  EXPECT_EQ(FilasDe(f_->reja), QStringList{""});
 
   // Back to the map, then out.
   f_->BotRetrocederFP->click();
@@ -430,16 +411,16 @@ TEST_F(VentanaBasica, ProvinciasEspeciales) {
   abrir();
   f_->BotLug->click();
   region(9);
-  ASSERT_EQ(elementos(f_->ListSelLugFP), (QStringList{"Barcelona", "Girona"}));
+  ASSERT_EQ(ElementosDe(f_->ListSelLugFP), (QStringList{"Barcelona", "Girona"}));
   clicFila(f_->ListSelLugFP, 1);
   // Barcelona's places are named by 35 characters.
   EXPECT_EQ(f_->PanelCarSel->caption(), "Girona");
-  EXPECT_EQ(elementos(f_->ListSelLugFP), QStringList{"Terrassa         Institut T"});
+  EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{"Terrassa         Institut T"});
   f_->BotRetrocederFP->click();
   clicFila(f_->ListSelLugFP, 0);
-  EXPECT_EQ(elementos(f_->ListSelLugFP), QStringList{"Barcelona        Institut Barna"});
+  EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{"Barcelona        Institut Barna"});
   clicFila(f_->ListSelLugFP, 0);
-  EXPECT_EQ(filas(f_->reja).value(0), "-Barcelona        Institut Barna");
+  EXPECT_EQ(FilasDe(f_->reja).value(0), "-Barcelona        Institut Barna");
 
   f_->BotRetrocederFP->click();
   f_->BotRetrocederFP->click();
@@ -453,7 +434,7 @@ TEST_F(VentanaBasica, ProvinciasEspeciales) {
 }
 
 // Each back step from each state, by title and by place, and where it lands.
-struct PasoAtras {
+struct PasoAtrasBasica {
   const char* nombre;
   void (*hasta)(TFIniPro*);
   int pasos;
@@ -463,9 +444,9 @@ struct PasoAtras {
   std::vector<QWidget*> (*ocultos)(TFIniPro*) = nullptr;
 };
 
-void PrintTo(const PasoAtras& p, std::ostream* os) { *os << p.nombre; }
+void PrintTo(const PasoAtrasBasica& p, std::ostream* os) { *os << p.nombre; }
 
-class AtrasBasica : public VentanaBasica, public ::testing::WithParamInterface<PasoAtras> {};
+class AtrasBasica : public VentanaBasica, public ::testing::WithParamInterface<PasoAtrasBasica> {};
 
 namespace {
 void pulsarFila(platform::ListBox* l, int r) {
@@ -498,7 +479,7 @@ void aLocalidades(TFIniPro* f) {
 }  // namespace
 
 TEST_P(AtrasBasica, UnPasoCadaVez) {
-  const PasoAtras& p = GetParam();
+  const PasoAtrasBasica& p = GetParam();
   crear();
   abrir();
   p.hasta(f_);
@@ -527,32 +508,32 @@ TEST_P(AtrasBasica, UnPasoCadaVez) {
 INSTANTIATE_TEST_SUITE_P(
     VentanaBasica, AtrasBasica,
     ::testing::Values(
-        PasoAtras{"grupos_fuera", [](TFIniPro*) {}, 1, false, nullptr},
-        PasoAtras{"familias_fuera", [](TFIniPro* f) { pulsarFila(f->ListSelFp, 0); }, 1, false, nullptr},
-        PasoAtras{"titulo_a_titulos", aTitulo, 1, true, [](TFIniPro* f) -> QWidget* { return f->ListTitFP; },
+        PasoAtrasBasica{"grupos_fuera", [](TFIniPro*) {}, 1, false, nullptr},
+        PasoAtrasBasica{"familias_fuera", [](TFIniPro* f) { pulsarFila(f->ListSelFp, 0); }, 1, false, nullptr},
+        PasoAtrasBasica{"titulo_a_titulos", aTitulo, 1, true, [](TFIniPro* f) -> QWidget* { return f->ListTitFP; },
                   sinTitulo},
-        PasoAtras{"titulo_con_region_a_titulos", [](TFIniPro* f) { aTitulo(f); clicRegion(f, 2); }, 1, true,
+        PasoAtrasBasica{"titulo_con_region_a_titulos", [](TFIniPro* f) { aTitulo(f); clicRegion(f, 2); }, 1, true,
                   [](TFIniPro* f) -> QWidget* { return f->ListPreFam; }, sinTitulo},
-        PasoAtras{"titulo_fuera", aTitulo, 2, false, nullptr},
-        PasoAtras{"mapa_fuera", [](TFIniPro* f) { f->BotLug->click(); }, 1, false, nullptr},
-        PasoAtras{"provincias_a_mapa", [](TFIniPro* f) { f->BotLug->click(); clicRegion(f, 2); }, 1, true,
+        PasoAtrasBasica{"titulo_fuera", aTitulo, 2, false, nullptr},
+        PasoAtrasBasica{"mapa_fuera", [](TFIniPro* f) { f->BotLug->click(); }, 1, false, nullptr},
+        PasoAtrasBasica{"provincias_a_mapa", [](TFIniPro* f) { f->BotLug->click(); clicRegion(f, 2); }, 1, true,
                   [](TFIniPro* f) -> QWidget* { return f->mapa; }, sinLugares},
-        PasoAtras{"localidades_a_provincias", aLocalidades, 1, true,
+        PasoAtrasBasica{"localidades_a_provincias", aLocalidades, 1, true,
                   [](TFIniPro* f) -> QWidget* { return f->ListSelLugFP; }},
-        PasoAtras{"centros_a_provincias",
+        PasoAtrasBasica{"centros_a_provincias",
                   [](TFIniPro* f) {
                     aLocalidades(f);
                     pulsarFila(f->ListSelLugFP, 0);
                   },
                   1, true, [](TFIniPro* f) -> QWidget* { return f->ListSelLugFP; },
                   [](TFIniPro* f) { return std::vector<QWidget*>{f->BotImprimir, f->reja, f->PanelSel, f->mapa}; }},
-        PasoAtras{"centros_a_mapa",
+        PasoAtrasBasica{"centros_a_mapa",
                   [](TFIniPro* f) {
                     aLocalidades(f);
                     pulsarFila(f->ListSelLugFP, 0);
                   },
                   2, true, [](TFIniPro* f) -> QWidget* { return f->mapa; }, sinLugares},
-        PasoAtras{"centros_fuera",
+        PasoAtrasBasica{"centros_fuera",
                   [](TFIniPro* f) {
                     aLocalidades(f);
                     pulsarFila(f->ListSelLugFP, 0);
@@ -689,17 +670,17 @@ TEST_F(VentanaBasica, LugaresDanados) {
   abrir();
   hastaTitulo(0, 0);
   region(2);
-  EXPECT_EQ(filas(f_->reja), (QStringList{"- Teruel", "Teruel           IES Vega del Turia", ""}) );
+  EXPECT_EQ(FilasDe(f_->reja), (QStringList{"- Teruel", "Teruel           IES Vega del Turia", ""}) );
   f_->BotRetrocederFP->click();
   f_->BotRetrocederFP->click();
   abrir();
   f_->BotLug->click();
   region(2);
   clicFila(f_->ListSelLugFP, 0);
-  EXPECT_EQ(elementos(f_->ListSelLugFP), QStringList{""});  // Huesca: no valid title left
+  EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{""});  // Huesca: no valid title left
   f_->BotRetrocederFP->click();
   clicFila(f_->ListSelLugFP, 1);
-  EXPECT_EQ(elementos(f_->ListSelLugFP), QStringList{"Teruel"});
+  EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{"Teruel"});
 }
 
 // A missing places file: the missing-file message at creation, and no place anywhere.
@@ -717,5 +698,5 @@ TEST_F(VentanaBasica, SinFicheroDeLugares) {
   clicFila(f_->ListPreFam, 1);
   clicFila(f_->ListTitFP, 0);
   region(2);
-  EXPECT_EQ(filas(f_->reja), QStringList{txt[292]});
+  EXPECT_EQ(FilasDe(f_->reja), QStringList{txt[292]});
 }

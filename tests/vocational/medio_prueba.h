@@ -14,19 +14,12 @@
 #include "platform/timer.h"
 #include "shell/arranque.h"
 #include "support/datos_prueba.h"
+#include "support/listas_fp.h"
 #include "support/servicios_falsos.h"
 #include "support/ventanas.h"
 #include "vocational/medio.h"
 
 using platform::TimerClock;
-
-// A place line: province letter, locality (17), centre, district or zone letter at 45.
-inline QByteArray lugar(char letra, const char* localidad, const char* centro, char marca = ' ') {
-  QString s = QString(QLatin1Char(letra)) + QString::fromUtf8(localidad).leftJustified(17, QLatin1Char(' ')) +
-              QString::fromUtf8(centro);
-  s = s.leftJustified(44, QLatin1Char(' ')) + QLatin1Char(marca) + QStringLiteral("Público");
-  return s.toLatin1() + "\r\n";
-}
 
 class VentanaMedio : public PruebaDeVentanas {
  protected:
@@ -41,14 +34,14 @@ class VentanaMedio : public PruebaDeVentanas {
     f.close();
     datos.escribir("comunida", regiones + L1("02Huesca\r\n02Teruel\r\n02Zaragoza\r\n09Barcelona\r\n09Girona\r\n"
                                              "13Madrid\r\n13Madrid Sur\r\n"));
-    datos.escribir("lu1", lugar('6', "Huesca", "IES Pirámide") + lugar('6', "Huesca", "IES Sierra de Guara") +
-                              lugar('6', "Jaca", "IES Domingo Miral") + lugar('I', "Teruel", "IES Vega del Turia"));
-    datos.escribir("lu2", lugar('H', "Madrid", "IES San Isidro", 'a') + lugar('8', "Getafe", "IES Laguna", 'b') +
-                              lugar('D', "Badajoz", "IES Zurbarán"));
-    datos.escribir("lu3", lugar('7', "Sevilla", "IES Murillo"));
-    datos.escribir("lu4", lugar('1', "Alicante", "IES Jorge Juan") + lugar('A', "Terrassa", "Institut T", 'k') +
-                              lugar('5', "Barcelona", "Institut Barna", 'K') +
-                              lugar('5', "Barcelona", "Institut Eixample", 'P'));
+    datos.escribir("lu1", LugarFP('6', "Huesca", "IES Pirámide") + LugarFP('6', "Huesca", "IES Sierra de Guara") +
+                              LugarFP('6', "Jaca", "IES Domingo Miral") + LugarFP('I', "Teruel", "IES Vega del Turia"));
+    datos.escribir("lu2", LugarFP('H', "Madrid", "IES San Isidro", 'a') + LugarFP('8', "Getafe", "IES Laguna", 'b') +
+                              LugarFP('D', "Badajoz", "IES Zurbarán"));
+    datos.escribir("lu3", LugarFP('7', "Sevilla", "IES Murillo"));
+    datos.escribir("lu4", LugarFP('1', "Alicante", "IES Jorge Juan") + LugarFP('A', "Terrassa", "Institut T", 'k') +
+                              LugarFP('5', "Barcelona", "Institut Barna", 'K') +
+                              LugarFP('5', "Barcelona", "Institut Eixample", 'P'));
     // lu1 (4 rows), lu2 (3), lu3 (1), lu4 (4).
     datos.escribir("datluggmphp", lugaresGM);
     datos.escribir("datluggsphp", "0\r\n0\r\n0\r\n1;2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
@@ -74,19 +67,6 @@ class VentanaMedio : public PruebaDeVentanas {
   static QPoint pos(QWidget* w) { return w->pos(); }
 
 };
-
-inline QStringList filas(platform::StringGrid* g) {
-  QStringList r;
-  for (int i = 0; i < g->rowCount(); ++i) r << QuitarBlancosFinales(g->cell(0, i));
-  return r;
-}
-
-inline QStringList elementos(platform::ListBox* l) {
-  QStringList r;
-  for (int i = 0; i < l->count(); ++i) r << QuitarBlancosFinales(l->itemText(i));
-  return r;
-}
-
 
 // A press, a release and a double click on the grid's viewport at row `fila`, as the
 // pupil's mouse gives them.

@@ -63,7 +63,7 @@ TEST_F(VentanaMedio, ComponentesEnSuSitioYCreacion) {
   // The caption keeps the centre's name as it is; the labels trim it.
   EXPECT_EQ(Form3->windowTitle(), txt[338] + "  " + "  IES Prueba (Teruel) ");
   EXPECT_EQ(Form3->LabelFPGM->caption(), "IES Prueba (Teruel)  2021/22");
-  EXPECT_EQ(elementos(Form3->listBarcelona).size(), NumComarcas - 41);
+  EXPECT_EQ(ElementosDe(Form3->listBarcelona).size(), NumComarcas - 41);
   EXPECT_EQ(NumGruposFamilias, 9);
 }
 
@@ -143,7 +143,7 @@ TEST_F(VentanaMedio, DelMapaALasLocalidadesYALaReja) {
   EXPECT_EQ(Form3->PanelMapa->caption(), QString::fromUtf8("Aragón"));
   Form3->mapaClick(Form3->mapa);
   EXPECT_FALSE(Form3->PanelEstrellas->isVisible());
-  EXPECT_EQ(elementos(Form3->ListSelLugFP), QStringList({"Huesca", "Teruel", "Zaragoza"}));
+  EXPECT_EQ(ElementosDe(Form3->ListSelLugFP), QStringList({"Huesca", "Teruel", "Zaragoza"}));
 
   // A click on no entry does nothing; a province lists its localities, and Teruel, with
   // no intermediate-level title, none.
@@ -152,7 +152,7 @@ TEST_F(VentanaMedio, DelMapaALasLocalidadesYALaReja) {
   EXPECT_EQ(Form3->ListSelLugFP->count(), 3);
   Form3->ListSelLugFP->setItemIndex(0);
   Form3->ListSelLugFPClick(Form3->ListSelLugFP);
-  EXPECT_EQ(elementos(Form3->ListSelLugFP), QStringList({"Huesca", "Jaca"}));
+  EXPECT_EQ(ElementosDe(Form3->ListSelLugFP), QStringList({"Huesca", "Jaca"}));
   EXPECT_EQ(Form3->PanelCarSel->caption(), "Huesca");
 
   // A locality: the whole province in the grid, scrolled to the locality's block.
@@ -160,7 +160,7 @@ TEST_F(VentanaMedio, DelMapaALasLocalidadesYALaReja) {
   Form3->ListSelLugFPClick(Form3->ListSelLugFP);
   const QString jardin = QString::fromUtf8("Técnico en Jardinería y Floristería");
   const QString cocina = QString::fromUtf8("|Técnico en Cocina y Gastronomía");
-  EXPECT_EQ(filas(Form3->reja),
+  EXPECT_EQ(FilasDe(Form3->reja),
             QStringList({QString::fromUtf8("-Huesca           IES Pirámide"), jardin, cocina, "",
                          "-Huesca           IES Sierra de Guara", cocina, "", "-Jaca             IES Domingo Miral",
                          jardin, ""}));
@@ -172,7 +172,7 @@ TEST_F(VentanaMedio, DelMapaALasLocalidadesYALaReja) {
 
   // All levels: the locality list is built again and keeps every place.
   Form3->BotTodoFPClick(Form3->BotTodoFP);
-  EXPECT_EQ(elementos(Form3->ListSelLugFP), QStringList({"Huesca", "Jaca"}));
+  EXPECT_EQ(ElementosDe(Form3->ListSelLugFP), QStringList({"Huesca", "Jaca"}));
   EXPECT_EQ(Form3->BotTodoFP->caption(), txt[390]);
 
   // Back: provinces, map, mode choice.
@@ -199,7 +199,7 @@ TEST_F(VentanaMedio, ComarcasSubcomarcasYZonas) {
   Form3->mapacMouseMove({}, 10, 5);
   EXPECT_EQ(Form3->PanelMapa->caption(), QString::fromUtf8("Vallès Occidental"));
   Form3->mapacClick(Form3->mapac);
-  EXPECT_EQ(filas(Form3->reja), QStringList({"-Terrassa         Institut T", "|Técnico en Cocina y Gastronomía", ""}));
+  EXPECT_EQ(FilasDe(Form3->reja), QStringList({"-Terrassa         Institut T", "|Técnico en Cocina y Gastronomía", ""}));
   EXPECT_EQ(Form3->PanelCarSel->caption(), QString::fromUtf8("Vallès Occidental"));
 
   // District 37 opens its sub-districts; the fifth is a separator.
@@ -208,7 +208,7 @@ TEST_F(VentanaMedio, ComarcasSubcomarcasYZonas) {
   EXPECT_TRUE(Form3->listBarcelona->isVisible());
   Form3->listBarcelona->setItemIndex(0);
   Form3->listBarcelonaClick(Form3->listBarcelona);
-  EXPECT_EQ(filas(Form3->reja).value(0), "-Barcelona        Institut Eixample");
+  EXPECT_EQ(FilasDe(Form3->reja).value(0), "-Barcelona        Institut Eixample");
   Form3->listBarcelona->setItemIndex(4);
   Form3->listBarcelonaClick(Form3->listBarcelona);
   EXPECT_EQ(ComarcaSeleccionada, 42);
@@ -224,7 +224,7 @@ TEST_F(VentanaMedio, ComarcasSubcomarcasYZonas) {
   EXPECT_EQ(Form3->PanelMapa->caption(), "Zona 01 norte - Zona 01 sur");
   EXPECT_EQ(Form3->PanelMapa->width(), 250);
   Form3->mapamClick(Form3->mapam);
-  EXPECT_EQ(filas(Form3->reja).value(0), "-Madrid           IES San Isidro");
+  EXPECT_EQ(FilasDe(Form3->reja).value(0), "-Madrid           IES San Isidro");
   EXPECT_EQ(Form3->PanelCarSel->caption(), "Madrid");
 }
 
@@ -237,10 +237,10 @@ TEST_F(VentanaMedio, SeleccionDeRegionesParaImprimir) {
     Form3->mapaMouseMove({}, 1, region - 1);
     Form3->mapaClick(Form3->mapa);
   }
-  EXPECT_EQ(elementos(Form3->ListImp), QStringList({QString::fromUtf8("Aragón"), QString::fromUtf8("Cataluña"), "Madrid"}));
+  EXPECT_EQ(ElementosDe(Form3->ListImp), QStringList({QString::fromUtf8("Aragón"), QString::fromUtf8("Cataluña"), "Madrid"}));
   Form3->ListImp->setItemIndex(1);
   Form3->ListImpClick(Form3->ListImp);
-  EXPECT_EQ(elementos(Form3->ListImp), QStringList({QString::fromUtf8("Aragón"), "Madrid"}));
+  EXPECT_EQ(ElementosDe(Form3->ListImp), QStringList({QString::fromUtf8("Aragón"), "Madrid"}));
   EXPECT_EQ(RegionesImprimir[1], 2);
   EXPECT_EQ(RegionesImprimir[2], 13);
   EXPECT_EQ(RegionMarcada[9], 0);
@@ -272,10 +272,10 @@ TEST_F(VentanaMedio, RegistrosDeLugaresDanadosNoRompenNada) {
   Form3->mapaClick(Form3->mapa);
   Form3->ListSelLugFP->setItemIndex(0);
   Form3->ListSelLugFPClick(Form3->ListSelLugFP);
-  EXPECT_EQ(elementos(Form3->ListSelLugFP), QStringList({"Huesca"}));
+  EXPECT_EQ(ElementosDe(Form3->ListSelLugFP), QStringList({"Huesca"}));
   Form3->ListSelLugFP->setItemIndex(0);
   Form3->ListSelLugFPClick(Form3->ListSelLugFP);
-  EXPECT_EQ(filas(Form3->reja),
+  EXPECT_EQ(FilasDe(Form3->reja),
             QStringList({QString::fromUtf8("-Huesca           IES Pirámide"),
                          QString::fromUtf8("Técnico en Jardinería y Floristería"), ""}));
   // Zaragoza has no place at all.

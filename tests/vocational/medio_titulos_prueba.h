@@ -10,12 +10,6 @@
 #include "platform/printtarget.h"
 #include "vocational/medio_prueba.h"
 
-inline QByteArray lineas(std::initializer_list<const char*> ls) {
-  QByteArray b;
-  for (const char* l : ls) b += L1(l) + "\r\n";
-  return b;
-}
-
 // A subjects block: the title, five jobs, the modules heading, modules from entry 7.
 inline QByteArray bloque(const char* titulo, QStringList puestos, QStringList modulos) {
   QStringList e = puestos;
@@ -51,15 +45,15 @@ class TitulosMedio : public VentanaMedio {
     }
     datos.escribir("cas/fp2", fp2);
     datos.escribir("cas/asignagm", asigna);
-    datos.escribir("cas/informa_l", lineas({"05 PMAR", "13  Acceso al Grado Medio", "13-Graduado en ESO",
+    datos.escribir("cas/informa_l", LineasL1({"05 PMAR", "13  Acceso al Grado Medio", "13-Graduado en ESO",
                                             "22-Prueba de artes", "23-Prueba deportiva"}));
-    datos.escribir("cas/cuesgm", lineas({"Área 1", "Área 2", "Área 3", "Área 4", "Área 5", "Área 6", "Área 7",
+    datos.escribir("cas/cuesgm", LineasL1({"Área 1", "Área 2", "Área 3", "Área 4", "Área 5", "Área 6", "Área 7",
                                          "Área 8", "Área 9", "Área 10", "Prefiero buscar centros en el mapa",
                                          "10Me gusta el campo", "13Me gusta cocinar lo que cultivo",
                                          "30Me gusta la cocina", "00Me gusta el deporte", "20Nada que ver"}));
     // Statement 1 leads to Jardinería and Forestal, 2 to Jardinería, Cocina and
     // Farmacia, 3 to Cocina, 4 to Fútbol; 5 to nothing.
-    datos.escribir("datfpmphp", lineas({"0;0;0;0;0;0;0", "0;0;0;1;1;2;0", "0;0;0;1;1;0;0", "0;0;0;0;0;0;0",
+    datos.escribir("datfpmphp", LineasL1({"0;0;0;0;0;0;0", "0;0;0;1;1;2;0", "0;0;0;1;1;0;0", "0;0;0;0;0;0;0",
                                         "0;0;0;2;3;2;0", "0;0;0;0;0;0;0", "0;0;0;3;2;0;0", "0;0;0;0;0;0;0",
                                         "0;0;0;0;0;0;0", "0;0;0;4;0;0;0", "0;0;0;0;0;0;0", "0;0;0;5;4;0;0"}));
     // Groups: 1 = Agraria + Hostelería (then the last family), 6 = Vacía (then the

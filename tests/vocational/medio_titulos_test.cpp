@@ -48,13 +48,13 @@ TEST_F(TitulosMedio, GruposFamiliasYTitulos) {
   // family is mapped at the row that shows it).
   Form3->ListPreFam->setItemIndex(0);
   Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
-  EXPECT_EQ(elementos(Form3->ListPreFam),
+  EXPECT_EQ(ElementosDe(Form3->ListPreFam),
             QStringList({txt[82], "Agraria", QString::fromUtf8("Hostelería"), "Deportivas"}));
   EXPECT_EQ(Form3->ListPreFam->height(), 301);
   EXPECT_EQ(Form3->PanelSelTit->caption(), txt[578]);
   Form3->ListPreFam->setItemIndex(3);
   Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
-  EXPECT_EQ(elementos(Form3->ListTit), QStringList({QString::fromUtf8("!Fútbol")}));
+  EXPECT_EQ(ElementosDe(Form3->ListTit), QStringList({QString::fromUtf8("!Fútbol")}));
   EXPECT_EQ(Form3->Labeltitulo->caption(), "Deportivas - " + txt[307] + "...");
   EXPECT_EQ(Form3->ListPreFam->height(), 169);
 
@@ -67,14 +67,14 @@ TEST_F(TitulosMedio, GruposFamiliasYTitulos) {
   // Group 6: its own empty family, then the second block's family.
   Form3->ListPreFam->setItemIndex(5);
   Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
-  EXPECT_EQ(elementos(Form3->ListPreFam), QStringList({txt[82], QString::fromUtf8("Vacía"), QString::fromUtf8("Cerámica")}));
+  EXPECT_EQ(ElementosDe(Form3->ListPreFam), QStringList({txt[82], QString::fromUtf8("Vacía"), QString::fromUtf8("Cerámica")}));
   Form3->ListPreFam->setItemIndex(1);
   Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
   EXPECT_EQ(Form3->ListTit->count(), 0);
   EXPECT_EQ(Form3->Labeltitulo->caption(), QString::fromUtf8("Vacía - ") + txt[292]);
   Form3->ListPreFam->setItemIndex(2);
   Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
-  EXPECT_EQ(elementos(Form3->ListTit), QStringList({QString::fromUtf8("|Alfarería")}));
+  EXPECT_EQ(ElementosDe(Form3->ListTit), QStringList({QString::fromUtf8("|Alfarería")}));
 }
 
 TEST_F(TitulosMedio, TituloElegidoConSusRegionesYSuParpadeo) {
@@ -192,7 +192,7 @@ TEST_F(TitulosMedio, UnPasoAtrasDesdeCadaVista) {
   // The title keeps its family lists after the step back: Forestal is still there.
   abrirTitulo(0, 1, 1);
   f->BotRetrocederFPClick(f);
-  EXPECT_EQ(elementos(f->ListTit), QStringList({QString::fromUtf8("Jardinería"), "Forestal"}));
+  EXPECT_EQ(ElementosDe(f->ListTit), QStringList({QString::fromUtf8("Jardinería"), "Forestal"}));
 }
 
 TEST_F(TitulosMedio, LasTresPaginasDeUnTitulo) {
@@ -200,13 +200,13 @@ TEST_F(TitulosMedio, LasTresPaginasDeUnTitulo) {
   abrir();
   abrirTitulo(0, 1, 0);  // Jardinería, first block
   Form3->BotRequisitosClick(Form3);
-  EXPECT_EQ(elementos(Form3->listSelFP), QStringList({"  Acceso al Grado Medio", "-Graduado en ESO"}));
+  EXPECT_EQ(ElementosDe(Form3->listSelFP), QStringList({"  Acceso al Grado Medio", "-Graduado en ESO"}));
   EXPECT_EQ(Form3->PanelSelTit->caption(), QString());
   Form3->BotPuestoClick(Form3);
-  EXPECT_EQ(elementos(Form3->listSelFP), QStringList({"Jardinero", "Viverista", "Florista", "", ""}));
+  EXPECT_EQ(ElementosDe(Form3->listSelFP), QStringList({"Jardinero", "Viverista", "Florista", "", ""}));
   EXPECT_EQ(Form3->PanelSelTit->caption(), txt[199]);
   Form3->botAsigClick(Form3);
-  QStringList asig = elementos(Form3->listSelFP);
+  QStringList asig = ElementosDe(Form3->listSelFP);
   ASSERT_EQ(asig.size(), 21);  // an empty line before the first module
   EXPECT_EQ(asig.mid(0, 5),
             QStringList({QString::fromUtf8("-Módulos profesionales"), "", "Botanica", "Riego", "Flores"}));
@@ -232,7 +232,7 @@ TEST_F(TitulosMedio, DobleClicEnLaRejaAbreElTitulo) {
   porLugarEnRegion(2);
   clicFila(Form3->ListSelLugFP, 0);
   clicFila(Form3->ListSelLugFP, 0);
-  ASSERT_EQ(filas(Form3->reja).value(2), "Cocina");
+  ASSERT_EQ(FilasDe(Form3->reja).value(2), "Cocina");
   // A heading row does nothing.
   dobleClicReja(Form3->reja, 0);
   EXPECT_EQ(ModoPorLugar, 1);
@@ -321,7 +321,7 @@ class CuestionarioMedio : public TitulosMedio {
     for (int t : ticks) Form3->ListGM2->setChecked(t, true);
     Form3->ListGM2->setItemIndex(0);
     Form3->BitFleGMdeClick(Form3->BitFleGMde);
-    return elementos(Form3->ListGM);
+    return ElementosDe(Form3->ListGM);
   }
 };
 
@@ -335,7 +335,7 @@ TEST_F(CuestionarioMedio, ResultadosSegunLoMarcado) {
   // Area 1: its two statements, the second again through area 3 only when 3 is chosen.
   marcarAreas({0});
   Form3->BitFleGMdeClick(Form3->BitFleGMde);
-  EXPECT_EQ(elementos(Form3->ListGM2), QStringList({"Me gusta el campo", "Me gusta cocinar lo que cultivo"}));
+  EXPECT_EQ(ElementosDe(Form3->ListGM2), QStringList({"Me gusta el campo", "Me gusta cocinar lo que cultivo"}));
   EXPECT_TRUE(visible(Form3->ListGM2));
 
   const struct {
@@ -360,7 +360,7 @@ TEST_F(CuestionarioMedio, ResultadosSegunLoMarcado) {
   abrir();
   marcarAreas({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   Form3->BitFleGMdeClick(Form3->BitFleGMde);
-  EXPECT_EQ(elementos(Form3->ListGM2),
+  EXPECT_EQ(ElementosDe(Form3->ListGM2),
             QStringList({"Me gusta el campo", "Me gusta cocinar lo que cultivo", "Me gusta la cocina",
                          "Me gusta el deporte", "Nada que ver", "Me gusta cocinar lo que cultivo"}));
   // A click on a row's text ticks it; a second click unticks it.
@@ -371,7 +371,7 @@ TEST_F(CuestionarioMedio, ResultadosSegunLoMarcado) {
   EXPECT_FALSE(Form3->ListGM2->checked(5));
   Form3->ListGM2->setChecked(5, true);
   Form3->BitFleGMdeClick(Form3->BitFleGMde);
-  EXPECT_EQ(elementos(Form3->ListGM), QStringList({QString::fromUtf8("Jardinería"), "Cocina", "Farmacia"}));
+  EXPECT_EQ(ElementosDe(Form3->ListGM), QStringList({QString::fromUtf8("Jardinería"), "Cocina", "Farmacia"}));
 
   // Back to page 2 with its ticks, back to page 1 with the areas chosen again.
   Form3->BitFleGMizClick(Form3);
@@ -394,7 +394,7 @@ TEST_F(CuestionarioMedio, LasPreguntasSobreLosResultadosLosDejan) {
   falsos.textosModales << QStringLiteral("Ana");
   Form3->BotImprimirCuesGMClick(Form3);
   EXPECT_EQ(falsos.modalesMostrados, 2);
-  EXPECT_EQ(elementos(Form3->ListGM), titulos);
+  EXPECT_EQ(ElementosDe(Form3->ListGM), titulos);
   EXPECT_TRUE(visible(Form3->ListGM));
   EXPECT_EQ(Form3->ResultadosVisiblesGM, 1);
 }
@@ -421,7 +421,7 @@ TEST_F(CuestionarioMedio, UnResultadoSeAbreComoUnTitulo) {
   Form3->mapaMouseMove({}, 1, 1);
   Form3->mapaClick(Form3->mapa);
   EXPECT_TRUE(visible(Form3->BotImprimirCuesGM));
-  EXPECT_EQ(filas(Form3->reja).value(0), "- Huesca");
+  EXPECT_EQ(FilasDe(Form3->reja).value(0), "- Huesca");
 
   // Back to the results.
   Form3->BitFleGMizClick(Form3);
