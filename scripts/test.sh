@@ -8,8 +8,12 @@ set -euo pipefail
 sendara_install_missing
 build="$SENDARA_ROOT/build-test"
 # The test programs and the programs they start; the data generators' own programs are
-# built by the program's build (README), not here.
-sendara_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSENDARA_SANITIZE=ON -DSENDARA_BENCH=OFF -- pruebas
+# built by the program's build (README), not here. Sixteen units are compiled as one (a
+# unity build): the headers, Qt's templates and GoogleTest's are compiled once for the
+# sixteen, which halves the build's work. Names at file scope are therefore kept distinct
+# within each library and test program.
+sendara_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSENDARA_SANITIZE=ON -DSENDARA_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -- pruebas
 # A freed block waits in AddressSanitizer's quarantine (so a use after its free is caught)
 # until 32 MB more have been freed after it, not the default 256 MB: a test process frees
 # hundreds of megabytes of pictures and windows, and each block that never comes back
