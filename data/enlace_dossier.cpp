@@ -7,14 +7,14 @@ using platform::TrimPas;
 using platform::TrimRightPas;
 
 QString TituloDossier(int carrera) {
-  if (carrera < 1 || carrera > qMin(NumCarreras, kMaxCarreras)) return QString();
+  if (!EsCarrera(carrera)) return QString();
   const QString nombre = (*NombresCarreras)[carrera];
   if (platform::BytesUtf8(TrimPas(nombre)) >= 50) return nombre;
   return platform::CortarBytes(txt[522] + QStringLiteral(": ") + nombre, kBytesLinea);
 }
 
 int TituloEnUniversidad(int carrera, int universidad) {
-  if (carrera < 1 || carrera > qMin(NumCarreras, kMaxCarreras)) return 0;
+  if (!EsCarrera(carrera)) return 0;
   const int n = qMin<int>((*UniversidadesDeCarrera)[carrera][0], kMaxValoresCarrera);
   for (int j = 1; j <= n; ++j)
     if ((*UniversidadesDeCarrera)[carrera][j] == universidad && TitulosDeCarrera[carrera][j] != 0)

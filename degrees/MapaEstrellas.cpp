@@ -117,9 +117,7 @@ void TForm7::MapaEstrellasClick(QObject*) {
   const int n = static_cast<int>(lineas.size());
   g->setRowCount(n + 3);
   const QString cinco(5, QLatin1Char(' '));
-  const QString nombre = CarreraActual >= 1 && CarreraActual <= qMin(NumCarreras, kMaxCarreras)
-                             ? platform::TrimPas((*NombresCarreras)[CarreraActual])
-                             : QString();
+  const QString nombre = EsCarrera(CarreraActual) ? NombreCarrera(CarreraActual) : QString();
   const QStringList cabecera{cinco + txt[242] + QStringLiteral(" de..."), QStringLiteral("- ") + nombre,
                              cinco + txt[593] + QStringLiteral("...")};
   for (int r = 0; r < 3; ++r) {

@@ -73,7 +73,7 @@ void TForm1::BotImprimirNClick(QObject*) {
 
   LineasImpresion = 0;
   ModoImpresion = 1;
-  if (CarreraActual < 1 || CarreraActual > qMin(NumCarreras, kMaxCarreras)) {
+  if (!EsCarrera(CarreraActual)) {
     ModoImpresion = 0;
     return;
   }

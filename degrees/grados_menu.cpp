@@ -357,7 +357,7 @@ void TForm1::listgradosMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint po
   VistaDobles = 0;
   HayCarreraPendiente = false;
   mostrarBotonesPagina();
-  PanelSelTit->setCaption(TrimPas((*NombresCarreras)[CarreraActual]));
+  PanelSelTit->setCaption(NombreCarrera(CarreraActual));
   BotUniClick(listgrados);
   // A heading row is no degree: it leaves no page to show.
   if (CarreraActual < 1 || CarreraActual > numCarreras()) sinPagina();
@@ -465,7 +465,7 @@ void TForm1::TreeDblClick(QObject*) {
   }
   CarreraActual = carrera;
   mostrarBotonesPagina();
-  PanelSelTit->setCaption(TrimPas((*NombresCarreras)[CarreraActual]));
+  PanelSelTit->setCaption(NombreCarrera(CarreraActual));
   BotUniClick(Tree);
 }
 
