@@ -146,11 +146,7 @@ void IniciarEnlace(const QString& carpetaPrograma) {
   valoresIniciales();
 
   // 8. Fonts.
-#ifdef Q_OS_WIN
-  FuenteBase = QStringLiteral("Arial");
-#else
-  FuenteBase = QStringLiteral("Sans");
-#endif
+  FuenteBase = CaraVentanas;
   FuenteTexto = FuenteRotulos = FuenteDibujo = FuenteBase;
 
   // 9. Region label width and the pending degree.
@@ -246,7 +242,7 @@ void ReiniciarEstadoCompartido() {
   PuntosRegionY.vaciar();
   CodigosFP.vaciar();
   txt.vaciar();
-  FuenteBase = FuenteTexto = FuenteRotulos = FuenteDibujo = QStringLiteral("Sans");
+  FuenteBase = FuenteTexto = FuenteRotulos = FuenteDibujo = CaraVentanas;
   ReiniciarImpresion();
   IconoActual = 0;
   ReiniciarTablasGrados();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/enlace.h"
+#include "platform/fuentes.h"
 #include "platform/picturebox.h"
 
 class QWidget;
@@ -47,6 +48,14 @@ void AjustesDeVentana(platform::FormBase* f);
 // house colours, 4 x 4 corners, a one-pixel text shadow, the caption font at `puntos`
 // points and the hand cursor. The button keeps its size.
 void EstiloBotonDegradado(platform::GradientButton* boton, int puntos = 8);
+
+// The house faces, named once (platform/fuentes.h, where the setup tool reaches them too):
+// a window names a face by them, never by its family.
+using platform::CaraManuscrita;
+using platform::CaraMonoespaciada;
+using platform::CaraSans;
+using platform::CaraSerif;
+using platform::CaraVentanas;
 
 // A font as the windows give it: a family, a size in points and a weight. What it leaves
 // out (an empty family, 0 points, no weight) is not part of it: FuenteDe leaves it to

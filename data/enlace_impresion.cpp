@@ -11,6 +11,7 @@
 #include "data/fichero_texto.h"
 #include "data/programa.h"
 #include "platform/canvas.h"
+#include "platform/fuentes.h"
 #include "platform/printtarget.h"
 #include "platform/services.h"
 
@@ -23,8 +24,6 @@ int NumLineasNegrita = 0;
 namespace {
 
 const QString kTituloDocumento = QStringLiteral("el Sendara");
-const QString kCourier = QStringLiteral("Courier New");
-const QString kArial = QStringLiteral("Arial");
 
 platform::PrintTarget* destinoInstalado = nullptr;
 bool impresoraEnPdf = false;  // the print dialog turned the printer into a PDF file
@@ -51,7 +50,7 @@ platform::PrintTarget* empezarDocumento(bool apaisado, bool monospaced) {
     avisarNoImpreso(t);
     return nullptr;
   }
-  t.canvas().setFontName(monospaced ? kCourier : kArial);
+  t.canvas().setFontName(monospaced ? platform::CaraMonoespaciada : platform::CaraSans);
   return &t;
 }
 

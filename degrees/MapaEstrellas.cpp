@@ -41,7 +41,7 @@ void TForm7::crearComponentes() {
   MapaEstrellas->setAutoSize(true);
   MapaEstrellas->setCursor(Qt::PointingHandCursor);
   PanelMapa = crear<platform::Panel>(c, "PanelMapa", 52, 131, 93, 17);
-  PanelMapa->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 10, true));
+  PanelMapa->setFont(FuentePixeles(CaraSerif, 10, true));
   PanelMapa->hide();
   TimerEstrellas = new platform::Timer(this, "TimerEstrellas", 200);
   TimerEstrellas->setEnabled(false);

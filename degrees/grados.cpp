@@ -140,19 +140,19 @@ void TForm1::crearPanelMapa() {
   mapa = crear<PictureBox>(PanelEstrellas, "mapa", 0, 0, 281, 196);
   mapa->setCursor(Qt::PointingHandCursor);
   PanelMapa = crear<Panel>(Panelinicio, "PanelMapa", 62, 270, 115, 17);
-  PanelMapa->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 12, true));
+  PanelMapa->setFont(FuentePixeles(CaraSerif, 12, true));
   PanelMapa->hide();
   ListComunidad = crear<ListBox>(Panelinicio, "ListComunidad", 58, 54, 340, 297);
   ListComunidad->setCursor(Qt::PointingHandCursor);
   ListComunidad->setOwnerDraw(true);
   ListComunidad->setItemHeight(17);
-  ListComunidad->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 13, true));
+  ListComunidad->setFont(FuentePixeles(CaraSerif, 13, true));
   ListComunidad->hide();
   BotRetroceder = crear<QPushButton>(Panelinicio, "BotRetroceder", 78, 358, 161, 35);
-  BotRetroceder->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 16, true));
+  BotRetroceder->setFont(FuentePixeles(CaraSerif, 16, true));
   BotRetroceder->hide();
   BotImprimir = crear<QPushButton>(Panelinicio, "BotImprimir", 258, 358, 105, 35);
-  BotImprimir->setFont(FuentePixeles(QStringLiteral("Times New Roman"), 16, true));
+  BotImprimir->setFont(FuentePixeles(CaraSerif, 16, true));
   BotImprimir->hide();
 }
 
@@ -230,7 +230,7 @@ void TForm1::crearPanelPaginas() {
   RichSalidas = crear<RichMemo>(PanelSel, "RichSalidas", 17, 10, 457, 399);
   RichSalidas->hide();
   LabelMaster = crear<Label>(PanelSel, "LabelMaster", 10, 8, 540, 20);
-  LabelMaster->setFont(FuentePixeles(QStringLiteral("Verdana"), 15, true));
+  LabelMaster->setFont(FuentePixeles(CaraVentanas, 15, true));
   LabelMaster->hide();
   LabelMaster2 = crear<Label>(PanelSel, "LabelMaster2", 10, 31, 540, 18);
   LabelMaster2->setCursor(Qt::PointingHandCursor);

@@ -183,7 +183,7 @@ void TForm2::FormCreate() {
   estilos();
   PonerLetra(LabelAno, {.puntos = 33});
   PonerLetra(LabelNom, {.puntos = 14});
-  PonerLetra(ListresCues, {QStringLiteral("Courier New"), 0, false});
+  PonerLetra(ListresCues, {CaraMonoespaciada, 0, false});
   setKeyPreview(true);
 
   LabelAno->setCaption(txt[175] + QLatin1Char('\n') + QString::fromLatin1(kCurso));

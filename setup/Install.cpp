@@ -18,6 +18,7 @@
 #include "platform/copiaverificada.h"
 #include "platform/crear.h"
 #include "platform/enlaceweb.h"
+#include "platform/fuentes.h"
 #include "platform/label.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
@@ -42,8 +43,6 @@ Tform1* form1 = nullptr;
 
 namespace {
 
-const QString kVerdana = QStringLiteral("Verdana");
-
 // A shadowed label sized to its caption in its font.
 void ajustarAlTexto(platform::ShadowLabel* l) {
   const QFontMetrics m(l->font());
@@ -54,7 +53,7 @@ void ajustarAlTexto(platform::ShadowLabel* l) {
 platform::ShadowLabel* rotulo(QWidget* padre, const char* nombre, int x, int y, const QString& texto,
                               int pixeles, const QColor& color, int sombra) {
   auto* l = platform::crear<platform::ShadowLabel>(padre, nombre, x, y, 10, 10);
-  Fuente(l, QStringLiteral("Comic Sans MS"), pixeles);
+  Fuente(l, platform::CaraManuscrita, pixeles);
   l->setFontColor(color);
   l->setShadowSize(sombra);
   l->setCaption(texto);
@@ -98,10 +97,10 @@ void Tform1::crearComponentes() {
   QWidget* p = PanelInicio;
   LabelCentro = crear<platform::ShadowLabel>(p, "LabelCentro", 16, 1, 649, 29);
   LabelCentro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Fuente(LabelCentro, QStringLiteral("Comic Sans MS"), 21, true);
+  Fuente(LabelCentro, platform::CaraManuscrita, 21, true);
   LabelCentro->setFontColor(ColorGranateSetup);
   labelEle = crear<platform::ShadowLabel>(p, "labelEle", 368, 62, 305, 24);
-  Fuente(labelEle, QStringLiteral("Comic Sans MS"), 16);
+  Fuente(labelEle, platform::CaraManuscrita, 16);
   labelEle->setFontColor(ColorMarinoSetup);
   labelEle->setShadowColor(Qt::white);
   labelEle->setCaption(QStringLiteral("Opción elegida"));
@@ -124,7 +123,7 @@ void Tform1::crearComponentes() {
   labelLine->setReadOnly(true);
   labelLine->setCursor(Qt::PointingHandCursor);
   labelLine->setToolTip(platform::HtmlDeHint(QStringLiteral("clic-clic")));
-  Fuente(labelLine, QStringLiteral("Verdana"), 15);
+  Fuente(labelLine, platform::CaraVentanas, 15);
   ColorTexto(labelLine, ColorMarinoSetup);
   Botsal = crear<QPushButton>(p, "Botsal", 480, 347, 193, 25);
   Botsal->setText(QStringLiteral("Salir del programa"));
@@ -216,12 +215,12 @@ void Tform1::FormCreate() {
   PanelInicio->setColor(ColorPanelSetup);
   LabelCentro->setFontColor(ColorMarinoSetup);
 
-  // Labels take "Verdana"; buttons and the help pane "Verdana" and the hand cursor.
+  // Labels take the windows' face; buttons and the help pane that face and the hand cursor.
   for (QWidget* w : cliente()->findChildren<QWidget*>()) {
     if (qobject_cast<QLabel*>(w) || qobject_cast<platform::ShadowLabel*>(w)) {
-      Fuente(w, kVerdana, 0, w->font().bold());
+      Fuente(w, platform::CaraVentanas, 0, w->font().bold());
     } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QTextEdit*>(w)) {
-      Fuente(w, kVerdana, 0, w->font().bold());
+      Fuente(w, platform::CaraVentanas, 0, w->font().bold());
       w->setCursor(Qt::PointingHandCursor);
     }
   }

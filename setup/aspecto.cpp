@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/formbase.h"
+#include "platform/fuentes.h"
 #include "platform/services.h"
 
 void PintarFondo(QWidget* w, const QColor& c) {
@@ -31,12 +32,12 @@ void Fuente(QWidget* w, const QString& familia, int pixeles, bool negrita) {
 }
 
 void FuenteAyuda(QWidget* w) {
-  Fuente(w, QStringLiteral("Comic Sans MS"), 13);
+  Fuente(w, platform::CaraManuscrita, 13);
   ColorTexto(w, ColorGranateSetup);
 }
 
 void FuenteBoton(QWidget* w) {
-  Fuente(w, QStringLiteral("Verdana"), 0, w->font().bold());
+  Fuente(w, platform::CaraVentanas, 0, w->font().bold());
   w->setCursor(Qt::PointingHandCursor);
 }
 

@@ -22,9 +22,9 @@ void PintarFondo(QWidget* w, const QColor& c);
 void ColorTexto(QWidget* w, const QColor& c);
 // A font family with a pixel height (0 keeps the size) and weight.
 void Fuente(QWidget* w, const QString& familia, int pixeles = 0, bool negrita = false);
-// The help panes: maroon "Comic Sans MS" 13 px.
+// The help panes: maroon, in the handwritten face (platform::CaraManuscrita) at 13 px.
 void FuenteAyuda(QWidget* w);
-// Buttons: "Verdana" and the hand cursor.
+// Buttons: the windows' face (platform::CaraVentanas) and the hand cursor.
 void FuenteBoton(QWidget* w);
 
 // Shows a dialog modally, centred, with the focus on foco, and returns its modal

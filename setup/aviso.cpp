@@ -7,6 +7,7 @@
 
 #include "platform/copiaverificada.h"
 #include "platform/crear.h"
+#include "platform/fuentes.h"
 #include "platform/services.h"
 #include "setup/Install.h"
 #include "setup/aspecto.h"
@@ -50,7 +51,7 @@ void TFormAviso::conectar() {
 
 void TFormAviso::FormCreate() {
   PintarFondo(cliente(), QColor(255, 184, 141));
-  Fuente(LabelNombre, QStringLiteral("Times New Roman"), 15, true);
+  Fuente(LabelNombre, platform::CaraSerif, 15, true);
   ColorTexto(LabelNombre, Qt::black);
   for (QWidget* w : {static_cast<QWidget*>(ShadowExaminar), static_cast<QWidget*>(ShadowSi),
                      static_cast<QWidget*>(ShadowNo)})

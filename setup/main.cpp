@@ -1,10 +1,10 @@
 // The setup tool: installs the program and its data folder from the folder it runs in.
 
 #include <QApplication>
-#include <QFont>
 #include <QToolTip>
 #include <cstdio>
 
+#include "platform/fuentes.h"
 #include "platform/instanciaunica.h"
 #include "platform/services.h"
 #include "setup/Install.h"
@@ -18,9 +18,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("ConfiguraSendara"));
   QApplication::setStyle(EstiloConfigura());
   CargarIdiomaConfigura();
-  // Without the face itself, fontconfig picks a calligraphic italic; a plain rounded face
-  // keeps the help texts readable.
-  QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+  platform::InstalarCaras();
   QPalette hints = QToolTip::palette();
   hints.setColor(QPalette::ToolTipBase, ColorHintSetup);
   hints.setColor(QPalette::ToolTipText, Qt::black);

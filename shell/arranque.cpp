@@ -209,6 +209,7 @@ int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(nombre);
+  platform::InstalarCaras();
   platform::App::instancia().instalarEstilo();
   // Qt's Spanish until the data unit knows the run's language: the running-copy message
   // below is Spanish.

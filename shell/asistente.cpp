@@ -225,7 +225,7 @@ void TForm5::valoresDeDiseno() {
   Panel2->setCaption(QStringLiteral("ESO"));
   Panel3->setCaption(QStringLiteral("BACHILL."));
   for (Panel* p : {Panel2, Panel3}) {
-    p->setFont(FuenteDe(QStringLiteral("Sans"), 16, true));
+    p->setFont(FuenteDe(CaraVentanas, 16, true));
     p->setFontColor(tcolor(ColorMarino));
     p->setBevel(true);
     p->setCursor(Qt::PointingHandCursor);

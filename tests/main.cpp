@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/fuentes.h"
+
 namespace {
 
 char enCurso[512] = "";
@@ -48,5 +50,7 @@ int main(int argc, char** argv) {
   std::signal(SIGABRT, alParar);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // The programs' faces and what stands in for them, as both programs' starts give them.
+  platform::InstalarCaras();
   return RUN_ALL_TESTS();
 }

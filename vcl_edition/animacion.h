@@ -123,7 +123,7 @@ class TPlayer : public platform::ImageSprite {
 
 // A sign that draws its words with its picture, so whatever passes over the sign passes
 // over its words too. Each word is centred on the sign plus its offset, in black and again
-// one pixel higher in navy, in Arial of AjusteFuente + Puntos.
+// one pixel higher in navy, in the sans face (CaraSans) of AjusteFuente + Puntos.
 class TRotuloSprite : public platform::ImageSprite {
  public:
   struct Texto {

@@ -39,8 +39,7 @@ void escribir(QPainter& p, int x, int y, const QString& t, const QColor& color) 
 }
 
 QFont fuente(int puntos, bool negrita = false) {
-  // The maze draws its words in Arial (its metric twin where Arial is not installed).
-  return FuenteDe(QStringLiteral("Arial"), std::max(1, puntos), negrita);
+  return FuenteDe(CaraSans, std::max(1, puntos), negrita);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // grid of the chosen province, collected in the shared print buffer and printed in one
 // monospaced column.
 
+#include "data/enlace_aspecto.h"
 #include "data/enlace_impresion.h"
 #include "platform/gradientbutton.h"
 #include "platform/listbox.h"
@@ -56,10 +57,7 @@ void TFIniPro::BotImprimirClick(QObject*) {
     Listsel->show();
     reja->hide();
     Listsel->clear();
-    QFont f = Listsel->font();
-    f.setFamily(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    Listsel->setFont(f);
+    PonerLetra(Listsel, {.familia = CaraMonoespaciada});
     for (int i = 1; i <= LineasImpresion; ++i) {
       const QString s = (*BufferImpresion)[i];
       Listsel->addItem(s);

@@ -104,7 +104,7 @@ void TForm3::crearPanelMapa() {
   mapam = crear<PictureBox>(c, "mapam", 79, 143, 281, 220);
   mapam->setCursor(Qt::PointingHandCursor);
   PanelMapa = crear<Panel>(c, "PanelMapa", 73, 249, 114, 16);
-  PanelMapa->setFont(FuenteDe(QStringLiteral("Arial"), 8, true));
+  PanelMapa->setFont(FuenteDe(CaraSans, 8, true));
   ListSelLugFP = crear<ListBox>(c, "ListSelLugFP", 100, 144, 245, 217);
   ListSelLugFP->setOwnerDraw(true);
   ListSelLugFP->setItemHeight(20);
@@ -321,7 +321,7 @@ void TForm3::estilos() {
                              .rejilla = {FuenteTexto, 10, false},
                              .colorRejilla = ColorCrema});
   // The map label keeps its own small bold face.
-  PanelMapa->setFont(FuentePixeles(QStringLiteral("Arial"), 11, true));
+  PanelMapa->setFont(FuentePixeles(CaraSans, 11, true));
 }
 
 void TForm3::FormCreate() {

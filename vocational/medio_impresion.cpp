@@ -3,6 +3,7 @@
 // the pupil to pick regions on the map first), and the places list on show on the
 // by-place path, its two columns joined into one line.
 
+#include "data/enlace_aspecto.h"
 #include "data/enlace_impresion.h"
 #include "platform/gradientbutton.h"
 #include "platform/listbox.h"
@@ -96,9 +97,7 @@ void TForm3::BotImprimirClick(QObject*) {
     reja->hide();
     listSelFP->show();
     listSelFP->clear();
-    QFont f = listSelFP->font();
-    f.setFamily(QStringLiteral("Courier New"));
-    listSelFP->setFont(f);
+    PonerLetra(listSelFP, {.familia = CaraMonoespaciada});
     listSelFP->setCursor(Qt::ArrowCursor);
     int c = 0;
     for (int i = 1; i <= LineaActualImpresion; ++i) {

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "data/enlace_aspecto.h"
 #include "platform/gradientbutton.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -102,9 +103,7 @@ void TForm8::MenuFpTit5Click(QObject*) {
     // The preview in the page list, then the print dialog.
     reja->hide();
     listSelFP->clear();
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSize(qMax(1, AjusteFuente + 10));
-    listSelFP->setFont(f);
+    PonerLetra(listSelFP, {CaraMonoespaciada, qMax(1, AjusteFuente + 10), false});
     listSelFP->setCursor(Qt::ArrowCursor);
     listSelFP->show();
     for (int i = 1; i <= L; ++i) listSelFP->addItem((*BufferImpresion)[i]);
