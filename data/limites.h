@@ -11,8 +11,10 @@
 // Fixed facts
 // ---------------------------------------------------------------------------
 
-// The course the data folder describes, as every window and printout shows it.
+// The course the data folder describes, as every window and printout shows it, and the
+// same in short, as the program's name gives it ("Sendara 21/22").
 inline constexpr char kCurso[] = "2021/22";
+inline constexpr const char* kCursoCorto = kCurso + 2;
 
 // Vocational families: familias lines 1..26, family codes 1..26.
 inline constexpr int kFamilias = 26;

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "data/limites.h"
 #include "platform/app.h"
 #include "platform/copiaverificada.h"
 #include "platform/crear.h"
@@ -203,7 +204,7 @@ void Tform1::FormCreate() {
   LabelCentro->setToolTip(platform::HtmlDeHint(QStringLiteral(
       "No se puede cambiar el nombre del Centro.\rSi hay algún error nos lo comunicáis...\r")));
   const QString hintCurso =
-      platform::HtmlDeHint(QStringLiteral("Los datos y la información\rson los del curso 2021/22"));
+      platform::HtmlDeHint(QStringLiteral("Los datos y la información\rson los del curso ") + QLatin1String(kCurso));
   LabelVexo1->setToolTip(hintCurso);
 
   PanelProgress->setGeometry(30, 457 - 30, 700, PanelProgress->height());
@@ -257,7 +258,7 @@ void Tform1::FormCreate() {
 
   LabelVexo1->setFontColor(ColorMarinoSetup);
   LabelVexo3->setFontColor(ColorMarinoSetup);
-  LabelVexo3->setCaption(QStringLiteral("2021/22"));
+  LabelVexo3->setCaption(QLatin1String(kCurso));
   {
     QFont f = LabelVexo3->font();
     f.setBold(true);

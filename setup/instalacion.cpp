@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "data/limites.h"
 #include "platform/accesodirecto.h"
 #include "platform/copiaverificada.h"
 #include "platform/settingsstore.h"
@@ -148,8 +149,8 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   platform::AccesoDirecto a;
   a.programa = programa;
   a.carpetaTrabajo = QDir::cleanPath(carpeta);
-  a.nombreVisible = QStringLiteral("Sendara 21/22");
-  a.comentario = QStringLiteral("Orientación académica y profesional, curso 2021/22");
+  a.nombreVisible = QStringLiteral("Sendara ") + QLatin1String(kCursoCorto);
+  a.comentario = QStringLiteral("Orientación académica y profesional, curso ") + QLatin1String(kCurso);
   const QByteArray entrada = platform::TextoAccesoDirecto(a).toUtf8();
   // Launchers the desktop trusts are executable.
   const QFile::Permissions permisos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
