@@ -318,11 +318,7 @@ void TForm1::listgradosMouseMove(Qt::KeyboardModifiers, QPoint pos) {
     listgrados->setToolTip(QString());
     return;
   }
-#ifdef Q_OS_WIN
-  const QString fin = QStringLiteral("\r\n");
-#else
   const QString fin = QStringLiteral("\n");
-#endif
   QString pista = cortado ? nombre + fin : QString();
   if (tieneTitulos(carrera)) {
     pista += QStringLiteral("    ") + txt[538] + fin;
