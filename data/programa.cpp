@@ -1,5 +1,7 @@
 #include "data/programa.h"
 
+#include "data/edicion.h"
+
 #include "platform/app.h"
 #include "platform/formbase.h"
 #include "platform/services.h"
@@ -29,6 +31,13 @@ SinPrograma sinPrograma;
 Entorno* instalado = nullptr;
 
 }  // namespace
+
+void Entorno::volverPorCierre(platform::FormBase* modulo) {
+  if (EdicionLaberinto())
+    volverAInicio(modulo);
+  else
+    irAlMenu(modulo);
+}
 
 Entorno& Programa() { return instalado ? *instalado : sinPrograma; }
 

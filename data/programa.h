@@ -40,6 +40,10 @@ class Entorno {
   // The close box of the smaller windows that always end on the main menu, even in
   // wizard mode: the module hidden, then the main menu (the maze while it is in use).
   virtual void irAlMenu(platform::FormBase* modulo) = 0;
+  // The close box of the certificates and basic-level windows: the maze edition goes home
+  // by the common rule (volverAInicio: the wizard, the maze, the main menu); the classic
+  // one always ends on the main menu (irAlMenu), after any other home window.
+  void volverPorCierre(platform::FormBase* modulo);
 
   // The quit sequence of the windows that can end the program: the quit question; on yes
   // the shared tables and pictures are released, the application terminates and the

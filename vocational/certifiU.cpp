@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <cstdlib>
 
-#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/enlace_certificados.h"
 #include "data/enlace_impresion.h"
@@ -365,11 +364,6 @@ bool TCertifica::FormCloseQuery() {
   TimerAyu->setEnabled(false);
   TimerAyuda->setEnabled(false);
   BotRetrocederFPClick(this);
-  // The maze edition goes home by the common rule (the wizard, the maze, the main menu);
-  // the classic close box always ends on the main menu, after any other home window.
-  if (EdicionLaberinto())
-    Programa().volverAInicio(this);
-  else
-    Programa().irAlMenu(this);
+  Programa().volverPorCierre(this);
   return true;
 }

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 
-#include "data/edicion.h"
 #include "data/enlace_aspecto.h"
 #include "data/programa.h"
 #include "platform/app.h"
@@ -346,12 +345,7 @@ bool TFIniPro::FormCloseQuery() {
   BotRetrocederFPClick(this);
   // Whatever the back step left of the place mode does not come back at the next opening.
   if (ModoPorLugar && isVisible()) dejarModoLugar();
-  // The maze edition goes home by the common rule (the wizard, the maze, the main menu);
-  // the classic close box always ends on the main menu, after any other home window.
-  if (EdicionLaberinto())
-    Programa().volverAInicio(this);
-  else
-    Programa().irAlMenu(this);
+  Programa().volverPorCierre(this);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/enlace_certificados.h"
 #include "data/enlace_impresion.h"
@@ -272,6 +273,24 @@ TEST_F(VentanaCertificados, CierreVuelveAlMenuTambienDesdeElAsistente) {
   f->close();
   EXPECT_EQ(entorno.vueltas, QStringList({"inicio asistente", "menu asistente"}));
   EXPECT_FALSE(f->isVisible());
+}
+
+// The close box on a certificate page in wizard mode: one step back, then the main menu in
+// the classic edition, and the common way home (the wizard's) in the maze edition.
+TEST_F(VentanaCertificados, CierreSegunLaEdicion) {
+  abrir();
+  ModoAsistente = 1;
+  for (const auto& [edicion, vuelta] : {std::pair{Edicion::Clasica, "menu asistente"},
+                                        std::pair{Edicion::Laberinto, "inicio asistente"}}) {
+    SCOPED_TRACE(vuelta);
+    EdicionPrograma = edicion;
+    entorno.vueltas.clear();
+    platform::App::instancia().mostrar(Certifica);
+    hastaCertificados(1, 1);
+    Certifica->close();
+    EXPECT_EQ(entorno.vueltas, QStringList{QString::fromLatin1(vuelta)});
+    EXPECT_FALSE(Certifica->isVisible());
+  }
 }
 
 TEST_F(VentanaCertificados, BotonInternetAbreLaPaginaDelServicioDeEmpleo) {
