@@ -34,6 +34,8 @@ QByteArray CarpetaDatos::bytes(const QString& relativa) const {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void PrintTo(const Invariante& i, std::ostream* os) { *os << i.nombre; }
+
 QString RelativaIdioma(int idioma, const char* fichero) {
   return QString::fromLatin1(CarpetasIdioma[idioma]) + QString::fromLatin1(fichero);
 }

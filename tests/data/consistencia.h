@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <vector>
 
 // A data folder read from disk; raw lines are read once and kept.
@@ -40,6 +41,8 @@ struct Invariante {
   const char* nombre;  // letters, digits and '_' only (it names the test case)
   std::function<void(const CarpetaDatos&, QStringList& fallos)> comprobar;
 };
+// A row prints as its name (failure messages, the case's parameter).
+void PrintTo(const Invariante& i, std::ostream* os);
 
 struct FicheroIdioma {
   const char* nombre;  // file name inside each language folder
