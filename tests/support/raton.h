@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/checklistbox.h"
 #include "platform/stringgrid.h"
 #include "platform/treeview.h"
 
@@ -28,14 +29,19 @@ inline void Enviar(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButtons bot
   QCoreApplication::sendEvent(w, &e);
 }
 
-// A point well inside the visible part of a row's rectangle.
+// The middle of the visible part of a row's rectangle (on a check list, its text).
 inline QPoint DentroDe(QWidget* viewport, QRect fila) {
   const QRect visible = fila.intersected(viewport->rect());
   return visible.isEmpty() ? QPoint(-1, -1) : visible.center();
 }
 
+// On show, or, in a window a test never shows, not hidden within it.
+inline bool Visible(const QWidget* w) {
+  return w->window()->isVisible() ? w->isVisible() : w->isVisibleTo(w->window());
+}
+
 inline bool Mostrado(QWidget* control) {
-  if (control->isVisibleTo(control->window())) return true;
+  if (Visible(control)) return true;
   ADD_FAILURE() << control->objectName().toStdString() << " is hidden: no pupil can click it";
   return false;
 }
@@ -53,7 +59,7 @@ inline void ClicEn(QWidget* w, QPoint p) {
 inline void DobleClicEn(QWidget* w, QPoint p) {
   QPointer<QWidget> vivo(w);
   ClicEn(w, p);
-  if (!vivo || !vivo->isVisibleTo(vivo->window())) return;
+  if (!vivo || !raton::Visible(vivo)) return;
   raton::Enviar(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
   raton::Enviar(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton);
   raton::Enviar(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
@@ -133,6 +139,11 @@ inline void ClicNodo(platform::TreeView* t, int absoluto) {
 }
 inline void DobleClicNodo(platform::TreeView* t, int absoluto) {
   if (const auto p = PuntoDeNodo(t, t->nodeAt(absoluto))) DobleClicEn(t->viewport(), *p);
+}
+
+// A click on the tick box of row `fila` of a check list (ClicFila clicks its text).
+inline void ClicCasilla(platform::CheckListBox* l, int fila) {
+  if (const auto p = PuntoDeFila(l, fila)) ClicEn(l->viewport(), QPoint(platform::CheckListBox::kAnchoCasilla / 2, p->y()));
 }
 
 // A click on the empty part of a list, below its last row.
