@@ -32,6 +32,7 @@
 #include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
+#include "support/raton.h"
 #include "support/servicios_falsos.h"
 #include "support/ventanas.h"
 #include "vocational/catU.h"
@@ -197,13 +198,9 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   ASSERT_TRUE(Form8->isVisible());
   ASSERT_FALSE(Form8->PanelFP->isHidden());
   QTest::mouseClick(Form8->MenuFP1, Qt::LeftButton);
-  auto clicFila = [](platform::ListBox* l, int r) {
-    ASSERT_LT(r, l->count());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
-  };
-  clicFila(Form8->ListPreFam, 0);
-  clicFila(Form8->ListPreFam, 1);
-  clicFila(Form8->ListTitFP, 0);
+  ClicFila(Form8->ListPreFam, 0);
+  ClicFila(Form8->ListPreFam, 1);
+  ClicFila(Form8->ListTitFP, 0);
   ASSERT_FALSE(Form8->PanelFpTit->isHidden());
   for (auto* b : {Form8->MenuFpTit2, Form8->MenuFpTit3, Form8->MenuFpTit4}) {
     QTest::mouseClick(b, Qt::LeftButton);
@@ -229,18 +226,13 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   emit Form8->mapa->mouseMoved({}, aragonGS);
   EXPECT_EQ(Form8->PanelMapa->caption(), QString::fromUtf8("Aragón"));
   QTest::mouseClick(Form8->mapa, Qt::LeftButton, {}, aragonGS);
-  clicFila(Form8->ListSelLugFP, 0);
-  clicFila(Form8->ListSelLugFP, 0);
+  ClicFila(Form8->ListSelLugFP, 0);
+  ClicFila(Form8->ListSelLugFP, 0);
   ASSERT_GT(Form8->reja->rowCount(), 2);
   int filaTitulo = 0;
   while (filaTitulo < Form8->reja->rowCount() && TituloDeFila[filaTitulo + 1] == 0) ++filaTitulo;
   ASSERT_LT(filaTitulo, Form8->reja->rowCount());
-  Form8->reja->setTopRow(filaTitulo);
-  const QPoint celdaTitulo = Form8->reja->cellRect(0, filaTitulo).center();
-  QTest::mousePress(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
-  QTest::mouseRelease(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
-  QTest::mouseDClick(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
-  QTest::mouseRelease(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
+  DobleClicFila(Form8->reja, filaTitulo);
   EXPECT_FALSE(Form8->PanelFpTit->isHidden());
   EXPECT_EQ(TituloGSActual, TituloDeFila[filaTitulo + 1]);
   QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
@@ -280,9 +272,9 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
     QTest::mouseClick(form0->LabelFPip, Qt::LeftButton, {}, QPoint(3, 3));
     TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
     ASSERT_TRUE(FIniPro->isVisible());
-    clicFila(FIniPro->ListSelFp, 0);
-    clicFila(FIniPro->ListPreFam, 0);
-    clicFila(FIniPro->ListTitFP, 0);
+    ClicFila(FIniPro->ListSelFp, 0);
+    ClicFila(FIniPro->ListPreFam, 0);
+    ClicFila(FIniPro->ListTitFP, 0);
     ASSERT_TRUE(FIniPro->BotRequisitos->isVisible());
     for (auto* b : {FIniPro->BotRequisitos, FIniPro->BotAsig, FIniPro->BotTra}) {
       QTest::mouseClick(b, Qt::LeftButton);
