@@ -165,18 +165,16 @@ TEST_F(VentanaConsejo, ElGridMuestraLaClasificacion) {
   EXPECT_FALSE(FormCon->LabelAviso->isVisible());
 
   // A double click lists the group's studies; a click in the list goes back.
-  const QRect celda = FormCon->ListResul->cellRect(0, 0);
-  QTest::mouseClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, celda.center());
-  QTest::mouseDClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, celda.center());
+  DobleClicFila(FormCon->ListResul, 0);
   ASSERT_TRUE(FormCon->ListCarreras->isVisible());
   EXPECT_FALSE(FormCon->ListResul->isVisible());
   EXPECT_EQ(FormCon->ListCarreras->itemText(0), (*NombresItinerarios)[IndiceFilas[1]].str());
   EXPECT_EQ(FormCon->ListCarreras->itemIndex(), 0);
-  QTest::mouseClick(FormCon->ListCarreras->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+  ClicFila(FormCon->ListCarreras, 0);
   EXPECT_FALSE(FormCon->ListCarreras->isVisible());
   EXPECT_TRUE(FormCon->ListResul->isVisible());
   // From the group list, the finish button goes back to the grid first.
-  QTest::mouseDClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, celda.center());
+  DobleClicFila(FormCon->ListResul, 0);
   FormCon->acabarCua->click();
   EXPECT_TRUE(FormCon->ListResul->isVisible());
   FormCon->acabarCua->click();

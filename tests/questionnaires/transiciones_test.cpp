@@ -88,7 +88,7 @@ class Transiciones : public PruebaDeVentanas, public ::testing::WithParamInterfa
     if (laberinto())
       FormCon->BotCerrar->click();
     else
-      QTest::mouseClick(FormCon->ListCarreras->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+      ClicFila(FormCon->ListCarreras, 0);
   }
 
   // The diagram at its last step, every arrow at hand.
@@ -133,7 +133,9 @@ TEST_P(Transiciones, RuedaSoloEnLaEdicionDelLaberintoYAcabaEnSuSitio) {
       acabar();
       cerrarGrupo();
       EXPECT_EQ(platform::TransicionEnCurso(panelGrupo()) != nullptr, rueda);
-      cerrarGrupo();  // pressed again while the panel rolls away
+      // Pressed again while the panel rolls away (the classic edition's list, gone at
+      // once, takes no second click).
+      if (laberinto() || visible(FormCon->ListCarreras)) cerrarGrupo();
       acabar();
       EXPECT_FALSE(visible(panelGrupo()));
       EXPECT_TRUE(visible(FormCon->ListResul));

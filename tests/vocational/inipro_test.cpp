@@ -296,7 +296,7 @@ TEST_F(VentanaBasica, GruposYFamiliasSinContenido) {
   EXPECT_EQ(f_->ListTitFP->count(), 0);
   EXPECT_EQ(f_->Labeltitulo->caption(), "Familia Dos - " + txt[292]);
   // A release under the rows opens nothing.
-  QTest::mouseClick(f_->ListTitFP->viewport(), Qt::LeftButton, {}, QPoint(30, 60));
+  ClicBajoLasFilas(f_->ListTitFP);
   EXPECT_EQ(f_->TituloBasicaActual, 0);
 
   // "Buscar por lugar" and "0X": the place mode.
