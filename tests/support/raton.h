@@ -88,8 +88,8 @@ inline std::optional<QPoint> PuntoDeFila(platform::StringGrid* g, int fila, int 
     ADD_FAILURE() << g->objectName().toStdString() << " has no cell (" << col << ", " << fila << ")";
     return std::nullopt;
   }
-  if (g->cellRect(col, fila).isEmpty() && fila >= g->fixedRows())
-    g->setTopRow(qMax(g->fixedRows(), fila - g->visibleRows() + 1));
+  const QRect celda = g->cellRect(col, fila);
+  if (fila >= g->fixedRows() && (celda.isEmpty() || !g->viewport()->rect().contains(celda))) g->setTopRow(fila);
   const QPoint p = raton::DentroDe(g->viewport(), g->cellRect(col, fila));
   if (p.x() < 0) {
     ADD_FAILURE() << g->objectName().toStdString() << " does not show row " << fila;
