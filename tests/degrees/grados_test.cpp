@@ -548,7 +548,7 @@ TEST_F(Grados, ElDobleClicEnElArbolAbreElGradoSoloEnElLaberinto) {
   for (QWidget* b : std::initializer_list<QWidget*>{f.BotUni, f.BotReq, f.BotSal, f.BotDoblesCar, f.BotPonde,
                                                     f.BotCorte, f.BotMaster, f.BotImprimirN})
     EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
-  // A group node empties the page and keeps the degree.
+  // A group node empties the page and keeps the degree (selected in code, as above).
   f.Tree->setSelected(f.Tree->nodeAt(5));
   emit f.Tree->doubleClicked();
   EXPECT_EQ(CarreraActual, 4);
