@@ -22,6 +22,7 @@
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
 #include "support/datos_prueba.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 
 using platform::TrimRightPas;
@@ -47,10 +48,7 @@ class RegionGrados : public PruebaDeVentanas {
     FilaAUniversidad = QVector<int>{0} + QVector<int>(universidades.begin(), universidades.end());
     f->ListComunidad->show();
   }
-  void clic(int fila) {
-    f->ListComunidad->setItemIndex(fila);
-    f->ListComunidadClick(f->ListComunidad);
-  }
+  void clic(int fila) { ClicFila(f->ListComunidad, fila); }
   static QStringList columna(platform::StringGrid* g, int col) {
     QStringList r;
     for (int k = 0; k < g->rowCount(); ++k) r << TrimRightPas(g->cell(col, k));
@@ -96,8 +94,8 @@ TEST_F(RegionGrados, UnaUniversidadListaSusGradosYDoblesOElGradoSuPagina) {
   // No row, or the message row of a region without universities: nothing changes.
   const int filas = f->GridNotas->rowCount();
   lista({txt[292]});
+  ClicBajoLasFilas(f->ListComunidad);  // the list just filled: no row current
   clic(0);
-  clic(-1);
   EXPECT_EQ(UniversidadActual, 1);
   EXPECT_EQ(f->GridNotas->rowCount(), filas);
 

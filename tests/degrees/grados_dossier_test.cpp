@@ -25,6 +25,7 @@
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
 #include "support/datos_prueba.h"
+#include "support/raton.h"
 #include "support/ventana_grados.h"
 #include "support/ventanas.h"
 
@@ -300,13 +301,11 @@ TEST_F(Dossier, ListadoDeArtesPlasticasConLasEscuelasDeCadaRegion) {
 }
 
 TEST_F(Dossier, EnlacesDeLasListasDeArtes) {
+  f->PanelSel->show();
   f->ListSel->show();
   for (const char* t : {"http://rcsmm.es", "  https://esad.es  ", "file:///etc/passwd", "Escuela"})
     f->ListSel->addItem(QString::fromUtf8(t));
-  auto dobleClic = [&](int fila) {
-    f->ListSel->setItemIndex(fila);
-    f->ListSelDblClick(f->ListSel);
-  };
+  auto dobleClic = [&](int fila) { DobleClicFila(f->ListSel, fila); };
   dobleClic(0);
   EXPECT_TRUE(falsos.urls.isEmpty());  // outside the arts views
   VistaArtes = 1;
@@ -331,6 +330,12 @@ TEST_F(Dossier, LosGradosDeUnaUniversidadEnColumnas) {
   RegionActual = 13;
   f->mapaClick(f->mapa);
   ASSERT_EQ(f->ListComunidad->count(), 1);
+  // No row chosen yet: nothing.
+  ASSERT_EQ(f->ListComunidad->itemIndex(), -1);
+  f->BotImprimirClick(f->BotImprimir);
+  EXPECT_EQ(destino.documentos(), 0);
+
+  ClicFila(f->ListComunidad, 0);
   // The grid as the region list's click leaves it.
   f->GridNotas->setRowCount(3);
   const QString nombre = QStringLiteral("<") + QString::fromUtf8("Ingeniería Informática con un nombre muy largo de más");
@@ -340,12 +345,6 @@ TEST_F(Dossier, LosGradosDeUnaUniversidadEnColumnas) {
     f->GridNotas->setCell(0, r, col0[r]);
     f->GridNotas->setCell(1, r, col1[r]);
   }
-  // No row chosen: nothing.
-  f->ListComunidad->setItemIndex(-1);
-  f->BotImprimirClick(f->BotImprimir);
-  EXPECT_EQ(destino.documentos(), 0);
-
-  f->ListComunidad->setItemIndex(0);
   f->BotImprimirClick(f->BotImprimir);
   ASSERT_EQ(destino.documentos(), 1);
   EXPECT_EQ(lineaImpresa(0), txt[289] + QStringLiteral(": Universidad Complutense de Madrid"));
@@ -363,7 +362,7 @@ TEST_F(Dossier, LosGradosDeUnaUniversidadEnColumnas) {
   f->BotRetrocederClick(f->BotRetroceder);
   RegionActual = 2;
   f->mapaClick(f->mapa);
-  f->ListComunidad->setItemIndex(0);
+  ClicFila(f->ListComunidad, 0);
   f->BotImprimirClick(f->BotImprimir);
   EXPECT_EQ(destino.documentos(), 1);
 }

@@ -15,6 +15,7 @@
 #include "platform/panel.h"
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -208,8 +209,7 @@ TEST_F(PaginasGrados, NotasDeCorteYPonderaciones) {
   EXPECT_EQ(Form6->LabelMasde->caption(), txt[691]);
   EXPECT_EQ(filas(Form6->L, 0), (QStringList{"Historia", "Derecho", "Ingeniería Informática", "Medicina"}));
   EXPECT_EQ(Form6->L->cell(1, 0), QStringLiteral(" 2  ( 2)"));
-  Form6->L->setSelection({0, 3, 1, 3});
-  Form6->LClick(Form6->L);
+  ClicFila(Form6->L, 3);
   EXPECT_EQ(Form6->LabelCorte3->caption(), QStringLiteral("Medicina"));
   EXPECT_EQ(filas(Form6->listCalc, 1), (QStringList{"12,5", "13,0"}));
 
@@ -232,12 +232,11 @@ TEST_F(PaginasGrados, NotasDeCorteYPonderaciones) {
   EXPECT_TRUE(Form6->PanelCorte->isHidden());
   ASSERT_EQ(Form6->ListUnis->count(), 2);
   EXPECT_EQ(Form6->ListUnis->itemText(0), QStringLiteral("UNED #1.pdf"));
-  Form6->ListUnis->setItemIndex(0);
-  Form6->ListUnisDblClick(Form6->ListUnis);
+  DobleClicFila(Form6->ListUnis, 0);
   EXPECT_EQ(falsos.documentos, QStringList{datos.ruta(QStringLiteral("pdf/UNED #1.pdf"))});
   EXPECT_TRUE(falsos.urls.isEmpty());
   falsos.resultadoAbrir = false;
-  Form6->ListUnisDblClick(Form6->ListUnis);
+  DobleClicFila(Form6->ListUnis, 0);
   EXPECT_EQ(falsos.urls, QStringList{QStringLiteral("https://host.example/materiales/Ponderacion/UNED%20%231.pdf")});
   ASSERT_EQ(falsos.mensajes.size(), 1);
   EXPECT_TRUE(falsos.mensajes[0].startsWith(txt[710]));

@@ -23,6 +23,7 @@
 #include "shell/aviso.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 
 using R = TRegistroGrado;
@@ -306,8 +307,7 @@ TEST_F(Grados, LaRejillaMuestraLasFilasYUnaCabeceraNoEligeCarrera) {
   // No degree chosen yet: no empty page panel under an empty title bar.
   EXPECT_TRUE(f.PanelSel->isHidden());
   EXPECT_TRUE(f.PanelSelTit->isHidden());
-  f.Listramas->setItemIndex(0);
-  f.ListramasClick(nullptr);
+  ClicFila(f.Listramas, 0);
   EXPECT_EQ(EnListaRamas, 0);
   EXPECT_FALSE(f.listgrados->isHidden());
   EXPECT_TRUE(f.Listramas->isHidden());
@@ -316,27 +316,27 @@ TEST_F(Grados, LaRejillaMuestraLasFilasYUnaCabeceraNoEligeCarrera) {
   EXPECT_EQ(f.listgrados->cell(1, 1), QStringLiteral("+"));
   f.resize(1024, 768);
   f.listgrados->resize(400, 500);
+  f.show();
 
   // A degree row chooses the degree; a heading row chooses none.
-  f.listgradosMouseUp(Qt::LeftButton, Qt::NoModifier, f.listgrados->cellRect(0, 2).center());
+  ClicFila(f.listgrados, 2);
   EXPECT_EQ(CarreraActual, 2);
   EXPECT_EQ(f.PanelSelTit->caption(), QStringLiteral("Filología"));
   EXPECT_FALSE(f.BotReq->isHidden());
   EXPECT_FALSE(f.PanelSel->isHidden());
   EXPECT_FALSE(f.PanelSelTit->isHidden());
-  f.listgradosMouseUp(Qt::LeftButton, Qt::NoModifier, f.listgrados->cellRect(0, 0).center());
+  ClicFila(f.listgrados, 0);
   EXPECT_EQ(CarreraActual, 0);
   EXPECT_EQ(f.PanelSelTit->caption(), QStringLiteral("Rótulo 48"));
   EXPECT_TRUE(f.PanelSel->isHidden());
   EXPECT_TRUE(f.PanelSelTit->isHidden());
   // Back to the branches from a degree, its page stays beside them.
-  f.listgradosMouseUp(Qt::LeftButton, Qt::NoModifier, f.listgrados->cellRect(0, 2).center());
+  ClicFila(f.listgrados, 2);
   f.BotMenuGradosClick(nullptr);
   EXPECT_FALSE(f.PanelSel->isHidden());
   EXPECT_EQ(f.PanelSelTit->caption(), QStringLiteral("Filología"));
   EXPECT_FALSE(f.PanelSelTit->isHidden());
-  f.Listramas->setItemIndex(0);
-  f.ListramasClick(nullptr);
+  ClicFila(f.Listramas, 0);
 
   // The hint lists the degree's specific titles.
   f.listgradosMouseMove(Qt::NoModifier, f.listgrados->cellRect(0, 1).center());
@@ -369,11 +369,11 @@ TEST_F(Grados, LasVistasDeLaPaginaEnSuSitioSinTaparLosBotones) {
     }
   };
   f.BotMenuGradosClick(nullptr);
-  f.Listramas->setItemIndex(0);
-  f.ListramasClick(nullptr);
+  ClicFila(f.Listramas, 0);
   f.resize(1024, 768);
   f.listgrados->resize(400, 500);
-  f.listgradosMouseUp(Qt::LeftButton, Qt::NoModifier, f.listgrados->cellRect(0, 2).center());
+  f.show();
+  ClicFila(f.listgrados, 2);
   sinTapar(f.GridNotas, "universidades");
   EXPECT_EQ(f.GridNotas->geometry(), QRect(9, 8, 467, 407));
   f.BotReqClick(nullptr);
@@ -393,8 +393,7 @@ TEST_F(Grados, UnNombreQueNoCabeEnLaRejillaSeDaEnteroEnLaPista) {
   TForm1 f;
   f.listgrados->setColWidth(0, 375);
   f.BotMenuGradosClick(nullptr);
-  f.Listramas->setItemIndex(0);
-  f.ListramasClick(nullptr);
+  ClicFila(f.Listramas, 0);
   f.resize(1024, 768);
   f.listgrados->resize(400, 500);
   struct Caso {
@@ -422,8 +421,7 @@ TEST_F(Grados, LaRejillaPintaCabecerasYMarcas) {
   f.listgrados->setColWidth(0, 375);
   f.listgrados->setColWidth(1, 12);
   f.BotMenuGradosClick(nullptr);
-  f.Listramas->setItemIndex(0);
-  f.ListramasClick(nullptr);
+  ClicFila(f.Listramas, 0);
   f.show();
   const QImage img = f.listgrados->rendered();
   const QRect cab = f.listgrados->cellRect(0, 0);
@@ -496,23 +494,23 @@ TEST_F(Grados, ArbolAlfabeticoOrdenadoSoloFueraDelCastellano) {
 TEST_F(Grados, ElegirEnElArbolUsaElIndiceAbsoluto) {
   LlenarGrados();
   TForm1 f;
+  f.BotMenuGradosClick(nullptr);  // the finder, where the trees are
   f.ComboAgru->addItems({"0", "1", "2", "3", "4"});
   f.ComboAgru->setCurrentIndex(1);
   f.ComboAgruChange(nullptr);
   EXPECT_EQ(ArbolDeGrupos, 1);
   EXPECT_FALSE(f.Tree->isHidden());
   ASSERT_EQ(f.Tree->nodeCount(), 10);
+  // "Derecho", under Jurídicas, is node 7: the groups before it, collapsed, still count.
   f.Tree->collapseAll();
-  // "Derecho", under the collapsed group of Jurídicas, is node 7.
-  f.Tree->setSelected(f.Tree->nodeAt(6));
-  f.TreeClick(nullptr);
+  f.Tree->expandItem(f.Tree->nodeAt(5));
+  ClicNodo(f.Tree, 6);
   EXPECT_EQ(CarreraActual, 4);
   EXPECT_EQ(platform::TreeView::selectedIndex(f.Tree->nodeAt(6)), 2);
   EXPECT_EQ(f.PanelSelTit->caption(), QStringLiteral("Derecho"));
   // A group node empties the page and keeps the degree.
   f.RichSalidas->setPlainText("texto");
-  f.Tree->setSelected(f.Tree->nodeAt(5));
-  f.TreeClick(nullptr);
+  ClicNodo(f.Tree, 5);
   EXPECT_EQ(CarreraActual, 4);
   EXPECT_TRUE(f.RichSalidas->toPlainText().isEmpty());
   EXPECT_TRUE(f.PanelSelTit->caption().isEmpty());
@@ -523,8 +521,7 @@ TEST_F(Grados, ElegirEnElArbolUsaElIndiceAbsoluto) {
   f.ComboAgru->setCurrentIndex(3);
   f.ComboAgruChange(nullptr);
   EXPECT_EQ(ArbolDeGrupos, 0);
-  f.Tree->setSelected(f.Tree->nodeAt(0));
-  f.TreeClick(nullptr);
+  ClicNodo(f.Tree, 0);
   EXPECT_EQ(platform::TreeView::selectedIndex(f.Tree->nodeAt(0)), 0);
 }
 
@@ -535,6 +532,8 @@ TEST_F(Grados, ElDobleClicEnElArbolAbreElGradoSoloEnElLaberinto) {
   f.ComboAgru->setCurrentIndex(1);
   f.ComboAgruChange(nullptr);
   f.Tree->collapseAll();
+  // The double click's own handler, apart from the click a mouse sends before it (which
+  // opens the node in both editions): the node selected and the signal sent in code.
   f.Tree->setSelected(f.Tree->nodeAt(6));  // Derecho
   emit f.Tree->doubleClicked();
   EXPECT_EQ(CarreraActual, 0);
@@ -549,7 +548,7 @@ TEST_F(Grados, ElDobleClicEnElArbolAbreElGradoSoloEnElLaberinto) {
   for (QWidget* b : std::initializer_list<QWidget*>{f.BotUni, f.BotReq, f.BotSal, f.BotDoblesCar, f.BotPonde,
                                                     f.BotCorte, f.BotMaster, f.BotImprimirN})
     EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
-  // A group node empties the page and keeps the degree.
+  // A group node empties the page and keeps the degree (selected in code, as above).
   f.Tree->setSelected(f.Tree->nodeAt(5));
   emit f.Tree->doubleClicked();
   EXPECT_EQ(CarreraActual, 4);
@@ -626,10 +625,10 @@ TEST_F(Grados, AtrasDelBuscadorVaDeLaListaALasRamasYDeAhiAlMenu) {
   IniciarEnlace(datos.programa());
   ASSERT_TRUE(CrearVentanas());
   TForm1& f = *Form1;
+  platform::App::instancia().mostrar(Form1);
   f.botinformacionClick(nullptr);
   f.BotMenuGradosClick(nullptr);
-  f.Listramas->setItemIndex(5);
-  f.ListramasClick(nullptr);
+  ClicFila(f.Listramas, 5);
   ASSERT_EQ(EnListaRamas, 0);
   f.ButtonRetroN->click();
   EXPECT_EQ(EnListaRamas, 1);

@@ -30,6 +30,7 @@
 #include "shell/asistente.h"
 #include "shell/modulos.h"
 #include "shell/principal.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -44,13 +45,6 @@ class VentanaConsejo : public PruebaDeVentanas {
     platform::App::instancia().mostrar(FormCon);
   }
 
-  // A click on an item's text (x beyond the box) or on its box.
-  static void clicTexto(platform::CheckListBox* l, int i) {
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(100, l->visualItemRect(l->item(i)).center().y()));
-  }
-  static void clicCasilla(platform::CheckListBox* l, int i) {
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(8, l->visualItemRect(l->item(i)).center().y()));
-  }
   static QList<int> marcados(platform::CheckListBox* l) {
     QList<int> r;
     for (int i = 0; i < l->count(); ++i)
@@ -60,11 +54,11 @@ class VentanaConsejo : public PruebaDeVentanas {
   // Both tests answered and the mean on screen.
   void aLaMedia() {
     FormCon->Menucua->click();
-    clicTexto(FormCon->ListCua, 0);
+    ClicFila(FormCon->ListCua, 0);
     FormCon->VerResul->click();
     FormCon->acabarCua->click();
     FormCon->MenuGus->click();
-    clicTexto(FormCon->Listint, 0);
+    ClicFila(FormCon->Listint, 0);
     FormCon->VerResul->click();
     FormCon->acabarCua->click();
     FormCon->MenuMedia->click();
@@ -117,21 +111,20 @@ TEST_F(VentanaConsejo, MarcarPorTextoCasillaYTeclado) {
   ASSERT_EQ(l->count(), NumCualidades);
   EXPECT_FALSE(FormCon->MenuGus->isVisible());
   EXPECT_TRUE(FormCon->VerResul->isVisible());
-  clicTexto(l, 1);
+  ClicFila(l, 1);
   EXPECT_EQ(marcados(l), QList<int>{2});
-  clicCasilla(l, 3);  // the box toggles once, the click that follows adds nothing
+  ClicCasilla(l, 3);  // the box toggles once, the click that follows adds nothing
   EXPECT_EQ(marcados(l), (QList<int>{2, 4}));
-  clicTexto(l, 1);
+  ClicFila(l, 1);
   EXPECT_EQ(marcados(l), QList<int>{4});
   // A key that moves the selection raises a click that ticks nothing.
-  l->setCurrentRow(4);
   QTest::keyClick(l, Qt::Key_Down);
   EXPECT_EQ(marcados(l), QList<int>{4});
   // A key without a click of its own: the next click on a text only clears the flag.
   QTest::keyClick(l, Qt::Key_Shift);
-  clicTexto(l, 6);
+  ClicFila(l, 6);
   EXPECT_EQ(marcados(l), QList<int>{4});
-  clicTexto(l, 6);
+  ClicFila(l, 6);
   EXPECT_EQ(marcados(l), (QList<int>{4, 7}));
 
   // Results and back to the list with its ticks; the menu and the list again keep them.
@@ -154,7 +147,7 @@ TEST_F(VentanaConsejo, ElGridMuestraLaClasificacion) {
   // Fixture: group 1 lists qualities 1 and 2, group 2 quality 3; quality 3 stands for 2
   // and 1: group 1 scores 10 x (0.01 + 1 + 3) / (2 + 2), group 2 10 x 4.01 / 4.
   FormCon->Menucua->click();
-  clicTexto(FormCon->ListCua, 2);
+  ClicFila(FormCon->ListCua, 2);
   FormCon->VerResul->click();
   EXPECT_NEAR(NotasCualidad[1], 10.025, 1e-9);
   EXPECT_NEAR(NotasCualidad[2], 10.025, 1e-9);
@@ -172,18 +165,16 @@ TEST_F(VentanaConsejo, ElGridMuestraLaClasificacion) {
   EXPECT_FALSE(FormCon->LabelAviso->isVisible());
 
   // A double click lists the group's studies; a click in the list goes back.
-  const QRect celda = FormCon->ListResul->cellRect(0, 0);
-  QTest::mouseClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, celda.center());
-  QTest::mouseDClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, celda.center());
+  DobleClicFila(FormCon->ListResul, 0);
   ASSERT_TRUE(FormCon->ListCarreras->isVisible());
   EXPECT_FALSE(FormCon->ListResul->isVisible());
   EXPECT_EQ(FormCon->ListCarreras->itemText(0), (*NombresItinerarios)[IndiceFilas[1]].str());
   EXPECT_EQ(FormCon->ListCarreras->itemIndex(), 0);
-  QTest::mouseClick(FormCon->ListCarreras->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+  ClicFila(FormCon->ListCarreras, 0);
   EXPECT_FALSE(FormCon->ListCarreras->isVisible());
   EXPECT_TRUE(FormCon->ListResul->isVisible());
   // From the group list, the finish button goes back to the grid first.
-  QTest::mouseDClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, celda.center());
+  DobleClicFila(FormCon->ListResul, 0);
   FormCon->acabarCua->click();
   EXPECT_TRUE(FormCon->ListResul->isVisible());
   FormCon->acabarCua->click();
@@ -224,7 +215,7 @@ TEST_F(VentanaConsejo, LaMediaPideLosDosCuestionarios) {
 
 TEST_F(VentanaConsejo, EmpezarDeNuevoBorraMarcasYNotas) {
   FormCon->Menucua->click();
-  clicTexto(FormCon->ListCua, 2);
+  ClicFila(FormCon->ListCua, 2);
   FormCon->VerResul->click();
   FormCon->acabarCua->click();
   ASSERT_GT(NotasCualidad[1], 0);
@@ -257,7 +248,7 @@ TEST_F(VentanaConsejo, EmpezarDeNuevoBorraMarcasYNotas) {
 // empty screen.
 TEST_F(VentanaConsejo, EmpezarDeNuevoSePreguntaSobreLaPagina) {
   FormCon->Menucua->click();
-  clicTexto(FormCon->ListCua, 2);
+  ClicFila(FormCon->ListCua, 2);
   FormCon->MenuRetroCon->click();
   ASSERT_TRUE(form0->isVisible());
   QImage pagina, pantalla;

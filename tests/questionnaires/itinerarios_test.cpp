@@ -28,6 +28,7 @@
 #include "support/datos_prueba.h"
 #include "support/disco_lleno.h"
 #include "support/entorno_falso.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -52,20 +53,13 @@ class Itinerarios : public PruebaDeVentanas {
   }
 
   // A click on a question row of the grid.
-  static void clicFila(int fila) {
-    Form2->Gcuestio->setTopRow(qMax(1, fila - 2));
-    const QRect r = Form2->Gcuestio->cellRect(0, fila);
-    QTest::mouseClick(Form2->Gcuestio->viewport(), Qt::LeftButton, {}, r.center());
-  }
+  static void clicPregunta(int fila) { ClicFila(Form2->Gcuestio, fila); }
   static void intro() { QTest::keyClick(Form2->Gcuestio, Qt::Key_Return); }
 
   // Every question answered with `respuesta` clicks (from answer 1).
   static void contestarTodas(int clics) {
     for (int i = 1; i <= PreguntasEnCurso; ++i)
-      for (int k = 0; k < clics; ++k) {
-        Form2->Gcuestio->setSelection({0, i, 2, i});
-        Form2->GcuestioClick(Form2->Gcuestio);
-      }
+      for (int k = 0; k < clics; ++k) clicPregunta(i);
   }
 
   static QStringList filas(const platform::ListBox* l) {
@@ -156,12 +150,12 @@ TEST_F(Itinerarios, ClicRecorreLaEscalaEIntroNoCambiaLasEstrellas) {
   ASSERT_EQ(PreguntasItinerario[2].Opciones, 3);
   const char* estrellas[] = {"*", "**", "***", ""};
   for (int k = 0; k < 4; ++k) {
-    clicFila(2);
+    clicPregunta(2);
     EXPECT_EQ(PreguntasItinerario[2].Respuesta, (k + 1) % 4 + 1);
     EXPECT_EQ(Form2->Gcuestio->cell(1, 2), QStringLiteral("t%1").arg(136 + (k + 1) % 4)) << k;
     EXPECT_EQ(Form2->Gcuestio->cell(2, 2), QString::fromLatin1(estrellas[k])) << k;
   }
-  clicFila(2);  // answer 2, one star
+  clicPregunta(2);  // answer 2, one star
   intro();      // answer 3: the label moves on, the stars stay
   EXPECT_EQ(PreguntasItinerario[2].Respuesta, 3);
   EXPECT_EQ(Form2->Gcuestio->cell(1, 2), QStringLiteral("t138"));
@@ -311,10 +305,7 @@ class ResultadosCompletos : public Itinerarios {
 };
 
 TEST_F(ResultadosCompletos, GruposDelClicYAvisoEncimaDeLosGrupos) {
-  auto clic = [](int fila) {
-    Form2->ListresCues->setItemIndex(fila - 1);
-    Form2->ListresCuesClick(Form2->ListresCues);
-  };
+  auto clic = [](int fila) { ClicFila(Form2->ListresCues, fila - 1); };
   for (int fila : {16, 23, 1}) {
     clic(fila);
     EXPECT_FALSE(Form2->PanelCar->isVisibleTo(Form2)) << fila;
@@ -375,11 +366,9 @@ TEST_F(ResultadosCompletos, UnaRutaLargaMueveLosGruposConSusIconosYClics) {
   EXPECT_FALSE(Form2->LabelAviso->isVisibleTo(Form2));
   Form2->ListresCuesMouseMove({}, QPoint(50, 17 * 20 + 5));
   EXPECT_TRUE(Form2->LabelAviso->isVisibleTo(Form2));
-  Form2->ListresCues->setItemIndex(16);
-  Form2->ListresCuesClick(Form2->ListresCues);
+  ClicFila(Form2->ListresCues, 16);
   EXPECT_FALSE(Form2->PanelCar->isVisibleTo(Form2));
-  Form2->ListresCues->setItemIndex(17);
-  Form2->ListresCuesClick(Form2->ListresCues);
+  ClicFila(Form2->ListresCues, 17);
   EXPECT_TRUE(Form2->PanelCar->isVisibleTo(Form2));
   EXPECT_EQ(Form2->ListCar->itemText(0), QStringLiteral("   ") + (*NombresItinerarios)[OrdenGrupos[1]].str());
 }

@@ -25,6 +25,7 @@
 #include "shell/arranque.h"
 #include "shell/modulos.h"
 #include "shell/principal.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -55,10 +56,6 @@ class Profe : public PruebaDeVentanas {
     for (int i = 0; i < l->count(); ++i)
       if (l->item(i)->isSelected()) f << i;
     return f;
-  }
-  // A click on a row of a list, as the pupil makes it.
-  static void clicFila(platform::ListBox* l, int fila) {
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(fila)).center());
   }
   // Yes to the long sentences of `si` (0-based), no to the others, past the introduction.
   static void contestar(const QList<int>& si) {
@@ -142,7 +139,7 @@ TEST_F(Profe, SinFrasesOConMasDeTresNoSeAvanza) {
   profe->BotFraSig->click();
   EXPECT_EQ(profe->LabelFrase->caption(), txt[634] + ' ' + txt[635] + ' ' + txt[636]);
   EXPECT_EQ(profe->RondaActual, 0);
-  clicFila(profe->ListCues, 3);
+  ClicFila(profe->ListCues, 3);
   profe->BotFraSig->click();
   EXPECT_EQ(profe->RondaActual, 1);
   EXPECT_FALSE(profe->ListSel->isHidden());
@@ -155,14 +152,14 @@ TEST_F(Profe, DeLaFraseLargaAlResultadoYSuImpresion) {
   EXPECT_EQ(profe->NumRondas, 1);
   EXPECT_EQ(profe->LabelTit0->caption(), txt[629]);
   EXPECT_EQ(filas(profe->ListSel), QStringList({QuitarBlancosFinales(FrasesCortas[1]), QuitarBlancosFinales(FrasesCortas[2])}));
-  clicFila(profe->ListSel, 0);
-  clicFila(profe->ListSel, 1);
+  ClicFila(profe->ListSel, 0);
+  ClicFila(profe->ListSel, 1);
   profe->BotFraSig->click();  // the final review
   EXPECT_TRUE(profe->ModoRepaso);
   EXPECT_EQ(profe->LabelTit0->caption(), txt[630]);
   EXPECT_EQ(profe->ListSel->count(), 2);
-  clicFila(profe->ListSel, 0);
-  clicFila(profe->ListSel, 1);  // one pick only: the last
+  ClicFila(profe->ListSel, 0);
+  ClicFila(profe->ListSel, 1);  // one pick only: the last
   EXPECT_EQ(elegidas(profe->ListSel), QList<int>({1}));
   profe->BotFraSig->click();  // scores
 
@@ -241,18 +238,18 @@ TEST_F(Profe, RondasDosElegidasComoMuchoYFlechaAtras) {
   EXPECT_EQ(filas(profe->ListSel), QStringList({"Corta 1", "Corta 4", "Corta 7", "Corta 10"}));
 
   // A third pick keeps only the row clicked, wherever it stands.
-  for (int f : {1, 2, 3}) clicFila(profe->ListSel, f);
+  for (int f : {1, 2, 3}) ClicFila(profe->ListSel, f);
   EXPECT_EQ(elegidas(profe->ListSel), QList<int>({3}));
-  for (int f : {2, 0}) clicFila(profe->ListSel, f);
+  for (int f : {2, 0}) ClicFila(profe->ListSel, f);
   EXPECT_EQ(elegidas(profe->ListSel), QList<int>({0}));
-  for (int f : {0, 3, 2}) clicFila(profe->ListSel, f);  // a click on a picked row drops it
+  for (int f : {0, 3, 2}) ClicFila(profe->ListSel, f);  // a click on a picked row drops it
   EXPECT_EQ(elegidas(profe->ListSel), QList<int>({2, 3}));
 
   profe->BotFraSig->click();  // round 2
   EXPECT_EQ(profe->RondaActual, 2);
-  clicFila(profe->ListSel, 0);
+  ClicFila(profe->ListSel, 0);
   profe->BotFraSig->click();  // round 3
-  clicFila(profe->ListSel, 1);
+  ClicFila(profe->ListSel, 1);
   profe->BotFraRetClick(nullptr);  // back to round 2: the pick of round 3 is lost
   EXPECT_EQ(profe->RondaActual, 2);
   EXPECT_EQ(elegidas(profe->ListSel), QList<int>({0}));
@@ -263,7 +260,7 @@ TEST_F(Profe, RondasDosElegidasComoMuchoYFlechaAtras) {
   EXPECT_EQ(filas(profe->ListSel), QStringList({"Corta 7", "Corta 10", "Corta 2"}));
 
   // Back from the results to the review, and from the rounds to the long sentences.
-  clicFila(profe->ListSel, 2);
+  ClicFila(profe->ListSel, 2);
   profe->BotFraSig->click();
   EXPECT_FALSE(profe->PanelResul->isHidden());
   profe->BotFraRet->click();
@@ -278,14 +275,16 @@ TEST_F(Profe, RondasDosElegidasComoMuchoYFlechaAtras) {
 TEST_F(Profe, SinFraseElegidaNoQuedaElResultadoAnterior) {
   contestar({0});
   profe->BotFraSig->click();
-  clicFila(profe->ListSel, 0);
+  ClicFila(profe->ListSel, 0);
   profe->BotFraSig->click();
-  clicFila(profe->ListSel, 0);
+  ClicFila(profe->ListSel, 0);
   profe->BotFraSig->click();
   ASSERT_GT(profe->ListResulProf->count(), 0);
   // Back to the review, the pick undone: the professions list empties.
   profe->BotFraRet->click();
-  clicFila(profe->ListSel, 0);
+  // No sentence picked, which the review's clicks never leave (the row clicked stays
+  // picked): set in code.
+  ClicFila(profe->ListSel, 0);
   profe->ListSel->clearSelection();
   profe->BotFraSig->click();
   EXPECT_EQ(profe->ListResulProf->count(), 0);

@@ -24,6 +24,7 @@
 #include "questionnaires/formlomce.h"
 #include "questionnaires/itinerarios.h"
 #include "support/nombre_caso.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -77,11 +78,7 @@ class Transiciones : public PruebaDeVentanas, public ::testing::WithParamInterfa
     FormCon->VerResul->click();
     ASSERT_TRUE(FormCon->ListResul->isVisible());
   }
-  void abrirGrupo() {
-    const QRect celda = FormCon->ListResul->cellRect(0, 0);
-    QTest::mouseClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, celda.center());
-    QTest::mouseDClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, celda.center());
-  }
+  void abrirGrupo() { DobleClicFila(FormCon->ListResul, 0); }
   // The panel that a group's list appears in.
   static QWidget* panelGrupo() {
     if (FormCon->PanelResul) return FormCon->PanelResul;
@@ -91,7 +88,7 @@ class Transiciones : public PruebaDeVentanas, public ::testing::WithParamInterfa
     if (laberinto())
       FormCon->BotCerrar->click();
     else
-      QTest::mouseClick(FormCon->ListCarreras->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+      ClicFila(FormCon->ListCarreras, 0);
   }
 
   // The diagram at its last step, every arrow at hand.
@@ -114,7 +111,9 @@ TEST_P(Transiciones, RuedaSoloEnLaEdicionDelLaberintoYAcabaEnSuSitio) {
       resultadosConsejo();
       abrirGrupo();
       EXPECT_EQ(platform::TransicionEnCurso(panelGrupo()) != nullptr, rueda);
-      FormCon->ListResulClick(FormCon->ListResul);  // a second double click on the way
+      // A second double click on the way, where the grid is still on show (the classic
+      // edition puts the list in its place).
+      if (visible(FormCon->ListResul)) DobleClicFila(FormCon->ListResul, 0);
       acabar();
       EXPECT_TRUE(visible(panelGrupo()));
       EXPECT_TRUE(visible(FormCon->ListCarreras));
@@ -134,7 +133,9 @@ TEST_P(Transiciones, RuedaSoloEnLaEdicionDelLaberintoYAcabaEnSuSitio) {
       acabar();
       cerrarGrupo();
       EXPECT_EQ(platform::TransicionEnCurso(panelGrupo()) != nullptr, rueda);
-      cerrarGrupo();  // pressed again while the panel rolls away
+      // Pressed again while the panel rolls away (the classic edition's list, gone at
+      // once, takes no second click).
+      if (laberinto() || visible(FormCon->ListCarreras)) cerrarGrupo();
       acabar();
       EXPECT_FALSE(visible(panelGrupo()));
       EXPECT_TRUE(visible(FormCon->ListResul));

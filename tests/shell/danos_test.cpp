@@ -42,6 +42,7 @@
 #include "support/copia_carpeta.h"
 #include "support/laberinto.h"
 #include "support/nombre_caso.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -459,21 +460,6 @@ TEST(DanosNumeros, HayFicherosDeNumerosDeCadaClase) {
 // The windows' main road over a damaged file
 // ---------------------------------------------------------------------------
 
-// A click and a double click at a point of a control's viewport, as the mouse sends them.
-void ClicYDobleClic(QWidget* v, QPoint p) {
-  auto enviar = [&](QEvent::Type tipo, Qt::MouseButtons botones) {
-    QMouseEvent e(tipo, p, v->mapToGlobal(p), Qt::LeftButton, botones, Qt::NoModifier);
-    QCoreApplication::sendEvent(v, &e);
-  };
-  if (!v->isVisible()) return;
-  enviar(QEvent::MouseButtonPress, Qt::LeftButton);
-  enviar(QEvent::MouseButtonRelease, Qt::NoButton);
-  if (!v->isVisible()) return;
-  enviar(QEvent::MouseButtonPress, Qt::LeftButton);
-  enviar(QEvent::MouseButtonDblClick, Qt::LeftButton);
-  enviar(QEvent::MouseButtonRelease, Qt::NoButton);
-}
-
 // The rows a walk clicks: the first three and the last.
 QList<int> FilasARecorrer(int desde, int n) {
   QList<int> filas;
@@ -497,7 +483,7 @@ void ClicarFilas(platform::FormBase* f, QSet<QWidget*>& recorridos) {
     for (int r : FilasARecorrer(0, l->count())) {
       if (!l || !l->isVisible() || r >= l->count()) break;
       l->scrollToItem(l->item(r));
-      ClicYDobleClic(l->viewport(), l->visualItemRect(l->item(r)).center());
+      DobleClicEn(l->viewport(), l->visualItemRect(l->item(r)).center());
       reloj.avanzar(1500);
     }
   }
@@ -507,12 +493,12 @@ void ClicarFilas(platform::FormBase* f, QSet<QWidget*>& recorridos) {
       if (!t || !t->isVisible() || r >= t->topLevelItemCount()) break;
       QTreeWidgetItem* it = t->topLevelItem(r);
       t->scrollToItem(it);
-      ClicYDobleClic(t->viewport(), t->visualItemRect(it).center());
+      DobleClicEn(t->viewport(), t->visualItemRect(it).center());
       reloj.avanzar(1500);
       if (!t || !t->isVisible() || r >= t->topLevelItemCount() || t->topLevelItem(r) != it) break;
       if (it->childCount() > 0 && it->isExpanded()) {
         t->scrollToItem(it->child(0));
-        ClicYDobleClic(t->viewport(), t->visualItemRect(it->child(0)).center());
+        DobleClicEn(t->viewport(), t->visualItemRect(it->child(0)).center());
         reloj.avanzar(1500);
       }
     }
@@ -524,7 +510,7 @@ void ClicarFilas(platform::FormBase* f, QSet<QWidget*>& recorridos) {
       g->setTopRow(qMax(g->fixedRows(), r - g->visibleRows() + 1));
       const QRect celda = g->cellRect(g->fixedCols() < g->colCount() ? g->fixedCols() : 0, r);
       if (celda.isEmpty()) continue;
-      ClicYDobleClic(g->viewport(), celda.center());
+      DobleClicEn(g->viewport(), celda.center());
       reloj.avanzar(1500);
     }
   }

@@ -31,6 +31,7 @@
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
 #include "support/legible.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
@@ -339,14 +340,14 @@ TEST_F(Cursos, DosTablasPorLaLineaDeCorte) {
   EXPECT_EQ(img.pixelColor(rc.left() + 15, rc.top() + 3 + 15), icono.pixelColor(15, 15));
 
   // Links: column 1 opens its address (twice for two clicks); column 0 and the header do not.
-  QTest::mouseClick(reja->viewport(), Qt::LeftButton, {}, centro(reja, 1, 1));
-  QTest::mouseClick(reja->viewport(), Qt::LeftButton, {}, centro(reja, 1, 1));
-  QTest::mouseClick(reja->viewport(), Qt::LeftButton, {}, centro(reja, 0, 1));
-  QTest::mouseClick(reja->viewport(), Qt::LeftButton, {}, centro(reja, 1, 0));
+  ClicFila(reja, 1, 1);
+  ClicFila(reja, 1, 1);
+  ClicFila(reja, 1, 0);
+  ClicFila(reja, 0, 1);
   EXPECT_EQ(falsos.urls, QStringList({"http://www.uno.es", "http://www.uno.es"}));
   // A local file from the data is never handed to the desktop.
-  QTest::mouseClick(form0->reja2->viewport(), Qt::LeftButton, {}, centro(form0->reja2, 1, 2));
-  QTest::mouseClick(form0->reja2->viewport(), Qt::LeftButton, {}, centro(form0->reja2, 1, 1));
+  ClicFila(form0->reja2, 2, 1);
+  ClicFila(form0->reja2, 1, 1);
   EXPECT_EQ(falsos.urls.size(), 3);
   EXPECT_EQ(falsos.urls.last(), QStringLiteral("https://tres.es/a"));
 

@@ -22,6 +22,7 @@
 #include "shell/arranque.h"
 #include "shell/principal.h"
 #include "support/nombre_caso.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 #include "vcl_edition/animacion.h"
 #include "vocational/catU.h"
@@ -85,10 +86,6 @@ class RecorridoIconos : public PruebaDeVentanas, public ::testing::WithParamInte
   static void puerta(platform::Label* etiqueta) {
     QTest::mouseClick(etiqueta, Qt::LeftButton, {}, QPoint(3, 3));
     TimerClock::instancia().avanzar(5 * 200 + 11 * 100);  // door frames and zoom
-  }
-  static void fila(platform::ListBox* l, int i) {
-    ASSERT_LT(i, l->count());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
   }
 };
 
@@ -167,9 +164,9 @@ TEST_P(RecorridoIconos, CadaVentanaDibujaLosIconosDeFamiliaYLaFiguraGuia) {
     QTest::mouseClick(Form8->MenuFP1, Qt::LeftButton);
     EXPECT_GE(CuadrosDibujados(Form8->ListPreFam->rendered(), familias), 5);
     // The families chart of the statistics window, from the higher level's button.
-    fila(Form8->ListPreFam, 0);
-    fila(Form8->ListPreFam, 1);
-    fila(Form8->ListTitFP, 0);
+    ClicFila(Form8->ListPreFam, 0);
+    ClicFila(Form8->ListPreFam, 1);
+    ClicFila(Form8->ListTitFP, 0);
     QTest::mouseClick(Form8->MenuFPTitEst, Qt::LeftButton);
     ASSERT_TRUE(Form8->ButtonEstad2->isVisible());
     QTest::mouseClick(Form8->ButtonEstad2, Qt::LeftButton);

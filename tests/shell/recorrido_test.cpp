@@ -32,6 +32,7 @@
 #include "shell/arranque.h"
 #include "shell/asistente.h"
 #include "shell/principal.h"
+#include "support/raton.h"
 #include "support/servicios_falsos.h"
 #include "support/ventanas.h"
 #include "vocational/catU.h"
@@ -68,10 +69,9 @@ void AbrirPrimerGrado() {
   AbrirGrados();
   if (::testing::Test::HasFatalFailure()) return;
   QTest::mouseClick(Form1->BotMenuGrados, Qt::LeftButton);
-  QTest::mouseClick(Form1->Listramas->viewport(), Qt::LeftButton, {},
-                    Form1->Listramas->visualItemRect(Form1->Listramas->item(0)).center());
+  ClicFila(Form1->Listramas, 0);
   ASSERT_FALSE(Form1->listgrados->isHidden());
-  QTest::mouseClick(Form1->listgrados->viewport(), Qt::LeftButton, {}, Form1->listgrados->cellRect(0, 1).center());
+  ClicFila(Form1->listgrados, 1);
   ASSERT_GE(CarreraActual, 1);
 }
 
@@ -131,12 +131,12 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   QTest::mouseClick(form0->LabelCat, Qt::LeftButton, {}, QPoint(3, 3));
   TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
   ASSERT_TRUE(FormCat->isVisible());
-  QTest::mouseClick(FormCat->ListFam->viewport(), Qt::LeftButton, {}, QPoint(40, 30 * 7 + 10));  // Electricidad
+  ClicFila(FormCat->ListFam, 7);  // Electricidad
   for (platform::ListBox* nivel : {FormCat->ListCat1, FormCat->ListCat2, FormCat->ListCat3, FormCat->ListCat4,
                                    FormCat->ListCat5}) {
     SCOPED_TRACE(nivel->objectName().toStdString());
     ASSERT_GT(nivel->count(), 0);
-    QTest::mouseClick(nivel->viewport(), Qt::LeftButton, {}, nivel->visualItemRect(nivel->item(0)).center());
+    ClicFila(nivel, 0);
     EXPECT_TRUE(FormCat->PanListSel->isVisible());
     EXPECT_GT(FormCat->ListSel->count(), 2);
     FormCat->botcerrar->click();
@@ -158,10 +158,7 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   profe->BotFraSig->click();
   ASSERT_GE(profe->NumRondas, 1);
   // A pick is a click on the list's first row, through the mouse.
-  const auto elegirPrimera = [] {
-    QListWidget* l = profe->ListSel;
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
-  };
+  const auto elegirPrimera = [] { ClicFila(profe->ListSel, 0); };
   while (!profe->ModoRepaso) {
     ASSERT_GT(profe->ListSel->count(), 0);
     elegirPrimera();
@@ -182,7 +179,7 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   // window's own button.
   QTest::mouseClick(form0->LabelDejar, Qt::LeftButton, {}, QPoint(3, 3));
   ASSERT_TRUE(Certifica->isVisible());
-  QTest::mouseClick(Certifica->ListSelFp->viewport(), Qt::LeftButton, {}, QPoint(40, 5));
+  ClicFila(Certifica->ListSelFp, 0);
   EXPECT_GT(Certifica->ListTitFP->count(), 0);
   Certifica->BotRetrocederFP->click();
   EXPECT_TRUE(Certifica->isVisible());
@@ -197,13 +194,9 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   ASSERT_TRUE(Form8->isVisible());
   ASSERT_FALSE(Form8->PanelFP->isHidden());
   QTest::mouseClick(Form8->MenuFP1, Qt::LeftButton);
-  auto clicFila = [](platform::ListBox* l, int r) {
-    ASSERT_LT(r, l->count());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
-  };
-  clicFila(Form8->ListPreFam, 0);
-  clicFila(Form8->ListPreFam, 1);
-  clicFila(Form8->ListTitFP, 0);
+  ClicFila(Form8->ListPreFam, 0);
+  ClicFila(Form8->ListPreFam, 1);
+  ClicFila(Form8->ListTitFP, 0);
   ASSERT_FALSE(Form8->PanelFpTit->isHidden());
   for (auto* b : {Form8->MenuFpTit2, Form8->MenuFpTit3, Form8->MenuFpTit4}) {
     QTest::mouseClick(b, Qt::LeftButton);
@@ -229,18 +222,13 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   emit Form8->mapa->mouseMoved({}, aragonGS);
   EXPECT_EQ(Form8->PanelMapa->caption(), QString::fromUtf8("Aragón"));
   QTest::mouseClick(Form8->mapa, Qt::LeftButton, {}, aragonGS);
-  clicFila(Form8->ListSelLugFP, 0);
-  clicFila(Form8->ListSelLugFP, 0);
+  ClicFila(Form8->ListSelLugFP, 0);
+  ClicFila(Form8->ListSelLugFP, 0);
   ASSERT_GT(Form8->reja->rowCount(), 2);
   int filaTitulo = 0;
   while (filaTitulo < Form8->reja->rowCount() && TituloDeFila[filaTitulo + 1] == 0) ++filaTitulo;
   ASSERT_LT(filaTitulo, Form8->reja->rowCount());
-  Form8->reja->setTopRow(filaTitulo);
-  const QPoint celdaTitulo = Form8->reja->cellRect(0, filaTitulo).center();
-  QTest::mousePress(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
-  QTest::mouseRelease(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
-  QTest::mouseDClick(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
-  QTest::mouseRelease(Form8->reja->viewport(), Qt::LeftButton, {}, celdaTitulo);
+  DobleClicFila(Form8->reja, filaTitulo);
   EXPECT_FALSE(Form8->PanelFpTit->isHidden());
   EXPECT_EQ(TituloGSActual, TituloDeFila[filaTitulo + 1]);
   QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
@@ -261,10 +249,9 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   EXPECT_EQ(Form3->PanelMapa->caption(), QString::fromUtf8("Aragón"));
   QTest::mouseClick(Form3->mapa, Qt::LeftButton, {}, aragon);
   ASSERT_EQ(Form3->ListSelLugFP->count(), 4);  // Zaragoza is listed twice: city and province
-  auto fila = [](platform::ListBox* l, int i) { return l->visualItemRect(l->item(i)).center(); };
-  QTest::mouseClick(Form3->ListSelLugFP->viewport(), Qt::LeftButton, {}, fila(Form3->ListSelLugFP, 0));
+  ClicFila(Form3->ListSelLugFP, 0);
   ASSERT_GT(Form3->ListSelLugFP->count(), 1);
-  QTest::mouseClick(Form3->ListSelLugFP->viewport(), Qt::LeftButton, {}, fila(Form3->ListSelLugFP, 1));
+  ClicFila(Form3->ListSelLugFP, 1);
   EXPECT_GT(Form3->reja->rowCount(), 3);
   for (int paso = 0; paso < 3; ++paso) QTest::mouseClick(Form3->BotRetrocederFP, Qt::LeftButton);
   EXPECT_TRUE(Form3->botSalir->isVisible());
@@ -280,9 +267,9 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
     QTest::mouseClick(form0->LabelFPip, Qt::LeftButton, {}, QPoint(3, 3));
     TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
     ASSERT_TRUE(FIniPro->isVisible());
-    clicFila(FIniPro->ListSelFp, 0);
-    clicFila(FIniPro->ListPreFam, 0);
-    clicFila(FIniPro->ListTitFP, 0);
+    ClicFila(FIniPro->ListSelFp, 0);
+    ClicFila(FIniPro->ListPreFam, 0);
+    ClicFila(FIniPro->ListTitFP, 0);
     ASSERT_TRUE(FIniPro->BotRequisitos->isVisible());
     for (auto* b : {FIniPro->BotRequisitos, FIniPro->BotAsig, FIniPro->BotTra}) {
       QTest::mouseClick(b, Qt::LeftButton);
@@ -305,9 +292,9 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
     QTest::mouseMove(FIniPro->mapa, aragon);
     QTest::mouseClick(FIniPro->mapa, Qt::LeftButton, {}, aragon);
     ASSERT_GT(FIniPro->ListSelLugFP->count(), 1);
-    QTest::mouseClick(FIniPro->ListSelLugFP->viewport(), Qt::LeftButton, {}, fila(FIniPro->ListSelLugFP, 0));
+    ClicFila(FIniPro->ListSelLugFP, 0);
     ASSERT_GT(FIniPro->ListSelLugFP->count(), 0);
-    QTest::mouseClick(FIniPro->ListSelLugFP->viewport(), Qt::LeftButton, {}, fila(FIniPro->ListSelLugFP, 0));
+    ClicFila(FIniPro->ListSelLugFP, 0);
     EXPECT_GT(FIniPro->reja->rowCount(), 2);
     EXPECT_TRUE(FIniPro->BotImprimir->isVisible());
     for (int paso = 0; paso < 2; ++paso) QTest::mouseClick(FIniPro->BotRetrocederFP, Qt::LeftButton);
@@ -322,10 +309,10 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   TimerClock::instancia().avanzar(5 * 200 + 11 * 100);
   ASSERT_TRUE(Form3->isVisible());
   QTest::mouseClick(Form3->botTit2, Qt::LeftButton);
-  QTest::mouseClick(Form3->ListPreFam->viewport(), Qt::LeftButton, {}, fila(Form3->ListPreFam, 0));
-  QTest::mouseClick(Form3->ListPreFam->viewport(), Qt::LeftButton, {}, fila(Form3->ListPreFam, 1));
+  ClicFila(Form3->ListPreFam, 0);
+  ClicFila(Form3->ListPreFam, 1);
   ASSERT_GT(Form3->ListTit->count(), 0);
-  QTest::mouseClick(Form3->ListTit->viewport(), Qt::LeftButton, {}, fila(Form3->ListTit, 0));
+  ClicFila(Form3->ListTit, 0);
   ASSERT_TRUE(Form3->mapa->isVisible());
   for (auto* b : {Form3->botRequisitos, Form3->BotPuesto, Form3->botAsig}) {
     QTest::mouseClick(b, Qt::LeftButton);
@@ -347,8 +334,7 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   ASSERT_TRUE(Form2->PanelMenu2->isVisible());
   Form2->BotCuestio3->click();
   ASSERT_TRUE(Form2->Gcuestio->isVisible());
-  const QRect celda = Form2->Gcuestio->cellRect(0, 1);
-  QTest::mouseClick(Form2->Gcuestio->viewport(), Qt::LeftButton, {}, celda.center());
+  ClicFila(Form2->Gcuestio, 1);
   EXPECT_FALSE(Form2->Gcuestio->cell(1, 1).isEmpty());
   Form2->BotResCues->click();
   EXPECT_EQ(Form2->ListresCues->count(), 13);
@@ -416,7 +402,7 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
     test->click();
     platform::CheckListBox* lista = test == FormCon->Menucua ? FormCon->ListCua : FormCon->Listint;
     ASSERT_GT(lista->count(), 10);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(120, lista->visualItemRect(lista->item(2)).center().y()));
+    ClicFila(lista, 2);
     FormCon->VerResul->click();
     EXPECT_TRUE(FormCon->ListResul->isVisible());
     EXPECT_FALSE(FormCon->ListResul->cell(1, 0).trimmed().isEmpty());
@@ -424,7 +410,7 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   }
   FormCon->MenuMedia->click();
   ASSERT_TRUE(FormCon->ListResul->isVisible());
-  QTest::mouseDClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, FormCon->ListResul->cellRect(0, 0).center());
+  DobleClicFila(FormCon->ListResul, 0);
   EXPECT_GT(FormCon->ListCarreras->count(), 5);
   FormCon->acabarCua->click();
   FormCon->acabarCua->click();
@@ -439,14 +425,14 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   Form2->BotCuestio2->click();
   ASSERT_TRUE(Form3->isVisible());
   ASSERT_TRUE(Form3->ListGM->isVisible());
-  QTest::mouseClick(Form3->ListGM->viewport(), Qt::LeftButton, {}, fila(Form3->ListGM, 0));
+  ClicFila(Form3->ListGM, 0);
   QTest::mouseClick(Form3->BitFleGMde, Qt::LeftButton);
   ASSERT_TRUE(Form3->ListGM2->isVisible());
-  QTest::mouseClick(Form3->ListGM2->viewport(), Qt::LeftButton, {}, fila(Form3->ListGM2, 0));
+  ClicFila(Form3->ListGM2, 0);
   EXPECT_TRUE(Form3->ListGM2->checked(0));
   QTest::mouseClick(Form3->BitFleGMde, Qt::LeftButton);
   ASSERT_GT(Form3->ListGM->count(), 0);
-  QTest::mouseClick(Form3->ListGM->viewport(), Qt::LeftButton, {}, fila(Form3->ListGM, 0));
+  ClicFila(Form3->ListGM, 0);
   TimerClock::instancia().avanzar(3000);
   EXPECT_TRUE(Form3->ListPeque->isVisible());
   EXPECT_TRUE(Form3->mapa->isVisible());
@@ -471,7 +457,7 @@ TEST_F(Recorrido, CadaPuertaYVueltaACasaYSalir) {
   ASSERT_TRUE(Form6->isVisible());
   QTest::mouseClick(Form6->Buttoncorte6, Qt::LeftButton);
   ASSERT_GT(Form6->L->rowCount(), 10);
-  QTest::mouseClick(Form6->L->viewport(), Qt::LeftButton, {}, Form6->L->cellRect(0, 0).center());
+  ClicFila(Form6->L, 0);
   EXPECT_GT(Form6->listCalc->rowCount(), 0);
   QTest::mouseClick(Form6->BotCerrar3, Qt::LeftButton);
   EXPECT_FALSE(Form6->isVisible());
@@ -620,7 +606,7 @@ TEST_F(Recorrido, LaberintoHastaLaPuertaDeGradosYVuelta) {
   ASSERT_TRUE(FormCon->isVisible());
   FormCon->Menucua->click();
   FormCon->VerResul->click();
-  QTest::mouseDClick(FormCon->ListResul->viewport(), Qt::LeftButton, {}, FormCon->ListResul->cellRect(0, 0).center());
+  DobleClicFila(FormCon->ListResul, 0);
   ASSERT_TRUE(FormCon->PanelResul->isVisible());
   EXPECT_GT(FormCon->ListCarreras->count(), 5);
   frames(35);
@@ -728,7 +714,7 @@ TEST_F(Recorrido, GradosDoblesDeportesMasterYBusqueda) {
   AbrirGrados();
   if (HasFatalFailure()) return;
   auto fila = [](platform::ListBox* l, int k) {
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(k)).center());
+    ClicFila(l, k);
     TimerClock::instancia().avanzar(1000);
   };
 
@@ -760,7 +746,7 @@ TEST_F(Recorrido, GradosDoblesDeportesMasterYBusqueda) {
   Form1->EditBusTit->setText(QStringLiteral("ingenier"));
   QTest::keyClick(Form1->EditBusTit, Qt::Key_Return);
   ASSERT_GT(Form1->listgrados->rowCount(), 10);
-  QTest::mouseClick(Form1->listgrados->viewport(), Qt::LeftButton, {}, Form1->listgrados->cellRect(0, 1).center());
+  ClicFila(Form1->listgrados, 1);
   EXPECT_GE(CarreraActual, 1);
   QTest::mouseClick(Form1->ButtonRetroN, Qt::LeftButton);
   QTest::mouseClick(Form1->ButtonRetroN, Qt::LeftButton);

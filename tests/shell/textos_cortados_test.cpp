@@ -20,6 +20,7 @@
 #include "shell/principal.h"
 #include "support/copia_carpeta.h"
 #include "support/nombre_caso.h"
+#include "support/raton.h"
 #include "support/texto_cabe.h"
 #include "support/ventanas.h"
 
@@ -87,8 +88,7 @@ TEST_P(TextosCortadosMenuYGrados, FilasDelBuscadorDeGrados) {
   }
   for (int rama = 0; rama < 6; ++rama) {
     f->BotMenuGradosClick(nullptr);
-    f->Listramas->setItemIndex(rama);
-    f->ListramasClick(nullptr);
+    ClicFila(f->Listramas, rama);
     // Every row on show at once, each drawn as the grid draws it.
     const int filas = f->listgrados->rowCount();
     f->listgrados->resize(f->listgrados->width(), filas * f->listgrados->cellRect(0, 0).height() + 40);

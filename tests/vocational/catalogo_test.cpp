@@ -38,6 +38,7 @@
 #include "shell/asistente.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 #include "vocational/catU.h"
 
@@ -91,18 +92,9 @@ class Catalogo : public PruebaDeVentanas {
     platform::App::instancia().mostrar(FormCat);
   }
   // The family of row f (1-based) of the family list.
-  static void familia(int f) { QTest::mouseClick(FormCat->ListFam->viewport(), Qt::LeftButton, {}, QPoint(40, 30 * (f - 1) + 10)); }
-  static void fila(platform::ListBox* l, int r) {
-    const QRect rect = l->visualItemRect(l->item(r - 1));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-  // A click at the place of row r of a list, given to whatever the window shows there.
-  static void clicSobreFila(platform::ListBox* l, int r) {
-    const QPoint p = l->viewport()->mapTo(FormCat, l->visualItemRect(l->item(r - 1)).center());
-    QWidget* w = FormCat->childAt(p);
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(FormCat, p));
-  }
+  static void familia(int f) { ClicFila(FormCat->ListFam, f - 1); }
+  // A click on row r (1-based) of a list.
+  static void fila(platform::ListBox* l, int r) { ClicFila(l, r - 1); }
   static void mover(platform::ListBox* l, QPoint p) {
     QMouseEvent e(QEvent::MouseMove, p, l->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(l->viewport(), &e);
@@ -398,14 +390,14 @@ TEST_F(Catalogo, ElPanelNoTapaOtrasListasNiBotones) {
   for (platform::ListBox* abierta : listas) {
     SCOPED_TRACE(abierta->objectName().toStdString());
     f->botcerrar->click();
-    clicSobreFila(abierta, 1);
+    ClicSobreFila(abierta, 0);
     ASSERT_TRUE(f->PanListSel->isVisible());
     const QRect panel = f->PanListSel->geometry();
     EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(panel));
     EXPECT_FALSE(panel.intersects(familiaALaVista()));
     for (const QWidget* w : enUso) EXPECT_FALSE(panel.intersects(w->geometry())) << w->objectName().toStdString();
     for (int k = 0; k < 5; ++k) {
-      clicSobreFila(listas[k], 1);
+      ClicSobreFila(listas[k], 0);
       ASSERT_TRUE(f->PanListSel->isVisible());
       EXPECT_EQ(f->ListSel->itemText(0), primeras[k]) << listas[k]->objectName().toStdString();
     }
@@ -429,7 +421,7 @@ TEST_F(Catalogo, NivelesVaciosYFilasDeTextoSimple) {
     const QPoint centro = l->visualItemRect(l->item(0)).center();
     mover(l, centro);
     EXPECT_EQ(l->viewport()->cursor().shape(), Qt::ArrowCursor);
-    clicSobreFila(l, 1);
+    ClicSobreFila(l, 0);
     EXPECT_TRUE(l->selectedItems().isEmpty());
     EXPECT_TRUE(f->PanListSel->isHidden());
   }
@@ -636,8 +628,7 @@ TEST_F(Catalogo, CadaFamiliaEnviadaMuestraSusEstudios) {
   for (int n = 1; n <= kFamilias; ++n) {
     SCOPED_TRACE(f->ListFam->itemText(n - 1).toStdString());
     EXPECT_FALSE(f->ListFam->itemText(n - 1).trimmed().isEmpty());
-    f->ListFam->setItemIndex(n - 1);
-    f->ListFamClick(f->ListFam);
+    familia(n);
     ASSERT_EQ(f->NumFamiliaCat, n);
     const std::tuple<platform::ListBox*, const QVector<int>*, bool> niveles[] = {
         {f->ListCat1, &f->IndiceCat1, true},

@@ -26,6 +26,7 @@
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
 #include "support/entorno_falso.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 #include "vocational/certifiU.h"
 
@@ -33,18 +34,11 @@ using platform::TimerClock;
 
 namespace {
 
-class VentanaCertificados : public ::testing::Test {
+class VentanaCertificados : public PruebaDeVentanas {
  protected:
-  void SetUp() override {
-    ReiniciarEstadoCompartido();
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(true);
-  }
   void TearDown() override {
     FijarDestinoImpresion(nullptr);
-    LimpiarVentanas();
-    TimerClock::instancia().usarManual(false);
-    ReiniciarEstadoCompartido();
+    PruebaDeVentanas::TearDown();
   }
   void crear() {
     IniciarEnlace(datos.programa());
@@ -60,7 +54,6 @@ class VentanaCertificados : public ::testing::Test {
     QMouseEvent e(QEvent::MouseMove, p, l->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(l->viewport(), &e);
   }
-  static void pulsar(platform::ListBox* l, int y) { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(20, y)); }
   static QStringList filas(const platform::ListBox* l) {
     QStringList r;
     for (int i = 0; i < l->count(); ++i) r << l->itemText(i);
@@ -74,13 +67,10 @@ class VentanaCertificados : public ::testing::Test {
   }
   // Group g, then the certificates of the family in row f under the pointer.
   void hastaCertificados(int g, int f) {
-    pulsar(Certifica->ListSelFp, 30 * (g - 1) + 5);
+    ClicFila(Certifica->ListSelFp, g - 1);
     mover(Certifica->ListTitFP, 20 * (f - 1) + 5);
   }
 
-  platform::ServiciosFalsos falsos;
-  platform::ConServicios con{falsos};
-  DatosPrueba datos;
   EntornoFalso entorno;  // the program around the window: its way home, the menu's strips
 };
 
@@ -140,7 +130,7 @@ TEST_F(VentanaCertificados, TresNivelesYDetalles) {
   EXPECT_EQ(seleccionadas(f->ListSelFp), QList<int>({3}));
   EXPECT_EQ(f->FilaSobreGrupoCert, 3);
 
-  pulsar(f->ListSelFp, 5);
+  ClicFila(f->ListSelFp, 0);
   EXPECT_EQ(f->SeleccionCert, 1);
   EXPECT_TRUE(f->ListSelFp->isHidden());
   EXPECT_TRUE(f->PanelSelTit0->isHidden());
@@ -159,14 +149,14 @@ TEST_F(VentanaCertificados, TresNivelesYDetalles) {
   EXPECT_EQ(seleccionadas(f->ListTitFP), QList<int>({1}));
 
   // A family click fixes it: the pointer over another family changes nothing.
-  pulsar(f->ListTitFP, 5);
+  ClicFila(f->ListTitFP, 0);
   EXPECT_EQ(GrupoElegido, 1);
   EXPECT_FALSE(f->BotImprimir->isHidden());
   EXPECT_FALSE(f->BotInternet->isHidden());
   mover(f->ListTitFP, 25);
   EXPECT_EQ(f->ListFPExpli->count(), 2);
 
-  pulsar(f->ListFPExpli, 5);
+  ClicFila(f->ListFPExpli, 0);
   EXPECT_EQ(GrupoElegido, 0);
   EXPECT_FALSE(f->PanelResul->isHidden());
   EXPECT_EQ(f->LabelTitulo->caption(), QStringLiteral(" Certificado A (ABC0101)"));
@@ -174,7 +164,7 @@ TEST_F(VentanaCertificados, TresNivelesYDetalles) {
             QStringLiteral("Graduado en ESO\nCertificado de nivel 1\nCertificado nivel 1 misma fa\n"));
   EXPECT_EQ(f->LabelHoras->caption(), QStringLiteral("120"));
   EXPECT_TRUE(f->LabelDes->caption().startsWith(QStringLiteral("Guía de grupos en bicicleta")));
-  pulsar(f->ListFPExpli, 25);
+  ClicFila(f->ListFPExpli, 1);
   EXPECT_EQ(f->SeleccionCert, 2);
   EXPECT_TRUE(f->LabelRequisitos->caption().isEmpty());
   EXPECT_EQ(f->LabelHoras->caption(), QStringLiteral("030"));
@@ -204,7 +194,7 @@ TEST_F(VentanaCertificados, FamiliaRepetidaYFamiliaSinCertificados) {
   EXPECT_EQ(filas(f->ListTitFP), QStringList({"-Familia Tres"}));
   EXPECT_EQ(f->ListFPExpli->count(), 0);
   EXPECT_EQ(f->ListFPExpli->height(), 25);
-  pulsar(f->ListFPExpli, 5);  // names no certificate
+  ClicBajoLasFilas(f->ListFPExpli);  // names no certificate
   EXPECT_TRUE(f->PanelResul->isHidden());
   f->BotRetrocederFP->click();
   hastaCertificados(4, 1);  // a group whose family has no line
@@ -296,7 +286,7 @@ TEST_F(VentanaCertificados, CierreSegunLaEdicion) {
 TEST_F(VentanaCertificados, BotonInternetAbreLaPaginaDelServicioDeEmpleo) {
   abrir();
   hastaCertificados(1, 1);
-  pulsar(Certifica->ListTitFP, 5);
+  ClicFila(Certifica->ListTitFP, 0);
   QTest::mouseClick(Certifica->BotInternet, Qt::LeftButton);
   ASSERT_EQ(falsos.urls.size(), 1);
   EXPECT_TRUE(falsos.urls[0].startsWith(QStringLiteral("https://www.sepe.es/")));
@@ -323,7 +313,7 @@ TEST_F(VentanaCertificados, ImpresionDeLaFamilia) {
   FijarDestinoImpresion(&destino);
   TCertifica* f = Certifica;
   hastaCertificados(1, 1);
-  pulsar(f->ListTitFP, 5);
+  ClicFila(f->ListTitFP, 0);
 
   falsos.confirmarImpresion = false;
   f->BotImprimir->click();
@@ -353,7 +343,7 @@ TEST_F(VentanaCertificados, ImpresionDeLaFamilia) {
   // A family without certificates: its own line heads the page.
   f->BotRetrocederFP->click();
   hastaCertificados(2, 1);
-  pulsar(f->ListTitFP, 5);
+  ClicFila(f->ListTitFP, 0);
   destino.limpiar();
   f->BotImprimir->click();
   EXPECT_EQ(LineasImpresion, 3);
@@ -368,7 +358,7 @@ TEST_F(VentanaCertificados, ElDialogoDeImpresionNoDuplicaElRotulo) {
   FijarDestinoImpresion(&destino);
   TCertifica* f = Certifica;
   hastaCertificados(1, 1);
-  pulsar(f->ListTitFP, 5);
+  ClicFila(f->ListTitFP, 0);
   ASSERT_TRUE(f->PanelSelTit0->isHidden());
   const int x = f->LabelTit1->x();
   f->TimerAyuda->setEnabled(false);
@@ -389,7 +379,7 @@ TEST_F(VentanaCertificados, ImpresionEnPdf) {
     platform::PdfTarget pdf(ruta);
     FijarDestinoImpresion(&pdf);
     hastaCertificados(1, 1);
-    pulsar(Certifica->ListTitFP, 5);
+    ClicFila(Certifica->ListTitFP, 0);
     Certifica->BotImprimir->click();
     FijarDestinoImpresion(nullptr);
   }

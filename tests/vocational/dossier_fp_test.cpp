@@ -105,9 +105,9 @@ class DossierFP : public TitulosMedioImpresos, public ::testing::WithParamInterf
   }
   static void elegirTituloSuperior() {
     Form8->MenuFP1Click(Form8->MenuFP1);
-    clicFila(Form8->ListPreFam, 0);
-    clicFila(Form8->ListPreFam, 1);
-    clicFila(Form8->ListTitFP, 0);
+    ClicFila(Form8->ListPreFam, 0);
+    ClicFila(Form8->ListPreFam, 1);
+    ClicFila(Form8->ListTitFP, 0);
   }
   // Moves over area `area` of a map and clicks it, through the mouse.
   static void clicMapa(platform::PictureBox* mapa, int area) {
@@ -190,7 +190,7 @@ void LargoSuperior(DossierFP& t) {
   // Regions 13, 1, 9 and 1 again; then 9 taken away: 13 and 1 in that order.
   for (int r : {13, 1, 9, 1}) DossierFP::clicMapa(Form8->mapa, r);
   EXPECT_EQ(Form8->ListImp->count(), 3);
-  clicFila(Form8->ListImp, 2);
+  ClicFila(Form8->ListImp, 2);
   EXPECT_EQ(Form8->ListImp->count(), 2);
   EXPECT_EQ(RegionMarcada[9], 0);
   QTest::mouseClick(Form8->BotAceptar, Qt::LeftButton);

@@ -32,6 +32,7 @@
 #include "support/datos_prueba.h"
 #include "support/listas_fp.h"
 #include "support/nombre_caso.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 #include "vocational/inipro.h"
 
@@ -133,15 +134,11 @@ class VentanaBasica : public PruebaDeVentanas {
     f_->BotRetrocederFP->show();
     platform::App::instancia().mostrar(f_);
   }
-  static void clicFila(platform::ListBox* l, int r) {
-    ASSERT_LT(r, l->count());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
-  }
   // Group 1, its family row `familia` (0 or 1), then title row `titulo`.
   void hastaTitulo(int familia, int titulo) {
-    clicFila(f_->ListSelFp, 0);
-    clicFila(f_->ListPreFam, familia);
-    clicFila(f_->ListTitFP, titulo);
+    ClicFila(f_->ListSelFp, 0);
+    ClicFila(f_->ListPreFam, familia);
+    ClicFila(f_->ListTitFP, titulo);
   }
   // The region map of the small folder gives region (x + y) % 20 at (x, y).
   void region(int r) {
@@ -230,20 +227,20 @@ TEST_F(VentanaBasica, PorTituloHastaLasPaginas) {
   // The pointer highlights the group under it until a group is clicked.
   mover(f_->ListSelFp->viewport(), QPoint(40, 27 + 5));
   EXPECT_EQ(f_->ListSelFp->itemIndex(), 1);
-  clicFila(f_->ListSelFp, 0);
+  ClicFila(f_->ListSelFp, 0);
   EXPECT_EQ(f_->PanelSelTit->caption(), txt[578]);
   EXPECT_EQ(ElementosDe(f_->ListPreFam), (QStringList{"Familia Tres", "Familia Uno"}));
   mover(f_->ListSelFp->viewport(), QPoint(40, 2 * 27 + 5));
   EXPECT_EQ(f_->ListSelFp->itemIndex(), 0);
 
   // The last family of the file lists every title after its header.
-  clicFila(f_->ListPreFam, 0);
+  ClicFila(f_->ListPreFam, 0);
   EXPECT_EQ(ElementosDe(f_->ListTitFP), (QStringList{"Título Tres A", "Título Tres B"}));
   EXPECT_EQ(f_->Labeltitulo->caption(), QString(26, ' ') + txt[307] + "...");
   // The hint sits above the title list, clear of its border.
   EXPECT_EQ(f_->Labeltitulo->x(), 1);
   EXPECT_LT(f_->Labeltitulo->geometry().bottom(), f_->ListTitFP->y());
-  clicFila(f_->ListPreFam, 1);
+  ClicFila(f_->ListPreFam, 1);
   EXPECT_EQ(ElementosDe(f_->ListTitFP), (QStringList{"Título Uno A", "Título Uno B"}));
 
   // The preview of the title under the pointer.
@@ -253,7 +250,7 @@ TEST_F(VentanaBasica, PorTituloHastaLasPaginas) {
                                 "Puesto 3 5"}));
   EXPECT_EQ(f_->ListFPExpli->pos(), QPoint(16, 236));
 
-  clicFila(f_->ListTitFP, 0);
+  ClicFila(f_->ListTitFP, 0);
   EXPECT_EQ(f_->TituloBasicaActual, 2);
   for (QWidget* w : std::initializer_list<QWidget*>{f_->mapa, f_->PanelCarSel, f_->Listsel, f_->BotRequisitos,
                                                     f_->BotAsig, f_->BotTra, f_->BotImprimir, f_->BotRetrocederFP})
@@ -293,13 +290,13 @@ TEST_F(VentanaBasica, PorTituloHastaLasPaginas) {
 TEST_F(VentanaBasica, GruposYFamiliasSinContenido) {
   crear();
   abrir();
-  clicFila(f_->ListSelFp, 1);
+  ClicFila(f_->ListSelFp, 1);
   ASSERT_EQ(ElementosDe(f_->ListPreFam), QStringList{"Familia Dos"});
-  clicFila(f_->ListPreFam, 0);
+  ClicFila(f_->ListPreFam, 0);
   EXPECT_EQ(f_->ListTitFP->count(), 0);
   EXPECT_EQ(f_->Labeltitulo->caption(), "Familia Dos - " + txt[292]);
   // A release under the rows opens nothing.
-  QTest::mouseClick(f_->ListTitFP->viewport(), Qt::LeftButton, {}, QPoint(30, 60));
+  ClicBajoLasFilas(f_->ListTitFP);
   EXPECT_EQ(f_->TituloBasicaActual, 0);
 
   // "Buscar por lugar" and "0X": the place mode.
@@ -308,7 +305,7 @@ TEST_F(VentanaBasica, GruposYFamiliasSinContenido) {
     f_->BotRetrocederFP->click();
     abrir();
     GrupoElegido = 0;
-    clicFila(f_->ListSelFp, g);
+    ClicFila(f_->ListSelFp, g);
     EXPECT_EQ(ModoPorLugar, 1);
     EXPECT_TRUE(f_->mapa->isVisible());
     EXPECT_EQ(f_->PanelSelTit->caption(), txt[190]);
@@ -339,15 +336,15 @@ TEST_F(VentanaBasica, LugaresDelTituloEnLaRegion) {
 
   // Título Uno A (2): none in Asturias; in Andalucía (one province) no heading.
   f_->BotRetrocederFP->click();
-  clicFila(f_->ListTitFP, 0);
+  ClicFila(f_->ListTitFP, 0);
   region(3);
   EXPECT_EQ(FilasDe(f_->reja), QStringList{txt[292]});
   region(1);
   EXPECT_EQ(FilasDe(f_->reja), (QStringList{"Sevilla          IES Murillo", ""}));
   // A title taught in two provinces of the region: a heading for each.
   f_->BotRetrocederFP->click();
-  clicFila(f_->ListPreFam, 0);
-  clicFila(f_->ListTitFP, 0);  // Título Tres A (6): Monzón (Huesca) and Teruel
+  ClicFila(f_->ListPreFam, 0);
+  ClicFila(f_->ListTitFP, 0);  // Título Tres A (6): Monzón (Huesca) and Teruel
   region(2);
   EXPECT_EQ(FilasDe(f_->reja), (QStringList{"- Huesca", "Monzón           IES Mor de Fuentes", "", "- Teruel",
                                           "Teruel           IES Vega del Turia", ""}));
@@ -372,11 +369,11 @@ TEST_F(VentanaBasica, PorLugarDeLaRegionALosCentros) {
   region(2);
   EXPECT_FALSE(f_->mapa->isVisible());
   ASSERT_EQ(ElementosDe(f_->ListSelLugFP), (QStringList{"Huesca", "Teruel", "Zaragoza"}));
-  clicFila(f_->ListSelLugFP, 0);
+  ClicFila(f_->ListSelLugFP, 0);
   EXPECT_EQ(f_->PanelCarSel->caption(), "Huesca");
   // Equal names apart in the list stay apart; Jaca teaches no basic title.
   ASSERT_EQ(ElementosDe(f_->ListSelLugFP), (QStringList{"Huesca", "Monzón", "Huesca"}));
-  clicFila(f_->ListSelLugFP, 1);
+  ClicFila(f_->ListSelLugFP, 1);
   EXPECT_TRUE(f_->BotImprimir->isVisible());
   const QStringList grid = FilasDe(f_->reja);
   EXPECT_EQ(grid.at(0), "-Huesca           IES Pirámide");
@@ -389,9 +386,9 @@ TEST_F(VentanaBasica, PorLugarDeLaRegionALosCentros) {
   // A province whose places teach nothing: one empty locality and an empty grid.
   f_->BotRetrocederFP->click();
   EXPECT_EQ(ElementosDe(f_->ListSelLugFP), (QStringList{"Huesca", "Teruel", "Zaragoza"}));
-  clicFila(f_->ListSelLugFP, 2);
+  ClicFila(f_->ListSelLugFP, 2);
   EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{""});
-  clicFila(f_->ListSelLugFP, 0);
+  ClicFila(f_->ListSelLugFP, 0);
   EXPECT_EQ(FilasDe(f_->reja), QStringList{""});
 
   // Back to the map, then out.
@@ -412,14 +409,14 @@ TEST_F(VentanaBasica, ProvinciasEspeciales) {
   f_->BotLug->click();
   region(9);
   ASSERT_EQ(ElementosDe(f_->ListSelLugFP), (QStringList{"Barcelona", "Girona"}));
-  clicFila(f_->ListSelLugFP, 1);
+  ClicFila(f_->ListSelLugFP, 1);
   // Barcelona's places are named by 35 characters.
   EXPECT_EQ(f_->PanelCarSel->caption(), "Girona");
   EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{"Terrassa         Institut T"});
   f_->BotRetrocederFP->click();
-  clicFila(f_->ListSelLugFP, 0);
+  ClicFila(f_->ListSelLugFP, 0);
   EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{"Barcelona        Institut Barna"});
-  clicFila(f_->ListSelLugFP, 0);
+  ClicFila(f_->ListSelLugFP, 0);
   EXPECT_EQ(FilasDe(f_->reja).value(0), "-Barcelona        Institut Barna");
 
   f_->BotRetrocederFP->click();
@@ -449,17 +446,14 @@ void PrintTo(const PasoAtrasBasica& p, std::ostream* os) { *os << p.nombre; }
 class AtrasBasica : public VentanaBasica, public ::testing::WithParamInterface<PasoAtrasBasica> {};
 
 namespace {
-void pulsarFila(platform::ListBox* l, int r) {
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
-}
 void clicRegion(TFIniPro* f, int r) {
   mover(f->mapa, QPoint(r, 20));
   QTest::mouseClick(f->mapa, Qt::LeftButton, {}, QPoint(r, 20));
 }
 void aTitulo(TFIniPro* f) {
-  pulsarFila(f->ListSelFp, 0);
-  pulsarFila(f->ListPreFam, 1);
-  pulsarFila(f->ListTitFP, 0);
+  ClicFila(f->ListSelFp, 0);
+  ClicFila(f->ListPreFam, 1);
+  ClicFila(f->ListTitFP, 0);
 }
 // Back from a title page: its map, caption and buttons go (the map would lie over the
 // group list and take its clicks).
@@ -474,7 +468,7 @@ std::vector<QWidget*> sinLugares(TFIniPro* f) {
 void aLocalidades(TFIniPro* f) {
   f->BotLug->click();
   clicRegion(f, 2);
-  pulsarFila(f->ListSelLugFP, 0);
+  ClicFila(f->ListSelLugFP, 0);
 }
 }  // namespace
 
@@ -509,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(
     VentanaBasica, AtrasBasica,
     ::testing::Values(
         PasoAtrasBasica{"grupos_fuera", [](TFIniPro*) {}, 1, false, nullptr},
-        PasoAtrasBasica{"familias_fuera", [](TFIniPro* f) { pulsarFila(f->ListSelFp, 0); }, 1, false, nullptr},
+        PasoAtrasBasica{"familias_fuera", [](TFIniPro* f) { ClicFila(f->ListSelFp, 0); }, 1, false, nullptr},
         PasoAtrasBasica{"titulo_a_titulos", aTitulo, 1, true, [](TFIniPro* f) -> QWidget* { return f->ListTitFP; },
                   sinTitulo},
         PasoAtrasBasica{"titulo_con_region_a_titulos", [](TFIniPro* f) { aTitulo(f); clicRegion(f, 2); }, 1, true,
@@ -523,20 +517,20 @@ INSTANTIATE_TEST_SUITE_P(
         PasoAtrasBasica{"centros_a_provincias",
                   [](TFIniPro* f) {
                     aLocalidades(f);
-                    pulsarFila(f->ListSelLugFP, 0);
+                    ClicFila(f->ListSelLugFP, 0);
                   },
                   1, true, [](TFIniPro* f) -> QWidget* { return f->ListSelLugFP; },
                   [](TFIniPro* f) { return std::vector<QWidget*>{f->BotImprimir, f->reja, f->PanelSel, f->mapa}; }},
         PasoAtrasBasica{"centros_a_mapa",
                   [](TFIniPro* f) {
                     aLocalidades(f);
-                    pulsarFila(f->ListSelLugFP, 0);
+                    ClicFila(f->ListSelLugFP, 0);
                   },
                   2, true, [](TFIniPro* f) -> QWidget* { return f->mapa; }, sinLugares},
         PasoAtrasBasica{"centros_fuera",
                   [](TFIniPro* f) {
                     aLocalidades(f);
-                    pulsarFila(f->ListSelLugFP, 0);
+                    ClicFila(f->ListSelLugFP, 0);
                   },
                   3, false, nullptr}),
     NombrePorValor());
@@ -627,7 +621,7 @@ TEST_F(VentanaBasica, Impresion) {
   f_->BotRetrocederFP->click();
   abrir();
   aLocalidades(f_);
-  pulsarFila(f_->ListSelLugFP, 2);
+  ClicFila(f_->ListSelLugFP, 2);
   destino.limpiar();
   f_->BotImprimir->click();
   ASSERT_EQ(destino.documentos(), 1);
@@ -676,10 +670,10 @@ TEST_F(VentanaBasica, LugaresDanados) {
   abrir();
   f_->BotLug->click();
   region(2);
-  clicFila(f_->ListSelLugFP, 0);
+  ClicFila(f_->ListSelLugFP, 0);
   EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{""});  // Huesca: no valid title left
   f_->BotRetrocederFP->click();
-  clicFila(f_->ListSelLugFP, 1);
+  ClicFila(f_->ListSelLugFP, 1);
   EXPECT_EQ(ElementosDe(f_->ListSelLugFP), QStringList{"Teruel"});
 }
 
@@ -694,9 +688,9 @@ TEST_F(VentanaBasica, SinFicheroDeLugares) {
   EXPECT_EQ(ErrorArranque, 1);
   f_ = FIniPro;
   abrir();
-  clicFila(f_->ListSelFp, 0);
-  clicFila(f_->ListPreFam, 1);
-  clicFila(f_->ListTitFP, 0);
+  ClicFila(f_->ListSelFp, 0);
+  ClicFila(f_->ListPreFam, 1);
+  ClicFila(f_->ListTitFP, 0);
   region(2);
   EXPECT_EQ(FilasDe(f_->reja), QStringList{txt[292]});
 }

@@ -15,6 +15,7 @@
 #include "shell/arranque.h"
 #include "support/datos_prueba.h"
 #include "support/listas_fp.h"
+#include "support/raton.h"
 #include "support/servicios_falsos.h"
 #include "support/ventanas.h"
 #include "vocational/medio.h"
@@ -67,19 +68,3 @@ class VentanaMedio : public PruebaDeVentanas {
   static QPoint pos(QWidget* w) { return w->pos(); }
 
 };
-
-// A press, a release and a double click on the grid's viewport at row `fila`, as the
-// pupil's mouse gives them.
-inline void dobleClicReja(platform::StringGrid* g, int fila) {
-  const QRect r = g->cellRect(0, fila);
-  ASSERT_FALSE(r.isEmpty()) << fila;
-  QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
-  QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-// A click on row `r` of a list, through its viewport.
-inline void clicFila(platform::ListBox* l, int r) {
-  ASSERT_LT(r, l->count());
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
-}

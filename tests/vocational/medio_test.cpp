@@ -147,17 +147,14 @@ TEST_F(VentanaMedio, DelMapaALasLocalidadesYALaReja) {
 
   // A click on no entry does nothing; a province lists its localities, and Teruel, with
   // no intermediate-level title, none.
-  Form3->ListSelLugFP->setItemIndex(-1);
-  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  ClicBajoLasFilas(Form3->ListSelLugFP);
   EXPECT_EQ(Form3->ListSelLugFP->count(), 3);
-  Form3->ListSelLugFP->setItemIndex(0);
-  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  ClicFila(Form3->ListSelLugFP, 0);
   EXPECT_EQ(ElementosDe(Form3->ListSelLugFP), QStringList({"Huesca", "Jaca"}));
   EXPECT_EQ(Form3->PanelCarSel->caption(), "Huesca");
 
   // A locality: the whole province in the grid, scrolled to the locality's block.
-  Form3->ListSelLugFP->setItemIndex(1);
-  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  ClicFila(Form3->ListSelLugFP, 1);
   const QString jardin = QString::fromUtf8("Técnico en Jardinería y Floristería");
   const QString cocina = QString::fromUtf8("|Técnico en Cocina y Gastronomía");
   EXPECT_EQ(FilasDe(Form3->reja),
@@ -206,11 +203,9 @@ TEST_F(VentanaMedio, ComarcasSubcomarcasYZonas) {
   Form3->mapacMouseMove({}, 36, 5);
   Form3->mapacClick(Form3->mapac);
   EXPECT_TRUE(Form3->listBarcelona->isVisible());
-  Form3->listBarcelona->setItemIndex(0);
-  Form3->listBarcelonaClick(Form3->listBarcelona);
+  ClicFila(Form3->listBarcelona, 0);
   EXPECT_EQ(FilasDe(Form3->reja).value(0), "-Barcelona        Institut Eixample");
-  Form3->listBarcelona->setItemIndex(4);
-  Form3->listBarcelonaClick(Form3->listBarcelona);
+  ClicFila(Form3->listBarcelona, 4);
   EXPECT_EQ(ComarcaSeleccionada, 42);
   Form3->BotCerrarClick(Form3);
   EXPECT_FALSE(Form3->listBarcelona->isVisible());
@@ -232,14 +227,14 @@ TEST_F(VentanaMedio, SeleccionDeRegionesParaImprimir) {
   crear();
   abrir();
   Form3->botLug2Click(Form3);
-  SeleccionImpresion = 1;
+  SeleccionImpresion = 1;  // as the print button leaves it when every region is too long
+  Form3->PanelImp->show();
   for (int region : {2, 9, 2, 13}) {
     Form3->mapaMouseMove({}, 1, region - 1);
     Form3->mapaClick(Form3->mapa);
   }
   EXPECT_EQ(ElementosDe(Form3->ListImp), QStringList({QString::fromUtf8("Aragón"), QString::fromUtf8("Cataluña"), "Madrid"}));
-  Form3->ListImp->setItemIndex(1);
-  Form3->ListImpClick(Form3->ListImp);
+  ClicFila(Form3->ListImp, 1);
   EXPECT_EQ(ElementosDe(Form3->ListImp), QStringList({QString::fromUtf8("Aragón"), "Madrid"}));
   EXPECT_EQ(RegionesImprimir[1], 2);
   EXPECT_EQ(RegionesImprimir[2], 13);
@@ -270,18 +265,15 @@ TEST_F(VentanaMedio, RegistrosDeLugaresDanadosNoRompenNada) {
   Form3->botLug2Click(Form3);
   Form3->mapaMouseMove({}, 1, 1);
   Form3->mapaClick(Form3->mapa);
-  Form3->ListSelLugFP->setItemIndex(0);
-  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  ClicFila(Form3->ListSelLugFP, 0);
   EXPECT_EQ(ElementosDe(Form3->ListSelLugFP), QStringList({"Huesca"}));
-  Form3->ListSelLugFP->setItemIndex(0);
-  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  ClicFila(Form3->ListSelLugFP, 0);
   EXPECT_EQ(FilasDe(Form3->reja),
             QStringList({QString::fromUtf8("-Huesca           IES Pirámide"),
                          QString::fromUtf8("Técnico en Jardinería y Floristería"), ""}));
   // Zaragoza has no place at all.
   Form3->BotRetrocederFPClick(Form3);
-  Form3->ListSelLugFP->setItemIndex(2);
-  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  ClicFila(Form3->ListSelLugFP, 2);
   EXPECT_EQ(Form3->ListSelLugFP->count(), 0);
   EXPECT_TRUE(falsos.mensajes.isEmpty());
 }

@@ -78,12 +78,9 @@ class TitulosMedio : public VentanaMedio {
   // Opens title `fila` of family row `familia` of group `grupo` (rows from 0).
   void abrirTitulo(int grupo, int familia, int fila) {
     Form3->botTit2Click(Form3);
-    Form3->ListPreFam->setItemIndex(grupo);
-    Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
-    Form3->ListPreFam->setItemIndex(familia);
-    Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
-    Form3->ListTit->setItemIndex(fila);
-    Form3->ListTitMouseUp(Qt::LeftButton, {}, {});
+    ClicFila(Form3->ListPreFam, grupo);
+    ClicFila(Form3->ListPreFam, familia);
+    ClicFila(Form3->ListTit, fila);
   }
 
   QByteArray lu1;

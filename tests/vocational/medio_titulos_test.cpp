@@ -46,34 +46,28 @@ TEST_F(TitulosMedio, GruposFamiliasYTitulos) {
 
   // Group 1: its two families, then the last family, which opens its own titles (each
   // family is mapped at the row that shows it).
-  Form3->ListPreFam->setItemIndex(0);
-  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  ClicFila(Form3->ListPreFam, 0);
   EXPECT_EQ(ElementosDe(Form3->ListPreFam),
             QStringList({txt[82], "Agraria", QString::fromUtf8("Hostelería"), "Deportivas"}));
   EXPECT_EQ(Form3->ListPreFam->height(), 301);
   EXPECT_EQ(Form3->PanelSelTit->caption(), txt[578]);
-  Form3->ListPreFam->setItemIndex(3);
-  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  ClicFila(Form3->ListPreFam, 3);
   EXPECT_EQ(ElementosDe(Form3->ListTit), QStringList({QString::fromUtf8("!Fútbol")}));
   EXPECT_EQ(Form3->Labeltitulo->caption(), "Deportivas - " + txt[307] + "...");
   EXPECT_EQ(Form3->ListPreFam->height(), 169);
 
   // The back row always returns to the groups.
-  Form3->ListPreFam->setItemIndex(0);
-  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  ClicFila(Form3->ListPreFam, 0);
   EXPECT_EQ(Form3->ListPreFam->count(), 9);
   EXPECT_FALSE(visible(Form3->ListTit));
 
   // Group 6: its own empty family, then the second block's family.
-  Form3->ListPreFam->setItemIndex(5);
-  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  ClicFila(Form3->ListPreFam, 5);
   EXPECT_EQ(ElementosDe(Form3->ListPreFam), QStringList({txt[82], QString::fromUtf8("Vacía"), QString::fromUtf8("Cerámica")}));
-  Form3->ListPreFam->setItemIndex(1);
-  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  ClicFila(Form3->ListPreFam, 1);
   EXPECT_EQ(Form3->ListTit->count(), 0);
   EXPECT_EQ(Form3->Labeltitulo->caption(), QString::fromUtf8("Vacía - ") + txt[292]);
-  Form3->ListPreFam->setItemIndex(2);
-  Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+  ClicFila(Form3->ListPreFam, 2);
   EXPECT_EQ(ElementosDe(Form3->ListTit), QStringList({QString::fromUtf8("|Alfarería")}));
 }
 
@@ -128,31 +122,29 @@ TEST_F(TitulosMedio, UnPasoAtrasDesdeCadaVista) {
   auto grupos = [f] { f->botTit2Click(f); };
   auto familias = [] {
     Form3->botTit2Click(Form3);
-    Form3->ListPreFam->setItemIndex(0);
-    Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
-    Form3->ListPreFam->setItemIndex(1);
-    Form3->ListPreFamMouseUp(Qt::LeftButton, {}, {});
+    ClicFila(Form3->ListPreFam, 0);
+    ClicFila(Form3->ListPreFam, 1);
   };
   auto titulo = [this] { abrirTitulo(0, 1, 1); };
   auto mapa = [f] { f->botLug2Click(f); };
   auto provincias = [this] { porLugarEnRegion(2); };
   auto lugares = [provincias, f] {
     provincias();
-    clicFila(f->ListSelLugFP, 0);
+    ClicFila(f->ListSelLugFP, 0);
   };
   auto reja = [lugares, f] {
     lugares();
-    clicFila(f->ListSelLugFP, 0);
+    ClicFila(f->ListSelLugFP, 0);
   };
   auto subcomarca = [this, f] {
     porLugarEnRegion(9);
     f->mapacMouseMove({}, 36, 5);
     f->mapacClick(f->mapac);
-    clicFila(f->listBarcelona, 0);
+    ClicFila(f->listBarcelona, 0);
   };
   auto tituloDeLaReja = [reja, f] {
     reja();
-    dobleClicReja(f->reja, 2);
+    DobleClicFila(f->reja, 2);
   };
   const Paso pasos[] = {
       // A title opened from the grid before any family list: the groups come back.
@@ -230,13 +222,13 @@ TEST_F(TitulosMedio, DobleClicEnLaRejaAbreElTitulo) {
   crearTitulos();
   abrir();
   porLugarEnRegion(2);
-  clicFila(Form3->ListSelLugFP, 0);
-  clicFila(Form3->ListSelLugFP, 0);
+  ClicFila(Form3->ListSelLugFP, 0);
+  ClicFila(Form3->ListSelLugFP, 0);
   ASSERT_EQ(FilasDe(Form3->reja).value(2), "Cocina");
   // A heading row does nothing.
-  dobleClicReja(Form3->reja, 0);
+  DobleClicFila(Form3->reja, 0);
   EXPECT_EQ(ModoPorLugar, 1);
-  dobleClicReja(Form3->reja, 2);
+  DobleClicFila(Form3->reja, 2);
   EXPECT_EQ(ModoPorTitulo, 1);
   EXPECT_EQ(Form3->TituloGMActual, 5);
   EXPECT_EQ(TituloPendiente, 0);
@@ -257,8 +249,7 @@ TEST_F(DossierMedio, ListaDeLugaresEnColumnasUnidas) {
   // The province list alone prints nothing.
   Form3->BotImprimirClick(Form3->BotImprimir);
   EXPECT_EQ(destino.documentos(), 0);
-  Form3->ListSelLugFP->setItemIndex(0);
-  Form3->ListSelLugFPClick(Form3->ListSelLugFP);
+  ClicFila(Form3->ListSelLugFP, 0);
   Form3->BotImprimirClick(Form3->BotImprimir);
   EXPECT_EQ(destino.documentos(), 1);
   EXPECT_EQ((*BufferImpresion)[0].str(), txt[289] + ": Huesca - " + txt[113]);
@@ -307,19 +298,15 @@ class CuestionarioMedio : public TitulosMedio {
     abrir();
   }
   void marcarAreas(const QList<int>& filas) {
-    for (int f : filas) {
-      Form3->ListGM->setItemIndex(f);
-      Form3->ListGMMouseUp(Qt::LeftButton, {}, {});
-    }
+    for (int f : filas) ClicFila(Form3->ListGM, f);
   }
-  QStringList resultados(const QList<int>& areas, const QList<int>& ticks) {
+  QStringList resultados(const QList<int>& areas, const QList<int>& clics) {
     Form3->BotSalirCuesClick(Form3);
     ModoCuestionarioGM = 1;
     abrir();
     marcarAreas(areas);
     Form3->BitFleGMdeClick(Form3->BitFleGMde);
-    for (int t : ticks) Form3->ListGM2->setChecked(t, true);
-    Form3->ListGM2->setItemIndex(0);
+    for (int t : clics) ClicFila(Form3->ListGM2, t);  // a click on a statement's text ticks it
     Form3->BitFleGMdeClick(Form3->BitFleGMde);
     return ElementosDe(Form3->ListGM);
   }
@@ -340,10 +327,10 @@ TEST_F(CuestionarioMedio, ResultadosSegunLoMarcado) {
 
   const struct {
     const char* caso;
-    QList<int> areas, ticks;
+    QList<int> areas, clics;  // the statements clicked, in turn
     QStringList titulos;
   } casos[] = {
-      {"ninguna frase", {0}, {}, {txt[292]}},
+      {"ninguna frase", {0}, {0, 0}, {txt[292]}},  // ticked and unticked
       {"una area", {0}, {0}, {QString::fromUtf8("Jardinería"), "Forestal"}},
       {"sin repetir", {0}, {0, 1}, {QString::fromUtf8("Jardinería"), "Forestal", "Cocina", "Farmacia"}},
       {"area diez", {9}, {0}, {QString::fromUtf8("!Fútbol")}},
@@ -351,7 +338,7 @@ TEST_F(CuestionarioMedio, ResultadosSegunLoMarcado) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    EXPECT_EQ(resultados(c.areas, c.ticks), c.titulos);
+    EXPECT_EQ(resultados(c.areas, c.clics), c.titulos);
   }
 
   // Every area: statement 2 comes twice (areas 1 and 3), area 10 by its first digit only.
@@ -364,12 +351,11 @@ TEST_F(CuestionarioMedio, ResultadosSegunLoMarcado) {
             QStringList({"Me gusta el campo", "Me gusta cocinar lo que cultivo", "Me gusta la cocina",
                          "Me gusta el deporte", "Nada que ver", "Me gusta cocinar lo que cultivo"}));
   // A click on a row's text ticks it; a second click unticks it.
-  Form3->ListGM2->setItemIndex(5);
-  Form3->ListGM2Click(Form3->ListGM2);
+  ClicFila(Form3->ListGM2, 5);
   EXPECT_TRUE(Form3->ListGM2->checked(5));
-  Form3->ListGM2Click(Form3->ListGM2);
+  ClicFila(Form3->ListGM2, 5);
   EXPECT_FALSE(Form3->ListGM2->checked(5));
-  Form3->ListGM2->setChecked(5, true);
+  ClicFila(Form3->ListGM2, 5);
   Form3->BitFleGMdeClick(Form3->BitFleGMde);
   EXPECT_EQ(ElementosDe(Form3->ListGM), QStringList({QString::fromUtf8("Jardinería"), "Cocina", "Farmacia"}));
 
@@ -402,8 +388,7 @@ TEST_F(CuestionarioMedio, LasPreguntasSobreLosResultadosLosDejan) {
 TEST_F(CuestionarioMedio, UnResultadoSeAbreComoUnTitulo) {
   empezar();
   resultados({0}, {0, 1});
-  Form3->ListGM->setItemIndex(2);
-  Form3->ListGMMouseUp(Qt::LeftButton, {}, {});
+  ClicFila(Form3->ListGM, 2);
   EXPECT_EQ(Form3->TituloGMActual, 5);
   EXPECT_EQ(Form3->PanelCarSel->caption(), "Cocina");
   EXPECT_TRUE(visible(Form3->PanelEstrellas));
@@ -415,8 +400,7 @@ TEST_F(CuestionarioMedio, UnResultadoSeAbreComoUnTitulo) {
   EXPECT_EQ(Form3->ListPeque->count(), 4);
 
   // Another result from the small list; the map lists the places of a region.
-  Form3->ListPeque->setItemIndex(0);
-  Form3->ListPequeClick(Form3->ListPeque);
+  ClicFila(Form3->ListPeque, 0);
   EXPECT_EQ(Form3->TituloGMActual, 2);
   Form3->mapaMouseMove({}, 1, 1);
   Form3->mapaClick(Form3->mapa);

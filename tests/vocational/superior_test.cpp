@@ -26,6 +26,7 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
+#include "support/raton.h"
 #include "support/ventanas.h"
 #include "vocational/estadistica.h"
 #include "vocational/superior.h"
@@ -57,17 +58,12 @@ class Superior : public PruebaDeVentanas {
     for (int i = 0; i < l->count(); ++i) r << TrimRightPas(l->itemText(i));
     return r;
   }
-  // Clicks row r of a list as the pupil does.
-  void clicFila(platform::ListBox* l, int r) {
-    const QRect rect = l->visualItemRect(l->item(r));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rect.center());
-  }
   // From the start menu to title t of family row f of group g.
   void elegirTitulo(int g, int f, int t) {
     Form8->MenuFP1Click(Form8->MenuFP1);
-    clicFila(Form8->ListPreFam, g);
-    clicFila(Form8->ListPreFam, f);
-    clicFila(Form8->ListTitFP, t);
+    ClicFila(Form8->ListPreFam, g);
+    ClicFila(Form8->ListPreFam, f);
+    ClicFila(Form8->ListTitFP, t);
   }
 };
 
@@ -141,23 +137,23 @@ TEST_F(Superior, DeLosGruposAUnTituloYSuMenu) {
   EXPECT_EQ(filas(Form8->ListPreFam).size(), 9);
   EXPECT_EQ(EnUsoFPS, 1);
 
-  clicFila(Form8->ListPreFam, 0);
+  ClicFila(Form8->ListPreFam, 0);
   EXPECT_EQ(filas(Form8->ListPreFam), (QStringList{txt[82], "Agraria", "Comercio", "Deportes"}));
   EXPECT_EQ(Form8->ListPreFam->height(), 301);
   EXPECT_EQ(Form8->PanelSelTit->caption(), txt[578]);
 
   // A family without titles says so.
-  clicFila(Form8->ListPreFam, 2);
+  ClicFila(Form8->ListPreFam, 2);
   EXPECT_EQ(Form8->ListTitFP->count(), 0);
   EXPECT_EQ(Form8->Labeltitulo->caption(), QStringLiteral("Comercio - ") + txt[292]);
   // The extra section of the group opens its titles.
-  clicFila(Form8->ListPreFam, 3);
+  ClicFila(Form8->ListPreFam, 3);
   EXPECT_EQ(filas(Form8->ListTitFP), QStringList{QString::fromUtf8("Fútbol")});
   EXPECT_EQ(Form8->Labeltitulo->caption(), QStringLiteral("Deportes - ") + txt[307] + QStringLiteral("..."));
   EXPECT_EQ(Form8->Labeltitulo->pos(), Form8->ListTitFP->pos() - QPoint(0, 25));
 
-  clicFila(Form8->ListPreFam, 1);
-  clicFila(Form8->ListTitFP, 1);
+  ClicFila(Form8->ListPreFam, 1);
+  ClicFila(Form8->ListTitFP, 1);
   EXPECT_EQ(TituloGSActual, 3);
   EXPECT_FALSE(Form8->PanelFpTit->isHidden());
   EXPECT_TRUE(Form8->ListPreFam->isHidden());
@@ -179,7 +175,7 @@ TEST_F(Superior, DeLosGruposAUnTituloYSuMenu) {
   Form8->MenuFpTit6Click(Form8->MenuFpTit6);
   EXPECT_FALSE(Form8->ListTitFP->isHidden());
   EXPECT_TRUE(Form8->listSelFP->isHidden());
-  clicFila(Form8->ListPreFam, 0);
+  ClicFila(Form8->ListPreFam, 0);
   EXPECT_EQ(ListaDeGrupos, 1);
   EXPECT_EQ(filas(Form8->ListPreFam).size(), 9);
   EXPECT_TRUE(Form8->ListTitFP->isHidden());
@@ -188,6 +184,7 @@ TEST_F(Superior, DeLosGruposAUnTituloYSuMenu) {
 
 TEST_F(Superior, UnTituloPendienteSeAbreSinFila) {
   crear();
+  // No title row current, which no click on the list leaves: set in code.
   Form8->ListTitFP->setItemIndex(-1);
   Form8->ElegirTituloGS();
   EXPECT_EQ(TituloGSActual, 0);  // no row, nothing pending: nothing happens
@@ -429,13 +426,6 @@ class SuperiorLugares : public Superior {
     emit mapa->mouseMoved({}, p);
     QTest::mouseClick(mapa, Qt::LeftButton, {}, p);
   }
-  void dobleClicReja(int fila) {
-    const QRect r = Form8->reja->cellRect(0, fila);
-    ASSERT_FALSE(r.isEmpty()) << fila;
-    QTest::mousePress(Form8->reja->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseRelease(Form8->reja->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(Form8->reja->viewport(), Qt::LeftButton, {}, r.center());
-  }
   QString cab(int seccion, int fila) {
     return TrimRightPas(QStringLiteral("-") + LugaresFixture()[seccion - 1][fila - 1].linea.mid(1, 44));
   }
@@ -453,14 +443,14 @@ TEST_F(SuperiorLugares, ProvinciaLocalidadesRejaYTituloPorDobleClic) {
   ASSERT_EQ(filas(Form8->ListSelLugFP), QStringList({"Huesca", "Teruel", "Zaragoza"}));
 
   // A province: its localities with higher-level titles, equal names merged.
-  clicFila(Form8->ListSelLugFP, 0);
+  ClicFila(Form8->ListSelLugFP, 0);
   EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Huesca", "Jaca"}));
   EXPECT_EQ(Form8->PanelCarSel->caption(), "Huesca");
   EXPECT_EQ(LugaresListados, 1);
   EXPECT_FALSE(Form8->BotImprimir->isHidden());
 
   // A locality: the grid of every locality with its titles, the clicked one on top.
-  clicFila(Form8->ListSelLugFP, 1);
+  ClicFila(Form8->ListSelLugFP, 1);
   const QStringList esperadas = {cab(1, 1), "Paisajismo", "", cab(1, 2), QString::fromUtf8("Ganadería"), "",
                                  cab(1, 3), "Paisajismo", QString::fromUtf8("Dietética"), ""};
   EXPECT_EQ(columna(Form8->reja), esperadas);
@@ -469,10 +459,9 @@ TEST_F(SuperiorLugares, ProvinciaLocalidadesRejaYTituloPorDobleClic) {
   EXPECT_EQ(TituloDeFila[9], 6);
 
   // A heading opens nothing; a title row opens the title in family mode.
-  Form8->reja->setTopRow(0);
-  dobleClicReja(6);
+  DobleClicFila(Form8->reja, 6);
   EXPECT_EQ(ModoPorLugarGS, 1);
-  dobleClicReja(8);
+  DobleClicFila(Form8->reja, 8);
   EXPECT_EQ(ModoPorLugarGS, 0);
   EXPECT_EQ(TituloGSActual, 6);
   EXPECT_EQ(TituloPendiente, 0);
@@ -488,7 +477,7 @@ TEST_F(SuperiorLugares, TodosLosNivelesYVueltaALasProvincias) {
   QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
   clicMapa(Form8->mapa, TipoMapa::Regiones, 2);
   // Teruel teaches no higher-level title: an empty list, unless every level counts.
-  clicFila(Form8->ListSelLugFP, 1);
+  ClicFila(Form8->ListSelLugFP, 1);
   EXPECT_EQ(Form8->ListSelLugFP->count(), 0);
   QTest::mouseClick(Form8->botTodaFP, Qt::LeftButton);
   EXPECT_EQ(TodaFPGS, 1);
@@ -500,11 +489,10 @@ TEST_F(SuperiorLugares, TodosLosNivelesYVueltaALasProvincias) {
   QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
   EXPECT_EQ(LugaresListados, 0);
   EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Huesca", "Teruel", "Zaragoza"}));
-  clicFila(Form8->ListSelLugFP, 2);
+  ClicFila(Form8->ListSelLugFP, 2);
   EXPECT_EQ(Form8->ListSelLugFP->count(), 0);
   // A click beside the rows does nothing.
-  Form8->ListSelLugFP->setItemIndex(-1);
-  Form8->ListSelLugFPClick(Form8->ListSelLugFP);
+  ClicBajoLasFilas(Form8->ListSelLugFP);
   EXPECT_EQ(Form8->ListSelLugFP->count(), 0);
 }
 
@@ -524,7 +512,7 @@ TEST_F(SuperiorLugares, ComarcasSubcomarcasYZonas) {
   QTest::mouseClick(Form8->mapac, Qt::LeftButton, {}, p);
   EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Terrassa", "Sabadell"}));
   EXPECT_EQ(Form8->PanelCarSel->caption(), "Comarca 01");
-  clicFila(Form8->ListSelLugFP, 1);
+  ClicFila(Form8->ListSelLugFP, 1);
   EXPECT_EQ(columna(Form8->reja).value(0), TrimRightPas(cab(4, 2).left(44)));  // the district letter blanked
   EXPECT_EQ(Form8->reja->topRow(), 0);  // districts list from the top
   // Back: the localities, then the district map again.
@@ -538,14 +526,14 @@ TEST_F(SuperiorLugares, ComarcasSubcomarcasYZonas) {
   clicMapa(Form8->mapac, TipoMapa::Comarcas, 37);
   EXPECT_FALSE(Form8->listBarcelona->isHidden());
   EXPECT_TRUE(Form8->ListSelLugFP->isHidden());
-  clicFila(Form8->listBarcelona, 4);
+  ClicFila(Form8->listBarcelona, 4);
   EXPECT_EQ(ComarcaSeleccionada, 37);
   // Every entry after the separator names a district of the city too.
-  clicFila(Form8->listBarcelona, 5);
+  ClicFila(Form8->listBarcelona, 5);
   EXPECT_EQ(ComarcaSeleccionada, 47);
   EXPECT_EQ(Form8->PanelCarSel->caption(), QString::fromUtf8("Sant Adrià"));
   QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
-  clicFila(Form8->listBarcelona, 0);
+  ClicFila(Form8->listBarcelona, 0);
   EXPECT_EQ(ComarcaSeleccionada, 42);
   EXPECT_EQ(filas(Form8->ListSelLugFP), QStringList({"Barcelona"}));
   QTest::mouseClick(Form8->BotCerrar, Qt::LeftButton);
@@ -585,13 +573,13 @@ TEST_F(SuperiorLugares, CadaPasoAtrasSinRestos) {
     QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
     clicMapa(f->mapa, TipoMapa::Regiones, 9);
     clicMapa(f->mapac, TipoMapa::Comarcas, 37);
-    clicFila(f->listBarcelona, 0);
+    ClicFila(f->listBarcelona, 0);
   };
   auto reja = [this, f] {
     QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
     clicMapa(f->mapa, TipoMapa::Regiones, 2);
-    clicFila(f->ListSelLugFP, 0);
-    clicFila(f->ListSelLugFP, 1);
+    ClicFila(f->ListSelLugFP, 0);
+    ClicFila(f->ListSelLugFP, 1);
   };
   const Paso pasos[] = {
       // The group list has its way back to the start menu.
@@ -659,7 +647,7 @@ TEST_F(SuperiorLugares, ListaDeLugaresImpresaYEnPdf) {
   FijarDestinoImpresion(&destino);
   QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
   clicMapa(Form8->mapa, TipoMapa::Regiones, 2);
-  clicFila(Form8->ListSelLugFP, 0);
+  ClicFila(Form8->ListSelLugFP, 0);
   falsos.confirmarImpresion = false;
   QTest::mouseClick(Form8->BotImprimir, Qt::LeftButton);
   EXPECT_EQ(destino.documentos(), 0);
