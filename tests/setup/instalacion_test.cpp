@@ -66,6 +66,18 @@ class Instalacion : public CasaTemporal {
       if (avance) avance->append(v);
     });
   }
+  // Every file under the folders with its bytes, hidden ones included.
+  static QMap<QString, QByteArray> fotoDe(const QStringList& carpetas) {
+    QMap<QString, QByteArray> r;
+    for (const QString& c : carpetas) {
+      QDirIterator it(c, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString f = it.next();
+        r.insert(f, leer(f));
+      }
+    }
+    return r;
+  }
   // The installation is complete: every file of the medium's data folder with the same
   // bytes, the program executable, both desktop entries pointing at it.
   void comprobarInstalada(const QString& carpeta) {
@@ -192,18 +204,7 @@ TEST_F(Instalacion, UnaReinstalacionFallidaDejaLaInstalacionComoEstaba) {
   escribir(medio() + QStringLiteral("/SendaraWindows21_22"), QByteArray(mayorDato + 4096, 'n'));
   QFile::setPermissions(medio() + QStringLiteral("/SendaraWindows21_22"), permisosPrograma);
 
-  // Every file of the installation with its bytes, hidden ones included.
-  const auto foto = [this] {
-    QMap<QString, QByteArray> r;
-    for (const QString& c : {destino(), escritorio(), aplicaciones()}) {
-      QDirIterator it(c, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-      while (it.hasNext()) {
-        const QString f = it.next();
-        r.insert(f, leer(f));
-      }
-    }
-    return r;
-  };
+  const auto foto = [this] { return fotoDe({destino(), escritorio(), aplicaciones()}); };
   const QMap<QString, QByteArray> antes = foto();
   ASSERT_GT(antes.size(), 100);
 
@@ -267,15 +268,7 @@ TEST_F(Instalacion, UnaReinstalacionPasadoElLimiteDeTamanoNoDejaRestos) {
     }
     return r;
   };
-  const auto foto = [&] {
-    QMap<QString, QByteArray> r;
-    QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString f = it.next();
-      r.insert(f, leer(f));
-    }
-    return r;
-  };
+  const auto foto = [&] { return fotoDe({carpeta}); };
   const QMap<QString, QByteArray> antes = foto();
   ASSERT_TRUE(restos().isEmpty());
   const auto reinstalar = [&](bool ignorar) {
