@@ -100,6 +100,8 @@ bool BloquesReservados() {
 
 QString RutaAjustes() { return RutaDatos + QStringLiteral("ajustes.ini"); }
 
+QString WebDelFabricante() { return platform::WebDelFabricante(RutaAjustes(), QStringLiteral("vexo.example")); }
+
 void IniciarEnlace(const QString& carpetaPrograma) {
   // 1. The shared blocks, empty; TextosInterfaz waits for the settings.
   for (auto* b : kBloques)

@@ -273,6 +273,9 @@ void ReiniciarEstadoCompartido();
 
 // Path of the settings store in the data folder.
 QString RutaAjustes();
+// The maker's web host, the one reading of the setting Configura/Web beside the data:
+// "vexo.example" when the line is missing or not a plain host name.
+QString WebDelFabricante();
 
 #include "data/enlace_impresion.h"
 #include "data/enlace_aspecto.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "data/enlace_numeros.h"
-#include "platform/settingsstore.h"
 #include "platform/texto.h"
 
 namespace {
@@ -85,4 +84,3 @@ void ContarLugaresPorTitulo(EnterosEstad& valores) {
     }
 }
 
-QString WebDelFabricante() { return platform::WebDelFabricante(RutaAjustes(), QStringLiteral("vexo.example")); }

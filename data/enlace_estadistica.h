@@ -39,6 +39,3 @@ QString CampoTrabajo(const QString& linea);
 // title number outside 1..200 counts for nothing.
 void ContarLugaresPorTitulo(EnterosEstad& valores);
 
-// The maker's web host (the setting Configura/Web beside the data, "vexo.example" when
-// it is not set or not a plain host name).
-QString WebDelFabricante();

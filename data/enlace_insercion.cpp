@@ -49,8 +49,8 @@ QStringList LeerLineasRecortadas(const QString& ruta) {
 
 QStringList LeerTextoInsercion(const QString& ruta) {
   QStringList r;
-  if (const auto lineas = abrirCrudas(ruta, kMaxLineas))
-    for (const QByteArray& l : *lineas) r << Latin1AUtf8(l);
+  if (const auto lineas = abrirCrudas(ruta, kMaxLineasTextoInsercion))
+    for (const QByteArray& l : *lineas) r << Latin1AUtf8(l.left(kAnchoTextoInsercion));
   return r;
 }
 

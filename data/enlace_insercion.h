@@ -15,6 +15,10 @@
 constexpr int kMaxLineasInsercion = 50;
 constexpr int kColumnasInsercion = 6;
 constexpr int kFilaSegundoBloque = 21;  // grid row of the second block's heading
+// What of resins the memo shows: a few screens of explanation. A damaged file of one
+// enormous line would otherwise be laid out again at every highlighted word.
+constexpr int kMaxLineasTextoInsercion = 200;
+constexpr int kAnchoTextoInsercion = 1000;  // characters of a line
 
 // The statistics folder of the data folder, with its slash.
 QString CarpetaEstadisticas();
@@ -24,7 +28,8 @@ QString CarpetaEstadisticas();
 // and no line.
 QStringList LeerLineasRecortadas(const QString& ruta);
 
-// The lines of resins as they are, converted; the missing-file message and no line when it
+// The lines of resins as they are, converted: at most kMaxLineasTextoInsercion lines, each
+// cut to kAnchoTextoInsercion characters. The missing-file message and no line when it
 // cannot be read.
 QStringList LeerTextoInsercion(const QString& ruta);
 

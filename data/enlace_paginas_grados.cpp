@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QUrl>
 #include <algorithm>
 
@@ -326,11 +325,6 @@ QStringList ListarPDFs(const QString& carpeta) {
     return c != 0 ? c < 0 : a < b;
   });
   return nombres;
-}
-
-QString WebFabricante() {
-  const QSettings ajustes(RutaAjustes(), QSettings::IniFormat);
-  return platform::TrimPas(ajustes.value(QStringLiteral("Configura/Web")).toString());
 }
 
 QString UrlPonderacion(const QString& host, const QString& nombre) {

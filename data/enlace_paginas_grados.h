@@ -117,7 +117,5 @@ QString TextoCuentaCorte(int n, int total);
 // File names of the PDF documents of a folder (extension checked without case; folders
 // left out), sorted without case. Empty when the folder is missing.
 QStringList ListarPDFs(const QString& carpeta);
-// The maker's web host (setting Web of the group Configura in the settings store).
-QString WebFabricante();
 // Address of the web copy of a weighting document; the name is one encoded path segment.
 QString UrlPonderacion(const QString& host, const QString& nombre);

@@ -133,18 +133,30 @@ bool CargarTablasProfesiones() {
   ok = LeerFrases(L + QStringLiteral("activida"), NumActividades, 3) && ok;
   ok = LeerProfesiones(L + QStringLiteral("profesio"), NumProfesiones) && ok;
   IndicesActividades();
-  if (ok && !LargasConRondas()) {
-    FaltaFichero(L + QStringLiteral("fralargas"));
-    return false;
+  if (ok) {
+    const QString danado = FicheroSinRondas();
+    if (!danado.isEmpty()) {
+      FaltaFichero(L + danado);
+      return false;
+    }
   }
   return ok;
 }
 
-bool LargasConRondas() {
-  if (NumFrasesLargas < 1) return false;
-  for (int k = 0; k < qMin(NumFrasesLargas, kMaxFrasesLargas); ++k)
-    if (FrasesDeCodigos(CodigosDeLargas({k})).isEmpty()) return false;
-  return true;
+QString FicheroSinRondas() {
+  const QString largas = QStringLiteral("fralargas");
+  if (NumFrasesLargas < 1) return largas;
+  for (int k = 0; k < qMin(NumFrasesLargas, kMaxFrasesLargas); ++k) {
+    const QStringList codigos = CodigosDeLargas({k});
+    if (!FrasesDeCodigos(codigos).isEmpty()) continue;
+    // Codes that are activities of activida are the sentence's right ones: the
+    // professions of those activities then point to no short sentence.
+    for (const QString& c : codigos)
+      for (int a = 1; a <= qMin(NumActividades, kMaxActividades); ++a)
+        if (CodigosActividad[a] == c) return QStringLiteral("profesio");
+    return largas;
+  }
+  return QString();
 }
 
 void ReiniciarProfesiones() {

@@ -76,13 +76,15 @@ bool LeerProfesiones(const QString& ruta, int& cuenta);
 // 50th of a list are left out.
 void IndicesActividades();
 // The four files of the language folder in force, then the study lists. False when a
-// file was missing, or when fralargas is damaged (LargasConRondas false): that file then
-// gets the missing-file message too.
+// file was missing, or when the long sentences give no round (FicheroSinRondas): the
+// damaged file then gets the missing-file message too.
 bool CargarTablasProfesiones();
-// Every long sentence leads to at least one short sentence, and there is one at least. A
-// fralargas re-saved in another encoding or cut shifts or loses the code columns, so a
-// pupil choosing such a sentence would get no round.
-bool LargasConRondas();
+// Every long sentence leads to at least one short sentence, and there is one at least;
+// otherwise the file to blame. A fralargas re-saved in another encoding or cut shifts or
+// loses the code columns (codes that are no activity of activida); a profesio whose
+// sentence numbers are not numbers leaves the professions of real activities without a
+// short sentence. Empty when every long sentence has its round.
+QString FicheroSinRondas();
 
 // Every table and count of this file back to its start-up value.
 void ReiniciarProfesiones();

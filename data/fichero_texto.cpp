@@ -1,8 +1,16 @@
 #include "data/fichero_texto.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "data/enlace.h"
+
+QString CarpetaParaGuardar() {
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!docs.isEmpty() && QFileInfo(docs).isDir()) return docs;
+  return QDir::homePath();
+}
 
 bool EscribirLineasTexto(const QString& ruta, const QStringList& lineas, QString& error) {
   QByteArray texto;

@@ -13,6 +13,11 @@
 // then kept as it was.
 bool EscribirLineasTexto(const QString& ruta, const QStringList& lineas, QString& error);
 
+// The folder the save dialog opens in: the user's documents folder when it exists, else
+// the home folder (a fresh account has no documents folder yet, and a dialog given one
+// that is missing would open in the program's own folder).
+QString CarpetaParaGuardar();
+
 // What to tell the pupil when a file could not be written: what happened (a full disk,
 // no permission, a missing folder, or only that it was not saved) and the file.
 QString MensajeFalloEscritura(const platform::FalloEscritura& fallo);

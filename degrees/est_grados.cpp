@@ -412,7 +412,7 @@ void TFormEstGra::chart1MouseMove(QObject* Sender) { FormMouseMove(Sender); }
 void TFormEstGra::AbrirDocumentoEst(const QString& nombre) {
   platform::Services& s = platform::servicios();
   if (s.abrirDocumento(CarpetaEstadisticas() + nombre)) return;
-  s.abrirUrl(QStringLiteral("https://") + WebFabricante() + QStringLiteral("/materiales/est/") +
+  s.abrirUrl(QStringLiteral("https://") + WebDelFabricante() + QStringLiteral("/materiales/est/") +
              QString::fromLatin1(QUrl::toPercentEncoding(nombre)));
 }
 

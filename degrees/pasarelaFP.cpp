@@ -208,7 +208,7 @@ void TForm6::ListUnisDblClick(QObject*) {
   platform::Services& s = platform::servicios();
   if (s.abrirDocumento(RutaDatos + QStringLiteral("pdf/") + nombre)) return;
   // The local copy will not open: the web copy on the maker's host.
-  const QString host = WebFabricante();
+  const QString host = WebDelFabricante();
   if (!host.isEmpty() && s.abrirUrl(UrlPonderacion(host, nombre))) return;
   s.mensaje(txt[710] + QStringLiteral(" (") + nombre + QStringLiteral(")"));
 }

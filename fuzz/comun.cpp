@@ -48,7 +48,10 @@ struct Copia {
     while (it.hasNext()) {
       const QString f = it.next();
       const QString rel = QDir(origen).relativeFilePath(f);
-      if (rel.startsWith(QStringLiteral("pdf/"))) continue;
+      // The documents stay out; the job-insertion table and text are read by the pages.
+      if (rel.startsWith(QStringLiteral("pdf/")) && rel != QStringLiteral("pdf/est/insercion") &&
+          rel != QStringLiteral("pdf/est/resins"))
+        continue;
       const QString destino = datos() + rel;
       QDir().mkpath(QFileInfo(destino).path());
       QFile::copy(f, destino);

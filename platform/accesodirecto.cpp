@@ -65,4 +65,25 @@ bool CrearAccesoDirecto(const AccesoDirecto& a, const QString& carpeta, const QS
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
 
+QString CarpetaDeAccesoDirecto(const QString& entrada) {
+  QFile f(entrada);
+  if (!f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024) return QString();
+  for (const QByteArray& linea : f.readAll().split('\n')) {
+    if (!linea.startsWith("Path=")) continue;
+    const QString v = QString::fromUtf8(linea.endsWith('\r') ? linea.mid(5).chopped(1) : linea.mid(5));
+    QString r;
+    for (int i = 0; i < v.size(); ++i) {
+      QChar c = v.at(i);
+      if (c == QLatin1Char('\\') && i + 1 < v.size()) {
+        const QChar e = v.at(++i);
+        c = e == QLatin1Char('n') ? QLatin1Char('\n') : e == QLatin1Char('t') ? QLatin1Char('\t')
+          : e == QLatin1Char('r') ? QLatin1Char('\r') : e;
+      }
+      r += c;
+    }
+    return r;
+  }
+  return QString();
+}
+
 }  // namespace platform

@@ -24,4 +24,8 @@ QString TextoAccesoDirecto(const AccesoDirecto& a);
 bool CrearAccesoDirecto(const AccesoDirecto& a, const QString& carpeta, const QString& nombre,
                         QString* ruta = nullptr);
 
+// The working folder (Path=) of a desktop entry file, its escaping undone; empty when the
+// file cannot be read or has none.
+QString CarpetaDeAccesoDirecto(const QString& entrada);
+
 }  // namespace platform

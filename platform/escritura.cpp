@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -77,6 +78,8 @@ FalloEscritura ColocarFichero(const QString& temporal, const QString& ruta) {
   }
   return {};
 }
+
+void IgnorarLimiteDeTamano() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString TemporalJunto(const QString& ruta, const char* sufijo) {
   const QFileInfo fi(ruta);

@@ -39,6 +39,11 @@ FalloEscritura EscribirFichero(const QString& ruta, const QByteArray& datos);
 // either replaces the old file whole or leaves it alone. On failure temporal is removed.
 FalloEscritura ColocarFichero(const QString& temporal, const QString& ruta);
 
+// A write past the process's file-size limit (RLIMIT_FSIZE) raises SIGXFSZ, whose default
+// ends the process mid-write. Each program ignores it first thing, so such a write fails
+// with EFBIG and goes through the same message and rollback as a full disk.
+void IgnorarLimiteDeTamano();
+
 // A free name for a temporary file beside ruta (hidden, in the same folder, so the
 // final rename never crosses disks).
 QString TemporalJunto(const QString& ruta, const char* sufijo);

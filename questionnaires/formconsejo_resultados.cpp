@@ -3,9 +3,9 @@
 // in two printouts or saved as a text file.
 
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include "data/enlace.h"
+#include "data/fichero_texto.h"
 #include "data/programa.h"
 #include "platform/canvas.h"
 #include "platform/checklistbox.h"
@@ -187,10 +187,8 @@ void TFormCon::grabarClick(QObject*) {
   InformeCancelado = 0;
   InformeConsejo(InformeCancelado);
   if (InformeCancelado) return;
-  QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (carpeta.isEmpty()) carpeta = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
   const auto ruta =
-      platform::servicios().guardarFichero(carpeta, NombreFicheroPlano(NombreConsejo), QStringLiteral("TXT"));
+      platform::servicios().guardarFichero(CarpetaParaGuardar(), NombreFicheroPlano(NombreConsejo), QStringLiteral("TXT"));
   // Cancelling the save dialog saves nothing and says nothing.
   if (!ruta) return;
   // The mean grid stays on screen, saved or not.

@@ -2,8 +2,8 @@
 // hint over the ranked groups, a group's titles and degrees, printing and saving.
 
 #include <QPushButton>
-#include <QStandardPaths>
 
+#include "data/fichero_texto.h"
 #include "data/programa.h"
 #include "data/enlace_consejo.h"
 #include "platform/canvas.h"
@@ -127,10 +127,8 @@ void TForm2::ImpResulClick(QObject*) {
 
 void TForm2::grabarClick(QObject*) {
   if (!Programa().pedirNombreAlumno()) return;
-  QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (carpeta.isEmpty()) carpeta = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
   const auto ruta =
-      platform::servicios().guardarFichero(carpeta, NombreFicheroPlano(NombreAlumno), QStringLiteral("TXT"));
+      platform::servicios().guardarFichero(CarpetaParaGuardar(), NombreFicheroPlano(NombreAlumno), QStringLiteral("TXT"));
   if (!ruta) return;
   const int n = CopiarResultadosImpresion();
   if (n == 0) return;

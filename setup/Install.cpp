@@ -432,6 +432,9 @@ void Tform1::botInstalarClick(QObject*) {
 }
 
 int ArrancarConfigura() {
+  // What an installation stopped halfway left behind goes before anything is shown.
+  const QString docs = DocumentsFolder();
+  RetirarRestosDeInstalaciones(docs.isEmpty() ? QDir::homePath() : docs, CarpetasAccesos());
   platform::App& app = platform::App::instancia();
   app.createForm(form1);
   app.createForm(FormAviso);

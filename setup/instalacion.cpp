@@ -101,6 +101,29 @@ QStringList CarpetasAccesos() {
           QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)};
 }
 
+int RetirarRestosDeInstalacion(const QString& carpeta) {
+  // Beside the program only the program's own files: the folder may be one the user keeps
+  // other things in.
+  return platform::RetirarRestosDeCopia(carpeta, false, {ProgramaEdicion, QStringLiteral("libsendara_sonido.so")}) +
+         platform::RetirarRestosDeCopia(QDir(carpeta).filePath(CarpetaDatos), true);
+}
+
+int RetirarRestosDeInstalaciones(const QString& docs, const QStringList& carpetasAccesos) {
+  const QString acceso = NombreAcceso + QStringLiteral(".desktop");
+  QStringList instalaciones;
+  if (!docs.isEmpty()) instalaciones << QDir::cleanPath(QDir(docs).filePath(CarpetaPropuesta));
+  int n = 0;
+  for (const QString& c : carpetasAccesos) {
+    if (c.isEmpty()) continue;
+    n += platform::RetirarRestosDeCopia(c, false, {acceso});
+    const QString carpeta = platform::CarpetaDeAccesoDirecto(QDir(c).filePath(acceso));
+    if (!carpeta.isEmpty() && QDir::isAbsolutePath(carpeta) && !instalaciones.contains(QDir::cleanPath(carpeta)))
+      instalaciones << QDir::cleanPath(carpeta);
+  }
+  for (const QString& i : instalaciones) n += RetirarRestosDeInstalacion(i);
+  return n;
+}
+
 ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, const QStringList& creados,
                               const QStringList& carpetasAccesos, const std::function<void(int)>& avance) {
   ResultadoInstalacion r;
@@ -122,6 +145,8 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   };
 
   const QDir destino(carpeta);
+  // An earlier installation stopped halfway left its copies here.
+  RetirarRestosDeInstalacion(carpeta);
   const QString ajustes = destino.filePath(CarpetaDatos + QLatin1Char('/') + FicheroAjustes);
   const bool hayAjustes = QFileInfo(ajustes).isFile();
   progreso(40);

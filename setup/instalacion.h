@@ -65,5 +65,14 @@ struct ResultadoInstalacion {
 ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, const QStringList& creados,
                               const QStringList& carpetasAccesos, const std::function<void(int)>& avance = {});
 
+// What an installation into carpeta that was stopped from outside (the tool killed, the
+// machine switched off) left there: the hidden copies beside the program and in the data
+// folder, an old file moved aside put back. Returns how many were dealt with.
+int RetirarRestosDeInstalacion(const QString& carpeta);
+// The same for every installation the tool can find at its start: the folders the
+// shortcuts in carpetasAccesos start in, and the proposed folder in docs; and the
+// shortcuts' own leftovers.
+int RetirarRestosDeInstalaciones(const QString& docs, const QStringList& carpetasAccesos);
+
 // The desktop folder and the applications menu folder of the user.
 QStringList CarpetasAccesos();

@@ -4,6 +4,7 @@
 #include <QToolTip>
 #include <cstdio>
 
+#include "platform/escritura.h"
 #include "platform/fuentes.h"
 #include "platform/instanciaunica.h"
 #include "platform/services.h"
@@ -12,6 +13,7 @@
 #include "setup/instalacion.h"
 
 int main(int argc, char* argv[]) {
+  platform::IgnorarLimiteDeTamano();
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

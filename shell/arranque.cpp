@@ -17,6 +17,7 @@
 #include "platform/app.h"
 #include "platform/primerapintura.h"
 #include "platform/bocadillo.h"
+#include "platform/escritura.h"
 #include "platform/instanciaunica.h"
 #include "platform/traducciones.h"
 #include "platform/fuentes.h"
@@ -203,6 +204,7 @@ bool PrimeraCopia(platform::InstanciaUnica& unica) {
 void TraerAlFrente() { platform::App::instancia().traerAlFrente(); }
 
 int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
+  platform::IgnorarLimiteDeTamano();
   platform::AjustarMemoria();
   const platform::LecturaDeFuentes fuentes;
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

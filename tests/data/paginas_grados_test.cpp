@@ -338,5 +338,5 @@ TEST_F(Paginas, DocumentosDePonderacion) {
 
   RutaDatos = datos.datos();
   datos.escribir(QStringLiteral("ajustes.ini"), "[Sendara]\nIdioma=0\n\n[Configura]\nWeb=host.example\n");
-  EXPECT_EQ(WebFabricante(), QStringLiteral("host.example"));
+  EXPECT_EQ(WebDelFabricante(), QStringLiteral("host.example"));
 }

@@ -117,31 +117,45 @@ TEST_F(Profesiones, CargaDeLaCarpetaDeLaFixture) {
   EXPECT_EQ(ErrorArranque, 1);
 }
 
-// A fralargas that yields no round for a sentence is reported as the other readers
-// report a file they cannot use.
-TEST_F(Profesiones, UnaFralargasSinRondasEsUnFicheroDanado) {
+// Long sentences that yield no round are reported as the other readers report a file
+// they cannot use, naming the file that is damaged.
+TEST_F(Profesiones, SinRondasSeNombraElFicheroDanado) {
   IniciarEnlace(datos.programa());
-  QFile f(datos.ruta("cas/fralargas"));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QByteArray buena = f.readAll();
-  f.close();
-  const std::pair<const char*, QByteArray> casos[] = {
-      {"saved as UTF-8", QString::fromLatin1(buena).toUtf8()},
-      {"empty", QByteArray()},
-      {"a line cut before its codes", buena + "Una frase sin actividades\r\n"},
+  const QByteArray largas = LeerBytes(datos.ruta("cas/fralargas"));
+  const QByteArray profesio = LeerBytes(datos.ruta("cas/profesio"));
+  // Every sentence number of profesio (columns 51-56) turned into letters.
+  QByteArray sinNumeros;
+  for (const QByteArray& l : profesio.split('\n')) {
+    QByteArray m = l;
+    for (int c = 50; c < qMin<int>(56, static_cast<int>(m.size())); ++c)
+      if (m[c] >= '0' && m[c] <= '9') m[c] = 'x';
+    sinNumeros += m + '\n';
+  }
+  sinNumeros.chop(1);
+  const struct {
+    const char* caso;
+    const char* fichero;
+    QByteArray contenido;
+  } casos[] = {
+      {"fralargas saved as UTF-8", "cas/fralargas", QString::fromLatin1(largas).toUtf8()},
+      {"fralargas empty", "cas/fralargas", QByteArray()},
+      {"fralargas with a line cut before its codes", "cas/fralargas", largas + "Una frase sin actividades\r\n"},
+      {"profesio with letters for its sentence numbers", "cas/profesio", sinNumeros},
   };
-  const QString aviso = "Faltan ficheros (" + datos.ruta("cas/fralargas") + "). Vuelva a instalar el programa";
-  for (const auto& [caso, contenido] : casos) {
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
     falsos.mensajes.clear();
     ErrorArranque = 0;
-    datos.escribir("cas/fralargas", contenido);
-    EXPECT_FALSE(CargarTablasProfesiones()) << caso;
-    EXPECT_EQ(falsos.mensajes, QStringList{aviso}) << caso;
-    EXPECT_EQ(ErrorArranque, 1) << caso;
+    datos.escribir(c.fichero, c.contenido);
+    EXPECT_FALSE(CargarTablasProfesiones());
+    EXPECT_EQ(falsos.mensajes,
+              QStringList{"Faltan ficheros (" + datos.ruta(c.fichero) + "). Vuelva a instalar el programa"});
+    EXPECT_EQ(ErrorArranque, 1);
+    datos.escribir("cas/fralargas", largas);
+    datos.escribir("cas/profesio", profesio);
   }
   falsos.mensajes.clear();
   ErrorArranque = 0;
-  datos.escribir("cas/fralargas", buena);
   EXPECT_TRUE(CargarTablasProfesiones());
   EXPECT_TRUE(falsos.mensajes.isEmpty());
 }

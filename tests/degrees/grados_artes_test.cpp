@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/enlace_artes.h"
+#include "data/enlace_insercion.h"
 #include "degrees/est_grados.h"
 #include "degrees/grados.h"
 #include "platform/app.h"
@@ -302,9 +304,10 @@ TEST_F(EstadisticasGrados, DocumentosLocalesOCopiaWebEnlaceYVuelta) {
   EXPECT_EQ(falsos.documentos.front(), RutaDatos + QStringLiteral("pdf/est/PreciosMatricula.pdf"));
   EXPECT_TRUE(falsos.urls.isEmpty());
   falsos.resultadoAbrir = false;
+  // Settings without the maker's host: its web copy is on the default host.
+  datos.escribir(QStringLiteral("ajustes.ini"), "[Sendara]\nIdioma=0\n");
   QTest::mouseClick(FormEstGra->ButtonMas3, Qt::LeftButton);
-  ASSERT_EQ(falsos.urls.size(), 1);
-  EXPECT_TRUE(falsos.urls.front().endsWith(QStringLiteral("/materiales/est/Movilidad.pdf")));
+  EXPECT_EQ(falsos.urls, QStringList{QStringLiteral("https://vexo.example/materiales/est/Movilidad.pdf")});
   QTest::mouseClick(FormEstGra->LabelWeb2, Qt::LeftButton);
   EXPECT_EQ(falsos.urls.last(), TFormEstGra::UrlEstadisticas());
 
@@ -376,6 +379,21 @@ TEST_F(EstadisticasGrados, InsercionSinFicherosDaElMensajeYUnaVistaVacia) {
   EXPECT_EQ(FormEstGra->reja->cell(1, 0), QString());
   EXPECT_EQ(FormEstGra->RichSalidas->toPlainText(), QString());
   EXPECT_TRUE(FormEstGra->isVisible());
+}
+
+// A damaged explanation text of one 100,000-byte line (the file's words repeated, no line
+// end) opens at once: the reading keeps what a memo can show.
+TEST_F(EstadisticasGrados, InsercionConUnTextoDeUnaSolaLineaEnorme) {
+  const QByteArray palabras = "Explicaciones de la tabla: el indice de clasificacion pondera el salario. ";
+  QByteArray enorme;
+  while (enorme.size() < 100000) enorme += palabras;
+  datos.escribir(QStringLiteral("pdf/est/resins"), enorme.left(100000));
+  QElapsedTimer reloj;
+  reloj.start();
+  QTest::mouseClick(FormEstGra->ButtonTrabajo, Qt::LeftButton);
+  FormEstGra->RichSalidas->grab();  // laid out and painted
+  EXPECT_LT(reloj.elapsed(), 3000);
+  EXPECT_EQ(FormEstGra->RichSalidas->toPlainText(), QString::fromLatin1(enorme.left(kAnchoTextoInsercion)));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "shell/asistente.h"
 #include "shell/modulos.h"
 #include "shell/principal.h"
+#include "support/casa_nueva.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
 
@@ -349,6 +350,7 @@ TEST_F(VentanaConsejo, ElInformeEnPdf) {
 
 TEST_F(VentanaConsejo, GuardarElInforme) {
   aLaMedia();
+  const CasaNueva casa;  // no documents folder yet: the dialog opens in the home folder
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("Ana.TXT"));
   falsos.rutaGuardar = ruta;
@@ -357,6 +359,7 @@ TEST_F(VentanaConsejo, GuardarElInforme) {
   FormCon->grabar->click();
   ASSERT_EQ(falsos.nombresGuardar.size(), 1);
   EXPECT_EQ(falsos.nombresGuardar[0], QStringLiteral("Ana_4ºB"));
+  EXPECT_EQ(falsos.carpetasGuardar, QStringList{casa.ruta()});
   EXPECT_EQ(destino.documentos(), 0);
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

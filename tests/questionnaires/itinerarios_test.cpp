@@ -13,9 +13,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 
 #include "data/enlace.h"
 #include "platform/app.h"
+#include "platform/escritura.h"
 #include "platform/gradientbutton.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -26,7 +28,9 @@
 #include "platform/timer.h"
 #include "questionnaires/itinerarios.h"
 #include "support/datos_prueba.h"
+#include "support/casa_nueva.h"
 #include "support/disco_lleno.h"
+#include "support/proceso_hijo.h"
 #include "support/entorno_falso.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
@@ -442,7 +446,6 @@ TEST_F(ResultadosCompletos, GuardarEscribeElFicheroExacto) {
   Form2->grabar->click();
   ASSERT_EQ(falsos.nombresGuardar.size(), 1);
   EXPECT_EQ(falsos.nombresGuardar[0], QStringLiteral("Ana_Luis_ 4ºB_"));
-  EXPECT_EQ(falsos.carpetasGuardar[0], QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(f.readAll()), ficheroEsperado());
@@ -479,6 +482,46 @@ TEST_F(ResultadosCompletos, GuardarEnUnDiscoLlenoGuardaElFicheroAnterior) {
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("resultados de la semana pasada\n"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ana.TXT")});
+}
+
+// The dialog opens in the documents folder, and in the home folder while a fresh account
+// has none: never in the program's own folder, where a missing folder would leave it.
+TEST_F(ResultadosCompletos, GuardarOfreceLosDocumentosOLaCarpetaPersonal) {
+  const CasaNueva casa;
+  Form2->grabar->click();
+  ASSERT_TRUE(QDir().mkpath(casa.documentos()));
+  Form2->grabar->click();
+  EXPECT_EQ(falsos.carpetasGuardar, QStringList({casa.ruta(), casa.documentos()}));
+}
+
+// A file-size limit in a process of its own that ignores the limit's signal as the
+// program's main does: the save fails as on a full disk, and the process goes on.
+TEST_F(ResultadosCompletos, GuardarPasadoElLimiteDeTamanoLoDiceYSigue) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("Ana.TXT"));
+  const QByteArray anterior = "resultados de la semana pasada\n";
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(anterior);
+  }
+  falsos.rutaGuardar = ruta;
+  const FinDelHijo fin = EnProcesoHijo([&] {
+    platform::IgnorarLimiteDeTamano();
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &r);
+    Form2->grabar->click();
+    return (falsos.mensajes == QStringList{QStringLiteral("t738 ") + ruta} ? 0 : 1) |
+           (LineasAyuda[1].str() != QStringLiteral("t22") ? 0 : 2);
+  });
+  EXPECT_TRUE(fin.salio) << "signal " << fin.senal;
+  EXPECT_EQ(fin.codigo, 0) << "1: not the full-disk message, 2: the saved help";
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), anterior);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ana.TXT")});
 }
 

@@ -10,20 +10,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "casa_temporal.h"
 #include "platform/accesodirecto.h"
 #include "platform/copiaverificada.h"
+#include "platform/escritura.h"
 #include "platform/traducciones.h"
 #include "setup/instalacion.h"
 #include "support/disco_lleno.h"
+#include "support/proceso_hijo.h"
 
 namespace {
 
@@ -61,6 +65,18 @@ class Instalacion : public CasaTemporal {
     return Instalar(medio(), carpeta, creados, CarpetasAccesos(), [avance](int v) {
       if (avance) avance->append(v);
     });
+  }
+  // Every file under the folders with its bytes, hidden ones included.
+  static QMap<QString, QByteArray> fotoDe(const QStringList& carpetas) {
+    QMap<QString, QByteArray> r;
+    for (const QString& c : carpetas) {
+      QDirIterator it(c, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString f = it.next();
+        r.insert(f, leer(f));
+      }
+    }
+    return r;
   }
   // The installation is complete: every file of the medium's data folder with the same
   // bytes, the program executable, both desktop entries pointing at it.
@@ -188,18 +204,7 @@ TEST_F(Instalacion, UnaReinstalacionFallidaDejaLaInstalacionComoEstaba) {
   escribir(medio() + QStringLiteral("/SendaraWindows21_22"), QByteArray(mayorDato + 4096, 'n'));
   QFile::setPermissions(medio() + QStringLiteral("/SendaraWindows21_22"), permisosPrograma);
 
-  // Every file of the installation with its bytes, hidden ones included.
-  const auto foto = [this] {
-    QMap<QString, QByteArray> r;
-    for (const QString& c : {destino(), escritorio(), aplicaciones()}) {
-      QDirIterator it(c, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-      while (it.hasNext()) {
-        const QString f = it.next();
-        r.insert(f, leer(f));
-      }
-    }
-    return r;
-  };
+  const auto foto = [this] { return fotoDe({destino(), escritorio(), aplicaciones()}); };
   const QMap<QString, QByteArray> antes = foto();
   ASSERT_GT(antes.size(), 100);
 
@@ -241,6 +246,83 @@ TEST_F(Instalacion, UnaReinstalacionFallidaDejaLaInstalacionComoEstaba) {
   ASSERT_TRUE(instalar(destino()).ok());
   EXPECT_EQ(leer(destino() + QStringLiteral("/SendaraWindows21_22")), QByteArray(mayorDato + 4096, 'n'));
   EXPECT_TRUE(QFileInfo(destino() + QStringLiteral("/SendaraWindows21_22")).isExecutable());
+}
+
+// A reinstall that writes past the process's file-size limit, in a process of its own as
+// the tool runs. Without the signal ignored the limit ends it halfway and its hidden copies
+// stay; the next start of the tool takes them away, and an old file moved aside whose
+// target is missing is put back. With the signal ignored as the tool's main does, the
+// write fails like a full disk: the message, the installation as it was, nothing left.
+TEST_F(Instalacion, UnaReinstalacionPasadoElLimiteDeTamanoNoDejaRestos) {
+  const QString carpeta = raiz() + QStringLiteral("/Sendara del centro");
+  ASSERT_TRUE(instalar(carpeta).ok());
+  escribir(medio() + QStringLiteral("/sendara21_22/ln"), "https://calvestor.example/nuevo\n");
+  const auto restos = [&] {
+    QStringList r;
+    for (const QString& c : {carpeta, escritorio(), aplicaciones()}) {
+      QDirIterator it(c, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString f = it.next();
+        if (QFileInfo(f).fileName().startsWith(QLatin1Char('.'))) r << f;
+      }
+    }
+    return r;
+  };
+  const auto foto = [&] { return fotoDe({carpeta}); };
+  const QMap<QString, QByteArray> antes = foto();
+  ASSERT_TRUE(restos().isEmpty());
+  const auto reinstalar = [&](bool ignorar) {
+    return EnProcesoHijo([&] {
+      if (ignorar) platform::IgnorarLimiteDeTamano();
+      rlimit r{};
+      getrlimit(RLIMIT_FSIZE, &r);
+      r.rlim_cur = 2048;
+      setrlimit(RLIMIT_FSIZE, &r);
+      const ResultadoInstalacion hecho = Instalar(medio(), carpeta, {}, CarpetasAccesos());
+      const bool dicho = hecho.error.contains(QStringLiteral("No hay espacio en el disco para copiar ") + carpeta +
+                                              QStringLiteral("/sendara21_22/"));
+      return (hecho.ok() ? 1 : 0) | (dicho ? 0 : 2);
+    });
+  };
+
+  const FinDelHijo muerto = reinstalar(false);
+  ASSERT_EQ(muerto.senal, SIGXFSZ) << "exit " << muerto.codigo;
+  ASSERT_FALSE(restos().isEmpty());
+  // Killed while putting the copies in place: ln moved aside, its new copy not yet there.
+  const QString ln = carpeta + QStringLiteral("/sendara21_22/ln");
+  const QString apartado = carpeta + QStringLiteral("/sendara21_22/.ln.anterior-1a2b3c");
+  ASSERT_TRUE(QFile::rename(ln, apartado));
+  // Files of the user's own that only look alike stay.
+  escribir(carpeta + QStringLiteral("/.notas.nuevo-x"), "mias");
+  escribir(escritorio() + QStringLiteral("/.otro.desktop.nuevo-abc"), "mio");
+  // The next start of the tool finds the installation through its shortcuts.
+  EXPECT_GT(RetirarRestosDeInstalaciones(documentos(), CarpetasAccesos()), 0);
+  EXPECT_EQ(restos(), QStringList({carpeta + QStringLiteral("/.notas.nuevo-x"),
+                                   escritorio() + QStringLiteral("/.otro.desktop.nuevo-abc")}));
+  QFile::remove(carpeta + QStringLiteral("/.notas.nuevo-x"));
+  QFile::remove(escritorio() + QStringLiteral("/.otro.desktop.nuevo-abc"));
+  EXPECT_EQ(foto(), antes);
+
+  const FinDelHijo fallido = reinstalar(true);
+  EXPECT_TRUE(fallido.salio) << "signal " << fallido.senal;
+  EXPECT_EQ(fallido.codigo, 0) << "1: reported as installed, 2: not the full-disk message";
+  EXPECT_TRUE(restos().isEmpty()) << restos().join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(foto(), antes);
+}
+
+TEST(SenalDeTamano, LaHerramientaLaIgnora) {
+  QProcess herramienta;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QTemporaryDir runtime;
+  e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  e.insert(QStringLiteral("HOME"), runtime.path());
+  herramienta.setProcessEnvironment(e);
+  herramienta.start(QStringLiteral(CONFIGURA_PROGRAMA), {});
+  ASSERT_TRUE(herramienta.waitForStarted(20000));
+  EXPECT_TRUE(SenalIgnorada(herramienta.processId(), SIGXFSZ));
+  herramienta.kill();
+  herramienta.waitForFinished();
 }
 
 TEST_F(Instalacion, CarpetaDeSoloLecturaNoSeDaPorInstalada) {

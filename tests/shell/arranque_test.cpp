@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +27,7 @@
 #include "support/datos_prueba.h"
 #include "support/copia_carpeta.h"
 #include "support/nombre_caso.h"
+#include "support/proceso_hijo.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -339,5 +341,25 @@ TEST_F(Arranque, CadaIdiomaDeLaCarpetaDistribuidaArrancaConSusTextos) {
     ASSERT_TRUE(lineas.has_value());
     EXPECT_EQ(txt[49], QuitarBlancosFinales(Latin1AUtf8(lineas->at(48)))) << idioma;
     EXPECT_FALSE(txt[49].isEmpty());
+  }
+}
+
+// Both editions ignore the file-size limit's signal from their start, so a save past the
+// limit fails with a message instead of ending the program.
+TEST(LimiteDeTamano, LasDosEdicionesIgnoranLaSenal) {
+  for (const char* programa : {SENDARA_PROGRAMA, SENDARA_PROGRAMA_LABERINTO}) {
+    SCOPED_TRACE(programa);
+    QTemporaryDir casa;
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    e.insert(QStringLiteral("XDG_RUNTIME_DIR"), casa.path());
+    e.insert(QStringLiteral("HOME"), casa.path());
+    p.setProcessEnvironment(e);
+    p.start(QString::fromUtf8(programa), {QStringLiteral("N")});
+    ASSERT_TRUE(p.waitForStarted(20000));
+    EXPECT_TRUE(SenalIgnorada(p.processId(), SIGXFSZ));
+    p.kill();
+    p.waitForFinished();
   }
 }

@@ -28,11 +28,14 @@
 
 #include "data/edicion.h"
 #include "data/enlace.h"
+#include "data/enlace_aspecto.h"
 #include "data/enlace_numeros.h"
 #include "platform/app.h"
 #include "platform/formbase.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
+#include "platform/settingsstore.h"
+#include "platform/sonido/sonido.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "degrees/grados.h"
@@ -53,12 +56,31 @@ const QString kOrigen = QStringLiteral(SENDARA_DATA_DIR "/");
 // The files
 // ---------------------------------------------------------------------------
 
+const QStringList kIdiomas = {QStringLiteral("cas"), QStringLiteral("catVal"), QStringLiteral("galego"),
+                               QStringLiteral("euskera")};
+
+// The language folder a file lies in ("cas", "catVal", ...), empty for the others.
+QString IdiomaDe(const QString& rel) {
+  const QString carpeta = rel.section(QLatin1Char('/'), 0, 0);
+  return rel.contains(QLatin1Char('/')) && kIdiomas.contains(carpeta) ? carpeta : QString();
+}
+// A file of a language folder other than cas/: read only when that language is chosen.
+bool DeOtroIdioma(const QString& rel) {
+  const QString idioma = IdiomaDe(rel);
+  return !idioma.isEmpty() && idioma != kIdiomas.first();
+}
+// The same file of cas/, for the rules that hold in every language folder.
+QString ComoEnCas(const QString& rel) {
+  return DeOtroIdioma(rel) ? kIdiomas.first() + rel.mid(rel.indexOf(QLatin1Char('/'))) : rel;
+}
+
 // What the data folder holds that the programs do not read here: notes for people, the
-// setup tool's link (its own suite), the documents the desktop's viewer opens, and the
-// other language folders, read by the same readers as cas/.
+// setup tool's link (its own suite) and the documents the desktop's viewer opens. The
+// job-insertion table and its text of pdf/est/ are read by the statistics window.
 bool SeLee(const QString& rel) {
   if (rel == QLatin1String("LEEME.txt") || rel == QLatin1String("ln")) return false;
-  return !rel.contains(QLatin1Char('/')) || rel.startsWith(QLatin1String("cas/"));
+  if (rel == QLatin1String("pdf/est/insercion") || rel == QLatin1String("pdf/est/resins")) return true;
+  return !rel.contains(QLatin1Char('/')) || !IdiomaDe(rel).isEmpty();
 }
 
 struct Fichero {
@@ -92,11 +114,19 @@ std::optional<QString> AvisoDeFalta(const QString& rel, const QString& datos) {
                                        "cas/danza",    "cas/dramatico", "cas/musica",
                                        "cas/master.txt", "motor.wav"};
   static const QStringList sinRuta = {"mapa", "mapac", "mapam", "puntos3"};
-  if (sinAviso.contains(rel)) return std::nullopt;
+  if (sinAviso.contains(ComoEnCas(rel))) return std::nullopt;
   if (sinRuta.contains(rel)) return QStringLiteral("Faltan ficheros");
-  if (rel == QLatin1String("cas/grados.txt")) return QStringLiteral("Faltan ficheros (") + datos + "grados.txt)";
+  if (ComoEnCas(rel) == QLatin1String("cas/grados.txt")) return QStringLiteral("Faltan ficheros (") + datos + "grados.txt)";
   return QStringLiteral("Faltan ficheros (") + datos + rel + ")";
 }
+
+// What only the maze edition reads: its picture collections and its engine sound.
+bool EnElLaberinto(const QString& rel) {
+  return rel.endsWith(QLatin1String(".DXG")) || rel == QLatin1String("motor.wav");
+}
+// What the start-up reads itself (the collections decide the main form); the engine
+// sound is read only when it plays.
+bool EnElArranqueDelLaberinto(const QString& rel) { return rel.endsWith(QLatin1String(".DXG")); }
 
 // How a damaged file is read: the real start-up with its windows, or the start-up's
 // loading and every window's loaders without the windows (where the text files' bytes
@@ -108,7 +138,7 @@ enum class Via { Ventanas, Cargas, SoloArranque };
 // that does not stops the start-up before any window (or leaves its place empty). The
 // profile page tells a missing file itself.
 Via ViaDe(const QString& rel, const QByteArray* danado) {
-  if (rel.endsWith(QLatin1String(".DXG")) || rel == QLatin1String("cas/grados.txt")) return Via::Ventanas;
+  if (EnElArranqueDelLaberinto(rel) || ComoEnCas(rel) == QLatin1String("cas/grados.txt")) return Via::Ventanas;
   if (rel == QLatin1String("puntos3")) return Via::SoloArranque;
   static const QStringList imagenes = {"mapa", "mapac", "mapam", "parte", "suelo", "marco", "marcoar", "portada"};
   const bool imagen = rel.endsWith(QLatin1String(".bmp")) || imagenes.contains(rel);
@@ -155,6 +185,14 @@ const Dano kDanos[] = {
     {"falta", nullptr},          {"vacio", Vacio},   {"mitad", Mitad}, {"aleatorio", Aleatorio},
     {"diez_veces", DiezVeces},   {"linea_larga", LineaLarga}, {"utf8", Utf8},  {"solo_cr", SoloCR},
 };
+
+// The damages a file of another language folder goes through: the same readers read it
+// as cas/'s, so only what depends on the language's own text. A missing file must be
+// named in its own folder; a cut falls elsewhere in lines of other lengths; as UTF-8 the
+// language's own accented letters (Catalan "l·l" and "à", Galician "ñ") turn into two
+// bytes and shift its columns in other places. An empty file, random bytes, ten times
+// over, one long line or other line ends read the same in every folder.
+bool DanoDeOtroIdioma(const Dano& d) { return !d.aplicar || d.aplicar == Mitad || d.aplicar == Utf8; }
 
 // Numbers out of range, for the files made of numbers: a line "n;v1;...;vn" whose count
 // is above every table (with that many values, so only the bound refuses it) or
@@ -212,10 +250,38 @@ QByteArray Cifras(const QByteArray& b, char cifra) {
 QByteArray CifrasNueve(const QByteArray& b) { return Cifras(b, '9'); }
 QByteArray CifrasCero(const QByteArray& b) { return Cifras(b, '0'); }
 
+// Every run of digits made a number beyond any integer, or made negative: a code or a
+// figure of a fixed-column file that overruns its columns or goes below zero.
+QByteArray CifrasSinFin(const QByteArray& b, const QByteArray& antes, const QByteArray& cifras) {
+  QByteArray r;
+  for (qsizetype i = 0; i < b.size();) {
+    if (b[i] < '0' || b[i] > '9') {
+      r += b[i++];
+      continue;
+    }
+    while (i < b.size() && b[i] >= '0' && b[i] <= '9') ++i;
+    r += antes + cifras;
+  }
+  return r;
+}
+QByteArray NumeroEnorme(const QByteArray& b) { return CifrasSinFin(b, {}, "99999999999"); }
+QByteArray NumeroNegativo(const QByteArray& b) { return CifrasSinFin(b, "-", "7"); }
+
 const Dano kDanosNumericos[] = {
     {"cuenta_alta", CuentaAlta},       {"cuenta_negativa", CuentaNegativa}, {"sobre_un_byte", SobreUnByte},
     {"cifras_nueve", CifrasNueve},     {"cifras_cero", CifrasCero},
+    {"numero_enorme", NumeroEnorme},   {"numero_negativo", NumeroNegativo},
 };
+
+// The fixed-column files whose columns hold numbers the windows read as they show them:
+// the places lists' province and district codes (lu1-lu4), the regional web addresses by
+// region line (comuint), the statistics' percentages (fami_estad.txt). Their damages go
+// through the real windows, walked.
+const QStringList kColumnasNumericas = {"lu1", "lu2", "lu3", "lu4", "comuint", "fami_estad.txt"};
+// The damages that only change counts or ";" fields leave them as they are.
+bool DanoDeColumnas(const Dano& d) {
+  return d.aplicar == CifrasNueve || d.aplicar == CifrasCero || d.aplicar == NumeroEnorme || d.aplicar == NumeroNegativo;
+}
 
 // The files made of numbers: every line a ";" list of integers, or a fixed-column list
 // whose lines start with a two-digit code (regions, universities, districts, zones, the
@@ -277,17 +343,44 @@ class CopiaDeLaCarpeta : public PruebaDeVentanas {
  protected:
   void SetUp() override {
     PruebaDeVentanas::SetUp();
-    // The copy: the data folder's root and cas/.
-    const QString fallo =
-        CopiarCarpeta(kOrigen, carpeta(), [](const QString& rel) { return SeLee(rel) || rel == QLatin1String("LEEME.txt"); });
+    // The copy: the data folder's root, cas/ and pdf/est/'s tables.
+    const QString fallo = CopiarCarpeta(kOrigen, carpeta(), [](const QString& rel) {
+      return (SeLee(rel) && !DeOtroIdioma(rel)) || rel == QLatin1String("LEEME.txt");
+    });
     ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+  }
+  void TearDown() override {
+    InstalarReproductorSonido(nullptr);
+    PruebaDeVentanas::TearDown();
+  }
+
+  // The settings' animated start off: the maze edition starts on the main menu.
+  void sinArranqueAnimado() {
+    platform::SettingsStore ajustes(carpeta() + QStringLiteral("ajustes.ini"));
+    ajustes.leer();
+    ajustes.animacion = false;
+    ASSERT_TRUE(ajustes.guardar());
+  }
+
+  // The language folder idioma copied too, and chosen in the settings.
+  void usarIdioma(const QString& idioma) {
+    const QString fallo = CopiarCarpeta(kOrigen, carpeta(), [&](const QString& rel) { return IdiomaDe(rel) == idioma; });
+    ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    platform::SettingsStore ajustes(carpeta() + QStringLiteral("ajustes.ini"));
+    ajustes.leer();
+    ajustes.idioma = static_cast<int>(kIdiomas.indexOf(idioma));
+    ASSERT_TRUE(ajustes.guardar());
   }
 
   QString carpeta() const { return programa.path() + QStringLiteral("/sendara21_22/"); }
 
   // The real start-up, then the pages that read files when they open.
   void arrancarConVentanas(bool laberinto) {
-    if (laberinto) EdicionPrograma = Edicion::Laberinto;
+    if (laberinto) {
+      // As the maze edition's main does: its engine sound plays motor.wav.
+      EdicionPrograma = Edicion::Laberinto;
+      InstalarReproductorSonido(platform::ReproducirFichero);
+    }
     IniciarEnlace(programa.path());
     if (!CrearVentanas()) return;
     if (form0) form0->LabelCurEspClick(nullptr);
@@ -322,9 +415,12 @@ class FicheroDanado : public CopiaDeLaCarpeta, public ::testing::WithParamInterf
 
 TEST_P(FicheroDanado, ArrancaYCargaSinFalloNiEspera) {
   const QString rel = QString::fromStdString(GetParam().ruta);
+  const bool otroIdioma = DeOtroIdioma(rel);
+  if (otroIdioma) usarIdioma(IdiomaDe(rel));
   const QByteArray original = leer(rel);
 
   for (const Dano& d : kDanos) {
+    if (otroIdioma && !DanoDeOtroIdioma(d)) continue;
     SCOPED_TRACE(d.nombre);
     const Vigilante vigilante(GetParam().ruta + " " + d.nombre, std::chrono::seconds(120));
     ReiniciarEstadoCompartido();
@@ -336,10 +432,15 @@ TEST_P(FicheroDanado, ArrancaYCargaSinFalloNiEspera) {
 
     switch (ViaDe(rel, d.aplicar ? &danado : nullptr)) {
       case Via::Ventanas:
-        arrancarConVentanas(rel.endsWith(QLatin1String(".DXG")));
+        arrancarConVentanas(EnElArranqueDelLaberinto(rel));
         break;
       case Via::Cargas:
         arrancarConCargas();
+        if (rel == QLatin1String("motor.wav")) {
+          // The maze edition's player, as the wizard's flights play it.
+          InstalarReproductorSonido(platform::ReproducirFichero);
+          ReproducirSonido(true);
+        }
         break;
       case Via::SoloArranque:
         IniciarEnlace(programa.path());
@@ -353,6 +454,11 @@ TEST_P(FicheroDanado, ArrancaYCargaSinFalloNiEspera) {
         EXPECT_TRUE(dicho) << "expected: " << aviso->toStdString() << "\ngot: " << falsos.mensajes.join("|").toStdString();
       }
     }
+    // A file of another language folder is told in that folder, never in cas/ or a third.
+    if (otroIdioma)
+      for (const QString& m : falsos.mensajes)
+        for (const QString& idioma : kIdiomas)
+          if (idioma != IdiomaDe(rel)) EXPECT_FALSE(m.contains(carpeta() + idioma + QLatin1Char('/'))) << m.toStdString();
     LimpiarVentanas();
     escribir(rel, original);
   }
@@ -378,10 +484,15 @@ const QSet<QString>& RutasDeNumeros() {
 
 std::vector<Fichero> FicherosDeNumeros() {
   std::vector<Fichero> lista;
-  for (const Fichero& f : FicherosLeidos())
-    if (RutasDeNumeros().contains(QString::fromStdString(f.ruta))) lista.push_back(f);
+  for (const Fichero& f : FicherosLeidos()) {
+    const QString rel = QString::fromStdString(f.ruta);
+    if (RutasDeNumeros().contains(rel) || kColumnasNumericas.contains(rel)) lista.push_back(f);
+  }
   return lista;
 }
+
+// Every window shown and walked as a pupil does (below).
+void RecorrerVentanas();
 
 // Numbers out of range in a number file: the start-up's loading and every window's
 // loaders refuse them (a bound that lets one through stops the program on its table).
@@ -389,16 +500,24 @@ class NumerosFueraDeRango : public CopiaDeLaCarpeta, public ::testing::WithParam
 
 TEST_P(NumerosFueraDeRango, SeRechazanSinFallo) {
   const QString rel = QString::fromStdString(GetParam().ruta);
+  const bool columnas = kColumnasNumericas.contains(rel);
   const QByteArray original = leer(rel);
   for (const Dano& d : kDanosNumericos) {
+    if (columnas && !DanoDeColumnas(d)) continue;
     SCOPED_TRACE(d.nombre);
     const QByteArray danado = d.aplicar(original);
     if (danado == original) continue;
-    const Vigilante vigilante(GetParam().ruta + " " + d.nombre, std::chrono::seconds(120));
+    const Vigilante vigilante(GetParam().ruta + " " + d.nombre, std::chrono::seconds(columnas ? 240 : 120));
     ReiniciarEstadoCompartido();
     LimpiarVentanas();
     escribir(rel, danado);
-    arrancarConCargas();
+    if (columnas) {
+      arrancarConVentanas(false);
+      if (!ErrorArranque && !platform::App::instancia().terminated()) RecorrerVentanas();
+      LimpiarVentanas();
+    } else {
+      arrancarConCargas();
+    }
     escribir(rel, original);
   }
 }
@@ -451,7 +570,8 @@ TEST_F(CuentasEnElLimite, LaMayorSeGuardaYUnaMasSeRechaza) {
 TEST(DanosNumeros, HayFicherosDeNumerosDeCadaClase) {
   QStringList rutas;
   for (const Fichero& f : FicherosDeNumeros()) rutas << QString::fromStdString(f.ruta);
-  for (const char* f : {"datluggsphp", "datcarnphp", "datfpsphp", "cuestioeso", "comarcas", "comarcasm", "dobles"})
+  for (const char* f : {"datluggsphp", "datcarnphp", "datfpsphp", "cuestioeso", "comarcas", "comarcasm", "dobles", "lu1",
+                        "lu4", "comuint", "fami_estad.txt"})
     EXPECT_TRUE(rutas.contains(QLatin1String(f))) << f << " in " << rutas.join(' ').toStdString();
   EXPECT_FALSE(rutas.contains(QStringLiteral("cas/textos")));
 }
@@ -566,7 +686,7 @@ std::vector<Fichero> FicherosDeVentanas() {
   std::vector<Fichero> lista;
   for (const Fichero& f : FicherosLeidos()) {
     const QString rel = QString::fromStdString(f.ruta);
-    if (rel == QLatin1String("ajustes.ini") || rel == QLatin1String("cas/textos")) continue;
+    if (rel == QLatin1String("ajustes.ini") || rel == QLatin1String("cas/textos") || DeOtroIdioma(rel)) continue;
     if (!RutasDeNumeros().contains(rel) && ViaDe(rel, nullptr) == Via::Cargas) lista.push_back(f);
   }
   return lista;
@@ -591,7 +711,10 @@ TEST_P(FicheroDeVentanaDanado, LasVentanasSeRecorrenSinFallo) {
     LimpiarVentanas();
     falsos.mensajes.clear();
     escribir(rel, d.aplicar(original));
-    arrancarConVentanas(false);
+    // The engine sound is walked in the maze edition, the one that plays it (the
+    // wizard's flights), on the main menu: the maze itself never plays it.
+    if (EnElLaberinto(rel)) sinArranqueAnimado();
+    arrancarConVentanas(EnElLaberinto(rel));
     if (!ErrorArranque && !platform::App::instancia().terminated()) RecorrerVentanas();
     LimpiarVentanas();
     escribir(rel, original);
@@ -607,9 +730,12 @@ class FaltaEnElArranque : public CopiaDeLaCarpeta, public ::testing::WithParamIn
 
 std::vector<Fichero> FicherosDeTexto() {
   std::vector<Fichero> r;
-  // Only pictures go another way, whatever their bytes.
-  for (const Fichero& f : FicherosLeidos())
-    if (ViaDe(QString::fromStdString(f.ruta), nullptr) == Via::Cargas) r.push_back(f);
+  // Only pictures go another way, whatever their bytes; the other language folders are not
+  // read in this language, and pdf/est/ only when its page opens.
+  for (const Fichero& f : FicherosLeidos()) {
+    const QString rel = QString::fromStdString(f.ruta);
+    if (ViaDe(rel, nullptr) == Via::Cargas && !DeOtroIdioma(rel) && !rel.startsWith(QLatin1String("pdf/"))) r.push_back(f);
+  }
   return r;
 }
 
@@ -649,6 +775,7 @@ TEST_F(CarpetaDanada, LasVentanasSeCreanYSeMuestranConCadaFicheroDeTextoDanado) 
   QStringList textos;
   for (const Fichero& f : FicherosLeidos()) {
     const QString rel = QString::fromStdString(f.ruta);
+    if (DeOtroIdioma(rel)) continue;
     const QByteArray b = leer(rel);
     if (ViaDe(rel, &b) == Via::Cargas) textos << rel;
   }

@@ -5,6 +5,7 @@
 #include "data/enlace_consejo.h"
 #include "data/enlace_cursos.h"
 #include "data/enlace_estadistica.h"
+#include "data/enlace_insercion.h"
 #include "data/enlace_paginas_grados.h"
 #include "data/enlace_profesiones.h"
 
@@ -37,4 +38,7 @@ void CargasDePaginas() {
   const QString ruta = RutaGradosTxt();
   const int carreras = qBound(0, NumCarreras, 3);
   for (int d = 1; d <= carreras; ++d) SeccionDeGrados(ruta, DatosGrados[d][TRegistroGrado::Codigo]);
+  // The job-insertion view of the statistics window.
+  FilasInsercion(LeerLineasRecortadas(CarpetaEstadisticas() + QStringLiteral("insercion")));
+  LeerTextoInsercion(CarpetaEstadisticas() + QStringLiteral("resins"));
 }
