@@ -396,12 +396,14 @@ TEST_F(Asistente, LasListasDeInformacionTomanSusLineasDeLasExplicaciones) {
   EXPECT_FALSE(f->PanelFP2->isHidden());
   EXPECT_EQ(f->PanelFP2->geometry().topLeft(), QPoint(8, 130));
   EXPECT_EQ(f->PanelFP2->height(), 240);
-  ASSERT_EQ(f->ListFP2->count(), 7);
+  ASSERT_EQ(f->ListFP2->count(), 8);
   EXPECT_EQ(f->ListFP2->itemText(2), txt[482]);
   EXPECT_EQ(f->ListFP2->itemText(3), QString());
   EXPECT_EQ(f->ListFP2->itemText(4), txt[483]);
   EXPECT_EQ(f->ListFP2->itemText(5), QStringLiteral("Pasarela uno"));
-  EXPECT_EQ(f->ListFP2->itemText(6), QString::fromUtf8(lineas[3]).mid(2, 58));
+  // A line wider than the list goes on in the next row, broken at a blank.
+  EXPECT_EQ(f->ListFP2->itemText(6) + ' ' + f->ListFP2->itemText(7), QString::fromUtf8(lineas[3]).mid(2, 58));
+  EXPECT_LE(f->ListFP2->fontMetrics().horizontalAdvance(f->ListFP2->itemText(6)), platform::AnchoDeFila(f->ListFP2));
 
   f->BotFP->click();
   EXPECT_EQ(f->PanelFP2->pos(), QPoint(8, 130));
