@@ -106,11 +106,13 @@ TEST_F(Itinerarios, ComponentesEnSuSitio) {
     EXPECT_EQ(c.w->objectName(), QString::fromLatin1(c.nombre));
     EXPECT_EQ(c.w->geometry(), c.rect) << c.nombre;
   }
-  // The course label keeps its designed top and centre and is at least as wide as designed.
-  EXPECT_EQ(Form2->LabelAno->y(), 198);
+  // The course label keeps its designed centre and is at least as wide as designed; it
+  // stands under the questionnaire sub-menu's place (which would cover "Curso"), the
+  // centre's name at its designed distance under it.
+  EXPECT_EQ(Form2->LabelAno->y(), 84 + 160 + 8);
   EXPECT_NEAR(Form2->LabelAno->geometry().center().x(), 333 + 64, 1);
   EXPECT_GE(Form2->LabelAno->width(), 128);
-  EXPECT_EQ(Form2->LabelNom->geometry().topLeft(), QPoint(223, 348));
+  EXPECT_EQ(Form2->LabelNom->geometry().topLeft(), QPoint(223, 84 + 160 + 8 + 150));
   EXPECT_EQ(Form2->ListresCues->size(), QSize(555, 515));
   EXPECT_EQ(Form2->ListresCues->itemHeight(), 20);
   EXPECT_EQ(Form2->PanelCar->size(), QSize(456, 473));
@@ -147,7 +149,7 @@ TEST_F(Itinerarios, ElNombreDelCentroQuedaFueraDeLaAyuda) {
   EXPECT_LE(Form2->LabelNom->fontMetrics().horizontalAdvance(Form2->LabelNom->caption()), nombre.width());
   // Leaving the window puts the name back in its designed place and size.
   Form2->BitAcabarLogse->click();
-  EXPECT_EQ(Form2->LabelNom->geometry(), QRect(223, 348, 500, 36));
+  EXPECT_EQ(Form2->LabelNom->geometry(), QRect(223, 402, 500, 36));
   EXPECT_EQ(Form2->LabelNom->font().pointSize(), 20);
 }
 
