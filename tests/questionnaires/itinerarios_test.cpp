@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -18,6 +20,7 @@
 #include "platform/app.h"
 #include "platform/gradientbutton.h"
 #include "platform/label.h"
+#include "platform/listbox.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
@@ -357,6 +360,29 @@ TEST_F(ResultadosCompletos, GruposDelClicYAvisoEncimaDeLosGrupos) {
     volver();
     EXPECT_FALSE(Form2->LabelAviso->isVisibleTo(Form2));
   }
+}
+
+// The hint over the ranked groups invites a click on one: with a group's details open it
+// goes, and the pointer over the groups does not bring it back until they close.
+TEST_F(ResultadosCompletos, ElAvisoSeVaConLosDetallesDeUnGrupo) {
+  platform::App::instancia().mostrar(Form2);
+  platform::ListBox* l = Form2->ListresCues;
+  auto mover = [&](int fila) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(50, (fila - 1) * 20 + 5), l->viewport()->mapToGlobal(QPointF(50, 0)),
+                  Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &e);
+  };
+  mover(18);
+  ASSERT_TRUE(Form2->LabelAviso->isVisible());
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(17)).center());
+  ASSERT_TRUE(Form2->PanelCar->isVisible());
+  EXPECT_FALSE(Form2->LabelAviso->isVisible());
+  mover(19);
+  EXPECT_FALSE(Form2->LabelAviso->isVisible());
+  QTest::mouseClick(Form2->BotCerrar, Qt::LeftButton);
+  ASSERT_FALSE(Form2->PanelCar->isVisible());
+  mover(19);
+  EXPECT_TRUE(Form2->LabelAviso->isVisible());
 }
 
 TEST_F(ResultadosCompletos, UnaRutaLargaMueveLosGruposConSusIconosYClics) {
