@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPushButton>
+#include <climits>
 #include <vector>
 
 #include "data/enlace.h"
@@ -749,16 +750,22 @@ int AltoDePanelLista(int altoDisenado, int necesario, const Panel* camino, int t
 
 }  // namespace
 
-int TForm5::llenarLista(ListBox* lista, int n) {
-  lista->clear();
+int TForm5::llenarLista(ListBox* lista, int n, int altoMaximo) {
   const QFontMetrics fm(lista->font());
-  const int ancho = platform::AnchoDeFila(lista);
-  for (int i = 1; i <= n; ++i)
-    for (const QString& fila : platform::PartirEnAncho((*LineasLista)[i], fm, ancho)) lista->addItem(fila);
+  auto llenar = [&](int ancho) {
+    lista->clear();
+    for (int i = 1; i <= n; ++i)
+      for (const QString& fila : platform::PartirEnAncho((*LineasLista)[i], fm, ancho)) lista->addItem(fila);
+    return lista->count() * qMax(lista->sizeHintForRow(0), 0) + 2 * lista->frameWidth();
+  };
+  // The rows take the list's whole width while they all fit its greatest height; beyond it
+  // a vertical scroll bar takes its part of the width.
+  int alto = llenar(lista->width() - 2 * lista->frameWidth() - 2);
+  if (alto > altoMaximo) alto = llenar(platform::AnchoDeFila(lista));
   // Every row fits the list's width: nothing to scroll sideways.
   lista->setScrollWidth(0);
   lista->setTopIndex(0);
-  return lista->count() * qMax(lista->sizeHintForRow(0), 0) + 2 * lista->frameWidth();
+  return alto;
 }
 
 void TForm5::BotDiversiClick(QObject*) {
@@ -769,7 +776,8 @@ void TForm5::BotDiversiClick(QObject*) {
   PanelDiversifi->raise();
   ListBox1->setGeometry(PanelDiversifi->rect());
   // The close button stands over the list's bottom right: the rows end above it.
-  const int filas = llenarLista(ListBox1, n);
+  const int altoMaximo = AltoDePanelLista(0, INT_MAX, PanelEso, kLugarListaEso.y());
+  const int filas = llenarLista(ListBox1, n, altoMaximo - kPieListaEso);
   const int alto = AltoDePanelLista(kLugarListaEso.height(), filas + kPieListaEso, PanelEso, kLugarListaEso.y());
   PanelDiversifi->resize(PanelDiversifi->width(), alto);
   ListBox1->setGeometry(PanelDiversifi->rect());
@@ -796,7 +804,8 @@ void TForm5::mostrarListaFP(int altoDisenado, int n) {
   PanelFP2->move(kLugarListaBachi);
   PanelFP2->show();
   PanelFP2->raise();
-  const int filas = llenarLista(ListFP2, n);
+  const int altoMaximo = AltoDePanelLista(0, INT_MAX, PanelBachi, kLugarListaBachi.y());
+  const int filas = llenarLista(ListFP2, n, altoMaximo - ListFP2->y());
   const int alto = AltoDePanelLista(altoDisenado, ListFP2->y() + filas, PanelBachi, kLugarListaBachi.y());
   PanelFP2->resize(PanelFP2->width(), alto);
   ListFP2->resize(PanelFP2->width(), alto - ListFP2->y());

@@ -86,11 +86,13 @@ TEST_P(TextosCortadosMenuYGrados, ListasDeInformacionDelAsistente) {
     (f->*c.boton)->click();
     platform::ListBox* l = f->*c.lista;
     ASSERT_GT(l->count(), 3);
-    const QFontMetrics fm(l->font());
-    for (int i = 0; i < l->count(); ++i)
-      EXPECT_LE(fm.horizontalAdvance(l->itemText(i)), platform::AnchoDeFila(l)) << l->itemText(i).toStdString();
+    // Every row on show (no vertical scroll bar), each within the row's room (the text
+    // starts 2 pixels in).
     const int filas = l->count() * l->sizeHintForRow(0);
     EXPECT_LE(filas, l->height() - 2 * l->frameWidth());
+    const QFontMetrics fm(l->font());
+    for (int i = 0; i < l->count(); ++i)
+      EXPECT_LE(fm.horizontalAdvance(l->itemText(i)), l->width() - 2 * l->frameWidth() - 2) << l->itemText(i).toStdString();
     QPushButton* cerrar = f->*c.cerrar;
     const QRect debajo = cerrar->geometry().translated(-l->pos());  // the button in the list's place
     EXPECT_TRUE(debajo.bottom() < 0 || debajo.top() >= filas + l->frameWidth()) << "rows under the close button";
