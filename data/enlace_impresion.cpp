@@ -202,8 +202,10 @@ struct LineaColumna {
 
 // Lines 1..n of the buffer as they fit a column `ancho` device pixels wide at the canvas's
 // font: a longer line goes on in lines of its own under it, broken at a blank where one
-// falls in the column (else between characters) and indented by two blanks.
-QVector<LineaColumna> partirEnColumna(tipoarrayI& buffer, int n, platform::Canvas& c, int ancho) {
+// falls in the column (else between characters) and indented by two blanks. A line in
+// `siguen` is first joined to the one before it.
+QVector<LineaColumna> partirEnColumna(tipoarrayI& buffer, int n, platform::Canvas& c, int ancho,
+                                      const QSet<int>& siguen) {
   QVector<LineaColumna> r;
   r.reserve(n);
   const QString sangria = QStringLiteral("  ");
@@ -211,6 +213,7 @@ QVector<LineaColumna> partirEnColumna(tipoarrayI& buffer, int n, platform::Canva
     const bool negrita = enNegrita(j);
     estilo(c, negrita);
     QString resto = platform::TrimRightPas(buffer[j]);
+    while (j < n && siguen.contains(j + 1)) resto += QLatin1Char(' ') + platform::TrimPas(buffer[++j]);
     QString prefijo;
     while (c.textWidth(prefijo + resto) > ancho) {
       // The longest head that fits, at a blank when there is one past the indent.
@@ -232,7 +235,7 @@ QVector<LineaColumna> partirEnColumna(tipoarrayI& buffer, int n, platform::Canva
 
 }  // namespace
 
-bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced) {
+bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced, const QSet<int>& siguen) {
   if (n < 75) return ImprimirTexto(buffer, n, true, 10);
   n = std::min(n, kMaxLineasImpresion);
   vaciarDesde(buffer, n);
@@ -254,7 +257,8 @@ bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced) {
   const int anchoCeldas = std::min({celda[1] - celda[0], celda[2] - celda[1], columnas - celda[2]}) - 1;
   c.setFontSize(8);
   const QVector<LineaColumna> lineas =
-      partirEnColumna(buffer, n, c, static_cast<int>(static_cast<double>(anchoCeldas) * HardCopy::PageWidth / columnas));
+      partirEnColumna(buffer, n, c, static_cast<int>(static_cast<double>(anchoCeldas) * HardCopy::PageWidth / columnas),
+                      siguen);
   const int m = static_cast<int>(lineas.size());
 
   int filas, paginas;
@@ -322,7 +326,7 @@ bool EjecutarDialogoImpresion() {
 bool Imprimir(const Impreso& impreso, Dialogo dialogo) {
   const bool preguntar = dialogo == Dialogo::Siempre || !platform::servicios().hayImpresora();
   if (preguntar && !EjecutarDialogoImpresion()) return false;
-  if (impreso.columnas) return ImprimirColumnas(impreso.buffer, impreso.lineas, impreso.monospaced);
+  if (impreso.columnas) return ImprimirColumnas(impreso.buffer, impreso.lineas, impreso.monospaced, impreso.siguen);
   return ImprimirTexto(impreso.buffer, impreso.lineas, impreso.monospaced, impreso.puntos);
 }
 

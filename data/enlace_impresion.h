@@ -7,7 +7,9 @@
 // and hands the buffer to Imprimir, which asks where the printout goes and prints it in
 // one portrait column (ImprimirTexto) or three landscape columns (ImprimirColumnas).
 
+#include <QSet>
 #include <QString>
+#include <utility>
 
 #include "data/enlace.h"
 
@@ -41,8 +43,11 @@ bool MarcarNegrita(int linea);
 // True when the document was printed; otherwise the user has been told why.
 bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size);
 // Lines 1..n in three columns on landscape pages with a numbered header on every page;
-// under 75 lines, one monospaced portrait column at size 10 (ImprimirTexto).
-bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced);
+// under 75 lines, one monospaced portrait column at size 10 (ImprimirTexto). A line in
+// `siguen` goes on the line before it (a paragraph longer than a buffer line): the two are
+// joined at a blank before the column is fitted, so the paragraph is broken once, at the
+// column's width.
+bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced, const QSet<int>& siguen = {});
 
 // The print dialog. With a printer installed: the system's print dialog over the
 // program's printer. With none: says so and offers to save the printout as a PDF
@@ -57,12 +62,13 @@ struct Impreso {
   bool monospaced;
   int puntos = 10;
   bool columnas = false;
+  QSet<int> siguen = {};  // the column printout's lines that go on the line before them
 
   static Impreso Columna(tipoarrayI& buffer, int lineas, bool monospaced, int puntos) {
-    return {buffer, lineas, monospaced, puntos, false};
+    return {buffer, lineas, monospaced, puntos, false, {}};
   }
-  static Impreso Columnas(tipoarrayI& buffer, int lineas, bool monospaced) {
-    return {buffer, lineas, monospaced, 10, true};
+  static Impreso Columnas(tipoarrayI& buffer, int lineas, bool monospaced, QSet<int> siguen = {}) {
+    return {buffer, lineas, monospaced, 10, true, std::move(siguen)};
   }
 };
 

@@ -133,11 +133,14 @@ void TForm1::filaDeOtros(int fila) {
       platform::servicios().abrirUrl(destino.url);
       break;
     case DestinoOtros::Estudio:
+      DeslizarPanel(this, PanelSel, 0);
       PanelSelTit->setCaption(TrimPas(ListComunidad->itemText(fila)));
+      PanelSelTit->show();
       ListSel->show();
       CarreraActual = destino.estudio;
       BotImprimir->show();
       ImprimirLista(0);
+      DeslizarPanel(this, PanelSel, 1);
       break;
     case DestinoOtros::Nada:
       break;

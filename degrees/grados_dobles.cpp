@@ -149,9 +149,13 @@ void TForm1::BotMenuDeporClick(QObject*) {
   VistaCarrera = 0;
   VistaDobles = 0;
   PanelMenu->hide();
+  // The page panel and its title bar come with a study's page (filaDeOtros), as a
+  // degree's page brings them: until a row is chosen an empty panel would only puzzle.
+  PanelSel->hide();
+  PanelSelTit->hide();
+  PanelSelTit->setCaption(QString());
+  ListSel->clear();
   ListSel->show();
-  PanelSel->show();
-  PanelSelTit->show();
   ListComunidad->clear();
   ListComunidad->show();
   BotRetroceder->show();

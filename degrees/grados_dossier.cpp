@@ -3,6 +3,7 @@
 // a degree's double degrees, an other study's subjects or a university's degrees).
 
 #include <QPushButton>
+#include <QSet>
 
 #include "data/enlace_dossier.h"
 #include "data/enlace_impresion.h"
@@ -89,15 +90,26 @@ void TForm1::BotImprimirNClick(QObject*) {
   for (int k = 0; k <= paginas; ++k) (*BufferImpresion)[k] = (*LineasTrabajo)[k].str();
   int i = paginas;
   AnadirLineaImpresion(*BufferImpresion, i, QString(13, QLatin1Char(' ')) + txt[278]);
-  // The profile's paragraphs are broken into lines that fit the printout, none cut short.
-  for (int k = 0; k < RichSalidas->lineCount(); ++k)
-    for (const QString& l : PartirEnLineas(RichSalidas->line(k), 65))
+  // The profile's paragraphs are broken into lines that fit the buffer, none cut short;
+  // the column printout joins them again and breaks each paragraph once, at its column.
+  QSet<int> siguen;
+  for (int k = 0; k < RichSalidas->lineCount(); ++k) {
+    const QString parrafo = RichSalidas->line(k);
+    qsizetype desde = 0;
+    for (const QString& l : PartirEnLineas(parrafo, 65)) {
       if (!AnadirLineaImpresion(*BufferImpresion, i, l)) break;
+      // A piece after a blank goes on the one before it; one cut inside a word too long
+      // for a line stands on its own.
+      const qsizetype en = parrafo.indexOf(l, desde);
+      if (desde > 0 && en > desde) siguen.insert(i);
+      desde = en < 0 ? desde : en + l.size();
+    }
+  }
   LineasImpresion = i;
   NumLineasNegrita = 4;
   // The universities' marks stand in a column made of blanks: a letter of one width keeps
   // them in line, however long the dossier.
-  Imprimir(Impreso::Columnas(*BufferImpresion, LineasImpresion, true));
+  Imprimir(Impreso::Columnas(*BufferImpresion, LineasImpresion, true, siguen));
 }
 
 // ---------------------------------------------------------------------------

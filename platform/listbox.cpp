@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "platform/canvas.h"
@@ -185,6 +186,11 @@ void ListBox::keyPressEvent(QKeyEvent* e) {
 void ListBox::changeEvent(QEvent* e) {
   QListWidget::changeEvent(e);
   if (e->type() == QEvent::FontChange) actualizarAlturas();
+}
+
+int AnchoDeFila(const ListBox* lista) {
+  return lista->width() - 2 * lista->frameWidth() -
+         lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista) - 2;
 }
 
 }  // namespace platform

@@ -97,4 +97,7 @@ class ListBox : public QListWidget {
   PainterCanvas* lienzo_;
 };
 
+// The room of a row of a list for its text: its inside less a vertical scroll bar.
+int AnchoDeFila(const ListBox* lista);
+
 }  // namespace platform

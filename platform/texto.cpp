@@ -1,6 +1,7 @@
 #include "platform/texto.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -224,6 +225,39 @@ std::optional<QList<QByteArray>> LeerLineasCrudas(const QString& ruta, int maxLi
   lineas.reserve(vistas->size());
   for (QByteArrayView l : *vistas) lineas.append(l.toByteArray());
   return lineas;
+}
+
+QStringList PartirEnAncho(const QString& texto, const QFontMetrics& fm, int ancho) {
+  QStringList partes;
+  qsizetype inicio = 0;
+  while (inicio < texto.size() && texto.at(inicio) == QLatin1Char(' ')) ++inicio;
+  const QString sangria = texto.left(inicio);
+  QString resto = texto;
+  while (fm.horizontalAdvance(resto) > ancho) {
+    // The longest start that fits, cut at its last blank after the first word, else at
+    // its last whole character.
+    // A longer start is never narrower, so the first that does not fit is found by
+    // halving, not by measuring every start in turn.
+    qsizetype n = inicio + 1, hasta = qMax(n, resto.size());
+    while (n < hasta) {
+      const qsizetype medio = n + (hasta - n) / 2;
+      if (fm.horizontalAdvance(resto.left(medio + 1)) > ancho)
+        hasta = medio;
+      else
+        n = medio + 1;
+    }
+    const qsizetype blanco = resto.lastIndexOf(QLatin1Char(' '), n);
+    const qsizetype corte = blanco > inicio ? blanco : n;
+    QString cabeza = resto.left(corte);
+    while (cabeza.endsWith(QLatin1Char(' '))) cabeza.chop(1);
+    partes << cabeza;
+    resto = resto.mid(corte);
+    while (resto.startsWith(QLatin1Char(' '))) resto.remove(0, 1);
+    if (resto.isEmpty()) return partes;
+    resto.prepend(sangria);
+  }
+  partes << resto;
+  return partes;
 }
 
 QString UnaLinea(const QString& s) {

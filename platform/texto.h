@@ -10,9 +10,12 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
+
+class QFontMetrics;
 
 namespace platform {
 
@@ -125,6 +128,10 @@ class LineasDeTexto {
 };
 
 std::optional<LineasDeTexto> LeerLineasVistas(const QString& ruta, int maxLineas);
+
+// A text as the lines that fit `ancho` pixels at the font: broken at blanks (a word wider
+// than the width at its last whole character), each led by the text's leading blanks.
+QStringList PartirEnAncho(const QString& texto, const QFontMetrics& fm, int ancho);
 
 // Single line: CR and LF cut it at the first one.
 QString UnaLinea(const QString& s);

@@ -29,44 +29,6 @@ using platform::tcolor;
 
 TFlomce* Flomce = nullptr;
 
-QStringList PartirEnAncho(const QString& texto, const QFontMetrics& fm, int ancho) {
-  QStringList partes;
-  qsizetype inicio = 0;
-  while (inicio < texto.size() && texto.at(inicio) == QLatin1Char(' ')) ++inicio;
-  const QString sangria = texto.left(inicio);
-  QString resto = texto;
-  while (fm.horizontalAdvance(resto) > ancho) {
-    // The longest start that fits, cut at its last blank after the first word, else at
-    // its last whole character.
-    // A longer start is never narrower, so the first that does not fit is found by
-    // halving, not by measuring every start in turn.
-    qsizetype n = inicio + 1, hasta = qMax(n, resto.size());
-    while (n < hasta) {
-      const qsizetype medio = n + (hasta - n) / 2;
-      if (fm.horizontalAdvance(resto.left(medio + 1)) > ancho)
-        hasta = medio;
-      else
-        n = medio + 1;
-    }
-    const qsizetype blanco = resto.lastIndexOf(QLatin1Char(' '), n);
-    const qsizetype corte = blanco > inicio ? blanco : n;
-    QString cabeza = resto.left(corte);
-    while (cabeza.endsWith(QLatin1Char(' '))) cabeza.chop(1);
-    partes << cabeza;
-    resto = resto.mid(corte);
-    while (resto.startsWith(QLatin1Char(' '))) resto.remove(0, 1);
-    if (resto.isEmpty()) return partes;
-    resto.prepend(sangria);
-  }
-  partes << resto;
-  return partes;
-}
-
-int AnchoDeFila(const platform::ListBox* lista) {
-  return lista->width() - 2 * lista->frameWidth() -
-         lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista) - 2;
-}
-
 namespace {
 
 // Where a list item that goes on a line of the explanation or the panel keeps its marks.
@@ -435,10 +397,10 @@ void TFlomce::estilos() {
 void TFlomce::llenarLista(platform::ListBox* lista, const QStringList& lineas) {
   lista->clear();
   const QFontMetrics fm(lista->font());
-  const int ancho = AnchoDeFila(lista);
+  const int ancho = platform::AnchoDeFila(lista);
   for (const QString& l : lineas) {
     const bool vineta = l.startsWith(QLatin1Char('-'));
-    const QStringList partes = PartirEnAncho(vineta ? l.mid(1, 60) : l, fm, ancho - (vineta ? kSangriaVineta : 0));
+    const QStringList partes = platform::PartirEnAncho(vineta ? l.mid(1, 60) : l, fm, ancho - (vineta ? kSangriaVineta : 0));
     for (qsizetype k = 0; k < partes.size(); ++k) {
       lista->addItem(k == 0 && vineta ? QLatin1Char('-') + partes[k] : partes[k]);
       // A line that goes on: indented as its start, red when its start is.

@@ -25,15 +25,8 @@ class Timer;
 struct EstadoCelda;
 }  // namespace platform
 
-class QFontMetrics;
-
 // Where the text of an item with the bullet starts in the explanation lists.
 constexpr int kSangriaVineta = 20;
-// A text as the lines that fit `ancho` pixels at the font: broken at blanks (a word wider
-// than the width at its last whole character), each led by the text's leading blanks.
-QStringList PartirEnAncho(const QString& texto, const QFontMetrics& fm, int ancho);
-// The room of a row of a list for its text: its inside less a vertical scroll bar.
-int AnchoDeFila(const platform::ListBox* lista);
 
 class TFlomce : public platform::FormBase {
   Q_OBJECT

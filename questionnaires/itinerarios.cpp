@@ -191,7 +191,11 @@ void TForm2::FormCreate() {
   // text on both sides of its designed centre, so nothing is cut.
   const int anchoAno = qMax(128, LabelAno->fontMetrics().boundingRect(QRect(0, 0, 1024, 200), 0,
                                                                         LabelAno->caption()).width() + 8);
-  LabelAno->setGeometry(333 + 64 - anchoAno / 2, 198, anchoAno, 110);
+  // The course stands under the questionnaire sub-menu's place, which would cover its
+  // first line, and the centre's name keeps its distance under it.
+  const int topAno = PanelMenu2->geometry().bottom() + 9;
+  LabelAno->setGeometry(333 + 64 - anchoAno / 2, topAno, anchoAno, 110);
+  LabelNom->move(LabelNom->x(), topAno + 150);
   const QString centro = QuitarBlancosFinales(NombreCentro);
   const int largo = platform::BytesUtf8(centro);
   puntosNombre = largo > 45 ? 16 : largo >= 36 ? 18 : largo >= 26 ? 20 : largo >= 1 ? 22 : 14;

@@ -82,6 +82,12 @@ void TForm2::ListresCuesDrawItem(int Index, const QRect& Rect, platform::EstadoI
 
 void TForm2::ListresCuesMouseMove(Qt::KeyboardModifiers, QPoint pos) {
   if (CuestionarioCorto || !ResultadosVisibles) return;
+  // The hint invites a click on a group; with a group's details open it would only stand
+  // in the way.
+  if (!PanelCar->isHidden()) {
+    LabelAviso->hide();
+    return;
+  }
   const int h = ListresCues->itemHeight();
   const int t = ListresCues->topIndex();
   if ((Destacadas.grupos - t + 1) * h <= pos.y() && pos.y() <= (Destacadas.grupos - t + 7) * h) {
@@ -98,6 +104,7 @@ void TForm2::ListresCuesClick(QObject*) {
   const int fila = ListresCues->itemIndex() + 1;
   if (fila < Destacadas.grupos + 2 || fila > Destacadas.grupos + 7) return;
   const int n = LineasDeGrupo(OrdenGrupos[fila - Destacadas.grupos - 1]);
+  LabelAviso->hide();
   PanelCar->show();
   PanelCar->raise();
   ListCar->clear();

@@ -1,6 +1,8 @@
 #include "shell/asistente.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <climits>
 #include <vector>
 
 #include "data/enlace.h"
@@ -12,6 +14,7 @@
 #include "platform/listbox.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
+#include "platform/texto.h"
 #include "platform/timer.h"
 #include "shell/modulos.h"
 #include "shell/principal.h"
@@ -46,6 +49,8 @@ constexpr int kTicksVuelo = 26;
 // Where the information lists open: over the left of the text panel, left of the arrows.
 const QRect kLugarListaEso(8, 130, 280, 200);
 const QPoint kLugarListaBachi(8, 130);
+// The strip at the foot of the ESO list that its close button takes.
+constexpr int kPieListaEso = 30;
 
 // Caption lines joined with the platform's line break; an empty entry is an empty line.
 QString lineas(std::initializer_list<QString> partes) {
@@ -737,17 +742,30 @@ void AnadirExplicaciones(const QString& codigo, int& n) {
   }
 }
 
+// An information list's panel is as tall as its rows need, never shorter than designed,
+// and at most as tall as the room under it in its path panel (then the list scrolls).
+int AltoDePanelLista(int altoDisenado, int necesario, const Panel* camino, int top) {
+  return qMax(altoDisenado, qMin(necesario, camino->height() - top - 8));
+}
+
 }  // namespace
 
-void TForm5::llenarLista(ListBox* lista, int n) {
-  lista->clear();
-  int ancho = 0;
-  for (int i = 1; i <= n; ++i) {
-    lista->addItem((*LineasLista)[i]);
-    ancho = qMax(ancho, lista->fontMetrics().horizontalAdvance((*LineasLista)[i]));
-  }
-  // Long lines can be scrolled sideways.
-  lista->setScrollWidth(ancho + 8);
+int TForm5::llenarLista(ListBox* lista, int n, int altoMaximo) {
+  const QFontMetrics fm(lista->font());
+  auto llenar = [&](int ancho) {
+    lista->clear();
+    for (int i = 1; i <= n; ++i)
+      for (const QString& fila : platform::PartirEnAncho((*LineasLista)[i], fm, ancho)) lista->addItem(fila);
+    return lista->count() * qMax(lista->sizeHintForRow(0), 0) + 2 * lista->frameWidth();
+  };
+  // The rows take the list's whole width while they all fit its greatest height; beyond it
+  // a vertical scroll bar takes its part of the width.
+  int alto = llenar(lista->width() - 2 * lista->frameWidth() - 2);
+  if (alto > altoMaximo) alto = llenar(platform::AnchoDeFila(lista));
+  // Every row fits the list's width: nothing to scroll sideways.
+  lista->setScrollWidth(0);
+  lista->setTopIndex(0);
+  return alto;
 }
 
 void TForm5::BotDiversiClick(QObject*) {
@@ -756,19 +774,19 @@ void TForm5::BotDiversiClick(QObject*) {
   PanelDiversifi->setGeometry(kLugarListaEso);
   PanelDiversifi->show();
   PanelDiversifi->raise();
-  BotCerrar->move(208, 174);
   ListBox1->setGeometry(PanelDiversifi->rect());
-  llenarLista(ListBox1, n);
+  // The close button stands over the list's bottom right: the rows end above it.
+  const int altoMaximo = AltoDePanelLista(0, INT_MAX, PanelEso, kLugarListaEso.y());
+  const int filas = llenarLista(ListBox1, n, altoMaximo - kPieListaEso);
+  const int alto = AltoDePanelLista(kLugarListaEso.height(), filas + kPieListaEso, PanelEso, kLugarListaEso.y());
+  PanelDiversifi->resize(PanelDiversifi->width(), alto);
+  ListBox1->setGeometry(PanelDiversifi->rect());
+  BotCerrar->move(208, alto - 26);
 }
 
 void TForm5::BotFPClick(QObject*) {
   for (int i = 1; i <= 5; ++i) (*LineasLista)[i] = txt[710 + i];
-  PanelFP2->move(kLugarListaBachi);
-  PanelFP2->show();
-  PanelFP2->raise();
-  PanelFP2->resize(PanelFP2->width(), 190);
-  ListFP2->resize(PanelFP2->width(), PanelFP2->height() - ListFP2->y());
-  llenarLista(ListFP2, 5);
+  mostrarListaFP(190, 5);
 }
 
 void TForm5::BotFP2Click(QObject*) {
@@ -779,12 +797,18 @@ void TForm5::BotFP2Click(QObject*) {
   (*LineasLista)[5] = txt[483];
   int n = 5;
   AnadirExplicaciones(QStringLiteral("17"), n);
+  mostrarListaFP(240, n);
+}
+
+void TForm5::mostrarListaFP(int altoDisenado, int n) {
   PanelFP2->move(kLugarListaBachi);
   PanelFP2->show();
   PanelFP2->raise();
-  PanelFP2->resize(PanelFP2->width(), 240);
-  ListFP2->resize(PanelFP2->width(), PanelFP2->height() - ListFP2->y());
-  llenarLista(ListFP2, n);
+  const int altoMaximo = AltoDePanelLista(0, INT_MAX, PanelBachi, kLugarListaBachi.y());
+  const int filas = llenarLista(ListFP2, n, altoMaximo - ListFP2->y());
+  const int alto = AltoDePanelLista(altoDisenado, ListFP2->y() + filas, PanelBachi, kLugarListaBachi.y());
+  PanelFP2->resize(PanelFP2->width(), alto);
+  ListFP2->resize(PanelFP2->width(), alto - ListFP2->y());
 }
 
 void TForm5::BotCerrarClick(QObject*) { PanelDiversifi->hide(); }

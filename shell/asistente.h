@@ -174,8 +174,12 @@ class TForm5 : public platform::FormBase {
   void conectar();
   // An option: stops the animations, hides the wizard and enters the module.
   void abrirOpcion(Entrada entrar);
-  // Fills a list with LineasLista[1..n].
-  static void llenarLista(platform::ListBox* lista, int n);
+  // Fills a list with LineasLista[1..n], each line broken at its blanks into rows as wide
+  // as the list (less a vertical scroll bar when the rows pass altoMaximo); returns the
+  // height the rows take.
+  static int llenarLista(platform::ListBox* lista, int n, int altoMaximo);
+  // Shows PanelFP2 with LineasLista[1..n], at least at its designed height.
+  void mostrarListaFP(int altoDisenado, int n);
 };
 
 extern TForm5* Form5;

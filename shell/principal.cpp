@@ -650,7 +650,10 @@ void Tform0::mosaicoMouseMove(QObject*) {
 void Tform0::ImageTodoMouseMove(QObject*) {}
 
 void Tform0::TimerAyudaTimer(QObject*) {
-  PanelAyuda->show();
+  if (ajustesAbiertos())
+    ayudaApartada_ = true;
+  else
+    PanelAyuda->show();
   BotRetroce->show();
   PasoAyuda += 1;
   platform::Label* lineas[] = {LabelAyu1, LabelAyu2, nullptr, LabelAyu3, nullptr, LabelAyu4, nullptr, LabelAyu5};

@@ -183,7 +183,12 @@ class Tform0 : public platform::FormBase {
                     int numFilas, int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State);
   void abrirEnlace(platform::StringGrid* rejilla, const TablaCursos& cursos, int numFilas, QPoint pos);
   platform::Label* etiquetaDePuerta(int puerta) const;
+  // The help panel steps aside while the settings panel is open (the panel's edge would
+  // cut its figure) and comes back when it closes.
+  bool ajustesAbiertos() const;
+  void devolverAyuda();
   bool mostrada_ = false;
+  bool ayudaApartada_ = false;
   platform::PictureBox* lienzoZoom_ = nullptr;  // the zoom is drawn over the corridor here
   QRect ultimoZoom_;
   int pasosZoom_ = 0;

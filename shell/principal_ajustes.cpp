@@ -29,6 +29,12 @@ bool OpcionAnimacionDisponible() {
 
 void Tform0::LabelConfigClick(QObject*) {
   Panel* panel = panelAjustes();
+  // The help panel stands beside the settings panel's place: its figure would stand cut by
+  // the panel's edge.
+  if (!PanelAyuda->isHidden()) {
+    ayudaApartada_ = true;
+    PanelAyuda->hide();
+  }
   if (EdicionLaberinto()) platform::TransicionRollo(panel, 0);
   // The buttons show the language in force.
   QRadioButton* radios[] = {cas, cat, gal, eus};
@@ -60,6 +66,14 @@ void Tform0::ButtonRetroConfClick(QObject*) {
     platform::OcultarPanelRollo(panelAjustes());
   else
     panelAjustes()->hide();
+  devolverAyuda();
+}
+
+bool Tform0::ajustesAbiertos() const { return !panelAjustes()->isHidden(); }
+
+void Tform0::devolverAyuda() {
+  if (ayudaApartada_) PanelAyuda->show();
+  ayudaApartada_ = false;
 }
 
 void Tform0::ButtonGrabarClick(QObject*) {
@@ -86,6 +100,7 @@ void Tform0::ButtonGrabarClick(QObject*) {
   if (!ajustes.guardar(&fallo)) {
     platform::servicios().mensaje(MensajeFalloEscritura(fallo));
     panelAjustes()->hide();
+    devolverAyuda();
     return;
   }
   IdiomaActual = elegido;
@@ -94,4 +109,5 @@ void Tform0::ButtonGrabarClick(QObject*) {
   if (IdiomaActual != anterior || animacion != animacionAnterior)
     platform::servicios().mensaje(EdicionLaberinto() ? txt[607] : kReiniciar);
   panelAjustes()->hide();
+  devolverAyuda();
 }

@@ -264,6 +264,43 @@ TEST_F(Impresion, UnaLineaLargaSeParteDentroDeSuColumna) {
   }
 }
 
+// A paragraph laid into several buffer lines, each after the first marked as going on the
+// one before, is broken once, at its column: every printed piece is as full as the column
+// lets it be, and no piece is a word left over from a buffer line.
+TEST_F(Impresion, UnParrafoEnVariasLineasSeParteUnaSolaVez) {
+  const QString parrafo = QString::fromUtf8(
+      "Anatomía, fisiología, bioquímica, farmacología, patología médica y quirúrgica y prácticas clínicas "
+      "en hospitales y centros de salud, con rotaciones por las especialidades.");
+  llenar(80);
+  // Broken at 57 characters (a blank), as a 65-byte buffer line breaks it.
+  const QStringList trozos = {parrafo.left(57), parrafo.mid(58, 56), parrafo.mid(115)};
+  ASSERT_EQ(trozos.join(' '), parrafo);
+  for (int k = 0; k < 3; ++k) BufferImpresion[3 + k] = trozos[k];
+  ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 80, true, {4, 5}));
+  QList<Operacion> ops;
+  for (const Operacion& o : destino.operaciones(Operacion::TextOut))
+    if (o.x1 == 88 && o.y1 > 600 && !o.texto.isEmpty()) ops.append(o);
+  std::sort(ops.begin(), ops.end(), [](const Operacion& a, const Operacion& b) { return a.y1 < b.y1; });
+  ASSERT_GE(ops.size(), 6);
+  ASSERT_TRUE(ops.at(2).texto.startsWith(QStringLiteral("Anatomía")));
+  QStringList piezas{ops.at(2).texto};
+  for (int k = 3; k < ops.size() && ops.at(k).texto.startsWith(QStringLiteral("  ")); ++k) piezas << ops.at(k).texto;
+  EXPECT_EQ(ops.at(2 + piezas.size()).texto, linea(6));  // the next buffer line follows
+  QStringList palabras;
+  for (const QString& p : piezas) palabras << p.trimmed();
+  EXPECT_EQ(palabras.join(' '), parrafo);
+  // Each piece ends where the next word would not fit the column: 47 of the 48 cells
+  // from the first column's start to the second's.
+  platform::Canvas& c = destino.canvas();
+  c.font() = ops.at(2).fuente;
+  const int ancho = (2200 - 88) * 47 / 48;
+  for (qsizetype k = 0; k + 1 < piezas.size(); ++k) {
+    const QString siguiente = piezas[k + 1].trimmed().section(QLatin1Char(' '), 0, 0);
+    EXPECT_GT(c.textWidth(piezas[k] + QLatin1Char(' ') + siguiente), ancho) << piezas[k].toStdString();
+  }
+  EXPECT_LT(piezas.size(), 5);
+}
+
 TEST_F(Impresion, Columnas151MonoespaciadasEnDosPaginasNumeradas) {
   llenar(151);
   ASSERT_TRUE(ImprimirColumnas(*BufferImpresion, 151, true));

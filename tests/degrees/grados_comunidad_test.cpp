@@ -182,6 +182,9 @@ TEST_F(RegionGrados, DeportesYOtrosEstudios) {
   EXPECT_EQ(VistaDeportes, 1);
   ASSERT_EQ(f->ListComunidad->count(), 5);
   EXPECT_EQ(f->ListComunidad->itemText(1), (*OtrosEstudios)[2].str());  // trailing blanks kept
+  // No page yet: no empty page panel under an empty title bar.
+  auto sinPagina = [&] { return f->PanelSel->isHidden() && f->PanelSelTit->isHidden(); };
+  EXPECT_TRUE(sinPagina());
 
   // A heading does nothing; the third row opens the document, else its web copy.
   clic(0);
@@ -196,11 +199,15 @@ TEST_F(RegionGrados, DeportesYOtrosEstudios) {
   EXPECT_EQ(falsos.urls, QStringList{QStringLiteral("http://vexo.example/materiales/est/DeportesCentros.pdf")});
   clic(3);
   EXPECT_EQ(falsos.urls.last(), QStringLiteral("http://www.todofp.es/cursos-formacion/"));
+  EXPECT_TRUE(sinPagina());
 
   // An other study shows its block; the printout has it under its title.
   clic(1);
   EXPECT_EQ(CarreraActual, 2);
   EXPECT_EQ(f->PanelSelTit->caption(), QStringLiteral("Técnico en Fútbol"));
+  EXPECT_FALSE(f->PanelSelTit->isHidden());
+  EXPECT_FALSE(f->PanelSel->isHidden());
+  EXPECT_FALSE(f->ListSel->isHidden());
   EXPECT_FALSE(f->BotImprimir->isHidden());
   EXPECT_EQ(items(f->ListSel), (QStringList{"-El título", "Dos cursos."}));
   platform::RecordingTarget destino;
@@ -249,7 +256,7 @@ TEST_F(RegionGrados, PaginaDeMasteresImpresaYSinFichero) {
   EXPECT_FALSE(f->PanelMenu->isHidden());
   EXPECT_EQ(f->PanelSelTit->caption(), QString());
   f->BotMenuDeporClick(f);
-  EXPECT_FALSE(f->PanelSelTit->isHidden());
+  EXPECT_TRUE(f->PanelSelTit->isHidden());
   EXPECT_EQ(f->PanelSelTit->caption(), QString());
   f->BotRetroceder->click();
   // The universities' map waits for a region with no page panel or title beside it.

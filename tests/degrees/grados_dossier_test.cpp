@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include <QProcess>
 #include <QPushButton>
@@ -177,6 +178,35 @@ TEST_F(Dossier, LasNotasSeImprimenEnLetraDeUnAncho) {
           << o.fuente.family().toStdString();
     }
   EXPECT_GE(notas, 2);
+}
+
+// In the column printout a profile paragraph longer than a buffer line is broken once, at
+// its column: no word left over from a buffer line stands alone on a printed line.
+TEST_F(Dossier, UnParrafoDelPerfilSeParteUnaVezEnSuColumna) {
+  const QString parrafo = QString::fromUtf8(
+      "Anatomia, fisiologia, bioquimica, farmacologia, patologia medica y quirurgica y practicas clinicas "
+      "en hospitales y centros de salud.");
+  QStringList cuerpo{parrafo};
+  for (int k = 1; k <= 100; ++k) cuerpo << QStringLiteral("Salida %1").arg(k);
+  perfil(cuerpo);
+  elegir(6);
+  QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
+  ASSERT_EQ(destino.documentos(), 1);
+  ASSERT_GE(LineasImpresion, 75);
+  // The paragraph's column, top to bottom from its first piece.
+  QList<platform::Operacion> ops = destino.operaciones(platform::Operacion::TextOut);
+  const auto primera = std::find_if(ops.begin(), ops.end(), [](const platform::Operacion& o) {
+    return o.texto.startsWith(QStringLiteral("Anatomia"));
+  });
+  ASSERT_NE(primera, ops.end());
+  const platform::Operacion inicio = *primera;
+  ops.removeIf([&](const platform::Operacion& o) { return o.x1 != inicio.x1 || o.y1 <= inicio.y1; });
+  std::sort(ops.begin(), ops.end(), [](const auto& a, const auto& b) { return a.y1 < b.y1; });
+  QStringList piezas{inicio.texto};
+  for (qsizetype k = 0; k < ops.size() && ops.at(k).texto.startsWith(QStringLiteral("  ")); ++k)
+    piezas << ops.at(k).texto.trimmed();
+  EXPECT_EQ(piezas.join(' '), parrafo);
+  for (const QString& p : piezas) EXPECT_TRUE(p.trimmed().contains(' ')) << "a word alone: " << p.toStdString();
 }
 
 TEST_F(Dossier, SinGradoNoImprimeYLasPaginasVuelvenALaPantalla) {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -20,6 +22,7 @@
 #include "platform/escritura.h"
 #include "platform/gradientbutton.h"
 #include "platform/label.h"
+#include "platform/listbox.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
@@ -104,11 +107,13 @@ TEST_F(Itinerarios, ComponentesEnSuSitio) {
     EXPECT_EQ(c.w->objectName(), QString::fromLatin1(c.nombre));
     EXPECT_EQ(c.w->geometry(), c.rect) << c.nombre;
   }
-  // The course label keeps its designed top and centre and is at least as wide as designed.
-  EXPECT_EQ(Form2->LabelAno->y(), 198);
+  // The course label keeps its designed centre and is at least as wide as designed; it
+  // stands under the questionnaire sub-menu's place (which would cover "Curso"), the
+  // centre's name at its designed distance under it.
+  EXPECT_EQ(Form2->LabelAno->y(), 84 + 160 + 8);
   EXPECT_NEAR(Form2->LabelAno->geometry().center().x(), 333 + 64, 1);
   EXPECT_GE(Form2->LabelAno->width(), 128);
-  EXPECT_EQ(Form2->LabelNom->geometry().topLeft(), QPoint(223, 348));
+  EXPECT_EQ(Form2->LabelNom->geometry().topLeft(), QPoint(223, 84 + 160 + 8 + 150));
   EXPECT_EQ(Form2->ListresCues->size(), QSize(555, 515));
   EXPECT_EQ(Form2->ListresCues->itemHeight(), 20);
   EXPECT_EQ(Form2->PanelCar->size(), QSize(456, 473));
@@ -145,7 +150,7 @@ TEST_F(Itinerarios, ElNombreDelCentroQuedaFueraDeLaAyuda) {
   EXPECT_LE(Form2->LabelNom->fontMetrics().horizontalAdvance(Form2->LabelNom->caption()), nombre.width());
   // Leaving the window puts the name back in its designed place and size.
   Form2->BitAcabarLogse->click();
-  EXPECT_EQ(Form2->LabelNom->geometry(), QRect(223, 348, 500, 36));
+  EXPECT_EQ(Form2->LabelNom->geometry(), QRect(223, 402, 500, 36));
   EXPECT_EQ(Form2->LabelNom->font().pointSize(), 20);
 }
 
@@ -350,6 +355,29 @@ TEST_F(ResultadosCompletos, GruposDelClicYAvisoEncimaDeLosGrupos) {
     volver();
     EXPECT_FALSE(Form2->LabelAviso->isVisibleTo(Form2));
   }
+}
+
+// The hint over the ranked groups invites a click on one: with a group's details open it
+// goes, and the pointer over the groups does not bring it back until they close.
+TEST_F(ResultadosCompletos, ElAvisoSeVaConLosDetallesDeUnGrupo) {
+  platform::App::instancia().mostrar(Form2);
+  platform::ListBox* l = Form2->ListresCues;
+  auto mover = [&](int fila) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(50, (fila - 1) * 20 + 5), l->viewport()->mapToGlobal(QPointF(50, 0)),
+                  Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &e);
+  };
+  mover(18);
+  ASSERT_TRUE(Form2->LabelAviso->isVisible());
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(17)).center());
+  ASSERT_TRUE(Form2->PanelCar->isVisible());
+  EXPECT_FALSE(Form2->LabelAviso->isVisible());
+  mover(19);
+  EXPECT_FALSE(Form2->LabelAviso->isVisible());
+  QTest::mouseClick(Form2->BotCerrar, Qt::LeftButton);
+  ASSERT_FALSE(Form2->PanelCar->isVisible());
+  mover(19);
+  EXPECT_TRUE(Form2->LabelAviso->isVisible());
 }
 
 TEST_F(ResultadosCompletos, UnaRutaLargaMueveLosGruposConSusIconosYClics) {

@@ -85,7 +85,7 @@ class TextosCortados : public PruebaDeVentanas, public ::testing::WithParamInter
       const QString t = l->itemText(i);
       const bool vineta = t.startsWith(QLatin1Char('-')) || (l->item(i)->data(Qt::UserRole + 1).toInt() & 2);
       const QString visto = t.startsWith(QLatin1Char('-')) ? t.mid(1) : t;
-      EXPECT_LE(fm.horizontalAdvance(visto) + (vineta ? kSangriaVineta : 0), AnchoDeFila(l))
+      EXPECT_LE(fm.horizontalAdvance(visto) + (vineta ? kSangriaVineta : 0), platform::AnchoDeFila(l))
           << donde << " item " << i << ": " << t.toStdString();
     }
   }
@@ -172,7 +172,7 @@ TEST_P(TextosCortados, LosItinerarios) {
     enUnaLinea(grande, t, bajoElMarco, "under the verdict");
   QFont normal = l->font();
   normal.setPointSize(AjusteFuente + 11);
-  const int fila = AnchoDeFila(l) - 24;
+  const int fila = platform::AnchoDeFila(l) - 24;
   for (int primero = 1; primero <= 13; ++primero)
     for (int segundo = 1; segundo <= 13; ++segundo) {
       const QString uno = QString(6, QLatin1Char(' ')) + RutaEstudios(1, primero);
@@ -235,7 +235,7 @@ TEST(PartirEnAncho, RompeEnBlancosYConservaLaSangria) {
       {"", {""}},
   };
   for (const Caso& c : casos) {
-    const QStringList r = PartirEnAncho(QString::fromLatin1(c.texto), fm, ancho);
+    const QStringList r = platform::PartirEnAncho(QString::fromLatin1(c.texto), fm, ancho);
     EXPECT_EQ(r, c.partes) << c.texto;
     for (const QString& p : r) EXPECT_LE(fm.horizontalAdvance(p), ancho) << c.texto;
   }

@@ -396,12 +396,15 @@ TEST_F(Asistente, LasListasDeInformacionTomanSusLineasDeLasExplicaciones) {
   EXPECT_FALSE(f->PanelFP2->isHidden());
   EXPECT_EQ(f->PanelFP2->geometry().topLeft(), QPoint(8, 130));
   EXPECT_EQ(f->PanelFP2->height(), 240);
-  ASSERT_EQ(f->ListFP2->count(), 7);
+  ASSERT_EQ(f->ListFP2->count(), 8);
   EXPECT_EQ(f->ListFP2->itemText(2), txt[482]);
   EXPECT_EQ(f->ListFP2->itemText(3), QString());
   EXPECT_EQ(f->ListFP2->itemText(4), txt[483]);
   EXPECT_EQ(f->ListFP2->itemText(5), QStringLiteral("Pasarela uno"));
-  EXPECT_EQ(f->ListFP2->itemText(6), QString::fromUtf8(lineas[3]).mid(2, 58));
+  // A line wider than the list goes on in the next row, broken at a blank.
+  EXPECT_EQ(f->ListFP2->itemText(6) + ' ' + f->ListFP2->itemText(7), QString::fromUtf8(lineas[3]).mid(2, 58));
+  EXPECT_LE(f->ListFP2->fontMetrics().horizontalAdvance(f->ListFP2->itemText(6)),
+            f->ListFP2->width() - 2 * f->ListFP2->frameWidth() - 2);
 
   f->BotFP->click();
   EXPECT_EQ(f->PanelFP2->pos(), QPoint(8, 130));
@@ -428,6 +431,16 @@ TEST_F(Asistente, LasListasDeInformacionTomanSusLineasDeLasExplicaciones) {
   EXPECT_FALSE(f->PanelDiversifi->isHidden());
   f->BotCerrar->click();
   EXPECT_TRUE(f->PanelDiversifi->isHidden());
+
+  // More rows than the path panel has room for: the panel takes the room, the list scrolls
+  // and its rows leave the scroll bar its width.
+  NumLineasInforma = 40;
+  for (int i = 1; i <= 40; ++i) LineasInforma[i] = QStringLiteral(" 5Una línea de la lista número %1 con más palabras").arg(i);
+  f->BotDiversi->click();
+  EXPECT_EQ(f->PanelDiversifi->geometry().bottom(), f->PanelEso->height() - 8 - 1);
+  EXPECT_EQ(f->BotCerrar->geometry().bottom(), f->PanelDiversifi->height() - 2 - 1);
+  for (int i = 0; i < f->ListBox1->count(); ++i)
+    EXPECT_LE(f->ListBox1->fontMetrics().horizontalAdvance(f->ListBox1->itemText(i)), platform::AnchoDeFila(f->ListBox1));
 }
 
 // With each information list open, every option button, arrow and the path title of its

@@ -729,8 +729,12 @@ TEST_F(Recorrido, GradosDoblesDeportesMasterYBusqueda) {
 
   QTest::mouseClick(Form1->BotMenuDepor, Qt::LeftButton);
   ASSERT_GT(Form1->ListComunidad->count(), 20);
+  EXPECT_FALSE(Form1->PanelSel->isVisible());  // the page panel comes with a study's page
+  EXPECT_FALSE(Form1->PanelSelTit->isVisible());
   fila(Form1->ListComunidad, 1);
   EXPECT_GT(Form1->ListSel->count(), 10);
+  EXPECT_TRUE(Form1->PanelSel->isVisible());
+  EXPECT_FALSE(Form1->PanelSelTit->caption().isEmpty());
   EXPECT_FALSE(Form1->BotImprimir->isHidden());
   QTest::mouseClick(Form1->BotRetroceder, Qt::LeftButton);
   ASSERT_FALSE(Form1->PanelMenu->isHidden());

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "data/enlace.h"
@@ -66,6 +68,37 @@ TEST_P(TextosCortadosMenuYGrados, MenuAjustesYCursos) {
 TEST_P(TextosCortadosMenuYGrados, Asistente) {
   platform::App::instancia().mostrar(Form5);
   revisar(Form5);
+}
+
+// The wizard's information lists: every line readable whole, with no scroll bar either
+// way: each row within the list's width, every row on show, none under the close button.
+TEST_P(TextosCortadosMenuYGrados, ListasDeInformacionDelAsistente) {
+  TForm5* f = Form5;
+  platform::App::instancia().mostrar(f);
+  struct Caso {
+    QPushButton* TForm5::*boton;
+    platform::ListBox* TForm5::*lista;
+    QPushButton* TForm5::*cerrar;
+  } casos[] = {{&TForm5::BotDiversi, &TForm5::ListBox1, &TForm5::BotCerrar},
+               {&TForm5::BotFP, &TForm5::ListFP2, &TForm5::BotCerrar2},
+               {&TForm5::BotFP2, &TForm5::ListFP2, &TForm5::BotCerrar2}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE((f->*c.boton)->objectName().toStdString());
+    (f->*c.boton)->click();
+    platform::ListBox* l = f->*c.lista;
+    ASSERT_GT(l->count(), 3);
+    // Every row on show (no vertical scroll bar), each within the row's room (the text
+    // starts 2 pixels in).
+    const int filas = l->count() * l->sizeHintForRow(0);
+    EXPECT_LE(filas, l->height() - 2 * l->frameWidth());
+    const QFontMetrics fm(l->font());
+    for (int i = 0; i < l->count(); ++i)
+      EXPECT_LE(fm.horizontalAdvance(l->itemText(i)), l->width() - 2 * l->frameWidth() - 2) << l->itemText(i).toStdString();
+    QPushButton* cerrar = f->*c.cerrar;
+    const QRect debajo = cerrar->geometry().translated(-l->pos());  // the button in the list's place
+    EXPECT_TRUE(debajo.bottom() < 0 || debajo.top() >= filas + l->frameWidth()) << "rows under the close button";
+    cerrar->click();
+  }
 }
 
 TEST_P(TextosCortadosMenuYGrados, Grados) {

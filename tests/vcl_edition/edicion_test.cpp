@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -351,6 +353,27 @@ TEST_F(EdicionLaberinto, ElBotonDelMenuVuelveAlLaberintoMientrasExiste) {
   // Each showing of the menu starts the help girl again.
   form9->IrAlMenuPrincipal();
   EXPECT_TRUE(form0->TimerAyuda->Enabled());
+}
+
+// The settings panel's edge would cut the guide's figure beside it: the help panel steps
+// aside while the settings are open, also from the help's later steps, and comes back as
+// they close, by either button.
+TEST_F(EdicionLaberinto, LaGuiaDejaSitioAlPanelDeAjustes) {
+  crearVentanas();
+  form9->IrAlMenuPrincipal();
+  avanzar(200 * 3);
+  ASSERT_TRUE(form0->PanelAyuda->isVisible());
+  for (QPushButton* cerrar : {form0->ButtonRetroConf, form0->ButtonGrabar}) {
+    SCOPED_TRACE(cerrar->objectName().toStdString());
+    QTest::mouseClick(form0->LabelConfig, Qt::LeftButton);
+    ASSERT_TRUE(form0->panelConfigu->isVisible());
+    EXPECT_FALSE(form0->PanelAyuda->isVisible());
+    avanzar(200 * 3);
+    EXPECT_FALSE(form0->PanelAyuda->isVisible());
+    QTest::mouseClick(cerrar, Qt::LeftButton);
+    EXPECT_FALSE(form0->panelConfigu->isVisible());
+    EXPECT_TRUE(form0->PanelAyuda->isVisible());
+  }
 }
 
 TEST_F(EdicionLaberinto, ConElLaberintoLaPuertaDelMenuAbreSinFotogramasNiZoom) {
