@@ -104,16 +104,13 @@ struct ProgramaEnPantalla {
       return;
     }
     if (caso.laberinto) PonerColeccionesLaberinto(datos);
-    const QString programa = datos.programa() + (caso.laberinto ? QStringLiteral("/SendaraWindows21_22") : QStringLiteral("/sendara"));
-    if (!QFile::copy(caso.laberinto ? QStringLiteral(SENDARA_PROGRAMA_LABERINTO) : QStringLiteral(SENDARA_PROGRAMA), programa)) {
+    const QString programa = CopiarPrograma(datos.programa(), caso.laberinto);
+    if (programa.isEmpty()) {
       fallo = "cannot copy the program";
       return;
     }
-    QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     pantalla.carpeta = datos.programa();
-    pantalla.entorno = QProcessEnvironment::systemEnvironment();
-    pantalla.entorno.insert(QStringLiteral("DISPLAY"), servidor.display());
-    pantalla.entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    pantalla.entorno = EntornoX(servidor.display());
     pantalla.entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), tiempo.path());
     gestor = std::make_unique<GestorDeVentanas>(caso.gestor, datos.programa(), pantalla.entorno);
     if (!gestor->error().isEmpty()) {

@@ -64,15 +64,12 @@ TEST_P(VentanaEnPantalla, PantallaCompletaSoloElLaberintoYTituloSinNombresDeDise
 
   DatosPrueba datos;
   if (caso.laberinto) PonerColeccionesLaberinto(datos);
-  const QString programa = datos.programa() + (caso.laberinto ? QStringLiteral("/SendaraWindows21_22") : QStringLiteral("/sendara"));
-  ASSERT_TRUE(QFile::copy(caso.laberinto ? QStringLiteral(SENDARA_PROGRAMA_LABERINTO) : QStringLiteral(SENDARA_PROGRAMA), programa));
-  QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString programa = CopiarPrograma(datos.programa(), caso.laberinto);
+  ASSERT_FALSE(programa.isEmpty());
 
   const ServidorX servidor;
   if (servidor.display().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
-  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-  entorno.insert(QStringLiteral("DISPLAY"), servidor.display());
-  entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  QProcessEnvironment entorno = EntornoX(servidor.display());
   QTemporaryDir tiempo;  // a runtime folder of this run, for the maze edition's lock
   entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), tiempo.path());
   const GestorDeVentanas gestor(caso.gestor, datos.programa(), entorno);

@@ -129,6 +129,24 @@ class ServidorX {
   QString display_;
 };
 
+// The program (`sendara`, or the maze edition) copied into `carpeta`, the test's program
+// folder beside its data folder; its path, empty when it could not be copied.
+inline QString CopiarPrograma(const QString& carpeta, bool laberinto) {
+  const QString programa = carpeta + (laberinto ? QStringLiteral("/SendaraWindows21_22") : QStringLiteral("/sendara"));
+  if (!QFile::copy(laberinto ? QStringLiteral(SENDARA_PROGRAMA_LABERINTO) : QStringLiteral(SENDARA_PROGRAMA), programa))
+    return QString();
+  QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return programa;
+}
+
+// The environment of a program on the X server `display`, through Qt's X11 platform.
+inline QProcessEnvironment EntornoX(const QString& display) {
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert(QStringLiteral("DISPLAY"), display);
+  entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  return entorno;
+}
+
 // The first of the tools that is not installed; empty when every one is.
 inline QString HerramientaQueFalta(std::initializer_list<const char*> herramientas) {
   for (const char* h : herramientas)
