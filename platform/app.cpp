@@ -115,8 +115,10 @@ void App::registrar(FormBase* f) {
     return;
   }
   if (tipo != Qt::Window && tipo != Qt::Tool) return;
-  // The window takes its frame from the first page, the main form.
-  if (!ventana_) ventana_ = new VentanaDelPrograma(Qt::Window | (f->windowFlags() & Qt::FramelessWindowHint));
+  // The window takes its frame from the first page, the main form; full screen it has none.
+  if (!ventana_)
+    ventana_ = new VentanaDelPrograma(Qt::Window | (pantallaCompleta_ ? Qt::FramelessWindowHint
+                                                                      : f->windowFlags() & Qt::FramelessWindowHint));
   f->papel_ = tipo == Qt::Tool ? FormBase::Papel::Superpuesta : FormBase::Papel::Pagina;
   const QPoint sitio = f->pos();
   f->setParent(ventana_, Qt::Widget);
@@ -134,7 +136,7 @@ FormBase* App::paginaDelante() const {
   const QObjectList& hijos = ventana_->children();
   for (auto it = hijos.rbegin(); it != hijos.rend(); ++it) {
     auto* f = qobject_cast<FormBase*>(*it);
-    if (f && f->papel() == FormBase::Papel::Pagina && !f->isHidden()) return f;
+    if (f && f->papel() == FormBase::Papel::Pagina && f->mostrada()) return f;
   }
   return nullptr;
 }
@@ -154,7 +156,8 @@ void App::paginaMostrada(FormBase* f) {
   }
   if (!ventana_->isVisible()) {
     colocar(f);
-    ventana_->show();
+    if (pantallaCompleta_) ventana_->showFullScreen();
+    else ventana_->show();
   }
 }
 
@@ -175,11 +178,21 @@ void App::paginaOculta(FormBase* f) {
 
 void App::colocar(FormBase* f) {
   if (!ventana_ || f->papel() != FormBase::Papel::Pagina) return;
-  // The window is as large as the largest page it has shown, centred on the screen;
-  // a smaller page is centred in it.
+  // The window is as large as the largest page it has shown, centred on the screen, or
+  // the screen itself when full screen; a smaller page is centred in it.
   const QSize antes = ventana_->size();
-  const QSize tamano = ventana_->testAttribute(Qt::WA_Resized) ? antes.expandedTo(f->size()) : f->size();
-  if (tamano != antes || !ventana_->testAttribute(Qt::WA_Resized)) {
+  QScreen* pantalla = ventana_->screen() ? ventana_->screen() : QGuiApplication::primaryScreen();
+  QSize tamano = ventana_->testAttribute(Qt::WA_Resized) ? antes.expandedTo(f->size()) : f->size();
+  if (pantallaCompleta_ && pantalla) {
+    // The desktop's full-screen state sizes it; without a window manager to do so, or
+    // before the window is mapped, it is given the screen's place itself.
+    tamano = pantalla->geometry().size();
+    if (tamano != antes || !ventana_->testAttribute(Qt::WA_Resized)) {
+      ventana_->setMinimumSize(0, 0);
+      ventana_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      ventana_->setGeometry(pantalla->geometry());
+    }
+  } else if (tamano != antes || !ventana_->testAttribute(Qt::WA_Resized)) {
     if (f->desplazable()) {
       ventana_->setMinimumSize(0, 0);
       ventana_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -187,19 +200,27 @@ void App::colocar(FormBase* f) {
     } else {
       ventana_->setFixedSize(tamano);
     }
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-      const QRect g = s->geometry();
+    if (pantalla) {
+      const QRect g = pantalla->geometry();
       ventana_->move(g.x() + (g.width() - tamano.width()) / 2, g.y() + (g.height() - tamano.height()) / 2);
     }
   }
   f->move((tamano.width() - f->width()) / 2, (tamano.height() - f->height()) / 2);
-  if (f == paginaDelante())
-    ventana_->setWindowTitle(f->windowTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : f->windowTitle());
+  if (f == paginaDelante()) ventana_->setWindowTitle(tituloPara(f));
+}
+
+QString App::tituloPara(const FormBase* f) {
+  const QString titulo = f ? f->windowTitle() : QString();
+  if (titulo.isEmpty() || titulo == f->objectName()) return QGuiApplication::applicationDisplayName();
+  return titulo;
 }
 
 void App::ventanaAlFrente() {
   if (!ventana_) return;
-  if (ventana_->isMinimized()) ventana_->showNormal();
+  if (ventana_->isMinimized()) {
+    if (pantallaCompleta_) ventana_->showFullScreen();
+    else ventana_->showNormal();
+  }
   ventana_->raise();
   if (QWidget* pregunta = QApplication::activeModalWidget()) {
     pregunta->raise();
@@ -270,6 +291,7 @@ void App::reiniciar() {
   delete ventana_;
   ventana_ = nullptr;
   terminado_ = false;
+  pantallaCompleta_ = false;
 }
 
 }  // namespace platform

@@ -7,8 +7,9 @@
 // a page of it: showing the form brings its page to the front of the window, hiding it
 // hides the page. A tool window (a small window over another) is laid over the page it is
 // shown over; a dialog stays a window of its own, owned by the program window (see
-// platform/services.h). The window is as large as its largest page, which it centres; it
-// takes its title from the page in front and hands a close request to that page.
+// platform/services.h). The window is as large as its largest page, which it centres, or
+// full screen the way desktops do it (the maze edition); it takes its title from the page
+// in front and hands a close request to that page.
 
 #include <functional>
 #include <vector>
@@ -50,9 +51,18 @@ class App {
   // The form that was activated last and is still active.
   FormBase* formActiva() const;
 
+  // The program's window full screen for the whole run, the way desktops do it: the
+  // desktop's full-screen state, no decoration, the pages centred in it over black. Set
+  // before the first form is made.
+  void setPantallaCompleta(bool on) { pantallaCompleta_ = on; }
+  bool pantallaCompleta() const { return pantallaCompleta_; }
+
   // The program's window (made with the first page), and the page in front of it: the
   // last one shown of those on show.
   QWidget* ventana() const;
+  // The window's title for a page: the caption the page is given to show, or the
+  // program's name for a page with none or with only its design name (its own name).
+  static QString tituloPara(const FormBase* f);
   FormBase* paginaDelante() const;
   // The program window to the front of the desktop with the page that was showing, or
   // home when none was; a question being asked stays in front of it.
@@ -76,7 +86,7 @@ class App {
   void setPausaPistas(int ms);
   int pausaPistas() const;
 
-  // Tests: forgets every form (deleting them) and the terminate flag.
+  // Tests: forgets every form (deleting them), the terminate flag and the full screen.
   void reiniciar();
 
  private:
@@ -91,6 +101,7 @@ class App {
   QWidget* ventana_ = nullptr;
   std::function<void(FormBase*)> vuelta_;
   bool terminado_ = false;
+  bool pantallaCompleta_ = false;
 };
 
 }  // namespace platform

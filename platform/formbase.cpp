@@ -102,6 +102,7 @@ void FormBase::setVisible(bool visible) {
     return;
   }
   App& app = App::instancia();
+  mostrada_ = visible;
   if (visible) {
     app.paginaMostrada(this);
     QWidget::setVisible(true);
@@ -123,7 +124,7 @@ void FormBase::setVisible(bool visible) {
         const QObjectList& hermanos = sigue->children();
         for (auto it = hermanos.rbegin(); it != hermanos.rend(); ++it) {
           auto* f = qobject_cast<FormBase*>(*it);
-          if (f && f != this && f->papel_ == Papel::Pagina && !f->isHidden()) {
+          if (f && f != this && f->papel_ == Papel::Pagina && f->mostrada_) {
             sigue = f;
             break;
           }
@@ -176,7 +177,7 @@ void FormBase::hideEvent(QHideEvent* e) {
 void FormBase::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   scroll_->setGeometry(0, 0, width(), height());
-  if (papel_ == Papel::Pagina && isVisible()) App::instancia().colocar(this);
+  if (papel_ == Papel::Pagina && mostrada_ && isVisible()) App::instancia().colocar(this);
 }
 
 void FormBase::closeEvent(QCloseEvent* e) {
@@ -211,7 +212,7 @@ bool FormBase::event(QEvent* e) {
     activa_ = true;
     FormActivate();
   }
-  if (e->type() == QEvent::WindowTitleChange && papel_ == Papel::Pagina && isVisible())
+  if (e->type() == QEvent::WindowTitleChange && papel_ == Papel::Pagina && mostrada_ && isVisible())
     App::instancia().colocar(this);
   return QWidget::event(e);
 }

@@ -42,6 +42,10 @@ class FormBase : public QWidget {
   // What the form is in the program's window (set by the application object).
   enum class Papel { Ventana, Pagina, Superpuesta, Dialogo };
   Papel papel() const { return papel_; }
+  // A page or tool window the program has shown and not hidden since. Qt's own hidden flag
+  // is lifted for a moment while a control of a hidden page is drawn off the screen
+  // (platform::PrepararLetras), so it does not tell which page is in front.
+  bool mostrada() const { return mostrada_; }
 
   void setKeyPreview(bool on) { keyPreview_ = on; }
   void setDefaultButton(QAbstractButton* b) { default_ = b; }
@@ -97,6 +101,7 @@ class FormBase : public QWidget {
   QAbstractButton* cancel_ = nullptr;
   bool keyPreview_ = false;
   bool activa_ = false;
+  bool mostrada_ = false;
   bool desplazable_ = false;
   bool enModal_ = false;
   int modalResult_ = 0;

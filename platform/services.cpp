@@ -38,6 +38,37 @@ void instalarServicios(Services* s) { instalados = s; }
 
 namespace {
 
+void Delante(QWidget* w) {
+  w->raise();
+  w->activateWindow();
+}
+
+// Watches the program's window while a question is asked over it. A window manager may
+// raise the window over the question (a plain one raises whatever it is asked to, a task
+// bar raises the window it names); the part of the window that comes into view is then
+// exposed, and the question is put in front again.
+class VigiaDelDueno : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Expose || pendiente_) return false;
+    QWidget* pregunta = QApplication::activeModalWidget();
+    if (!pregunta || !pregunta->isVisible() || pregunta == DuenoDeDialogos()) return false;
+    pendiente_ = true;
+    QPointer<QWidget> guarda(pregunta);
+    QMetaObject::invokeMethod(
+        this, [this, guarda] {
+          pendiente_ = false;
+          if (guarda && guarda->isVisible()) Delante(guarda);
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  bool pendiente_ = false;  // one raise for the exposures of one turn of the event loop
+};
+
 // Watches a dialog's showings: owned by the program's window, raised and activated. The
 // raise is done again once the dialog is mapped, after whatever else that turn of the
 // event loop raised.
@@ -51,11 +82,15 @@ class AlFrente : public QObject {
     QWidget* dueno = DuenoDeDialogos();
     if (dueno && dueno != w && !w->parentWidget() && w->windowHandle() && dueno->windowHandle())
       w->windowHandle()->setTransientParent(dueno->windowHandle());
-    delante(w);
+    if (dueno && dueno->windowHandle() && !dueno->windowHandle()->property(kVigiado).toBool()) {
+      dueno->windowHandle()->setProperty(kVigiado, true);
+      dueno->windowHandle()->installEventFilter(new VigiaDelDueno(dueno->windowHandle()));
+    }
+    Delante(w);
     QPointer<QWidget> guarda(w);
     QMetaObject::invokeMethod(
         this, [guarda] {
-          if (guarda && guarda->isVisible()) delante(guarda);
+          if (guarda && guarda->isVisible()) Delante(guarda);
         },
         Qt::QueuedConnection);
     // Painted again once the window manager has framed it: some paint the frame's
@@ -67,10 +102,7 @@ class AlFrente : public QObject {
   }
 
  private:
-  static void delante(QWidget* w) {
-    w->raise();
-    w->activateWindow();
-  }
+  static constexpr const char* kVigiado = "vigiaDelDueno";
 };
 
 }  // namespace

@@ -222,6 +222,8 @@ int EjecutarPrograma(int& argc, char* argv[], const QString& nombre) {
   if (EdicionLaberinto()) {
     unica = std::make_unique<platform::InstanciaUnica>(kNombreInstancia);
     if (!PrimeraCopia(*unica)) return 0;
+    // The maze edition covers the screen for its whole run, whatever page is in front.
+    platform::App::instancia().setPantallaCompleta(true);
     ArgumentosEdicion = QCoreApplication::arguments().mid(1);
     platform::InstalarBocadillos();
   }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "platform/app.h"
 #include "platform/formbase.h"
+#include "platform/label.h"
 
 using platform::App;
 using platform::FormBase;
@@ -189,6 +191,63 @@ TEST_F(FormasBase, LasPaginasSonDeUnaVentanaYLaUltimaMostradaVaDelante) {
   primera->hide();
   QCoreApplication::processEvents();
   EXPECT_FALSE(app.ventana()->isVisible());
+}
+
+// The window's title is the caption the page in front is given to show, or the program's
+// name for a page whose caption is only its design name; a hidden page whose controls are
+// drawn off the screen (to have their glyphs ready) takes neither the title nor the front.
+TEST_F(FormasBase, LaVentanaSeTitulaPorLaPaginaDeDelanteNuncaPorSuNombreDeDiseno) {
+  auto& app = App::instancia();
+  const QString programa = QGuiApplication::applicationDisplayName();
+  app.createForm(primera);
+  primera->setObjectName(QStringLiteral("primera"));
+  primera->setWindowTitle(QStringLiteral("Menú del centro"));
+  app.mostrar(primera);
+  EXPECT_EQ(app.ventana()->windowTitle(), QStringLiteral("Menú del centro"));
+
+  // Made while the window is on the screen, as the module windows are.
+  app.createForm(segunda);
+  segunda->setObjectName(QStringLiteral("segunda"));
+  segunda->setWindowTitle(QStringLiteral("segunda"));
+  platform::PrepararLetras(segunda);
+  EXPECT_EQ(app.paginaDelante(), primera);
+  EXPECT_EQ(app.ventana()->windowTitle(), QStringLiteral("Menú del centro"));
+
+  app.mostrar(segunda);
+  EXPECT_EQ(app.ventana()->windowTitle(), programa);
+  segunda->setWindowTitle(QString());
+  EXPECT_EQ(app.ventana()->windowTitle(), programa);
+  segunda->setWindowTitle(QStringLiteral("Estadísticas del centro"));
+  EXPECT_EQ(app.ventana()->windowTitle(), QStringLiteral("Estadísticas del centro"));
+  segunda->hide();
+  EXPECT_EQ(app.ventana()->windowTitle(), QStringLiteral("Menú del centro"));
+}
+
+Pequena<Qt::Window>* pequena = nullptr;
+
+// Full screen (the maze edition): the window is frameless, in the full-screen state and on
+// the whole screen from its first showing, whatever page is in front; a smaller page
+// stands in its middle; brought back from the task bar it is full screen again.
+TEST_F(FormasBase, APantallaCompletaLaVentanaCubreLaPantallaConCualquierPagina) {
+  auto& app = App::instancia();
+  app.setPantallaCompleta(true);
+  app.createForm(pequena);
+  app.createForm(primera);
+  const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+  app.mostrar(pequena);
+  QCoreApplication::processEvents();
+  QWidget* v = app.ventana();
+  EXPECT_TRUE(v->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(v->windowState() & Qt::WindowFullScreen);
+  EXPECT_EQ(v->geometry(), pantalla);
+  EXPECT_EQ(pequena->geometry(), QRect(QPoint((pantalla.width() - 200) / 2, (pantalla.height() - 100) / 2), QSize(200, 100)));
+  app.mostrar(primera);
+  EXPECT_EQ(v->geometry(), pantalla);
+
+  v->showMinimized();
+  app.ventanaAlFrente();
+  EXPECT_TRUE(v->windowState() & Qt::WindowFullScreen);
+  EXPECT_FALSE(v->windowState() & Qt::WindowMinimized);
 }
 
 // A question over a page (the dialog's modal showing), and the desktop taking the window's

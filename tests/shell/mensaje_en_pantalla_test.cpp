@@ -25,16 +25,13 @@ TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
   // The program beside a data folder without carreranb, read while the splash is up.
   DatosPrueba datos;
   datos.borrar(QStringLiteral("cas/carreranb"));
-  const QString programa = datos.programa() + QStringLiteral("/sendara");
-  ASSERT_TRUE(QFile::copy(QStringLiteral(SENDARA_PROGRAMA), programa));
-  QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString programa = CopiarPrograma(datos.programa(), false);
+  ASSERT_FALSE(programa.isEmpty());
 
   const ServidorX servidor;
   if (servidor.display().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
 
-  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-  entorno.insert(QStringLiteral("DISPLAY"), servidor.display());
-  entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  const QProcessEnvironment entorno = EntornoX(servidor.display());
   ProcesoVivo sendara;
   sendara.p.setProcessEnvironment(entorno);
   sendara.p.start(programa, {});

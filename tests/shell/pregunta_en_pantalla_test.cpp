@@ -1,8 +1,9 @@
 // The programs themselves on a real X server (Xvfb), with and without a window manager:
 // the quit question the home asks (the main menu's, the maze's) is what the screen shows
 // where it stands, the first time and every time after, and it takes the pointer's click
-// (No leaves the program on, Sí ends it). Skipped when Xvfb or the X tools are not
-// installed.
+// (No leaves the program on, Sí ends it); and it stays the window in front, taking the
+// click, when the pupil clicks the program's window or the desktop raises it. Skipped when
+// Xvfb or the X tools are not installed.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <memory>
+#include <ostream>
+
 #include "support/datos_prueba.h"
 #include "support/laberinto.h"
+#include "support/nombre_caso.h"
 #include "support/pantalla_x.h"
 
 namespace {
@@ -29,26 +34,6 @@ struct Pantalla {
   QImage captura() const { return CapturaX(QString(), carpeta, entorno); }
 
   void xdotool(const QStringList& args) const { EjecutarHerramienta(QStringLiteral("xdotool"), args, entorno); }
-
-  // The on-screen rectangle of the first viewable window of the program of the given
-  // size, waiting up to `segundos` of wall time; an empty one when none shows.
-  QRect ventana(int ancho, int alto, double segundos) const {
-    static const QRegularExpression linea(QStringLiteral(R"((0x[0-9a-f]+) .*?(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"));
-    QElapsedTimer reloj;
-    reloj.start();
-    do {
-      const QString arbol = QString::fromLocal8Bit(
-          EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, entorno));
-      for (auto it = linea.globalMatch(arbol); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(2).toInt() != ancho || m.captured(3).toInt() != alto) continue;
-        if (!RectanguloVisible(m.captured(1), entorno, 0).isEmpty())
-          return QRect(m.captured(4).toInt(), m.captured(5).toInt(), ancho, alto);
-      }
-      QThread::msleep(200);
-    } while (reloj.elapsed() < segundos * 1000);
-    return QRect();
-  }
 };
 
 // Pixels of `a` that differ from `b` in the rectangle, and pixels there in the colour.
@@ -79,89 +64,93 @@ int claros(const QImage& a, const QRect& r, int suelo = 200) {
 
 struct CasoPregunta {
   bool laberinto;  // the maze edition, with the maze as home
-  bool conGestor;  // a window manager on the screen
+  Gestor gestor;
 };
 
+void PrintTo(const CasoPregunta& c, std::ostream* os) {
+  *os << (c.laberinto ? "Laberinto" : "Menu") << ' ' << NombreGestor(c.gestor);
+}
+
 class PreguntaEnPantalla : public ::testing::TestWithParam<CasoPregunta> {};
+class PreguntaDelante : public ::testing::TestWithParam<CasoPregunta> {};
+
+// The program (`sendara`, or the maze edition starting in the maze) on a screen of its own
+// under the case's window manager, with its home on the screen.
+struct ProgramaEnPantalla {
+  DatosPrueba datos;
+  ServidorX servidor;
+  Pantalla pantalla;
+  QTemporaryDir tiempo;  // a runtime folder of this run, for the program's lock
+  std::unique_ptr<GestorDeVentanas> gestor;
+  ProcesoVivo sendara;
+  VentanaX home;
+  std::string fallo;  // why it did not start; the test fails on it
+  std::string omitir;  // why the test cannot run here; it is skipped
+
+  // `herramientas`: the X tools the test runs beside Xvfb, xwininfo and xdotool.
+  ProgramaEnPantalla(const CasoPregunta& caso, std::initializer_list<const char*> herramientas) {
+    QString falta = HerramientaQueFalta({"Xvfb", "xwininfo", "xdotool"});
+    if (falta.isEmpty()) falta = HerramientaQueFalta(herramientas);
+    if (!falta.isEmpty()) {
+      omitir = falta.toStdString() + " is not installed";
+      return;
+    }
+    if (caso.gestor != Gestor::Ninguno && !HerramientaQueFalta({NombreGestor(caso.gestor)}).isEmpty()) {
+      omitir = std::string(NombreGestor(caso.gestor)) + " is not installed";
+      return;
+    }
+    if (servidor.display().isEmpty()) {
+      omitir = "Xvfb did not start";
+      return;
+    }
+    if (caso.laberinto) PonerColeccionesLaberinto(datos);
+    const QString programa = CopiarPrograma(datos.programa(), caso.laberinto);
+    if (programa.isEmpty()) {
+      fallo = "cannot copy the program";
+      return;
+    }
+    pantalla.carpeta = datos.programa();
+    pantalla.entorno = EntornoX(servidor.display());
+    pantalla.entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), tiempo.path());
+    gestor = std::make_unique<GestorDeVentanas>(caso.gestor, datos.programa(), pantalla.entorno);
+    if (!gestor->error().isEmpty()) {
+      fallo = gestor->error().toStdString();
+      return;
+    }
+    sendara.p.setProcessEnvironment(pantalla.entorno);
+    sendara.p.start(programa, caso.laberinto ? QStringList{QStringLiteral("S")} : QStringList{});
+    if (!sendara.p.waitForStarted(10000)) {
+      fallo = "the program did not start";
+      return;
+    }
+    home = VentanaDeTamano(1024, 768, pantalla.entorno, 120);
+    if (!home.valida()) {
+      fallo = std::string("the home did not show; the program is ") +
+              (sendara.p.state() == QProcess::Running ? "running" : "gone, saying: ") + sendara.p.readAll().toStdString() +
+              EstadoDelPrograma(sendara.p, pantalla.entorno);
+      return;
+    }
+    QThread::msleep(3000);  // the splash gone, the home painted
+  }
+};
 
 }  // namespace
 
 TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
-  const bool conGestor = GetParam().conGestor;
-  const bool laberinto = GetParam().laberinto;
-  for (const char* herramienta : {"Xvfb", "xwd", "xwininfo", "xdotool", "convert"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty())
-      GTEST_SKIP() << herramienta << " is not installed";
-  if (conGestor && QStandardPaths::findExecutable(QStringLiteral("twm")).isEmpty()) GTEST_SKIP() << "twm is not installed";
-
-  DatosPrueba datos;
-  if (laberinto) PonerColeccionesLaberinto(datos);
-  const QString programa = datos.programa() + (laberinto ? QStringLiteral("/SendaraWindows21_22") : QStringLiteral("/sendara"));
-  ASSERT_TRUE(QFile::copy(laberinto ? QStringLiteral(SENDARA_PROGRAMA_LABERINTO) : QStringLiteral(SENDARA_PROGRAMA), programa));
-  QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-  const ServidorX servidor;
-  if (servidor.display().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
-
-  Pantalla pantalla;
-  pantalla.carpeta = datos.programa();
-  pantalla.entorno = QProcessEnvironment::systemEnvironment();
-  pantalla.entorno.insert(QStringLiteral("DISPLAY"), servidor.display());
-  pantalla.entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  QTemporaryDir tiempo;  // a runtime folder of this run, for the program's lock
-  pantalla.entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), tiempo.path());
-
-  // The window manager places every window where the program asks, without asking the user.
-  // Its fonts are the X server's built-in one: with its default fonts, which come in a font
-  // package of their own, it ends at once. A window mapped while it is still starting would
-  // wait for it for ever, so the program starts once it manages the screen (its icon
-  // manager is there).
-  ProcesoVivo gestor;
-  if (conGestor) {
-    const QString twmrc = datos.programa() + QStringLiteral("/twmrc");
-    QFile f(twmrc);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("RandomPlacement\nUsePPosition \"on\"\n");
-    for (const char* que : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
-      f.write(QByteArray(que) + " \"fixed\"\n");
-    f.close();
-    gestor.p.setProcessEnvironment(pantalla.entorno);
-    // Its warnings (a line for every character set the font lacks) go to a file: a pipe
-    // nobody reads would fill and stop it.
-    gestor.p.setStandardErrorFile(datos.programa() + QStringLiteral("/twm.txt"));
-    gestor.p.start(QStringLiteral("twm"), {QStringLiteral("-f"), twmrc});
-    ASSERT_TRUE(gestor.p.waitForStarted(10000));
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!EjecutarHerramienta(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, pantalla.entorno)
-                .contains("TWM Icon Manager")) {
-      if (gestor.p.state() != QProcess::Running) {
-        QFile avisos(datos.programa() + QStringLiteral("/twm.txt"));
-        avisos.open(QIODevice::ReadOnly);
-        FAIL() << "twm ended: " << avisos.readAll().right(300).toStdString();
-      }
-      ASSERT_LT(reloj.elapsed(), 60000) << "twm did not take the screen" << EstadoDelPrograma(gestor.p, pantalla.entorno);
-      QThread::msleep(100);
-    }
-  }
-
-  ProcesoVivo sendara;
-  sendara.p.setProcessEnvironment(pantalla.entorno);
-  sendara.p.start(programa, laberinto ? QStringList{QStringLiteral("S")} : QStringList{});
-  ASSERT_TRUE(sendara.p.waitForStarted(10000));
-  const QRect menu = pantalla.ventana(1024, 768, 120);
-  ASSERT_FALSE(menu.isEmpty()) << "the home did not show; the program is "
-                               << (sendara.p.state() == QProcess::Running ? "running" : "gone, saying: ")
-                               << sendara.p.readAll().toStdString() << EstadoDelPrograma(sendara.p, pantalla.entorno);
-  if (conGestor) ASSERT_EQ(gestor.p.state(), QProcess::Running) << "twm ended";
-  QThread::msleep(3000);  // the splash gone, the menu painted
+  const bool conGestor = GetParam().gestor != Gestor::Ninguno;
+  ProgramaEnPantalla programa(GetParam(), {"xwd", "convert"});
+  if (!programa.omitir.empty()) GTEST_SKIP() << programa.omitir;
+  ASSERT_TRUE(programa.fallo.empty()) << programa.fallo;
+  const Pantalla& pantalla = programa.pantalla;
+  ProcesoVivo& sendara = programa.sendara;
+  const QRect menu = programa.home.rect;
 
   for (int vez = 1; vez <= 2; ++vez) {
     SCOPED_TRACE(vez);
     const QImage antes = pantalla.captura();
     pantalla.xdotool({QStringLiteral("mousemove"), QString::number(menu.center().x()), QString::number(menu.center().y())});
     pantalla.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    const QRect pregunta = pantalla.ventana(382, 144, 10);
+    const QRect pregunta = VentanaDeTamano(382, 144, pantalla.entorno, 10).rect;
     ASSERT_FALSE(pregunta.isEmpty()) << "no question appeared";
     QThread::msleep(1000);  // time to paint
 
@@ -186,7 +175,7 @@ TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
     if (vez == 1) {
       QThread::msleep(1000);
       EXPECT_EQ(sendara.p.state(), QProcess::Running) << "No ended the program";
-      EXPECT_TRUE(pantalla.ventana(382, 144, 0.2).isEmpty()) << "the question stayed after No";
+      EXPECT_TRUE(VentanaDeTamano(382, 144, pantalla.entorno, 0.2).rect.isEmpty()) << "the question stayed after No";
     } else {
       EXPECT_TRUE(sendara.p.waitForFinished(60000)) << "Sí did not end the program";
     }
@@ -194,8 +183,64 @@ TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritorio, PreguntaEnPantalla,
-                         ::testing::Values(CasoPregunta{false, false}, CasoPregunta{false, true}, CasoPregunta{true, false}, CasoPregunta{true, true}),
-                         [](const ::testing::TestParamInfo<CasoPregunta>& i) {
-                           return std::string(i.param.laberinto ? "Laberinto" : "Menu") +
-                                  (i.param.conGestor ? "ConGestor" : "SinGestor");
-                         });
+                         ::testing::Values(CasoPregunta{false, Gestor::Ninguno}, CasoPregunta{false, Gestor::Twm},
+                                           CasoPregunta{true, Gestor::Ninguno}, CasoPregunta{true, Gestor::Twm}),
+                         NombrePorValor());
+
+// While the quit question is open, the pupil clicks the program's window beside it and the
+// desktop raises the window (as its task bar does): the question stays the window in
+// front, and its No still takes the click.
+TEST_P(PreguntaDelante, LaPreguntaSigueDelanteSiSeEligeOSeAlzaLaVentana) {
+  ProgramaEnPantalla programa(GetParam(), {"xprop"});
+  if (!programa.omitir.empty()) GTEST_SKIP() << programa.omitir;
+  ASSERT_TRUE(programa.fallo.empty()) << programa.fallo;
+  const Pantalla& pantalla = programa.pantalla;
+  const QProcessEnvironment& entorno = pantalla.entorno;
+  const VentanaX& home = programa.home;
+  const QString centro = QString::number(home.rect.center().x()), medio = QString::number(home.rect.center().y());
+  pantalla.xdotool({QStringLiteral("mousemove"), centro, medio});
+  pantalla.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+  // The first key builds the windows not yet built before it is handled: a while on a
+  // loaded machine.
+  const VentanaX pregunta = VentanaDeTamano(382, 144, entorno, 60);
+  ASSERT_TRUE(pregunta.valida()) << "no question appeared";
+  QThread::msleep(1000);
+  ASSERT_TRUE(DelanteDe(pregunta.id, home.id, entorno)) << "the question is not in front when it shows";
+  // The desktop knows it as the program window's own (WM_TRANSIENT_FOR): what keeps it over
+  // that window, and minimises and restores it with it, under a desktop.
+  EXPECT_TRUE(PropiedadX(pregunta.id, "WM_TRANSIENT_FOR", entorno).endsWith(QStringLiteral("# ") + home.id))
+      << PropiedadX(pregunta.id, "WM_TRANSIENT_FOR", entorno).toStdString();
+
+  // A click on the window beside the question: on the home's top-left part, away from it.
+  const QPoint lado = home.rect.topLeft() + QPoint(60, 60);
+  ASSERT_FALSE(pregunta.rect.contains(lado));
+  pantalla.xdotool({QStringLiteral("mousemove"), QString::number(lado.x()), QString::number(lado.y())});
+  pantalla.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+  QThread::msleep(1000);
+  EXPECT_TRUE(DelanteDe(pregunta.id, home.id, entorno)) << "the window came over the question at a click";
+
+  // The window raised, as a task bar or another program raises it.
+  pantalla.xdotool({QStringLiteral("windowraise"), home.id});
+  QThread::msleep(1000);
+  EXPECT_TRUE(DelanteDe(pregunta.id, home.id, entorno)) << "the window stays over the question once raised";
+  if (GetParam().gestor == Gestor::Openbox) {
+    pantalla.xdotool({QStringLiteral("windowactivate"), home.id});
+    QThread::msleep(1000);
+    EXPECT_TRUE(DelanteDe(pregunta.id, home.id, entorno)) << "the window stays over the question once activated";
+  }
+
+  // Its No (at 168, 100 in the dialog, 89 x 33) takes the click: the question goes, the
+  // program stays.
+  const QPoint no = pregunta.rect.topLeft() + QPoint(168 + 44, 100 + 16);
+  pantalla.xdotool({QStringLiteral("mousemove"), QString::number(no.x()), QString::number(no.y())});
+  QThread::msleep(200);
+  pantalla.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+  QThread::msleep(1500);
+  EXPECT_TRUE(VentanaDeTamano(382, 144, entorno, 0.2).id.isEmpty()) << "the click did not reach the question's No";
+  EXPECT_EQ(programa.sendara.p.state(), QProcess::Running) << "No ended the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Escritorio, PreguntaDelante,
+                         ::testing::Values(CasoPregunta{false, Gestor::Twm}, CasoPregunta{false, Gestor::Openbox},
+                                           CasoPregunta{true, Gestor::Twm}, CasoPregunta{true, Gestor::Openbox}),
+                         NombrePorValor());
