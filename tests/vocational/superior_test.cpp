@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -622,6 +623,109 @@ TEST_F(SuperiorLugares, CadaPasoAtrasSinRestos) {
     // Unwind to the start menu.
     for (int i = 0; i < 5 && f->BotRetrocederFP->isVisible(); ++i) QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
     EXPECT_TRUE(f->PanelFP->isVisible());
+  }
+}
+
+// The maps' name label, shown empty over no area, goes with every back step: left over
+// the start menu or the title menu it would cover the button under it and take its clicks.
+TEST_F(SuperiorLugares, LaEtiquetaDelMapaSeVaConCadaPasoAtras) {
+  crearConLugares();
+  TForm8* f = Form8;
+  struct Caso {
+    const char* vista;
+    std::function<platform::PictureBox*()> llegar;
+    TipoMapa tipo;
+    QWidget* debajo;  // what the label covers after the step (nullptr: not checked)
+  };
+  const Caso casos[] = {
+      {"region map to the start menu",
+       [f] {
+         QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+         return f->mapa;
+       },
+       TipoMapa::Regiones, f->MenuFP3},
+      {"district map to the region map",
+       [this, f] {
+         QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+         clicMapa(f->mapa, TipoMapa::Regiones, 9);
+         return f->mapac;
+       },
+       TipoMapa::Comarcas, nullptr},
+      {"zone map to the region map",
+       [this, f] {
+         QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+         clicMapa(f->mapa, TipoMapa::Regiones, 13);
+         return f->mapam;
+       },
+       TipoMapa::Zonas, nullptr},
+      {"a title's places to the title menu",
+       [this, f] {
+         elegirTitulo(0, 1, 0);
+         QTest::mouseClick(f->MenuFpTit1, Qt::LeftButton);
+         return f->mapa;
+       },
+       TipoMapa::Regiones, f->MenuFpTit4},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.vista);
+    platform::PictureBox* mapa = c.llegar();
+    // A point of the map (over no area where the mask has one: the label shows empty)
+    // whose label lands on the button the step shows there.
+    QPoint p;
+    for (int area : {0, -2})
+      for (int x = 1; x <= 281 && p.isNull(); ++x)
+        for (int y = 1; y <= 220 && p.isNull(); ++y) {
+          if (area == 0 ? AreaBajoPuntero(c.tipo, x, y) != 0 : AreaBajoPuntero(c.tipo, x, y) < 0) continue;
+          const QPoint centro = QRect(x, y + 220, AnchoEtiquetaMapa(c.tipo), f->PanelMapa->height()).center();
+          if (!c.debajo || QRect(c.debajo->mapTo(f->cliente(), QPoint()), c.debajo->size()).contains(centro)) p = {x, y};
+        }
+    ASSERT_FALSE(p.isNull());
+    QMouseEvent mueve(QEvent::MouseMove, p, mapa->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mapa, &mueve);
+    ASSERT_TRUE(f->PanelMapa->isVisible());
+    const QPoint sitio = f->PanelMapa->geometry().center();
+
+    QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
+    EXPECT_FALSE(f->PanelMapa->isVisible());
+    QWidget* bajo = f->cliente()->childAt(sitio);
+    EXPECT_NE(bajo, f->PanelMapa);
+    if (c.debajo) {
+      EXPECT_TRUE(bajo == c.debajo || c.debajo->isAncestorOf(bajo)) << (bajo ? bajo->objectName().toStdString() : "");
+    }
+    for (int i = 0; i < 5 && f->BotRetrocederFP->isVisible(); ++i) QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
+  }
+}
+
+// A back step from a district's or a zone's grid lists its localities again without a
+// print button: the grid it would print is gone. Choosing a locality brings both back.
+TEST_F(SuperiorLugares, TrasElPasoAtrasNoSeImprimeLoQueYaNoSeVe) {
+  crearConLugares();
+  TForm8* f = Form8;
+  struct Caso {
+    const char* que;
+    int region;
+    platform::PictureBox* mapa;
+    TipoMapa tipo;
+  };
+  for (const Caso& c : {Caso{"district", 9, f->mapac, TipoMapa::Comarcas}, Caso{"zone", 13, f->mapam, TipoMapa::Zonas}}) {
+    SCOPED_TRACE(c.que);
+    QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+    clicMapa(f->mapa, TipoMapa::Regiones, c.region);
+    clicMapa(c.mapa, c.tipo, 1);
+    clicFila(f->ListSelLugFP, 0);
+    ASSERT_GT(f->reja->rowCount(), 1);
+    ASSERT_TRUE(f->BotImprimir->isVisible());
+
+    QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
+    EXPECT_TRUE(f->ListSelLugFP->isVisible());
+    EXPECT_GT(f->ListSelLugFP->count(), 0);
+    EXPECT_EQ(columna(f->reja), QStringList({QString()}));
+    EXPECT_FALSE(f->BotImprimir->isVisible());
+
+    clicFila(f->ListSelLugFP, 0);
+    EXPECT_GT(f->reja->rowCount(), 1);
+    EXPECT_TRUE(f->BotImprimir->isVisible());
+    for (int i = 0; i < 5 && f->BotRetrocederFP->isVisible(); ++i) QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
   }
 }
 
