@@ -53,7 +53,8 @@ void TFIniPro::BotImprimirClick(QObject*) {
     for (int r = 0; r < reja->rowCount(); ++r)
       AnadirLineaImpresion(*BufferImpresion, LineasImpresion, reja->cell(0, r) + QStringLiteral("  ") + reja->cell(1, r));
 
-    // The preview, in the printout's monospaced face.
+    // The preview, in the printout's monospaced face, under its own heading.
+    PanelSelTit->setCaption(txt[321]);
     Listsel->show();
     reja->hide();
     Listsel->clear();

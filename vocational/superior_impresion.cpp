@@ -111,6 +111,8 @@ void TForm8::MenuFpTit5Click(QObject*) {
     listSelFP->show();
     for (int i = 1; i <= L; ++i) listSelFP->addItem((*BufferImpresion)[i]);
     listSelFP->resize(listSelFP->width(), AlturaListSelFP);
+    // The page list shows the dossier now, under its own heading.
+    PanelSelTit->setCaption(txt[321]);
     SeleccionImpresion = 0;
     Imprimir(Impreso::Columnas(*BufferImpresion, L, true).conTitulo(TituloDossierGS(TituloGSActual)));
     return;

@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -727,6 +728,74 @@ TEST_F(SuperiorLugares, TrasElPasoAtrasNoSeImprimeLoQueYaNoSeVe) {
     EXPECT_TRUE(f->BotImprimir->isVisible());
     for (int i = 0; i < 5 && f->BotRetrocederFP->isVisible(); ++i) QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
   }
+}
+
+// The dossier comes under its own heading in the page list, not the heading of the page
+// shown before; on paper (a PDF file) its Galician title, longer than the print buffer's
+// line, heads it whole inside the frame and clear of the course.
+TEST_F(SuperiorLugares, DossierBajoSuCabeceraConElTituloEnteroEnPdf) {
+  crearConLugares();
+  elegirTitulo(0, 1, 0);
+  ASSERT_EQ(TituloGSActual, 2);
+  QTest::mouseClick(Form8->MenuFpTit4, Qt::LeftButton);
+  ASSERT_EQ(Form8->PanelSelTit->caption(), txt[717]);
+  const QString nombre = QString::fromUtf8("Deseño e Edición de Publicacións Impresas e Multimedia");
+  (*TitulosFP)[2] = nombre;
+  txt[47] = QStringLiteral("FP de Grao Superior");
+  const QString titulo = nombre + QStringLiteral(" (FP de Grao Superior)");
+
+  platform::RecordingTarget papel;
+  FijarDestinoImpresion(&papel);
+  QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
+  FijarDestinoImpresion(nullptr);
+  ASSERT_EQ(papel.documentos(), 1);
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[321]);
+  EXPECT_TRUE(Form8->listSelFP->isVisible());
+  EXPECT_NE((*BufferImpresion)[0].str(), titulo);  // line 0 keeps 65 bytes of it
+
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("dossier.pdf"));
+  {
+    platform::PdfTarget pdf(ruta);
+    FijarDestinoImpresion(&pdf);
+    QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
+    FijarDestinoImpresion(nullptr);
+  }
+  QProcess p;
+  p.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                      QStringLiteral("1"), ruta, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  // The words of the page's top, in reading order; the header band's are those above its
+  // foot, 0.3 inches below the course's top (the PDF's page adds its margin to both).
+  struct Palabra {
+    QString texto;
+    QRectF caja;
+  };
+  QList<Palabra> banda;
+  const QRegularExpression re(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  for (auto m = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+    const auto w = m.next();
+    const QRectF caja(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                      QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+    if (caja.top() < 72) banda.append({w.captured(5), caja});
+  }
+  std::stable_sort(banda.begin(), banda.end(), [](const Palabra& a, const Palabra& b) {
+    return qRound(a.caja.top()) != qRound(b.caja.top()) ? a.caja.top() < b.caja.top() : a.caja.left() < b.caja.left();
+  });
+  const auto curso = std::find_if(banda.begin(), banda.end(), [](const Palabra& w) { return w.texto == "2021/22"; });
+  ASSERT_NE(curso, banda.end());
+  const double pie = curso->caja.top() + 0.3 * 72, derecha = curso->caja.right() + 0.05 * 72;
+  QStringList resto;
+  for (const Palabra& w : banda) {
+    if (&w == &*curso || w.caja.bottom() > pie + 2) continue;
+    resto << w.texto;  // as pdftotext writes it, HTML-escaped
+    EXPECT_FALSE(w.caja.intersects(curso->caja)) << w.texto.toStdString() << " over the course";
+    EXPECT_LE(w.caja.right(), derecha + 1) << w.texto.toStdString() << " past the frame";
+  }
+  EXPECT_TRUE(resto.join(' ').contains(titulo.toHtmlEscaped())) << resto.join(' ').toStdString();
 }
 
 TEST_F(SuperiorLugares, MarcasDeLasRegionesYLugaresDelTitulo) {
