@@ -95,6 +95,8 @@ void TForm3::BotImprimirClick(QObject*) {
     }
     if (LineaActualImpresion == antesDeLugares) lineaDossier(txt[292]);
 
+    // The page list shows the dossier now, under its own heading.
+    PanelSelTit->setCaption(txt[321]);
     reja->hide();
     listSelFP->show();
     listSelFP->clear();
