@@ -89,6 +89,89 @@ const QImage& imagenCabecera() {
 
 QString caption175() { return txt[175]; }
 
+// The document title in the header band, from L + 0.5 inches up to the course's left
+// edge (less a gap), in the band's lower part: at `puntos` on one line whenever it fits
+// there; else on one line at a smaller size, down to kPuntosUnaLinea; else on two lines
+// broken at a blank, the largest size down to kPuntosMinimos at which both lines fit. A
+// title that fits nowhere (a word wider than the room) takes two lines at the smallest
+// size, broken between characters, its end cut with an ellipsis.
+constexpr int kPuntosUnaLinea = 10;
+constexpr int kPuntosMinimos = 6;
+constexpr double kHuecoCurso = 0.1;  // inches between the title and the course
+
+// How many leading characters of texto fit in `ancho` pixels at the canvas's font.
+int caracteresQueCaben(const platform::Canvas& c, const QString& texto, int ancho) {
+  int n = 0;
+  while (n < texto.size() && c.textWidth(texto.left(n + 1)) <= ancho) ++n;
+  return n;
+}
+
+// The title in two lines broken at the blank that makes the wider line narrowest; empty
+// when no break gives two lines that fit.
+QStringList enDosLineas(const platform::Canvas& c, const QString& texto, int ancho) {
+  QStringList mejor;
+  int anchoMejor = ancho + 1;
+  for (int i = 0; i < texto.size(); ++i) {
+    if (texto.at(i) != QLatin1Char(' ')) continue;
+    const QString primera = platform::TrimRightPas(texto.left(i));
+    const QString segunda = platform::TrimPas(texto.mid(i));
+    if (primera.isEmpty() || segunda.isEmpty()) continue;
+    const int a = std::max(c.textWidth(primera), c.textWidth(segunda));
+    if (a < anchoMejor) {
+      anchoMejor = a;
+      mejor = {primera, segunda};
+    }
+  }
+  return mejor;
+}
+
+void ImprimirTituloCabecera(platform::Canvas& c, const QString& titulo, double L, double T, double R, double h,
+                            int puntos) {
+  using namespace HardCopy;
+  const int x = ToDevice(L + 0.5, 0).x;
+  c.setFontSize(10);
+  const int curso = ToDevice(R - 0.05, 0).x - c.textWidth(QString::fromLatin1(kCurso));
+  const int ancho = std::max(curso - ToDevice(kHuecoCurso, 0).x - x, ToDevice(1.0, 0).x);
+
+  // Blanks after the title take no room.
+  const QString visible = platform::TrimRightPas(titulo);
+  for (int p = puntos; p >= std::min(puntos, kPuntosUnaLinea); --p) {
+    c.setFontSize(p);
+    if (c.textWidth(visible) > ancho) continue;
+    MoveToPoint(L + 0.5, T + 0.4);
+    PrintText(titulo);
+    return;
+  }
+
+  // Two lines between the centre's name (12 points at T + 0.1) and the band's foot.
+  const QString entero = platform::TrimPas(titulo);
+  c.setFontSize(12);
+  const int arriba = ToDevice(0, T + 0.1).y + c.textHeight(NombreCentro);
+  const int abajo = ToDevice(0, T + h - 0.03).y;
+  auto imprimirDos = [&](const QString& primera, const QString& segunda) {
+    const int alto = c.textHeight(entero);
+    const int y = arriba + std::max(0, (abajo - arriba - 2 * alto) / 2);
+    c.textOut(x, y, primera);
+    c.textOut(x, y + alto, segunda);
+  };
+  for (int p = puntos; p >= kPuntosMinimos; --p) {
+    c.setFontSize(p);
+    if (2 * c.textHeight(entero) > abajo - arriba) continue;
+    const QStringList lineas = enDosLineas(c, entero, ancho);
+    if (lineas.isEmpty()) continue;
+    imprimirDos(lineas.at(0), lineas.at(1));
+    return;
+  }
+  c.setFontSize(kPuntosMinimos);
+  const int corte = std::max(1, caracteresQueCaben(c, entero, ancho));
+  QString resto = platform::TrimPas(entero.mid(corte));
+  if (c.textWidth(resto) > ancho) {
+    const QString elipsis = QStringLiteral("\u2026");
+    resto = resto.left(caracteresQueCaben(c, resto, ancho - c.textWidth(elipsis))) + elipsis;
+  }
+  imprimirDos(entero.left(corte), resto);
+}
+
 // The header band of the one-column printout: frame, picture, caption, course, centre
 // name and the document title.
 void ImprimirCabecera(platform::Canvas& c, const QString& titulo, double L, double T, double R, double h) {
@@ -107,9 +190,7 @@ void ImprimirCabecera(platform::Canvas& c, const QString& titulo, double L, doub
   c.setFontSize(12);
   MoveToPoint((L + R) / 2, T + 0.1);
   PrintCentered(NombreCentro);
-  c.setFontSize(12);
-  MoveToPoint(L + 0.5, T + 0.4);
-  PrintText(platform::TrimPas(titulo));
+  ImprimirTituloCabecera(c, platform::TrimPas(titulo), L, T, R, h, 12);
 }
 
 // The header band of the column printout, with the page number in a circle at its right
@@ -133,9 +214,7 @@ void ImprimirCabeceraColumnas(platform::Canvas& c, const QString& titulo, int pa
   c.setFontSize(12);
   MoveToPoint((L + R) / 2, T + 0.1);
   PrintCentered(NombreCentro);
-  c.setFontSize(11);
-  MoveToPoint(L + 0.5, T + 0.4);
-  PrintText(titulo);
+  ImprimirTituloCabecera(c, titulo, L, T, R, h, 11);
 }
 
 int techo(int a, int b) { return (a + b - 1) / b; }
@@ -158,7 +237,7 @@ bool MarcarNegrita(int linea) {
   return true;
 }
 
-bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size) {
+bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size, const QString& titulo) {
   n = std::clamp(n, 0, kMaxLineasImpresion);
   vaciarDesde(buffer, n);
   const int porPagina = size == 12 ? 50 : 70;
@@ -168,7 +247,7 @@ bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size) {
   platform::PrintTarget& t = *destino;
   platform::Canvas& c = t.canvas();
   HardCopy::SetupPage(t, 50, porPagina + 8, 1.0);
-  ImprimirCabecera(c, buffer[0], 0.5, 0.1, 7.3, 0.7);
+  ImprimirCabecera(c, titulo.isEmpty() ? buffer[0].str() : titulo, 0.5, 0.1, 7.3, 0.7);
 
   // A page holds porPagina + 1 lines; the next page starts only when a line follows,
   // so a document that fills its last page exactly ends without a blank page.
@@ -235,8 +314,9 @@ QVector<LineaColumna> partirEnColumna(tipoarrayI& buffer, int n, platform::Canva
 
 }  // namespace
 
-bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced, const QSet<int>& siguen) {
-  if (n < 75) return ImprimirTexto(buffer, n, true, 10);
+bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced, const QSet<int>& siguen,
+                      const QString& titulo) {
+  if (n < 75) return ImprimirTexto(buffer, n, true, 10, titulo);
   n = std::min(n, kMaxLineasImpresion);
   vaciarDesde(buffer, n);
 
@@ -275,8 +355,9 @@ bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced, const QSet<int
   }
 
   HardCopy::SetupPage(t, columnas, filas + 8, 1.0);
+  const QString cabecera = titulo.isEmpty() ? buffer[0].str() : titulo;
   int p = paginas == 1 ? 0 : 1;
-  ImprimirCabeceraColumnas(c, buffer[0], p, 0.5, 0.1, 10.2, 0.7);
+  ImprimirCabeceraColumnas(c, cabecera, p, 0.5, 0.1, 10.2, 0.7);
 
   // One cell of a column: a line past the last prints as an empty line.
   auto linea = [&](int j, int columna, int fila) {
@@ -299,7 +380,7 @@ bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced, const QSet<int
     j = p * Q * 3 + 1;
     ++p;
     t.newPage();
-    ImprimirCabeceraColumnas(c, buffer[0], p, 0.5, 0.1, 10.2, 0.7);
+    ImprimirCabeceraColumnas(c, cabecera, p, 0.5, 0.1, 10.2, 0.7);
   }
   return terminarDocumento(t);
 }
@@ -326,8 +407,9 @@ bool EjecutarDialogoImpresion() {
 bool Imprimir(const Impreso& impreso, Dialogo dialogo) {
   const bool preguntar = dialogo == Dialogo::Siempre || !platform::servicios().hayImpresora();
   if (preguntar && !EjecutarDialogoImpresion()) return false;
-  if (impreso.columnas) return ImprimirColumnas(impreso.buffer, impreso.lineas, impreso.monospaced, impreso.siguen);
-  return ImprimirTexto(impreso.buffer, impreso.lineas, impreso.monospaced, impreso.puntos);
+  if (impreso.columnas)
+    return ImprimirColumnas(impreso.buffer, impreso.lineas, impreso.monospaced, impreso.siguen, impreso.titulo);
+  return ImprimirTexto(impreso.buffer, impreso.lineas, impreso.monospaced, impreso.puntos, impreso.titulo);
 }
 
 void FijarDestinoImpresion(platform::PrintTarget* destino) { destinoInstalado = destino; }

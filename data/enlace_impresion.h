@@ -40,14 +40,18 @@ bool MarcarNegrita(int linea);
 
 // Lines 1..n of the buffer in one column on portrait pages, font size `size` (50 + 1
 // lines a page at size 12, 70 + 1 otherwise), with the page header on the first page.
+// The header's title is `titulo`, the document's whole title, when line 0 holds only its
+// first 65 bytes (empty: line 0). The header keeps the course clear: a title too wide
+// for its place is set smaller, or on two lines.
 // True when the document was printed; otherwise the user has been told why.
-bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size);
+bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size, const QString& titulo = QString());
 // Lines 1..n in three columns on landscape pages with a numbered header on every page;
 // under 75 lines, one monospaced portrait column at size 10 (ImprimirTexto). A line in
 // `siguen` goes on the line before it (a paragraph longer than a buffer line): the two are
 // joined at a blank before the column is fitted, so the paragraph is broken once, at the
-// column's width.
-bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced, const QSet<int>& siguen = {});
+// column's width. `titulo` is the header's whole title, as for ImprimirTexto.
+bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced, const QSet<int>& siguen = {},
+                      const QString& titulo = QString());
 
 // The print dialog. With a printer installed: the system's print dialog over the
 // program's printer. With none: says so and offers to save the printout as a PDF
@@ -55,7 +59,8 @@ bool ImprimirColumnas(tipoarrayI& buffer, int n, bool monospaced, const QSet<int
 bool EjecutarDialogoImpresion();
 
 // What a print button prints: lines 1..lineas of a print buffer under its title line 0,
-// in one portrait column at `puntos` points or in three landscape columns.
+// in one portrait column at `puntos` points or in three landscape columns. A title longer
+// than line 0 holds is given whole with conTitulo.
 struct Impreso {
   tipoarrayI& buffer;
   int lineas;
@@ -63,6 +68,13 @@ struct Impreso {
   int puntos = 10;
   bool columnas = false;
   QSet<int> siguen = {};  // the column printout's lines that go on the line before them
+  QString titulo;         // the whole title; empty: line 0
+
+  Impreso conTitulo(const QString& entero) const {
+    Impreso r = *this;
+    r.titulo = entero;
+    return r;
+  }
 
   static Impreso Columna(tipoarrayI& buffer, int lineas, bool monospaced, int puntos) {
     return {buffer, lineas, monospaced, puntos, false, {}};

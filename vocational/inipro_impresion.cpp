@@ -17,6 +17,7 @@ void TFIniPro::BotImprimirClick(QObject*) {
   ModoImpresionBasica = 1;
   LineasImpresion = 0;
   NumLineasNegrita = 0;
+  QString titulo;  // the document's whole title; line 0 holds what fits of it
 
   if (ModoPorLugar) {
     // The places grid of the province is printed while its localities are listed.
@@ -24,8 +25,8 @@ void TFIniPro::BotImprimirClick(QObject*) {
       ModoImpresionBasica = 0;
       return;
     }
-    (*BufferImpresion)[0] = txt[289] + QStringLiteral(": ") + QuitarBlancosFinales(NombreProvincia) +
-                            QStringLiteral(" - ") + txt[263];
+    titulo = txt[289] + QStringLiteral(": ") + QuitarBlancosFinales(NombreProvincia) + QStringLiteral(" - ") + txt[263];
+    (*BufferImpresion)[0] = titulo;
     (*BufferImpresion2)[0] = QString();
     ListSelLugFPClick(ListSelLugFP);
     NumLineasNegrita = 0;
@@ -38,8 +39,8 @@ void TFIniPro::BotImprimirClick(QObject*) {
       return;
     }
     // The title's own name heads the printout, whatever the blinking caption shows.
-    (*BufferImpresion)[0] = NombreTituloBasica(TituloBasicaActual) + QStringLiteral(" (") + txt[263] +
-                            QStringLiteral(")");
+    titulo = NombreTituloBasica(TituloBasicaActual) + QStringLiteral(" (") + txt[263] + QStringLiteral(")");
+    (*BufferImpresion)[0] = titulo;
     auto vacia = [] { AnadirLineaImpresion(*BufferImpresion, LineasImpresion, QString()); };
     BotRequisitosClick(BotImprimir);
     vacia();
@@ -53,7 +54,8 @@ void TFIniPro::BotImprimirClick(QObject*) {
     for (int r = 0; r < reja->rowCount(); ++r)
       AnadirLineaImpresion(*BufferImpresion, LineasImpresion, reja->cell(0, r) + QStringLiteral("  ") + reja->cell(1, r));
 
-    // The preview, in the printout's monospaced face.
+    // The preview, in the printout's monospaced face, under its own heading.
+    PanelSelTit->setCaption(txt[321]);
     Listsel->show();
     reja->hide();
     Listsel->clear();
@@ -65,6 +67,6 @@ void TFIniPro::BotImprimirClick(QObject*) {
     }
   }
 
-  Imprimir(Impreso::Columna(*BufferImpresion, LineasImpresion, true, 10));
+  Imprimir(Impreso::Columna(*BufferImpresion, LineasImpresion, true, 10).conTitulo(titulo));
   ModoImpresionBasica = 0;
 }

@@ -29,6 +29,7 @@ void TForm3::BotImprimirClick(QObject*) {
     ModoImpresion = 0;
     ModoImpresionGM = 0;
   };
+  QString titulo;  // the document's whole title; line 0 holds what fits of it
   if (ModoPorLugar) {
     // Only a places list on show (a province's, a district's or a zone's) is printed.
     if (!LugaresDeProvincia && !MapaComarcasActivo && !MapaZonasActivo) return;
@@ -39,8 +40,8 @@ void TForm3::BotImprimirClick(QObject*) {
       RegionActual = ComarcaSeleccionada;
       NombreLugarImpresion = NombresComarcas[RegionActual];
     }
-    (*BufferImpresion)[0] =
-        txt[289] + QStringLiteral(": ") + TrimRightPas(NombreLugarImpresion) + QStringLiteral(" - ") + txt[113];
+    titulo = txt[289] + QStringLiteral(": ") + TrimRightPas(NombreLugarImpresion) + QStringLiteral(" - ") + txt[113];
+    (*BufferImpresion)[0] = titulo;
     (*BufferImpresion2)[0] = QString();
     ListSelLugFPClick(BotImprimir);
     NumLineasNegrita = 0;
@@ -52,7 +53,8 @@ void TForm3::BotImprimirClick(QObject*) {
     ModoImpresion = 1;
     LineaActualImpresion = 0;
     // The title itself: the caption may be blank half the time while it blinks.
-    (*BufferImpresion)[0] = NombreTituloGM(TituloGMActual) + QStringLiteral(" (") + txt[113] + QStringLiteral(")");
+    titulo = NombreTituloGM(TituloGMActual) + QStringLiteral(" (") + txt[113] + QStringLiteral(")");
+    (*BufferImpresion)[0] = titulo;
     (*BufferImpresion2)[0] = QString();
     BotRequisitosClick(BotImprimir);
     BotPuestoClick(BotImprimir);
@@ -94,6 +96,8 @@ void TForm3::BotImprimirClick(QObject*) {
     }
     if (LineaActualImpresion == antesDeLugares) lineaDossier(txt[292]);
 
+    // The page list shows the dossier now, under its own heading.
+    PanelSelTit->setCaption(txt[321]);
     reja->hide();
     listSelFP->show();
     listSelFP->clear();
@@ -115,5 +119,5 @@ void TForm3::BotImprimirClick(QObject*) {
   } else {
     return;
   }
-  Imprimir(Impreso::Columnas(*BufferImpresion, LineaActualImpresion, true));
+  Imprimir(Impreso::Columnas(*BufferImpresion, LineaActualImpresion, true).conTitulo(titulo));
 }

@@ -474,6 +474,9 @@ void TForm8::BotRetrocederFPClick(QObject*) {
   PanelImp->hide();
   PanelSelTit->setCaption(QString());
   BotImprimir->hide();
+  // The maps' name label goes with the view it named: left over, it would cover (and take
+  // the clicks of) what the step shows under it.
+  PanelMapa->hide();
   if (LugaresListados && (ModoComarcas || ModoZonas) && rejaVacia()) {
     // A district's or zone's locality list goes back to its map (listing the same
     // localities again would never leave them).
@@ -491,6 +494,9 @@ void TForm8::BotRetrocederFPClick(QObject*) {
     vaciarReja();
     PanelCarSel->setCaption(QString());
     ListSelLugFPClick(ListSelLugFP);
+    // A district or zone lists its localities again; the step took the grid away, and
+    // the print button comes back with the next locality chosen.
+    BotImprimir->hide();
     return;
   }
   if (ModoPorLugarGS && PanelEstrellas->isHidden()) {

@@ -118,6 +118,10 @@ QString CabeceraRegionImpresion(int region);
 // them. Stops at the buffer's end.
 bool AnadirLugaresRegionGS(int region, int titulo);
 
+// The dossier's title: the title's name and the level in brackets. Line 0 of the print
+// buffer holds what fits of it; the printout's header shows it whole.
+QString TituloDossierGS(int titulo);
+
 // Builds the dossier of title `titulo` in BufferImpresion (line 0 its title): the
 // requirements, the jobs and modules, the fixed page, a rule, the places heading and the
 // places of the title in each of `regiones`, in order. Sets LineasImpresion and the bold

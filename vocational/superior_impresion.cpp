@@ -53,11 +53,13 @@ bool AnadirLugaresRegionGS(int region, int titulo) {
   return true;
 }
 
+QString TituloDossierGS(int titulo) { return NombreTituloGS(titulo) + QStringLiteral(" (") + txt[47] + QStringLiteral(")"); }
+
 int ConstruirDossierGS(int titulo, const QVector<int>& regiones) {
   LineasImpresion = 0;
   NumLineasNegrita = 4;
   for (int e = 1; e <= 4; ++e) LineasNegrita[e] = 0;
-  (*BufferImpresion)[0] = NombreTituloGS(titulo) + QStringLiteral(" (") + txt[47] + QStringLiteral(")");
+  (*BufferImpresion)[0] = TituloDossierGS(titulo);
   pagina(1, QStringLiteral("- ") + txt[277], titulo, PaginaRequisitosGS);
   pagina(2, QStringLiteral("- ") + txt[312], titulo, PaginaAsignaturasGS);
   pagina(3, QStringLiteral("- ") + txt[717], titulo, PaginaFijaGS);
@@ -108,8 +110,10 @@ void TForm8::MenuFpTit5Click(QObject*) {
     listSelFP->show();
     for (int i = 1; i <= L; ++i) listSelFP->addItem((*BufferImpresion)[i]);
     listSelFP->resize(listSelFP->width(), AlturaListSelFP);
+    // The page list shows the dossier now, under its own heading.
+    PanelSelTit->setCaption(txt[321]);
     SeleccionImpresion = 0;
-    Imprimir(Impreso::Columnas(*BufferImpresion, L, true));
+    Imprimir(Impreso::Columnas(*BufferImpresion, L, true).conTitulo(TituloDossierGS(TituloGSActual)));
     return;
   }
 
@@ -158,7 +162,8 @@ void TForm8::BotImprimirClick(QObject*) {
   }
   const SeccionFP seccion = SeccionDeLugares(SeccionActual);
   if (!seccion.valida()) return;
-  (*BufferImpresion)[0] = txt[289] + QStringLiteral(": ") + platform::TrimRightPas(nombre);
+  const QString titulo = txt[289] + QStringLiteral(": ") + platform::TrimRightPas(nombre);
+  (*BufferImpresion)[0] = titulo;
   LineasImpresion = 0;
   ListarLugaresGS(seccion, true, letra);
 
@@ -168,5 +173,5 @@ void TForm8::BotImprimirClick(QObject*) {
     (*BufferImpresion)[l] = UnirColumnasLugar((*BufferImpresion)[l], (*BufferImpresion2)[l]);
     if ((*BufferImpresion)[l].str().startsWith(QLatin1Char('-'))) MarcarNegrita(l);
   }
-  Imprimir(Impreso::Columnas(*BufferImpresion, LineasImpresion, true));
+  Imprimir(Impreso::Columnas(*BufferImpresion, LineasImpresion, true).conTitulo(titulo));
 }

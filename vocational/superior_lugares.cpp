@@ -266,7 +266,7 @@ void TForm8::rejaDblClick(QObject*) {
   CarreraPendiente = t;
   PanelSelTit->setCaption(QString());
   for (QWidget* w : std::initializer_list<QWidget*>{BotImprimir, ListSelLugFP, BotInternetC, botTodaFP, mapac, mapam,
-                                                    PanelEstrellas, listBarcelona, BotCerrar})
+                                                    PanelEstrellas, listBarcelona, BotCerrar, PanelMapa})
     w->hide();
   LugaresListados = 0;
   mapaLimpio();

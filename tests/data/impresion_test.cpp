@@ -399,6 +399,73 @@ TEST_F(Impresion, LaImagenDeLaCabeceraQuedaDentroDeLaPagina) {
   }
 }
 
+// A title wider than its place in the header is printed whole, smaller or on two lines,
+// inside the band and clear of the course and the centre's name; the whole title comes
+// from the caller when line 0 holds only its first 65 bytes.
+TEST_F(Impresion, UnTituloLargoCabeEnLaCabeceraSinTaparElCurso) {
+  const QString gallego = QString::fromUtf8(
+      "Técnico Superior en Desenvolvemento de Aplicacións Multiplataforma en Rede (FP de Grao Superior)");
+  struct Caso {
+    const char* que;
+    QString titulo;
+    bool columnas, mono;
+    int lineas;       // printed lines of the title
+    bool completo;    // every character printed (no ellipsis)
+  };
+  const Caso casos[] = {
+      {"a little too wide: smaller, one line", QString::fromUtf8("Técnico Superior en Administración y Finanzas de la Empresa Privada Local"),
+       false, false, 1, true},
+      {"Galician dossier in one column", gallego, false, true, 2, true},
+      {"Galician dossier in columns", gallego + QStringLiteral(" ") + gallego, true, true, 2, true},
+      {"a word wider than the band", QString(300, QLatin1Char('x')), false, true, 2, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    destino.limpiar();
+    llenar(c.columnas ? 80 : 3);
+    BufferImpresion[0] = c.titulo;
+    ASSERT_GT(platform::BytesUtf8(c.titulo), 65);
+    ASSERT_NE(BufferImpresion[0].str(), c.titulo);
+    ASSERT_TRUE(c.columnas ? ImprimirColumnas(*BufferImpresion, 80, c.mono, {}, c.titulo)
+                           : ImprimirTexto(*BufferImpresion, 3, c.mono, 12, c.titulo));
+    const auto rects = destino.operaciones(Operacion::Rectangle, 1);
+    ASSERT_FALSE(rects.isEmpty());
+    const QRect banda(QPoint(rects[0].x1, rects[0].y1), QPoint(rects[0].x2, rects[0].y2));
+    auto caja = [](const Operacion& o) {
+      platform::RecordingCanvas m(600);
+      m.setFont(o.fuente);
+      return QRect(o.x1, o.y1, m.textWidth(o.texto), m.textHeight(o.texto));
+    };
+    const QRect curso = caja(texto(QString::fromLatin1(kCurso), 1));
+    const QRect centro = caja(texto(NombreCentro, 1));
+    QList<Operacion> titulo;
+    for (const Operacion& o : destino.operaciones(Operacion::TextOut, 1))
+      if (!o.texto.isEmpty() && !o.texto.startsWith(QStringLiteral("Linea ")) && o.texto != txt[175] &&
+          o.texto != QString::fromLatin1(kCurso) && o.texto != NombreCentro)
+        titulo << o;
+    ASSERT_EQ(titulo.size(), c.lineas);
+    QStringList partes;
+    for (const Operacion& o : titulo) {
+      partes << o.texto;
+      const QRect r = caja(o);
+      EXPECT_EQ(r.left(), banda.left() + 300);  // 0.5 inches inside the band
+      EXPECT_TRUE(banda.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+      EXPECT_LT(r.right(), curso.left()) << "over the course";
+      EXPECT_FALSE(r.intersects(centro)) << "over the centre's name";
+      EXPECT_TRUE(o.fuente.bold());
+      EXPECT_GE(o.fuente.pointSize(), 6);
+      EXPECT_EQ(o.fuente.family(), c.mono ? QStringLiteral("Courier New") : QStringLiteral("Arial"));
+    }
+    if (c.completo) {
+      EXPECT_EQ(partes.join(QLatin1Char(' ')), c.titulo);
+      if (c.lineas == 1) EXPECT_LT(titulo[0].fuente.pointSize(), 12);  // smaller rather than on two lines
+    } else {
+      EXPECT_TRUE(partes.last().endsWith(QChar(0x2026)));
+    }
+    if (c.lineas == 2) EXPECT_LT(caja(titulo[0]).bottom(), caja(titulo[1]).top());
+  }
+}
+
 TEST_F(Impresion, LosConstructoresParanEn1500LineasY200Negritas) {
   int ultima = 1498;
   EXPECT_TRUE(AnadirLineaImpresion(*BufferImpresion, ultima, QStringLiteral("a")));

@@ -633,6 +633,36 @@ TEST_F(VentanaBasica, Impresion) {
   EXPECT_EQ(f_->reja->rowCount(), 13);
 }
 
+// The preview of a title's printout comes under its own heading, not the places'
+// heading it replaces; a title longer than the print buffer's line heads the paper whole.
+TEST_F(VentanaBasica, ImpresionBajoSuCabeceraConElTituloEntero) {
+  crear();
+  abrir();
+  platform::RecordingTarget destino;
+  FijarDestinoImpresion(&destino);
+  hastaTitulo(1, 1);
+  region(2);
+  ASSERT_EQ(f_->PanelSelTit->caption(), txt[323]);
+  const QString nombre = QString::fromUtf8("Arranxo e Reparación de Artigos Téxtiles e de Pel e Coiro");
+  ASSERT_TRUE(platform::CabeEnBytes(nombre, 60));
+  (*LineasFpba)[f_->TituloBasicaActual] = nombre;
+  txt[263] = QString::fromUtf8("FP Básica");
+  const QString titulo = nombre + QString::fromUtf8(" (FP Básica)");
+
+  QTest::mouseClick(f_->BotImprimir, Qt::LeftButton);
+  ASSERT_EQ(destino.documentos(), 1);
+  EXPECT_TRUE(f_->Listsel->isVisible());
+  EXPECT_EQ(f_->PanelSelTit->caption(), txt[321]);
+  EXPECT_NE((*BufferImpresion)[0].str(), titulo);  // line 0 keeps 65 bytes of it
+  // The header's texts above its foot (0.8 inches at 600 dpi), the title's lines after
+  // the caption, the course and the centre's name.
+  QStringList cabecera;
+  for (const auto& o : destino.operaciones(platform::Operacion::TextOut, 1))
+    if (o.y1 < 480 && o.texto != txt[175] && o.texto != QString::fromLatin1(kCurso) && o.texto != NombreCentro)
+      cabecera << o.texto;
+  EXPECT_EQ(cabecera.join(' '), titulo);
+}
+
 TEST_F(VentanaBasica, ImpresionEnPdf) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
   crear();

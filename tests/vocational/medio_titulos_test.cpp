@@ -264,6 +264,19 @@ TEST_F(DossierMedio, ListaDeLugaresEnColumnasUnidas) {
   EXPECT_EQ(ModoImpresion, 0);
 }
 
+// The dossier comes under its own heading in the page list, not under the heading of the
+// page it replaces.
+TEST_F(DossierMedio, ElDossierBajoSuCabecera) {
+  crearTitulos();
+  abrir();
+  abrirTitulo(0, 1, 0);
+  QTest::mouseClick(Form3->BotPuesto, Qt::LeftButton);
+  ASSERT_EQ(Form3->PanelSelTit->caption(), txt[199]);
+  QTest::mouseClick(Form3->BotImprimir, Qt::LeftButton);
+  ASSERT_EQ(destino.documentos(), 1);
+  EXPECT_EQ(Form3->PanelSelTit->caption(), txt[321]);
+}
+
 TEST_F(DossierMedio, DePrincipioAFinEnPdf) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
   crearTitulos();

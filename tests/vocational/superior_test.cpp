@@ -7,7 +7,9 @@
 
 #include <functional>
 
+#include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -611,6 +613,177 @@ TEST_F(SuperiorLugares, CadaPasoAtrasSinRestos) {
     for (int i = 0; i < 5 && f->BotRetrocederFP->isVisible(); ++i) QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
     EXPECT_TRUE(f->PanelFP->isVisible());
   }
+}
+
+// The maps' name label, shown empty over no area, goes with every back step: left over
+// the start menu or the title menu it would cover the button under it and take its clicks.
+TEST_F(SuperiorLugares, LaEtiquetaDelMapaSeVaConCadaPasoAtras) {
+  crearConLugares();
+  TForm8* f = Form8;
+  struct Caso {
+    const char* vista;
+    std::function<platform::PictureBox*()> llegar;
+    TipoMapa tipo;
+    QWidget* debajo;  // what the label covers after the step (nullptr: not checked)
+  };
+  const Caso casos[] = {
+      {"region map to the start menu",
+       [f] {
+         QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+         return f->mapa;
+       },
+       TipoMapa::Regiones, f->MenuFP3},
+      {"district map to the region map",
+       [this, f] {
+         QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+         clicMapa(f->mapa, TipoMapa::Regiones, 9);
+         return f->mapac;
+       },
+       TipoMapa::Comarcas, nullptr},
+      {"zone map to the region map",
+       [this, f] {
+         QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+         clicMapa(f->mapa, TipoMapa::Regiones, 13);
+         return f->mapam;
+       },
+       TipoMapa::Zonas, nullptr},
+      {"a title's places to the title menu",
+       [this, f] {
+         elegirTitulo(0, 1, 0);
+         QTest::mouseClick(f->MenuFpTit1, Qt::LeftButton);
+         return f->mapa;
+       },
+       TipoMapa::Regiones, f->MenuFpTit4},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.vista);
+    platform::PictureBox* mapa = c.llegar();
+    // A point of the map (over no area where the mask has one: the label shows empty)
+    // whose label lands on the button the step shows there.
+    QPoint p;
+    for (int area : {0, -2})
+      for (int x = 1; x <= 281 && p.isNull(); ++x)
+        for (int y = 1; y <= 220 && p.isNull(); ++y) {
+          if (area == 0 ? AreaBajoPuntero(c.tipo, x, y) != 0 : AreaBajoPuntero(c.tipo, x, y) < 0) continue;
+          const QPoint centro = QRect(x, y + 220, AnchoEtiquetaMapa(c.tipo), f->PanelMapa->height()).center();
+          if (!c.debajo || QRect(c.debajo->mapTo(f->cliente(), QPoint()), c.debajo->size()).contains(centro)) p = {x, y};
+        }
+    ASSERT_FALSE(p.isNull());
+    QMouseEvent mueve(QEvent::MouseMove, p, mapa->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mapa, &mueve);
+    ASSERT_TRUE(f->PanelMapa->isVisible());
+    const QPoint sitio = f->PanelMapa->geometry().center();
+
+    QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
+    EXPECT_FALSE(f->PanelMapa->isVisible());
+    QWidget* bajo = f->cliente()->childAt(sitio);
+    EXPECT_NE(bajo, f->PanelMapa);
+    if (c.debajo) {
+      EXPECT_TRUE(bajo == c.debajo || c.debajo->isAncestorOf(bajo)) << (bajo ? bajo->objectName().toStdString() : "");
+    }
+    for (int i = 0; i < 5 && f->BotRetrocederFP->isVisible(); ++i) QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
+  }
+}
+
+// A back step from a district's or a zone's grid lists its localities again without a
+// print button: the grid it would print is gone. Choosing a locality brings both back.
+TEST_F(SuperiorLugares, TrasElPasoAtrasNoSeImprimeLoQueYaNoSeVe) {
+  crearConLugares();
+  TForm8* f = Form8;
+  struct Caso {
+    const char* que;
+    int region;
+    platform::PictureBox* mapa;
+    TipoMapa tipo;
+  };
+  for (const Caso& c : {Caso{"district", 9, f->mapac, TipoMapa::Comarcas}, Caso{"zone", 13, f->mapam, TipoMapa::Zonas}}) {
+    SCOPED_TRACE(c.que);
+    QTest::mouseClick(f->MenuFP2, Qt::LeftButton);
+    clicMapa(f->mapa, TipoMapa::Regiones, c.region);
+    clicMapa(c.mapa, c.tipo, 1);
+    ClicFila(f->ListSelLugFP, 0);
+    ASSERT_GT(f->reja->rowCount(), 1);
+    ASSERT_TRUE(f->BotImprimir->isVisible());
+
+    QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
+    EXPECT_TRUE(f->ListSelLugFP->isVisible());
+    EXPECT_GT(f->ListSelLugFP->count(), 0);
+    EXPECT_EQ(columna(f->reja), QStringList({QString()}));
+    EXPECT_FALSE(f->BotImprimir->isVisible());
+
+    ClicFila(f->ListSelLugFP, 0);
+    EXPECT_GT(f->reja->rowCount(), 1);
+    EXPECT_TRUE(f->BotImprimir->isVisible());
+    for (int i = 0; i < 5 && f->BotRetrocederFP->isVisible(); ++i) QTest::mouseClick(f->BotRetrocederFP, Qt::LeftButton);
+  }
+}
+
+// The dossier comes under its own heading in the page list, not the heading of the page
+// shown before; on paper (a PDF file) its Galician title, longer than the print buffer's
+// line, heads it whole inside the frame and clear of the course.
+TEST_F(SuperiorLugares, DossierBajoSuCabeceraConElTituloEnteroEnPdf) {
+  crearConLugares();
+  elegirTitulo(0, 1, 0);
+  ASSERT_EQ(TituloGSActual, 2);
+  QTest::mouseClick(Form8->MenuFpTit4, Qt::LeftButton);
+  ASSERT_EQ(Form8->PanelSelTit->caption(), txt[717]);
+  const QString nombre = QString::fromUtf8("Deseño e Edición de Publicacións Impresas e Multimedia");
+  (*TitulosFP)[2] = nombre;
+  txt[47] = QStringLiteral("FP de Grao Superior");
+  const QString titulo = nombre + QStringLiteral(" (FP de Grao Superior)");
+
+  platform::RecordingTarget papel;
+  FijarDestinoImpresion(&papel);
+  QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
+  FijarDestinoImpresion(nullptr);
+  ASSERT_EQ(papel.documentos(), 1);
+  EXPECT_EQ(Form8->PanelSelTit->caption(), txt[321]);
+  EXPECT_TRUE(Form8->listSelFP->isVisible());
+  EXPECT_NE((*BufferImpresion)[0].str(), titulo);  // line 0 keeps 65 bytes of it
+
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("dossier.pdf"));
+  {
+    platform::PdfTarget pdf(ruta);
+    FijarDestinoImpresion(&pdf);
+    QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
+    FijarDestinoImpresion(nullptr);
+  }
+  QProcess p;
+  p.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                      QStringLiteral("1"), ruta, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  // The words of the page's top, in reading order; the header band's are those above its
+  // foot, 0.3 inches below the course's top (the PDF's page adds its margin to both).
+  struct Palabra {
+    QString texto;
+    QRectF caja;
+  };
+  QList<Palabra> banda;
+  const QRegularExpression re(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  for (auto m = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+    const auto w = m.next();
+    const QRectF caja(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                      QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+    if (caja.top() < 72) banda.append({w.captured(5), caja});
+  }
+  std::stable_sort(banda.begin(), banda.end(), [](const Palabra& a, const Palabra& b) {
+    return qRound(a.caja.top()) != qRound(b.caja.top()) ? a.caja.top() < b.caja.top() : a.caja.left() < b.caja.left();
+  });
+  const auto curso = std::find_if(banda.begin(), banda.end(), [](const Palabra& w) { return w.texto == "2021/22"; });
+  ASSERT_NE(curso, banda.end());
+  const double pie = curso->caja.top() + 0.3 * 72, derecha = curso->caja.right() + 0.05 * 72;
+  QStringList resto;
+  for (const Palabra& w : banda) {
+    if (&w == &*curso || w.caja.bottom() > pie + 2) continue;
+    resto << w.texto;  // as pdftotext writes it, HTML-escaped
+    EXPECT_FALSE(w.caja.intersects(curso->caja)) << w.texto.toStdString() << " over the course";
+    EXPECT_LE(w.caja.right(), derecha + 1) << w.texto.toStdString() << " past the frame";
+  }
+  EXPECT_TRUE(resto.join(' ').contains(titulo.toHtmlEscaped())) << resto.join(' ').toStdString();
 }
 
 TEST_F(SuperiorLugares, MarcasDeLasRegionesYLugaresDelTitulo) {
