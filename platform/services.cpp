@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -93,11 +92,6 @@ class AlFrente : public QObject {
           if (guarda && guarda->isVisible()) Delante(guarda);
         },
         Qt::QueuedConnection);
-    // Painted again once the window manager has framed it: some paint the frame's
-    // inside over a box drawn before.
-    QTimer::singleShot(250, w, [guarda] {
-      if (guarda && guarda->isVisible()) guarda->repaint();
-    });
     return false;
   }
 

@@ -66,8 +66,8 @@ TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
   ASSERT_FALSE(caja.isEmpty()) << "the message box went away";
 
   // What the screen shows there is what the box drew: not a black or empty rectangle.
-  const QImage pantalla = CapturaX(QString(), datos.programa(), entorno).copy(caja);
-  const QImage propia = CapturaX(id, datos.programa(), entorno);
+  const QImage pantalla = CapturaPantallaX(datos.programa(), entorno).copy(caja);
+  const QImage propia = CapturaVentanaX(id, datos.programa(), entorno);
   ASSERT_EQ(propia.size(), caja.size());
   QSet<QRgb> colores;
   int oscuros = 0;

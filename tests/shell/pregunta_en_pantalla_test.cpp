@@ -31,7 +31,7 @@ struct Pantalla {
   QProcessEnvironment entorno;
   QString carpeta;
 
-  QImage captura() const { return CapturaX(QString(), carpeta, entorno); }
+  QImage captura() const { return CapturaPantallaX(carpeta, entorno); }
 
   void xdotool(const QStringList& args) const { EjecutarHerramienta(QStringLiteral("xdotool"), args, entorno); }
 };
@@ -137,8 +137,7 @@ struct ProgramaEnPantalla {
 }  // namespace
 
 TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
-  const bool conGestor = GetParam().gestor != Gestor::Ninguno;
-  ProgramaEnPantalla programa(GetParam(), {"xwd", "convert"});
+  ProgramaEnPantalla programa(GetParam(), {});
   if (!programa.omitir.empty()) GTEST_SKIP() << programa.omitir;
   ASSERT_TRUE(programa.fallo.empty()) << programa.fallo;
   const Pantalla& pantalla = programa.pantalla;
@@ -156,15 +155,12 @@ TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
 
     // Where the question stands, the screen shows it: something new, with its text.
     const QImage ahora = pantalla.captura();
+    ASSERT_FALSE(ahora.isNull()) << "no screenshot";
     const QRect dentro = pregunta.intersected(ahora.rect());
     EXPECT_GT(distintos(ahora, antes, dentro), dentro.width() * dentro.height() / 3) << "the screen does not show the question";
-    // Its light ground with dark text. Under the minimal window manager the box's inside
-    // may stay unpainted (black) on this X server; what is checked there is that the
-    // question is the window in front and takes the click.
-    if (!conGestor) {
-      EXPECT_GT(claros(ahora, dentro), dentro.width() * dentro.height() / 2) << "the question is not painted";
-      EXPECT_GT(oscuros(ahora, dentro), 100) << "the question's text is not on the screen";
-    }
+    // Its light ground with dark text, not a black box, inside a window manager's frame too.
+    EXPECT_GT(claros(ahora, dentro), dentro.width() * dentro.height() / 2) << "the question is not painted";
+    EXPECT_GT(oscuros(ahora, dentro), 100) << "the question's text is not on the screen";
 
     // Its buttons take the pointer: No (at 168, 100 in the dialog, 89 x 33) on the first
     // time, Sí (at 40, 100) on the second.
@@ -184,7 +180,8 @@ TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
 
 INSTANTIATE_TEST_SUITE_P(Escritorio, PreguntaEnPantalla,
                          ::testing::Values(CasoPregunta{false, Gestor::Ninguno}, CasoPregunta{false, Gestor::Twm},
-                                           CasoPregunta{true, Gestor::Ninguno}, CasoPregunta{true, Gestor::Twm}),
+                                           CasoPregunta{false, Gestor::Openbox}, CasoPregunta{true, Gestor::Ninguno},
+                                           CasoPregunta{true, Gestor::Twm}, CasoPregunta{true, Gestor::Openbox}),
                          NombrePorValor());
 
 // While the quit question is open, the pupil clicks the program's window beside it and the

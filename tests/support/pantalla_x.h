@@ -1,9 +1,10 @@
 #pragma once
 // What the tests that run the programs on a real X server (Xvfb) share: running an X tool
-// to its end, a screenshot as a picture, a program process killed when the test ends, a
-// window manager (twm, or openbox as desktops have it), and what X says of a window: its
-// properties, its place in the stacking order, the program's windows by size.
+// to its end, the screen or a window as a picture, a program process killed when the test
+// ends, a window manager (twm, or openbox as desktops have it), and what X says of a
+// window: its properties, its place in the stacking order, the program's windows by size.
 
+#include <QColorSpace>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,17 +29,36 @@ inline QByteArray EjecutarHerramienta(const QString& programa, const QStringList
   return p.readAllStandardOutput();
 }
 
-// A screenshot of the root window (ventana empty) or of one window, as a picture, through
-// files in carpeta.
-inline QImage CapturaX(const QString& ventana, const QString& carpeta, const QProcessEnvironment& entorno) {
+// The pixels of a PNG file as RGB32, without the colour space the file may name (Qt and
+// ImageMagick name it differently), so two captures of the same pixels compare equal.
+inline QImage PixelesDe(const QString& png) {
+  QImage imagen = QImage(png).convertToFormat(QImage::Format_RGB32);
+  imagen.setColorSpace(QColorSpace());
+  return imagen;
+}
+
+// What the screen shows, as a picture: the root window read at once by the test's own
+// capture program (support/captura_x.cpp), through a file in carpeta; a null picture when
+// it could not be taken. xwd -root is not used for this: on a server with several visuals
+// it reads window by window and shows a window manager's framed Qt window over another one
+// as a black box, while the screen shows it drawn.
+inline QImage CapturaPantallaX(const QString& carpeta, const QProcessEnvironment& entorno) {
+  const QString png = carpeta + QStringLiteral("/pantalla.png");
+  QFile::remove(png);
+  EjecutarHerramienta(QStringLiteral(SENDARA_CAPTURA_X), {png}, entorno);
+  return PixelesDe(png);
+}
+
+// The contents of one window as the window itself holds them (xwd -id), as a picture,
+// through files in carpeta.
+inline QImage CapturaVentanaX(const QString& ventana, const QString& carpeta, const QProcessEnvironment& entorno) {
   const QString xwd = carpeta + QStringLiteral("/captura.xwd");
   const QString png = carpeta + QStringLiteral("/captura.png");
   QFile::remove(png);
-  const QStringList que = ventana.isEmpty() ? QStringList{QStringLiteral("-root")} : QStringList{QStringLiteral("-id"), ventana};
-  EjecutarHerramienta(QStringLiteral("xwd"), que + QStringList{QStringLiteral("-silent"), QStringLiteral("-out"), xwd},
-                      entorno);
+  EjecutarHerramienta(QStringLiteral("xwd"),
+                      {QStringLiteral("-id"), ventana, QStringLiteral("-silent"), QStringLiteral("-out"), xwd}, entorno);
   EjecutarHerramienta(QStringLiteral("convert"), {QStringLiteral("xwd:") + xwd, png}, entorno);
-  return QImage(png).convertToFormat(QImage::Format_RGB32);
+  return PixelesDe(png);
 }
 
 // The on-screen rectangle of window `ventana` once it is mapped and viewable, waiting up to
