@@ -30,6 +30,10 @@
 #    (medidas_arranque aperturas [laberinto]), RUNS processes each, offscreen and on the
 #    X11 screen: CPU time (user + system of the process while the opening and the
 #    painting that follows it run) and page faults, min/median/max.
+# 5. The clicks that show a page inside a window (a degree row, the universities page, the
+#    three places grids), in each edition (medidas_arranque clics [laberinto]), RUNS
+#    processes each, offscreen and on X11: the click as an opening is timed, then the
+#    slide or panel transition it starts, tick by tick (the first tick and the costliest).
 #
 # With a third argument `arranques`, only 1 is run.
 #
@@ -95,6 +99,8 @@ aperturas() {
   for ((i = 0; i < RUNS; i++)); do
     "$MEDIDAS" aperturas >> "$TMP/aperturas_$plataforma" 2>> "$TMP/err"
     "$MEDIDAS" aperturas laberinto >> "$TMP/aperturas_laberinto_$plataforma" 2>> "$TMP/err"
+    "$MEDIDAS" clics >> "$TMP/clics_$plataforma" 2>> "$TMP/err"
+    "$MEDIDAS" clics laberinto >> "$TMP/clics_laberinto_$plataforma" 2>> "$TMP/err"
   done
 }
 
@@ -191,4 +197,22 @@ for plataforma in ("offscreen", "x11"):
                 fila.append(f"{min(c):.1f}/{med(c):.1f}/{max(c):.1f} ms {min(p):.0f}/{med(p):.0f}/{max(p):.0f} faults")
             print(f"    {n:20} first {fila[0]:40} second {fila[1]}")
         print(f"    worst median: first {peor[1]:.1f} ms, second {peor[2]:.1f} ms")
+    print(f"clicks on {plataforma}: the click, CPU ms and page faults min/median/max; its slide or "
+          f"transition: first tick and costliest tick, CPU ms median/max, page faults of all ticks median")
+    for f, edicion in (("clics", "classic edition"), ("clics_laberinto", "maze edition")):
+        a = leer(f"{f}_{plataforma}")
+        print(f"  {edicion}:")
+        peor = {1: 0.0, 2: 0.0}
+        for k in a:
+            if not k.startswith("cpu1_"):
+                continue
+            n = k[5:]
+            for r in (1, 2):
+                c, p = a[f"cpu{r}_{n}"], a[f"fallos{r}_{n}"]
+                t1, tm, tf = a[f"tic{r}_{n}"], a[f"ticmax{r}_{n}"], a[f"ticfallos{r}_{n}"]
+                peor[r] = max(peor[r], med(c), med(tm))
+                print(f"    {n:20} {('first', 'later')[r - 1]:5} click {min(c):.1f}/{med(c):.1f}/{max(c):.1f} ms "
+                      f"{min(p):.0f}/{med(p):.0f}/{max(p):.0f} faults; ticks: first {med(t1):.1f}/{max(t1):.1f} ms, "
+                      f"costliest {med(tm):.1f}/{max(tm):.1f} ms, {med(tf):.0f} faults")
+        print(f"    worst median (click or tick): first {peor[1]:.1f} ms, later {peor[2]:.1f} ms")
 PY

@@ -44,14 +44,6 @@ void BM_LugaresDeCadaTituloYRegion(benchmark::State& state) {
 }
 BENCHMARK(BM_LugaresDeCadaTituloYRegion)->Unit(benchmark::kMicrosecond);
 
-// The province code with the most places that teach a basic title.
-QString ProvinciaBasicaMayor() {
-  return ProvinciaMayor([](QChar seccion, QChar letra) -> qsizetype {
-    const SeccionFP s = SeccionBasica(seccion);
-    return s.valida() ? LocalidadesBasicaDe(s, letra, false).filas.size() : -1;
-  });
-}
-
 // A click on a locality of that province. Arg 0: the click handler alone (the whole
 // province's grid built and filled, its slide started, nothing painted). Arg 1: what the
 // screen gets, the window shown: the handler, then the event loop and the slide tick by

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "data/enlace.h"
+#include "data/enlace_basica.h"
 #include "platform/app.h"
 #include "platform/formbase.h"
 #include "platform/timer.h"
@@ -49,6 +50,14 @@ inline QString ProvinciaMayor(const std::function<qsizetype(QChar seccion, QChar
     }
   }
   return mejor;
+}
+
+// The province code with the most places that teach a basic title.
+inline QString ProvinciaBasicaMayor() {
+  return ProvinciaMayor([](QChar seccion, QChar letra) -> qsizetype {
+    const SeccionFP s = SeccionBasica(seccion);
+    return s.valida() ? LocalidadesBasicaDe(s, letra, false).filas.size() : -1;
+  });
 }
 
 // The place lines of a province in the places tables of the intermediate and higher levels.

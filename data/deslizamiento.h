@@ -39,6 +39,7 @@ class Deslizamiento {
   int alto() const { return alto_; }
 
  private:
+  void terminar();
   QWidget* pagina_ = nullptr;
   platform::Timer* timer_ = nullptr;
   int alto_ = 0;      // the page's designed height

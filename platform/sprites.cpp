@@ -113,16 +113,22 @@ void SpriteEngine::Dead() {
   for (Sprite* s : muertos) delete s;
 }
 
-void SpriteEngine::Draw(QPainter& p) {
+void SpriteEngine::Draw(QPainter& p, const QRegion& partes) {
   QRect zona(0, 0, Width, Height);
   if (p.hasClipping()) zona &= p.clipBoundingRect().toAlignedRect();
+  // Two small changes far apart (a torch, the mini-map's mark) leave the sprites between
+  // them alone.
+  const bool porPartes = !partes.isEmpty() && partes.rectCount() > 1;
   const std::vector<Sprite*> copia = sprites_;
   for (Sprite* s : copia) {
     if (!s->Visible || s->muerto_) continue;
     const int x = int(std::lround(s->X + EngineX));
     const int y = int(std::lround(s->Y + EngineY));
     const bool fondo = dynamic_cast<BackgroundSprite*>(s) != nullptr;
-    if (!fondo && !s->Contorno().translated(x, y).intersects(zona)) continue;
+    if (!fondo) {
+      const QRect contorno = s->Contorno().translated(x, y);
+      if (!contorno.intersects(zona) || (porPartes && !partes.intersects(contorno))) continue;
+    }
     s->DoDraw(p, x, y);
   }
 }

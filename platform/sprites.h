@@ -110,8 +110,10 @@ class SpriteEngine {
 
   void Move(int n);
   void Dead();
-  // Draws the visible sprites by Z; on a clipped painter, only those that reach the clip.
-  void Draw(QPainter& p);
+  // Draws the visible sprites by Z; on a clipped painter, only those that reach the clip
+  // (given `zona`, the region the painter is clipped to: only those that reach one of its
+  // parts, not merely the box around them).
+  void Draw(QPainter& p, const QRegion& zona = QRegion());
   // The part of the surface that changed since the last call: the places, before and
   // after, of each sprite made, removed, moved, shown, hidden, given another picture,
   // pattern or Z, and of those drawn every frame; the whole surface when the camera moved

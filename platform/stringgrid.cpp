@@ -164,20 +164,20 @@ bool StringGrid::mouseToCell(QPoint p, int& c, int& r) const {
 
 Canvas& StringGrid::canvas() { return *lienzo_; }
 
-void StringGrid::paintEvent(QPaintEvent*) {
+void StringGrid::paintEvent(QPaintEvent* e) {
   QPainter p(viewport());
-  pintar(p);
+  pintar(p, e->region());
 }
 
 QImage StringGrid::rendered() const {
   QImage img(viewport()->size(), QImage::Format_ARGB32);
   img.fill(palette().color(QPalette::Window));
   QPainter p(&img);
-  pintar(p);
+  pintar(p, QRegion(img.rect()));
   return img;
 }
 
-void StringGrid::pintar(QPainter& p) const {
+void StringGrid::pintar(QPainter& p, const QRegion& zona) const {
   lienzo_->setPainter(&p);
   const int alto = height();
   QVector<int> filas;
@@ -186,7 +186,9 @@ void StringGrid::pintar(QPainter& p) const {
   for (int r : filas)
     for (int c = 0; c < cols_; ++c) {
       const QRect rc = cellRect(c, r);
-      if (rc.isEmpty()) continue;
+      // Only the cells the paint reaches (with their grid lines): a strip uncovered by a
+      // slide or a transition writes the texts of its own rows, not every row's again.
+      if (rc.isEmpty() || !zona.intersects(rc.adjusted(0, 0, 1, 1))) continue;
       EstadoCelda e;
       e.fija = r < filasFijas_ || c < colsFijas_;
       e.seleccionada = !e.fija && seleccion_.Top >= 0 && r >= seleccion_.Top && r <= seleccion_.Bottom &&

@@ -102,7 +102,7 @@ class StringGrid : public QAbstractScrollArea {
   void wheelEvent(QWheelEvent* e) override;
 
  private:
-  void pintar(QPainter& p) const;
+  void pintar(QPainter& p, const QRegion& zona) const;
   void actualizarBarra();
   int filaEnY(int y) const;
   int colEnX(int x) const;

@@ -1,9 +1,9 @@
 #pragma once
 // Panel transitions (the maze edition shows and hides panels through them instead of
 // sliding them): a picture of the panel's place on its parent before the change gives
-// way to the picture after it, over one second, drawn by an overlay that goes away at the
-// end. The panel itself is shown or hidden at once, so what the window does next never
-// waits for the picture.
+// way to the place as it is after it, over one second, drawn by an overlay that goes away
+// at the end. The panel itself is shown or hidden at once, so what the window does next
+// never waits for the picture; the part of the place the change has reached shows it live.
 //
 //   TransicionRollo(panel, 0);   // hides the panel, keeps the picture of its place
 //   ...fill the panel...
@@ -27,5 +27,9 @@ void TransicionCirculo(QWidget* panel, int paso);
 void OcultarPanelRollo(QWidget* panel);
 // The overlay of a transition running over the panel's place, or nullptr (tests).
 QWidget* TransicionEnCurso(const QWidget* panel);
+// Makes now, while a window is built, the picture a transition of the panel at height
+// `alto` takes, so that the first click pays no fresh memory for it. The transitions keep
+// their pictures from one to the next.
+void ReservarTransicion(const QWidget* panel, int alto);
 
 }  // namespace platform

@@ -114,7 +114,7 @@ QRegion Tform9::pintarFotograma(bool todo) {
   QPainter p(&superficie);
   if (cambiado != QRegion(superficie.rect())) p.setClipRegion(cambiado);
   for (const QRect& r : cambiado) p.fillRect(r, Qt::black);
-  DXSpriteEngine->Draw(p);
+  DXSpriteEngine->Draw(p, cambiado);
   // The title's rows, the course and the centre's name.
   if (cambiado.intersects(QRect(0, 540, 1024, 200))) dibujarTextos(p);
   return cambiado;

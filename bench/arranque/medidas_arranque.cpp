@@ -26,6 +26,18 @@
 //     go to the error output ("tramo X vuelta inicio fin", seconds), so that a profile
 //     taken on that clock (perf record -k mono) can be cut to one opening (--time).
 //
+//   medidas_arranque clics [laberinto] [NOMBRE...]
+//     Every window built, each timer on the manual clock; then two rounds of the clicks
+//     that show a page inside a window, each entered by its door (the maze's with
+//     `laberinto`): a degree row of the all-degrees list (its universities page and the
+//     star map), the universities page button, and a locality's places grid in each of
+//     the three vocational windows (the province with the most places). The click is
+//     timed as an opening is ("cpu1_X", "fallos1_X"), its slide or panel transition
+//     standing still; then the slide or transition is stepped tick by tick, each tick
+//     with the event loop that paints it timed alike: "tic1_X" the first tick's CPU ms,
+//     "ticmax1_X" the costliest tick's, "ticfallos1_X" the page faults of all the ticks
+//     (and "...2_X" for the second round).
+//
 //   medidas_arranque creacion
 //     The creation of the windows as the start-up makes them, once per process (nothing
 //     decoded or cached yet): the splash with its steps and the main menu together, then
@@ -65,8 +77,12 @@
 #include "data/programa.h"
 #include "platform/app.h"
 #include "platform/memoria.h"
+#include "platform/stringgrid.h"
+#include "platform/timer.h"
+#include "platform/transicion.h"
 #include "shell/arranque.h"
 #include "support/servicios_falsos.h"
+#include "bench/ventanas_bench.h"
 
 #include "degrees/MapaEstrellas.h"
 #include "degrees/est_grados.h"
@@ -374,6 +390,154 @@ int Aperturas(bool laberinto, const QStringList& solo) {
   return 0;
 }
 
+// The timer that moves a page in after a click: the window's slide timer while it runs,
+// or the clock of the panel transition over the page (the maze edition); nullptr when
+// nothing moves.
+platform::Timer* Movimiento(QWidget* pagina, platform::Timer* slide) {
+  if (slide && slide->Enabled()) return slide;
+  QWidget* t = platform::TransicionEnCurso(pagina);
+  return t ? t->findChild<platform::Timer*>() : nullptr;
+}
+
+struct Clic {
+  const char* nombre;
+  std::function<void()> antes;  // to the window and the state the click starts from
+  std::function<void()> clic;   // measured
+  std::function<QWidget*()> pagina;
+  std::function<platform::Timer*()> slide;
+};
+
+int Clics(bool laberinto, const QStringList& solo) {
+  if (laberinto) EdicionPrograma = Edicion::Laberinto;
+  IniciarEnlace(kPrograma);
+  if (laberinto) ArranqueAnimado = true;
+  if (!CrearVentanas()) return 1;
+  if (laberinto && !form9) {
+    std::fprintf(stderr, "sin laberinto\n");
+    return 1;
+  }
+  CargarCodigosFP();
+  auto& app = platform::App::instancia();
+  platform::TimerClock::instancia().usarManual(true);
+  // A window entered by its door from home, as a pupil enters it.
+  auto entrar = [&](Entrada e, void (Tform9::*clic)(), platform::FormBase* ventana) {
+    if (ventana->isVisible()) return;
+    for (platform::FormBase* f : app.forms())
+      if (f->isVisible()) f->hide();
+    ModoAsistente = 0;
+    if (laberinto) {
+      app.mostrar(form9);
+      Asentar();
+      (form9->*clic)();
+    } else {
+      app.mostrar(form0);
+      Asentar();
+      form0->hide();
+      e(Origen::Menu);
+    }
+  };
+  const QString provincia = ProvinciaMayor(LineasDeLugares);
+  const QString provinciaBasica = ProvinciaBasicaMayor();
+  const std::vector<Clic> todos = {
+      {"fila_grado",
+       [&] {
+         entrar(EntrarEnGrados, &Tform9::LabelCarrerasClick, Form1);
+         Form1->BotMenuGradosClick(Form1);
+         Form1->Listramas->setItemIndex(5);  // every degree
+         Form1->ListramasClick(Form1->Listramas);
+       },
+       [] {
+         // The second row: the first may be a heading.
+         const QRect celda = Form1->listgrados->cellRect(0, 1);
+         Form1->listgradosMouseUp(Qt::LeftButton, {}, celda.center());
+       },
+       [] { return Form1->deslizamiento.pagina(); }, [] { return Form1->TimerSlide; }},
+      {"pagina_universidades", [&] { entrar(EntrarEnGrados, &Tform9::LabelCarrerasClick, Form1); },
+       [] { Form1->BotUniClick(Form1->BotUni); }, [] { return Form1->deslizamiento.pagina(); },
+       [] { return Form1->TimerSlide; }},
+      {"lugares_medio",
+       [&] {
+         entrar(EntrarEnMedio, &Tform9::LabelFPMClick, Form3);
+         ModoPorLugar = 1;
+         MapaComarcasActivo = MapaZonasActivo = 0;
+         NumProvincias = 1;
+         TodoFP = 1;
+         LugaresDeProvincia = 1;
+         TodoFPCambiado = 0;
+         SeccionElegida = CaracterEn(provincia, 0);
+         LetraProvinciaElegida = CaracterEn(provincia, 1);
+         Form3->ListSelLugFP->setItemIndex(0);
+       },
+       [] { Form3->ListSelLugFPClick(Form3->ListSelLugFP); }, [] { return Form3->deslizamiento.pagina(); },
+       [] { return Form3->TimerSlide; }},
+      {"lugares_superior",
+       [&] {
+         entrar(EntrarEnSuperior, &Tform9::LabelFpSClick, Form8);
+         ModoPorLugarGS = 1;
+         ModoComarcas = ModoZonas = 0;
+         TodaFPGS = 1;
+         Form8->ListSelLugFP->clear();
+         Form8->ListSelLugFP->addItem(QStringLiteral("x"));
+         LugaresListados = 1;
+         RelistarLugares = 0;
+         SeccionGuardada = CaracterEn(provincia, 0);
+         LetraProvinciaGuardada = CaracterEn(provincia, 1);
+         Form8->ListSelLugFP->setItemIndex(0);
+       },
+       [] { Form8->ListSelLugFPClick(Form8->ListSelLugFP); }, [] { return Form8->deslizamiento.pagina(); },
+       [] { return Form8->TimerSlide; }},
+      {"lugares_basica",
+       [&] {
+         entrar(EntrarEnIniPro, &Tform9::LabelFPipClick, FIniPro);
+         ModoPorLugar = 1;
+         ModoPorTitulo = 0;
+         NumProvincias = 1;
+         FIniPro->LugaresListados = 1;
+         FIniPro->SeccionGuardada = CaracterEn(provinciaBasica, 0);
+         FIniPro->LetraProvinciaGuardada = CaracterEn(provinciaBasica, 1);
+         FIniPro->ListSelLugFP->setItemIndex(-1);
+       },
+       [] { FIniPro->ListSelLugFPClick(FIniPro->ListSelLugFP); }, [] { return FIniPro->deslizamiento.pagina(); },
+       [] { return FIniPro->TimerSlide; }},
+  };
+  std::vector<Clic> clics;
+  for (const Clic& c : todos)
+    if (solo.isEmpty() || solo.contains(QString::fromLatin1(c.nombre))) clics.push_back(c);
+  for (int vuelta = 1; vuelta <= 2; ++vuelta) {
+    for (const Clic& c : clics) {
+      c.antes();
+      Asentar();
+      const double inicio = segundosMonotonos();
+      const double cpu = msCpuProceso();
+      const long fallos = fallosDePagina();
+      c.clic();
+      Asentar();
+      std::fprintf(stderr, "tramo %s %d %.6f %.6f\n", c.nombre, vuelta, inicio, segundosMonotonos());
+      std::printf("cpu%d_%s %.3f\n", vuelta, c.nombre, msCpuProceso() - cpu);
+      std::printf("fallos%d_%s %ld\n", vuelta, c.nombre, fallosDePagina() - fallos);
+      // The slide or the transition, tick by tick, each with the event loop that paints it.
+      double primero = -1, peor = 0;
+      long fallosTics = 0;
+      for (int k = 0; k < 400; ++k) {
+        platform::Timer* t = Movimiento(c.pagina(), c.slide());
+        if (!t) break;
+        const double cpuTic = msCpuProceso();
+        const long fallosTic = fallosDePagina();
+        platform::TimerClock::instancia().avanzar(std::max(1, t->Interval()));
+        Asentar(5);
+        const double gasto = msCpuProceso() - cpuTic;
+        if (primero < 0) primero = gasto;
+        peor = std::max(peor, gasto);
+        fallosTics += fallosDePagina() - fallosTic;
+      }
+      std::printf("tic%d_%s %.3f\n", vuelta, c.nombre, std::max(0.0, primero));
+      std::printf("ticmax%d_%s %.3f\n", vuelta, c.nombre, peor);
+      std::printf("ticfallos%d_%s %ld\n", vuelta, c.nombre, fallosTics);
+    }
+  }
+  return 0;
+}
+
 int Creacion() {
   IniciarEnlace(kPrograma);
   if (ErrorArranque) return 1;
@@ -401,7 +565,7 @@ int main(int argc, char* argv[]) {
   if (modo == QLatin1String("carga")) r = Carga(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20);
   if (modo == QLatin1String("ventanas")) r = Ventanas();
   if (modo == QLatin1String("creacion")) r = Creacion();
-  if (modo == QLatin1String("aperturas")) {
+  if (modo == QLatin1String("aperturas") || modo == QLatin1String("clics")) {
     bool laberinto = false;
     QStringList solo;
     for (int i = 2; i < argc; ++i) {
@@ -411,9 +575,9 @@ int main(int argc, char* argv[]) {
       else
         solo << a;
     }
-    r = Aperturas(laberinto, solo);
+    r = modo == QLatin1String("clics") ? Clics(laberinto, solo) : Aperturas(laberinto, solo);
   }
-  if (r == 2) std::fprintf(stderr, "uso: medidas_arranque carga [veces] | ventanas | creacion | aperturas [laberinto] [NOMBRE...]\n");
+  if (r == 2) std::fprintf(stderr, "uso: medidas_arranque carga [veces] | ventanas | creacion | aperturas [laberinto] [NOMBRE...] | clics [laberinto] [NOMBRE...]\n");
   for (const QString& m : falsos.mensajes) std::fprintf(stderr, "mensaje: %s\n", qPrintable(m));
   std::fflush(stdout);
   std::_Exit(r);

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "data/deslizamiento.h"
 #include "data/edicion.h"
 #include "platform/timer.h"
 #include "platform/transicion.h"
+#include "support/pintado.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -89,6 +91,25 @@ TEST_F(PaginaDeslizada, OtraVezAMitadTerminaEnSuAltura) {
   d.deslizar(otro, 1);
   EXPECT_TRUE(otro->isHidden());
   EXPECT_FALSE(timer->Enabled());
+}
+
+// Growing, a tick paints the strip it uncovers (and the row of the old bottom edge), not
+// the whole page again: a slide of 36 ticks paints about the page's area, not the sum of
+// its 36 heights.
+TEST_F(PaginaDeslizada, CadaPasoPintaSoloLaFranjaQueDescubre) {
+  preparar(345);
+  QCoreApplication::processEvents();
+  Pintado pintado(pagina);
+  d.deslizar(pagina, 1);
+  for (int k = 0; k < 100 && timer->Enabled(); ++k) {
+    avanzar(30);
+    QCoreApplication::processEvents();  // each tick's paint on its own
+  }
+  const qint64 pixeles = pintado.pixeles;
+  EXPECT_EQ(pagina->height(), 350);
+  // At the click the page shows at its current height once, then grows from 0.
+  EXPECT_LE(pixeles, qint64(400) * (345 + 350 + 36));
+  EXPECT_FALSE(pagina->testAttribute(Qt::WA_StaticContents));  // only while it slides
 }
 
 TEST_F(PaginaDeslizada, EnElLaberintoEntraEnrolladaASuAltura) {

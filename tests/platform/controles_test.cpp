@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 
 #include "platform/canvas.h"
@@ -114,6 +115,27 @@ TEST(StringGrid, CeldaBajoElPunteroYDibujoPropioTrasElDePorDefecto) {
   EXPECT_TRUE(llamadas.contains("1,2"));
   const QRect rc = g.cellRect(1, 2);
   EXPECT_EQ(img.pixelColor(rc.center()), QColor(0, 0, 255));
+}
+
+// A paint of part of the grid (the strip a slide or a transition uncovers) draws the cells
+// it reaches, not every shown cell again.
+TEST(StringGrid, UnaPinturaParcialSoloEscribeLasCeldasQueAlcanza) {
+  StringGrid g;
+  g.setGeometry(0, 0, 200, 300);
+  g.setColCount(2);
+  g.setRowCount(40);
+  g.setDefaultRowHeight(20);
+  QSet<int> filas;
+  g.OnDrawCell = [&](int, int fila, const QRect&, EstadoCelda) { filas << fila; };
+  g.show();
+  QCoreApplication::processEvents();
+  EXPECT_GE(filas.size(), 14);  // the first paint: every row shown
+  filas.clear();
+  g.viewport()->repaint(QRect(0, 105, 200, 10));  // inside row 5
+  EXPECT_EQ(filas, (QSet<int>{5}));
+  filas.clear();
+  g.viewport()->repaint(QRect(0, 119, 200, 2));  // the line under row 5 and the top of row 6
+  EXPECT_EQ(filas, (QSet<int>{5, 6}));
 }
 
 TEST(Label, ElClicLlegaAlSoltarSalvoTrasUnDobleClic) {

@@ -246,10 +246,35 @@ TEST_F(Motor, DibujarSoloLoCambiadoDaElMismoFotograma) {
     QPainter p(&parcial);
     p.setClipRegion(cambiado);
     for (const QRect& r : cambiado) p.fillRect(r, Qt::black);
-    motor.Draw(p);
+    motor.Draw(p, cambiado);  // as the maze draws a frame
     p.end();
     EXPECT_EQ(parcial, pintar()) << paso.nombre;
   }
+}
+
+// Two changes far apart: a sprite between them, inside the box around both, is not drawn.
+TEST_F(Motor, LoQueQuedaEntreDosCambiosLejanosNoSeDibuja) {
+  struct Contado : platform::ImageSprite {
+    using ImageSprite::ImageSprite;
+    int dibujos = 0;
+    void DoDraw(QPainter& p, int x, int y) override {
+      ++dibujos;
+      ImageSprite::DoDraw(p, x, y);
+    }
+  };
+  auto* medio = new Contado(&motor);
+  medio->setImage(&azul);
+  medio->X = 45;
+  medio->Y = 35;
+  QImage img(100, 80, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&img);
+  const QRegion partes = QRegion(0, 0, 10, 10) + QRegion(90, 70, 10, 10);
+  p.setClipRegion(partes);
+  motor.Draw(p, partes);
+  EXPECT_EQ(medio->dibujos, 0);
+  p.setClipRegion(partes + QRegion(50, 40, 2, 2));
+  motor.Draw(p, partes + QRegion(50, 40, 2, 2));
+  EXPECT_EQ(medio->dibujos, 1);
 }
 
 TEST(SuperficieSprites, SeEscalaConFranjasYElPunteroSeTraduce) {

@@ -1,0 +1,158 @@
+// Panel transitions as the screen gets them: the picture before on the part not reached
+// yet, what is there now on the rest, the part reached growing over one second; each tick
+// paints only what it reached, nothing under the overlay is painted before the first
+// tick, and the end paints nothing again.
+
+#include <gtest/gtest.h>
+
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "platform/panel.h"
+#include "platform/transicion.h"
+#include "support/pintado.h"
+#include "support/ventanas.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr QRgb kFondoTransicion = 0xff2040c0;  // the parent
+constexpr QRgb kPanelTransicion = 0xffc02020;  // the panel
+
+class TransicionDePanel : public PruebaDeVentanas {
+ protected:
+  void SetUp() override {
+    PruebaDeVentanas::SetUp();
+    ventana.resize(400, 300);
+    fondo = new Panel(&ventana);
+    fondo->setGeometry(ventana.rect());
+    fondo->setBevel(false);
+    fondo->setColor(QColor(kFondoTransicion));
+    panel = new Panel(fondo);
+    panel->setGeometry(100, 50, 200, 160);
+    panel->setBevel(false);
+    panel->setColor(QColor(kPanelTransicion));
+    ventana.show();
+    QCoreApplication::processEvents();
+  }
+
+  // What the screen shows over the panel's place: the window's backing store once the
+  // pending paints are done.
+  QImage pantalla() {
+    QCoreApplication::processEvents();
+    const auto* img = dynamic_cast<const QImage*>(ventana.backingStore()->paintDevice());
+    if (!img) return QImage();
+    return img->copy(QRect(panel->mapTo(&ventana, QPoint(0, 0)), panel->size())).convertToFormat(QImage::Format_RGB32);
+  }
+  // The rows of the place from `y0` to `y1` (excluded) all `color`, down the middle column.
+  static bool filas(const QImage& img, int y0, int y1, QRgb color) {
+    for (int y = y0; y < y1; ++y)
+      for (int x : {0, img.width() / 2, img.width() - 1})
+        if (img.pixel(x, y) != color) return false;
+    return true;
+  }
+  // One tick of the transitions' clock (25 ms) at a time, `n` of them, each painted.
+  static void ticks(int n) {
+    for (int k = 0; k < n; ++k) {
+      avanzar(25);
+      QCoreApplication::processEvents();
+    }
+  }
+
+  QWidget ventana;
+  Panel* fondo = nullptr;
+  Panel* panel = nullptr;
+};
+
+TEST_F(TransicionDePanel, ElRolloDescubreElPanelDeArribaAbajoPintandoSoloLoNuevo) {
+  panel->hide();
+  QCoreApplication::processEvents();
+  Pintado pintado(panel);
+  TransicionRollo(panel, 0);
+  EXPECT_TRUE(panel->isHidden());
+  TransicionRollo(panel, 1);
+  EXPECT_FALSE(panel->isHidden());  // shown at once; only the picture rolls
+  ASSERT_NE(TransicionEnCurso(panel), nullptr);
+  QImage img = pantalla();
+  ASSERT_FALSE(img.isNull());
+  EXPECT_TRUE(filas(img, 0, 160, kFondoTransicion));  // the picture before, whole
+  EXPECT_EQ(pintado.pixeles, 0);            // nothing painted under it
+
+  ticks(20);  // half the second: the upper half reached
+  img = pantalla();
+  EXPECT_TRUE(filas(img, 0, 80, kPanelTransicion));
+  EXPECT_TRUE(filas(img, 80, 160, kFondoTransicion));
+
+  ticks(20);
+  EXPECT_EQ(TransicionEnCurso(panel), nullptr);
+  EXPECT_TRUE(filas(pantalla(), 0, 160, kPanelTransicion));
+  // Each part of the panel painted once: no tick paints it whole again, nor does the end.
+  EXPECT_LE(pintado.pixeles, qint64(200) * 160);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(ventana.findChildren<QWidget*>(QStringLiteral("transicion")).isEmpty());
+}
+
+TEST_F(TransicionDePanel, OcultarEnrollaHaciaArribaDescubriendoElFondo) {
+  Pintado pintado(fondo);
+  OcultarPanelRollo(panel);
+  EXPECT_TRUE(panel->isHidden());  // hidden at once
+  QImage img = pantalla();
+  EXPECT_TRUE(filas(img, 0, 160, kPanelTransicion));  // the panel's picture, whole
+  ticks(20);
+  img = pantalla();
+  EXPECT_TRUE(filas(img, 0, 80, kPanelTransicion));
+  EXPECT_TRUE(filas(img, 80, 160, kFondoTransicion));
+  ticks(20);
+  EXPECT_EQ(TransicionEnCurso(panel), nullptr);
+  EXPECT_TRUE(filas(pantalla(), 0, 160, kFondoTransicion));
+  EXPECT_LE(pintado.pixeles, qint64(200) * 160);
+}
+
+TEST_F(TransicionDePanel, ElCirculoSeAbreDesdeElCentro) {
+  TransicionCirculo(panel, 0);
+  TransicionCirculo(panel, 1);
+  ticks(10);
+  const QImage img = pantalla();
+  EXPECT_EQ(img.pixel(100, 80), kPanelTransicion);  // the middle
+  EXPECT_EQ(img.pixel(2, 2), kFondoTransicion);     // a corner
+  ticks(30);
+  EXPECT_TRUE(filas(pantalla(), 0, 160, kPanelTransicion));
+}
+
+// A new transition over the same place replaces the running one, which leaves nothing
+// of its picture behind.
+TEST_F(TransicionDePanel, UnaNuevaSobreElMismoLugarSustituyeALaAnterior) {
+  TransicionRollo(panel, 0);
+  TransicionRollo(panel, 1);
+  ticks(10);
+  panel->setColor(QColor(0xff20a020));
+  TransicionRollo(panel, 0);
+  TransicionRollo(panel, 1);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ventana.findChildren<QWidget*>(QStringLiteral("transicion")).size(), 1);
+  ticks(40);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(ventana.findChildren<QWidget*>(QStringLiteral("transicion")).isEmpty());
+  EXPECT_TRUE(filas(pantalla(), 0, 160, 0xff20a020));
+}
+
+// Without step 0 first, or on a parent not on screen, the panel just shows.
+TEST_F(TransicionDePanel, SinPrepararOSinPadreVisibleSoloSeMuestra) {
+  panel->hide();
+  TransicionRollo(panel, 1);
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(TransicionEnCurso(panel), nullptr);
+  ventana.hide();
+  TransicionCirculo(panel, 0);
+  TransicionCirculo(panel, 1);
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(TransicionEnCurso(panel), nullptr);
+  OcultarPanelRollo(panel);
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_EQ(TransicionEnCurso(panel), nullptr);
+}
+
+}  // namespace
