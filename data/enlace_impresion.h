@@ -77,10 +77,10 @@ struct Impreso {
   }
 
   static Impreso Columna(tipoarrayI& buffer, int lineas, bool monospaced, int puntos) {
-    return {buffer, lineas, monospaced, puntos, false, {}};
+    return {buffer, lineas, monospaced, puntos, false, {}, {}};
   }
   static Impreso Columnas(tipoarrayI& buffer, int lineas, bool monospaced, QSet<int> siguen = {}) {
-    return {buffer, lineas, monospaced, 10, true, std::move(siguen)};
+    return {buffer, lineas, monospaced, 10, true, std::move(siguen), {}};
   }
 };
 
