@@ -14,7 +14,8 @@
 #    manager), the maze shown and its opening walk over: the CPU time the program and the
 #    X server use over SECONDS (default 10) seconds, as a share of one core, first still
 #    (the pointer resting on the hall's floor), then walking (a click every second,
-#    alternately left and right of the figure, so it never stops for long).
+#    alternately left and right of the figure, so it never stops for long), with the
+#    program's wake-ups a second (its threads' voluntary context switches).
 set -euo pipefail
 
 BUILD=${1:-build-rel}
@@ -68,16 +69,20 @@ frames
 # CPU time in ns of a process so far, all its threads (the scheduler's count, finer than
 # the clock ticks of /proc/PID/stat).
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{s += $1} END {print s + 0}'; }
+# How often a process has woken so far: its threads' voluntary context switches.
+despertares() { cat /proc/"$1"/task/*/status 2> /dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
 # The share of one core that the program and the X server used over SEGUNDOS seconds while
-# `accion` runs.
+# `accion` runs, and the program's wake-ups a second.
 medir() {
-  local nombre=$1 accion=$2 p0 x0 p1 x1
+  local nombre=$1 accion=$2 p0 x0 d0 p1 x1 d1
   p0=$(cpu_ns "$PID")
   x0=$(cpu_ns "$XVFB")
+  d0=$(despertares "$PID")
   $accion
   p1=$(cpu_ns "$PID")
   x1=$(cpu_ns "$XVFB")
-  python3 -c "print('  $nombre: program %.1f %% of one core, X server %.1f %%' % (($p1 - $p0) / 1e7 / $SEGUNDOS, ($x1 - $x0) / 1e7 / $SEGUNDOS))"
+  d1=$(despertares "$PID")
+  python3 -c "print('  $nombre: program %.1f %% of one core, X server %.1f %%, %.0f wake-ups a second' % (($p1 - $p0) / 1e7 / $SEGUNDOS, ($x1 - $x0) / 1e7 / $SEGUNDOS, ($d1 - $d0) / $SEGUNDOS))"
 }
 quieto() {
   xdotool mousemove 700 500

@@ -108,6 +108,7 @@ void Medir(benchmark::State& state, bool andando) {
   std::vector<double> cpu, pared;
   for (auto _ : state) {
     if (andando && !AndaDerecha && !AndaIzquierda) {
+      form9->despertar();  // as the click that sends the figure walking does
       AndaDerecha = PosJugadorX < 200;
       AndaIzquierda = !AndaDerecha;
       DestinoX = AndaDerecha ? 10000 : -10000;

@@ -40,15 +40,37 @@ int ImageSprite::patronActual() const {
   return AnimStart + int(std::floor(AnimPos));
 }
 
+namespace {
+
+// One move of the animation: the position after n units.
+double Avanzar(double pos, double speed, int n, int count, bool looped) {
+  pos += speed * n;
+  if (looped) {
+    pos = std::fmod(pos, double(count));
+    if (pos < 0) pos += count;
+  } else if (pos >= count) {
+    pos = count - 1;
+  }
+  return pos;
+}
+
+}  // namespace
+
 void ImageSprite::DoMove(int n) {
   if (AnimCount <= 0 || AnimSpeed == 0) return;
-  AnimPos += AnimSpeed * n;
-  if (AnimLooped) {
-    AnimPos = std::fmod(AnimPos, double(AnimCount));
-    if (AnimPos < 0) AnimPos += AnimCount;
-  } else if (AnimPos >= AnimCount) {
-    AnimPos = AnimCount - 1;
+  AnimPos = Avanzar(AnimPos, AnimSpeed, n, AnimCount, AnimLooped);
+}
+
+int ImageSprite::MovimientosHastaOtroPatron(int n, int maximo) const {
+  if (!image_ || AnimCount <= 0 || AnimSpeed == 0 || n == 0) return maximo;
+  // The same sums as DoMove, so the count is exact to the last rounding.
+  double pos = AnimPos;
+  const int patron = int(std::floor(pos));
+  for (int k = 1; k < maximo; ++k) {
+    pos = Avanzar(pos, AnimSpeed, n, AnimCount, AnimLooped);
+    if (int(std::floor(pos)) != patron) return k;
   }
+  return maximo;
 }
 
 void ImageSprite::DoDraw(QPainter& p, int x, int y) {
@@ -151,6 +173,30 @@ SpriteEngine::Huella SpriteEngine::huella(const Sprite* s) const {
   return h;
 }
 
+bool SpriteEngine::distinta(const Huella& antes, const Huella& h) {
+  return h.siempre || antes.lugar != h.lugar || antes.imagen != h.imagen || antes.patron != h.patron || antes.z != h.z;
+}
+
+bool SpriteEngine::HayCambios() const {
+  if (!visto_ || EngineX != camaraX_ || EngineY != camaraY_ || huellas_.size() != sprites_.size()) return true;
+  for (size_t i = 0; i < sprites_.size(); ++i) {
+    const Huella h = huella(sprites_[i]);
+    if (huellas_[i].first != sprites_[i] || h.siempre) return true;
+    // A sprite that came and went unseen leaves no place behind: as Cambios() sees it.
+    if (distinta(huellas_[i].second, h) && !(huellas_[i].second.lugar.isEmpty() && h.lugar.isEmpty())) return true;
+  }
+  return false;
+}
+
+int SpriteEngine::MovimientosHastaAnimacion(int n, int maximo) const {
+  int menor = maximo;
+  for (const Sprite* s : sprites_) {
+    if (s->muerto_ || !s->Visible) continue;
+    if (const auto* i = dynamic_cast<const ImageSprite*>(s)) menor = std::min(menor, i->MovimientosHastaOtroPatron(n, menor));
+  }
+  return menor;
+}
+
 QRegion SpriteEngine::Cambios(bool todo) {
   todo = todo || !visto_ || EngineX != camaraX_ || EngineY != camaraY_;
   std::vector<std::pair<const Sprite*, Huella>> ahora;
@@ -162,7 +208,7 @@ QRegion SpriteEngine::Cambios(bool todo) {
   }
   QRegion cambiado;
   auto comparar = [&](const Huella& antes, const Huella& h) {
-    if (h.siempre || antes.lugar != h.lugar || antes.imagen != h.imagen || antes.patron != h.patron || antes.z != h.z) {
+    if (distinta(antes, h)) {
       cambiado += antes.lugar;
       cambiado += h.lugar;
     }
@@ -256,26 +302,30 @@ void SuperficieSprites::paintEvent(QPaintEvent* e) {
 }
 
 void SuperficieSprites::mousePressEvent(QMouseEvent* e) {
+  avisarEntrada();
   cursor_ = aSuperficie(e->position());
   if (e->button() == Qt::LeftButton && OnClick) OnClick();
 }
 
 void SuperficieSprites::mouseDoubleClickEvent(QMouseEvent* e) {
+  avisarEntrada();
   cursor_ = aSuperficie(e->position());
   if (e->button() == Qt::LeftButton && OnDblClick) OnDblClick();
 }
 
-void SuperficieSprites::leerPuntero() { cursor_ = aSuperficie(QPointF(mapFromGlobal(QCursor::pos()))); }
+void SuperficieSprites::leerPuntero() { setCursorPos(aSuperficie(QPointF(mapFromGlobal(QCursor::pos())))); }
 
-void SuperficieSprites::mouseMoveEvent(QMouseEvent* e) { cursor_ = aSuperficie(e->position()); }
+void SuperficieSprites::mouseMoveEvent(QMouseEvent* e) { setCursorPos(aSuperficie(e->position())); }
 
 void SuperficieSprites::wheelEvent(QWheelEvent* e) {
+  avisarEntrada();
   cursor_ = aSuperficie(e->position());
   if (OnMouseWheel) OnMouseWheel(e->angleDelta().y());
   e->accept();
 }
 
 void SuperficieSprites::keyPressEvent(QKeyEvent* e) {
+  avisarEntrada();
   if (OnKeyDown) OnKeyDown(e->key());
   QWidget::keyPressEvent(e);
 }

@@ -82,6 +82,9 @@ class ImageSprite : public Sprite {
   double AnimPos = 0;
   bool AnimLooped = false;
   int patronActual() const;
+  // How many more moves of n units it takes until the pattern shown changes (at most
+  // `maximo`; `maximo` when it does not change before), counted as DoMove counts them.
+  int MovimientosHastaOtroPatron(int n, int maximo) const;
 
   void DoMove(int n) override;
   void DoDraw(QPainter& p, int x, int y) override;
@@ -120,6 +123,11 @@ class SpriteEngine {
   // or `todo` is set (the first frame, or after the surface was drawn over). Empty when
   // nothing changed. Remembers the sprites as they are now.
   QRegion Cambios(bool todo = false);
+  // Whether Cambios() would find anything now (it remembers nothing).
+  bool HayCambios() const;
+  // How many moves of n units it takes until an animated picture shows another pattern
+  // (at most `maximo`): the moves before it change nothing that the engine animates.
+  int MovimientosHastaAnimacion(int n, int maximo) const;
   // Sprites by Z (equal Z in order of making).
   const std::vector<Sprite*>& sprites() const { return sprites_; }
   int count() const { return int(sprites_.size()); }
@@ -142,6 +150,7 @@ class SpriteEngine {
     bool siempre = false;
   };
   Huella huella(const Sprite* s) const;
+  static bool distinta(const Huella& antes, const Huella& h);
   std::vector<std::pair<const Sprite*, Huella>> huellas_;
   double camaraX_ = 0, camaraY_ = 0;
   bool visto_ = false;
@@ -167,7 +176,10 @@ class SuperficieSprites : public QWidget {
 
   // The pointer on the surface (last known position, in surface coordinates).
   QPoint cursorPos() const { return cursor_; }
-  void setCursorPos(QPoint p) { cursor_ = p; }
+  void setCursorPos(QPoint p) {
+    avisarEntrada();
+    cursor_ = p;
+  }
   // Takes the pointer's real place now (after the surface was hidden or covered, when the
   // last event's position may be stale).
   void leerPuntero();
@@ -179,6 +191,9 @@ class SuperficieSprites : public QWidget {
   std::function<void()> OnDblClick;
   std::function<void(int key)> OnKeyDown;
   std::function<void(int delta)> OnMouseWheel;
+  // Before the pointer's place changes and before a click, key or wheel is handled: what
+  // runs on the surface's timer catches up with the moment the pupil acted.
+  std::function<void()> OnEntrada;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -189,6 +204,9 @@ class SuperficieSprites : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  void avisarEntrada() {
+    if (OnEntrada) OnEntrada();
+  }
   // Opaque, so showing it is a plain copy; the widget paints straight from it.
   QImage superficie_;
   QPoint cursor_;

@@ -1,5 +1,6 @@
 #include "platform/timer.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 
@@ -8,6 +9,16 @@ namespace platform {
 TimerClock& TimerClock::instancia() {
   static TimerClock c;
   return c;
+}
+
+qint64 TimerClock::reloj() const {
+  if (manual_) return ahora_;
+  static QElapsedTimer real = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return real.elapsed();
 }
 
 void TimerClock::registrar(Timer* t) { timers_.push_back(t); }
@@ -91,12 +102,55 @@ void Timer::arrancar() {
 
 void Timer::detener() {
   corriendo_ = false;
+  dormidos_ = 0;
+  unaEspera_ = false;
   if (real_) real_->stop();
+}
+
+void Timer::esperarReal(qint64 ms) {
+  if (!real_) return;
+  unaEspera_ = true;
+  real_->start(int(std::max<qint64>(0, ms)));
+}
+
+void Timer::dormir(int ticks) {
+  if (!corriendo_ || ticks <= 0 || interval_ <= 0) return;
+  dormidos_ = ticks;
+  TimerClock& c = TimerClock::instancia();
+  if (c.manual()) {
+    vence_ = ultimo_ + qint64(ticks + 1) * interval_;
+    return;
+  }
+  // From the moment this tick fired, not from now: the handler's own time is not added.
+  esperarReal(ultimo_ + qint64(ticks + 1) * interval_ - c.reloj());
+}
+
+int Timer::despertar() {
+  if (!corriendo_ || dormidos_ <= 0) return 0;
+  TimerClock& c = TimerClock::instancia();
+  const qint64 ahora = c.reloj();
+  const int vencidos = int(std::min<qint64>(dormidos_, (ahora - ultimo_) / interval_));
+  const qint64 siguiente = ultimo_ + qint64(vencidos + 1) * interval_;
+  dormidos_ = 0;
+  if (c.manual())
+    vence_ = siguiente;
+  else
+    esperarReal(siguiente - ahora);
+  return vencidos;
 }
 
 void Timer::disparar() {
   if (!corriendo_) return;
+  TimerClock& c = TimerClock::instancia();
+  ultimo_ = c.reloj();
+  saltados_ = dormidos_;
+  dormidos_ = 0;
+  if (unaEspera_ && real_) {
+    unaEspera_ = false;
+    real_->start(interval_);
+  }
   if (OnTimer) OnTimer();
+  saltados_ = 0;
   emit timeout();
 }
 

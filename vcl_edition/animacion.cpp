@@ -187,7 +187,8 @@ void Tform9::conectar() {
   DXDraw->OnDblClick = [this] { DXDrawDblClick(); };
   DXDraw->OnKeyDown = [this](int k) { DXDrawKeyDown(k); };
   DXDraw->OnMouseWheel = [this](int d) { FormMouseWheel(d); };
-  DXTimer->OnTimer = [this] { DXTimerTimer(); };
+  DXTimer->OnTimer = [this] { pasoTemporizador(); };
+  DXDraw->OnEntrada = [this] { despertar(); };
   TimerCortinilla->OnTimer = [this] { PasoCortinilla(); };
 }
 
@@ -312,6 +313,7 @@ bool Tform9::FormCloseQuery() {
 
 bool Tform9::FormKeyDown(int key, Qt::KeyboardModifiers) {
   if (key != Qt::Key_Escape) return false;
+  despertar();
   cerrarLaberinto();
   return true;
 }

@@ -5,7 +5,8 @@
 // bottom-right corner lead to the main menu, the exit door and the bottom-left corner to
 // the quit question. Everything is drawn by the sprite engine of platform/sprites.h on a
 // 1024 x 768 surface that fills the screen; the frame timer runs every 33 ms while the
-// maze is shown.
+// maze is shown, and sleeps through the ticks that would draw nothing while it stands
+// still (a pointer move, click or key wakes it).
 //
 // The maze's state is unit-level, as the frame handler, the figure's move and the clicks
 // share it; FormCreate sets it to its start.
@@ -186,7 +187,15 @@ class Tform9 : public platform::FormBase {
   void DXDrawClick();
   void DXDrawDblClick();
   void DXDrawKeyDown(int key);
+  // One tick of the frame timer.
   void DXTimerTimer();
+  // The ticks the frame timer slept through that were due by now, run as they would have
+  // run, and the timer back on its pace (before the pupil's pointer, click or key counts).
+  void despertar();
+  // How many of the next ticks will draw nothing: 0 unless the maze is still (nothing
+  // walks, no ring, nothing about to happen, nothing set that waits to be drawn); then
+  // the ticks before the next torch picture or blink of the mini-map's mark.
+  int ticksSinCambio() const;
   void DXTimerActivate();
   void FormMouseWheel(int delta);
 
@@ -259,6 +268,9 @@ class Tform9 : public platform::FormBase {
  private:
   void crearComponentes();
   void conectar();
+  // The frame timer's handler: the ticks slept through, this one, and a sleep through the
+  // ticks that will draw nothing.
+  void pasoTemporizador();
   void mostrarLaberinto();
   void ocuparPantalla();
   void MosaicoFondo(QImage& destino, const QImage& imagen);

@@ -1,7 +1,8 @@
 // The maze's frame: the pointer, the signs' words and the bubble's lines drawn with their
 // pictures, the title over everything, and the frame timer that moves, draws what changed,
 // lights what the pointer is over and shows what it drew. A frame in which nothing changed
-// draws and shows nothing.
+// draws and shows nothing, and while the maze stands still the timer sleeps through such
+// frames up to the next that draws.
 
 #include <QPainter>
 #include <cmath>
@@ -127,6 +128,49 @@ void Tform9::mirarMandos() {
   SobreMapa = RatonX <= Lupa->X && RatonY >= Lupa->Y;
   SobreLupa = dentro(Lupa);
   SobreSalida = dentro(PuertaSalida);
+}
+
+void Tform9::pasoTemporizador() {
+  // The ticks slept through drew nothing; they run now, in order, for what they count.
+  for (int k = DXTimer->saltados(); k > 0 && DXTimer->Enabled(); --k) DXTimerTimer();
+  if (!DXTimer->Enabled()) return;
+  DXTimerTimer();
+  if (!DXTimer->Enabled()) return;
+  if (const int quietos = ticksSinCambio(); quietos > 0) DXTimer->dormir(quietos);
+}
+
+void Tform9::despertar() {
+  for (int k = DXTimer->despertar(); k > 0 && DXTimer->Enabled(); --k) DXTimerTimer();
+}
+
+int Tform9::ticksSinCambio() const {
+  if (!DXDraw->CanDraw() || !Jugador || !Diana || Introduccion || AnilloVivo || PuertaCruzada) return 0;
+  if (AndaArriba || AndaAbajo || AndaDerecha || AndaIzquierda) return 0;
+  if (EntrandoArriba || EntrandoMedia || SaliendoArriba || SaliendoMedia) return 0;
+  if ((EnZonaSalida && !ZonaSalidaAtendida) || (EnZonaMenu && !ZonaMenuAtendida) ||
+      (EnZonaCertificados && !ZonaCertificadosAtendida))
+    return 0;
+  // What this tick set after it drew (a door lit, the mark's picture) is drawn by the next.
+  if (DXSpriteEngine->HayCambios()) return 0;
+  constexpr int kMaximo = 300;
+  // A torch's new picture is drawn on the tick whose move brings it.
+  int primero = DXSpriteEngine->MovimientosHastaAnimacion(CuentaMovimiento, kMaximo);
+  // The mark: tick i sets the picture of the blink's state then, and tick i + 1 draws it.
+  const auto* diana = Imagen(QStringLiteral("diana"));
+  const auto* diana2 = Imagen(QStringLiteral("diana2"));
+  bool parpadeo = ParpadeoDiana;
+  int cuenta = ContadorDiana;
+  for (int i = 1; i + 1 < primero; ++i) {
+    if ((parpadeo ? diana : diana2) != Diana->Image()) {
+      primero = i + 1;
+      break;
+    }
+    if (++cuenta > 10) {
+      cuenta = 0;
+      parpadeo = !parpadeo;
+    }
+  }
+  return primero - 1;
 }
 
 void Tform9::DXTimerTimer() {

@@ -320,6 +320,7 @@ void Tform9::abrirPuertaCruzada() {
 
 void Tform9::DXDrawClick() {
   if (!Jugador || EnCortinilla()) return;
+  despertar();
   clicEnMundo_ = QPointF(-1e9, -1e9);
   TituloVisible = false;
   // The last frame saw the pointer up to a frame ago: what the click is on comes from the
@@ -395,6 +396,7 @@ void Tform9::DXDrawClick() {
 
 void Tform9::DXDrawDblClick() {
   if (!Jugador || EnCortinilla()) return;
+  despertar();
   // The door the first press was on, else the one under the pointer now: one door at most.
   auto pulsada = [this](const platform::ImageSprite* s) {
     return s && QRectF(s->X, s->Y, s->Width, s->Height).contains(clicEnMundo_);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/timer.h"
 
 using platform::Timer;
@@ -74,4 +76,41 @@ TEST_F(Temporizadores, VariosEnOrdenDeTiempoYUnoQueEnciendeOtro) {
   reloj.pararTodos();
   reloj.avanzar(1000);
   EXPECT_EQ(orden.size(), 3);
+}
+
+// A sleep skips ticks without moving the pace: the tick after it, and those after a wake,
+// fire at the moments a timer that never slept fires them.
+TEST_F(Temporizadores, DormirSaltaTicksSinMoverElPasoYDespertarLoRecupera) {
+  Timer t;
+  t.setInterval(100);
+  const qint64 inicio = reloj.ahora();
+  QStringList ticks;
+  int dormir = 0;
+  t.OnTimer = [&] {
+    ticks << QStringLiteral("%1+%2").arg(reloj.ahora() - inicio).arg(t.saltados());
+    t.dormir(std::exchange(dormir, 0));
+  };
+  dormir = 3;
+  reloj.avanzar(100);  // sleeps through 200, 300, 400
+  reloj.avanzar(399);
+  EXPECT_TRUE(t.dormido());
+  reloj.avanzar(1);
+  EXPECT_EQ(ticks, QStringList({"100+0", "500+3"}));
+  EXPECT_FALSE(t.dormido());
+
+  dormir = 5;
+  reloj.avanzar(100);   // 600, sleeps through 700 .. 1100
+  reloj.avanzar(250);   // 850: 700 and 800 were due
+  EXPECT_EQ(t.despertar(), 2);
+  EXPECT_EQ(t.despertar(), 0);  // awake already
+  reloj.avanzar(50);    // 900, on the old pace
+  EXPECT_EQ(ticks.mid(2), QStringList({"600+0", "900+0"}));
+
+  dormir = 2;
+  reloj.avanzar(100);  // 1000, sleeps through 1100, 1200
+  t.setEnabled(false);  // switching off forgets the sleep
+  t.setEnabled(true);
+  EXPECT_FALSE(t.dormido());
+  reloj.avanzar(100);
+  EXPECT_EQ(ticks.mid(4), QStringList({"1000+0", "1100+0"}));
 }

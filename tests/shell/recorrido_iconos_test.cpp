@@ -113,7 +113,10 @@ TEST_P(RecorridoIconos, CadaVentanaDibujaLosIconosDeFamiliaYLaFiguraGuia) {
     app.mostrar(form9);
     frames(60);  // the opening walk
 
-    // The certificates at the maze's right end, and their own button home to the maze.
+    // The certificates at the maze's right end, and their own button home to the maze. The
+    // figure is put there by hand, not by a click: the frame timer, asleep while the maze
+    // stood still, is woken first as a click wakes it.
+    form9->despertar();
     form9->Jugador->X = 760;
     form9->Jugador->Y = -900;
     form9->Jugador->Mover(0);

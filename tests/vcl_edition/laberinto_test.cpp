@@ -353,6 +353,95 @@ TEST_F(Laberinto, LoQueCambiaSeRedibujaYLaSuperficieQuedaComoEntera) {
   comoEntera("llegada");
 }
 
+// Still, the frame timer fires only for the ticks that draw; a pointer move in the middle
+// of its sleep brings back the tick on the usual pace, which lights the door under it.
+TEST_F(Laberinto, QuietoSoloDespiertaParaLoQueDibujaYElPunteroLoDespierta) {
+  crearLaberinto();
+  mostrar();
+  colocar(20, -400);
+  QTest::mouseMove(form9->DXDraw, QPoint(700, 450));
+  frames(3);
+  int ticks = 0, sinDibujo = 0, flips = form9->DXDraw->flips();
+  const auto conexion = QObject::connect(form9->DXTimer, &platform::Timer::timeout, form9, [&] {
+    ++ticks;
+    if (form9->DXDraw->flips() == flips) ++sinDibujo;
+    flips = form9->DXDraw->flips();
+  });
+  frames(66);
+  EXPECT_EQ(sinDibujo, 0);
+  EXPECT_GT(ticks, 0);    // the torches and the mark go on
+  EXPECT_LE(ticks, 22);   // about one tick in five draws
+  ASSERT_TRUE(form9->DXTimer->dormido());
+  while (platform::TimerClock::instancia().ahora() % 33 != 10) avanzar(1);
+  const int antes = ticks;
+  const QPoint puerta = enPantalla(form9->PuertasMedia[2]->X + 40, form9->PuertasMedia[2]->Y + 60);
+  QTest::mouseMove(form9->DXDraw, puerta);
+  ASSERT_EQ(form9->DXDraw->cursorPos(), puerta);
+  EXPECT_FALSE(form9->DXTimer->dormido());
+  avanzar(22);
+  EXPECT_EQ(ticks, antes);
+  avanzar(1);  // the next multiple of 33 ms
+  EXPECT_EQ(ticks, antes + 1);
+  EXPECT_EQ(Tform9::NombreImagen(form9->PuertasMedia[2]), QStringLiteral("puerta22"));
+  frames(1);
+  EXPECT_EQ(ticks, antes + 2);  // and the one that draws it
+  QObject::disconnect(conexion);
+}
+
+// A timer that sleeps shows the frames that a tick every 33 ms shows, at the same moments:
+// still, with the pointer moved and clicked between ticks, walking, and still again.
+TEST_F(Laberinto, DormirNoCambiaNingunFotograma) {
+  crearLaberinto();
+  mostrar();
+  auto recorrido = [](bool cadaTick) {
+    form9->DXTimer->setEnabled(false);
+    colocar(20, -400);
+    TituloVisible = false;
+    form9->Jugador->setImage(form9->Imagen(QStringLiteral("mandown01")));
+    QTest::mouseMove(form9->DXDraw, QPoint(700, 450));
+    form9->DXTimerTimer();
+    form9->DXTimerTimer();
+    for (platform::Sprite* s : form9->DXSpriteEngine->sprites())
+      if (auto* i = dynamic_cast<platform::ImageSprite*>(s)) i->AnimPos = 0;
+    ContadorDiana = 0;
+    ParpadeoDiana = false;
+    ContadorPaso = 10;
+    form9->Diana->setImage(form9->Imagen(QStringLiteral("diana2")));
+    form9->pintarFotograma(true);
+    form9->DXTimer->setEnabled(!cadaTick);
+    const QPoint puerta = enPantalla(form9->PuertasMedia[2]->X + 40, form9->PuertasMedia[2]->Y + 60);
+    std::vector<size_t> fotogramas;
+    for (int k = 1; k <= 150; ++k) {
+      if (k == 20) {
+        avanzar(12);
+        QTest::mouseMove(form9->DXDraw, puerta);
+        avanzar(21);
+      } else if (k == 45) {
+        avanzar(5);
+        QTest::mouseMove(form9->DXDraw, QPoint(700, 450));
+        avanzar(28);
+      } else if (k == 70) {
+        avanzar(20);
+        QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + 150, 384 + 10));
+        avanzar(13);
+      } else {
+        avanzar(33);
+      }
+      if (cadaTick) form9->DXTimerTimer();
+      const QImage& sup = form9->DXDraw->Surface();
+      fotogramas.push_back(qHashBits(sup.constBits(), size_t(sup.sizeInBytes()), size_t(form9->Jugador->X * 100)));
+    }
+    return fotogramas;
+  };
+  const std::vector<size_t> cadaTick = recorrido(true);
+  const std::vector<size_t> dormido = recorrido(false);
+  ASSERT_FALSE(AndaDerecha);  // it walked and stopped
+  int distinto = -1;
+  for (size_t k = 0; k < cadaTick.size() && distinto < 0; ++k)
+    if (cadaTick[k] != dormido[k]) distinto = int(k) + 1;
+  EXPECT_EQ(distinto, -1) << "the first frame that differs";
+}
+
 // --- Clicks -----------------------------------------------------------------------------
 
 struct Clic {
