@@ -166,6 +166,13 @@ def leer(f):
         k, x = line.split()
         v[k].append(float(x))
     return v
+def medidas(f, edicion):
+    """The measures of one run file, by opening or click name, under the edition's heading."""
+    a = leer(f)
+    print(f"  {edicion}:")
+    return a, [k[5:] for k in a if k.startswith("cpu1_")]
+def rango(v, f=".1f"):
+    return f"{min(v):{f}}/{med(v):{f}}/{max(v):{f}}"
 c = leer("carga")
 fria, cal, pl = med(c["carga_fria_ms"]), med(c["carga_caliente_ms"]), med(c["lectura_simple_ms"])
 print(f"data loading ({int(c['ficheros'][0])} files, {int(c['bytes'][0]) // 1024} KiB): real start-up {fria:.1f} ms "
@@ -183,36 +190,28 @@ for plataforma in ("offscreen", "x11"):
     print(f"openings on {plataforma}: CPU ms min/median/max (goal: each at most 8), page faults min/median/max")
     for f, edicion in (("aperturas", "classic edition, from the main menu"),
                        ("aperturas_laberinto", "maze edition, from the maze")):
-        a = leer(f"{f}_{plataforma}")
-        print(f"  {edicion}:")
+        a, nombres = medidas(f"{f}_{plataforma}", edicion)
         peor = {1: 0.0, 2: 0.0}
-        for k in a:
-            if not k.startswith("cpu1_"):
-                continue
-            n = k[5:]
+        for n in nombres:
             fila = []
             for r in (1, 2):
                 c, p = a[f"cpu{r}_{n}"], a[f"fallos{r}_{n}"]
                 peor[r] = max(peor[r], med(c))
-                fila.append(f"{min(c):.1f}/{med(c):.1f}/{max(c):.1f} ms {min(p):.0f}/{med(p):.0f}/{max(p):.0f} faults")
+                fila.append(f"{rango(c)} ms {rango(p, '.0f')} faults")
             print(f"    {n:20} first {fila[0]:40} second {fila[1]}")
         print(f"    worst median: first {peor[1]:.1f} ms, second {peor[2]:.1f} ms")
     print(f"clicks on {plataforma}: the click, CPU ms and page faults min/median/max; its slide or "
           f"transition: first tick and costliest tick, CPU ms median/max, page faults of all ticks median")
     for f, edicion in (("clics", "classic edition"), ("clics_laberinto", "maze edition")):
-        a = leer(f"{f}_{plataforma}")
-        print(f"  {edicion}:")
+        a, nombres = medidas(f"{f}_{plataforma}", edicion)
         peor = {1: 0.0, 2: 0.0}
-        for k in a:
-            if not k.startswith("cpu1_"):
-                continue
-            n = k[5:]
+        for n in nombres:
             for r in (1, 2):
                 c, p = a[f"cpu{r}_{n}"], a[f"fallos{r}_{n}"]
                 t1, tm, tf = a[f"tic{r}_{n}"], a[f"ticmax{r}_{n}"], a[f"ticfallos{r}_{n}"]
                 peor[r] = max(peor[r], med(c), med(tm))
-                print(f"    {n:20} {('first', 'later')[r - 1]:5} click {min(c):.1f}/{med(c):.1f}/{max(c):.1f} ms "
-                      f"{min(p):.0f}/{med(p):.0f}/{max(p):.0f} faults; ticks: first {med(t1):.1f}/{max(t1):.1f} ms, "
+                print(f"    {n:20} {('first', 'later')[r - 1]:5} click {rango(c)} ms "
+                      f"{rango(p, '.0f')} faults; ticks: first {med(t1):.1f}/{max(t1):.1f} ms, "
                       f"costliest {med(tm):.1f}/{max(tm):.1f} ms, {med(tf):.0f} faults")
         print(f"    worst median (click or tick): first {peor[1]:.1f} ms, later {peor[2]:.1f} ms")
 PY

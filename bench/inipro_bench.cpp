@@ -55,14 +55,8 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   int ticks = 0;
   ContadorDePinturas pinturas(FIniPro->reja->viewport());
   const QString codigo = ProvinciaBasicaMayor();
-  ModoPorLugar = 1;
-  ModoPorTitulo = 0;
-  NumProvincias = 1;
   for (auto _ : state) {
-    FIniPro->LugaresListados = 1;
-    FIniPro->SeccionGuardada = CaracterEn(codigo, 0);
-    FIniPro->LetraProvinciaGuardada = CaracterEn(codigo, 1);
-    FIniPro->ListSelLugFP->setItemIndex(-1);
+    ProvinciaElegidaBasica(codigo);
     FIniPro->ListSelLugFPClick(FIniPro->ListSelLugFP);
     if (enPantalla) ticks = DeslizarEnPantalla(FIniPro->TimerSlide);
     benchmark::DoNotOptimize(FIniPro->reja->rowCount());

@@ -47,16 +47,8 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   int ticks = 0;
   ContadorDePinturas pinturas(Form3->reja->viewport());
   const QString codigo = ProvinciaMayor(LineasDeLugares);  // the province with the most place lines
-  ModoPorLugar = 1;
-  MapaComarcasActivo = MapaZonasActivo = 0;
-  NumProvincias = 1;
-  TodoFP = 1;
   for (auto _ : state) {
-    LugaresDeProvincia = 1;
-    TodoFPCambiado = 0;
-    SeccionElegida = CaracterEn(codigo, 0);
-    LetraProvinciaElegida = CaracterEn(codigo, 1);
-    Form3->ListSelLugFP->setItemIndex(0);
+    ProvinciaElegidaMedio(codigo);
     Form3->ListSelLugFPClick(Form3->ListSelLugFP);
     if (enPantalla) ticks = DeslizarEnPantalla(Form3->TimerSlide);
     benchmark::DoNotOptimize(Form3->reja->rowCount());

@@ -69,17 +69,8 @@ void BM_RejaDeLaProvinciaMayor(benchmark::State& state) {
   CargarCodigosFP();
   // The province code (section and letter) with the most place lines.
   const QString codigo = ProvinciaMayor(LineasDeLugares);
-  ModoPorLugarGS = 1;
-  ModoComarcas = ModoZonas = 0;
-  TodaFPGS = 1;
-  Form8->ListSelLugFP->clear();
-  Form8->ListSelLugFP->addItem(QStringLiteral("x"));
   for (auto _ : state) {
-    LugaresListados = 1;
-    RelistarLugares = 0;
-    SeccionGuardada = CaracterEn(codigo, 0);
-    LetraProvinciaGuardada = CaracterEn(codigo, 1);
-    Form8->ListSelLugFP->setItemIndex(0);
+    ProvinciaElegidaSuperior(codigo);
     Form8->ListSelLugFPClick(Form8->ListSelLugFP);
     if (enPantalla) ticks = DeslizarEnPantalla(Form8->TimerSlide);
     benchmark::DoNotOptimize(Form8->reja->rowCount());

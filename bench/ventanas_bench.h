@@ -15,6 +15,9 @@
 #include "platform/timer.h"
 #include "shell/arranque.h"
 #include "support/servicios_falsos.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
 
 // The folder that holds the shipped data folder, as a program folder.
 inline QString CarpetaPrograma() { return QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2); }
@@ -95,4 +98,42 @@ inline void MostrarConRelojManual(platform::FormBase* f) {
   platform::TimerClock::instancia().usarManual(true);
   platform::App::instancia().mostrar(f);
   QCoreApplication::processEvents();
+}
+
+// What a click on a province's row of a level's places list (section and letter in
+// `codigo`) finds set, so that the list's click handler lists that province's places in the
+// level's grid. Called before every click: each sets what the click before it used up.
+inline void ProvinciaElegidaMedio(const QString& codigo) {
+  ModoPorLugar = 1;
+  MapaComarcasActivo = MapaZonasActivo = 0;
+  NumProvincias = 1;
+  TodoFP = 1;
+  LugaresDeProvincia = 1;
+  TodoFPCambiado = 0;
+  SeccionElegida = CaracterEn(codigo, 0);
+  LetraProvinciaElegida = CaracterEn(codigo, 1);
+  Form3->ListSelLugFP->setItemIndex(0);
+}
+
+inline void ProvinciaElegidaSuperior(const QString& codigo) {
+  ModoPorLugarGS = 1;
+  ModoComarcas = ModoZonas = 0;
+  TodaFPGS = 1;
+  Form8->ListSelLugFP->clear();  // one row stands for the province
+  Form8->ListSelLugFP->addItem(QStringLiteral("x"));
+  LugaresListados = 1;
+  RelistarLugares = 0;
+  SeccionGuardada = CaracterEn(codigo, 0);
+  LetraProvinciaGuardada = CaracterEn(codigo, 1);
+  Form8->ListSelLugFP->setItemIndex(0);
+}
+
+inline void ProvinciaElegidaBasica(const QString& codigo) {
+  ModoPorLugar = 1;
+  ModoPorTitulo = 0;
+  NumProvincias = 1;
+  FIniPro->LugaresListados = 1;
+  FIniPro->SeccionGuardada = CaracterEn(codigo, 0);
+  FIniPro->LetraProvinciaGuardada = CaracterEn(codigo, 1);
+  FIniPro->ListSelLugFP->setItemIndex(-1);
 }

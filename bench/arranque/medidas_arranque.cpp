@@ -458,44 +458,21 @@ int Clics(bool laberinto, const QStringList& solo) {
       {"lugares_medio",
        [&] {
          entrar(EntrarEnMedio, &Tform9::LabelFPMClick, Form3);
-         ModoPorLugar = 1;
-         MapaComarcasActivo = MapaZonasActivo = 0;
-         NumProvincias = 1;
-         TodoFP = 1;
-         LugaresDeProvincia = 1;
-         TodoFPCambiado = 0;
-         SeccionElegida = CaracterEn(provincia, 0);
-         LetraProvinciaElegida = CaracterEn(provincia, 1);
-         Form3->ListSelLugFP->setItemIndex(0);
+         ProvinciaElegidaMedio(provincia);
        },
        [] { Form3->ListSelLugFPClick(Form3->ListSelLugFP); }, [] { return Form3->deslizamiento.pagina(); },
        [] { return Form3->TimerSlide; }},
       {"lugares_superior",
        [&] {
          entrar(EntrarEnSuperior, &Tform9::LabelFpSClick, Form8);
-         ModoPorLugarGS = 1;
-         ModoComarcas = ModoZonas = 0;
-         TodaFPGS = 1;
-         Form8->ListSelLugFP->clear();
-         Form8->ListSelLugFP->addItem(QStringLiteral("x"));
-         LugaresListados = 1;
-         RelistarLugares = 0;
-         SeccionGuardada = CaracterEn(provincia, 0);
-         LetraProvinciaGuardada = CaracterEn(provincia, 1);
-         Form8->ListSelLugFP->setItemIndex(0);
+         ProvinciaElegidaSuperior(provincia);
        },
        [] { Form8->ListSelLugFPClick(Form8->ListSelLugFP); }, [] { return Form8->deslizamiento.pagina(); },
        [] { return Form8->TimerSlide; }},
       {"lugares_basica",
        [&] {
          entrar(EntrarEnIniPro, &Tform9::LabelFPipClick, FIniPro);
-         ModoPorLugar = 1;
-         ModoPorTitulo = 0;
-         NumProvincias = 1;
-         FIniPro->LugaresListados = 1;
-         FIniPro->SeccionGuardada = CaracterEn(provinciaBasica, 0);
-         FIniPro->LetraProvinciaGuardada = CaracterEn(provinciaBasica, 1);
-         FIniPro->ListSelLugFP->setItemIndex(-1);
+         ProvinciaElegidaBasica(provinciaBasica);
        },
        [] { FIniPro->ListSelLugFPClick(FIniPro->ListSelLugFP); }, [] { return FIniPro->deslizamiento.pagina(); },
        [] { return FIniPro->TimerSlide; }},
