@@ -395,7 +395,8 @@ bool EjecutarDialogoImpresion() {
   }
   // Asked in the shared dialog, in the interface's language with its own yes and no.
   if (Programa().preguntaSiNo(txt[734] + QStringLiteral("\n") + txt[735]) != platform::mrYes) return false;
-  const std::optional<QString> ruta = s.guardarPdf(QStringLiteral("Sendara.pdf"));
+  // Offered where the text files are saved.
+  const std::optional<QString> ruta = s.guardarPdf(CarpetaParaGuardar(), QStringLiteral("Sendara.pdf"));
   if (!ruta || ruta->isEmpty()) return false;
   impresora.setOutputFormat(QPrinter::PdfFormat);
   impresora.setOutputFileName(*ruta);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include "data/HardCopy.h"
+#include "support/casa_nueva.h"
 #include "support/entorno_falso.h"
 #include "data/enlace.h"
 #include "platform/printtarget.h"
@@ -534,6 +536,19 @@ TEST_F(Impresion, DialogoDeImpresion) {
   QFile pdf(ruta);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+}
+
+// The PDF save dialog opens where the text files are saved: the documents folder, or the
+// home folder while a fresh account has none.
+TEST_F(Impresion, ElPdfSeOfreceEnLosDocumentosOLaCarpetaPersonal) {
+  const CasaNueva casa;
+  falsos.impresoraInstalada = false;
+  EntornoFalso entorno;
+  entorno.respuestas = {platform::mrYes, platform::mrYes};
+  EXPECT_FALSE(EjecutarDialogoImpresion());
+  ASSERT_TRUE(QDir().mkpath(casa.documentos()));
+  EXPECT_FALSE(EjecutarDialogoImpresion());
+  EXPECT_EQ(falsos.carpetasPdf, QStringList({casa.ruta(), casa.documentos()}));
 }
 
 // A print button's one call: nothing reaches the target before the dialog says yes, and
