@@ -96,7 +96,7 @@ void TForm1::BotImprimirNClick(QObject*) {
   for (int k = 0; k < RichSalidas->lineCount(); ++k) {
     const QString parrafo = RichSalidas->line(k);
     qsizetype desde = 0;
-    for (const QString& l : PartirEnLineas(parrafo, 65)) {
+    for (const QString& l : PartirLineaImpresion(parrafo)) {
       if (!AnadirLineaImpresion(*BufferImpresion, i, l)) break;
       // A piece after a blank goes on the one before it; one cut inside a word too long
       // for a line stands on its own.

@@ -476,10 +476,12 @@ TEST_F(Impresion, LosConstructoresParanEn1500LineasY200Negritas) {
   EXPECT_EQ(ultima, 1500);
   EXPECT_EQ(BufferImpresion[1500], QStringLiteral("b"));
 
-  // Lines keep at most 65 bytes, cut between whole characters.
+  // Lines keep at most 65 characters, accented or not; the rest goes on in the next line.
   int otra = 0;
   ASSERT_TRUE(AnadirLineaImpresion(*BufferImpresion2, otra, QString(64, QLatin1Char('a')) + QStringLiteral("ñb")));
-  EXPECT_EQ(BufferImpresion2[1], QString(64, QLatin1Char('a')));
+  EXPECT_EQ(otra, 2);
+  EXPECT_EQ(BufferImpresion2[1], QString(64, QLatin1Char('a')) + QStringLiteral("ñ"));
+  EXPECT_EQ(BufferImpresion2[2], QStringLiteral("b"));
 
   for (int i = 1; i <= 200; ++i) ASSERT_TRUE(MarcarNegrita(i));
   EXPECT_FALSE(MarcarNegrita(201));

@@ -138,10 +138,10 @@ TEST_F(Dossier, UniversidadesRequisitosYPerfilEnUnDocumento) {
   const int cabecera = static_cast<int>(texto.indexOf(QString(13, QLatin1Char(' ')) + txt[278]));
   ASSERT_GT(cabecera, LineasNegrita[3]);
   EXPECT_EQ(texto.mid(cabecera + 1),
-            (QStringList{QStringLiteral("Grado en Medicina"), QStringLiteral("Perfil del Alumno"), larga.left(64),
-                         QString::fromUtf8("ññ"),
-                         QString::fromUtf8("El grado forma médicos generalistas con prácticas clínicas"),
-                         QStringLiteral("desde tercer curso")}));
+            (QStringList{QStringLiteral("Grado en Medicina"), QStringLiteral("Perfil del Alumno"), larga.left(65),
+                         QString::fromUtf8("ñ"),
+                         QString::fromUtf8("El grado forma médicos generalistas con prácticas clínicas desde"),
+                         QStringLiteral("tercer curso")}));
   // Bold on paper: the page heading and the requirements heading.
   QStringList negritas;
   for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
