@@ -30,7 +30,9 @@ using Byte = std::uint8_t;
 
 using tipoarray = Tabla<Texto<kBytesLinea>, 0, kMaxLineas>;     // line table; [0] = the file's path
 using tipoarray2 = Tabla<Texto<kBytesLinea75>, 0, kMaxLineas>;  // captions file, questionnaire lines
-using tipoarrayI = Tabla<Texto<65>, 0, 1500>;    // print buffer; [0] = document title
+// print buffer; [0] = document title. Its lines count characters, not bytes: a line of 65
+// letters prints whole whatever its accents.
+using tipoarrayI = Tabla<Texto<kCaracteresImpresion, platform::Medida::Caracteres>, 0, 1500>;
 using tipoarrayL = Tabla<Texto<kBytesLinea90>, 0, kMaxLineas90>;  // certificate details
 using tipoarrayTodas = Tabla<Tabla<Texto<60>, 1, 25>, 1, 200>;  // 25 subject lines per title
 using tipoarrayot = Tabla<Tabla<Texto<60>, 1, 60>, 1, 50>;      // other studies

@@ -6,7 +6,6 @@
 
 #include "data/fichero_texto.h"
 
-using platform::BytesUtf8;
 using platform::CopyPas;
 
 int NumCualidades = 0, NumIntereses = 0;
@@ -211,9 +210,9 @@ int CopiarAlBuffer(const QStringList& lineas, int desde) {
   for (const QString& linea : lineas) {
     if (ultima >= kMaxLineasImpresion) break;
     QString texto = linea;
-    if (BytesUtf8(texto) > 65 && nota.match(texto.right(kAnchoNota)).hasMatch()) {
+    if (texto.size() > kCaracteresImpresion && nota.match(texto.right(kAnchoNota)).hasMatch()) {
       QString cabeza = texto.left(texto.size() - kAnchoNota);
-      while (!cabeza.isEmpty() && BytesUtf8(cabeza) + kAnchoNota > 65) cabeza.chop(1);
+      while (!cabeza.isEmpty() && cabeza.size() + kAnchoNota > kCaracteresImpresion) cabeza.chop(1);
       texto = cabeza + texto.right(kAnchoNota);
     }
     B[++ultima] = texto;

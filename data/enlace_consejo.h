@@ -105,7 +105,7 @@ constexpr int kNegritaResumen[] = {3, 19, 35};
 QStringList GruposConsejo(QList<int>& negritas);
 
 // Copies lines into BufferImpresion from line desde on (at most to line 1500) and returns
-// the last line written. A ranked line longer than the buffer's 65 bytes gives up blanks
+// the last line written. A ranked line longer than the buffer's 65 characters gives up blanks
 // of its name, so its mark is never cut.
 int CopiarAlBuffer(const QStringList& lineas, int desde);
 

@@ -22,22 +22,6 @@ int TituloEnUniversidad(int carrera, int universidad) {
   return 0;
 }
 
-QStringList PartirEnLineas(const QString& texto, int bytes) {
-  QStringList lineas;
-  QString resto = TrimRightPas(texto);
-  while (platform::BytesUtf8(resto) > bytes) {
-    const QString cabe = platform::CortarBytes(resto, bytes);
-    // The break goes at the last blank that fits, or after the whole character that does.
-    const qsizetype blanco = resto.at(cabe.size()) == QLatin1Char(' ') ? cabe.size() : cabe.lastIndexOf(QLatin1Char(' '));
-    const qsizetype corte = blanco > 0 ? blanco : qMax<qsizetype>(cabe.size(), 1);
-    lineas << TrimRightPas(resto.left(corte));
-    resto = resto.mid(corte);
-    while (resto.startsWith(QLatin1Char(' '))) resto.remove(0, 1);
-  }
-  lineas << resto;
-  return lineas;
-}
-
 LineasArteImpresion LineasArteParaImprimir(const tipoarray& lineas, int n, TipoArte vista) {
   LineasArteImpresion r;
   n = qBound(0, n, lineas.hasta);

@@ -16,11 +16,6 @@ QString TituloDossier(int carrera);
 // degree (the first position of the university in the degree's list with a title), or 0.
 int TituloEnUniversidad(int carrera, int universidad);
 
-// A text as printout lines of at most `bytes` bytes each, broken at blanks (a word longer
-// than a line is broken at the last whole character that fits); an empty text is one
-// empty line.
-QStringList PartirEnLineas(const QString& texto, int bytes);
-
 // The arts kinds (data/enlace_artes.h).
 enum class TipoArte;
 

@@ -221,11 +221,32 @@ int techo(int a, int b) { return (a + b - 1) / b; }
 
 }  // namespace
 
+QStringList PartirLineaImpresion(const QString& texto) {
+  constexpr int n = kCaracteresImpresion;
+  QStringList lineas;
+  QString resto = platform::TrimRightPas(texto);
+  while (resto.size() > n) {
+    // The break goes at the last blank that fits (the one just past the line too), else
+    // after the line's last whole character.
+    const qsizetype blanco = resto.at(n) == QLatin1Char(' ') ? n : resto.left(n).lastIndexOf(QLatin1Char(' '));
+    const QString cabe = platform::CortarCaracteres(resto, n);
+    const qsizetype corte = blanco > 0 ? blanco : qMax<qsizetype>(cabe.size(), 1);
+    lineas << platform::TrimRightPas(resto.left(corte));
+    resto = resto.mid(corte);
+    while (resto.startsWith(QLatin1Char(' '))) resto.remove(0, 1);
+  }
+  lineas << resto;
+  return lineas;
+}
+
 bool AnadirLineaImpresion(tipoarrayI& buffer, int& ultima, const QString& texto) {
   if (ultima < 0) ultima = 0;
-  if (ultima >= kMaxLineasImpresion) return false;
-  ++ultima;
-  buffer[ultima] = texto;
+  // A line that fits is kept as it is, its blanks too.
+  const QStringList lineas = texto.size() <= kCaracteresImpresion ? QStringList{texto} : PartirLineaImpresion(texto);
+  for (const QString& l : lineas) {
+    if (ultima >= kMaxLineasImpresion) return false;
+    buffer[++ultima] = l;
+  }
   return true;
 }
 
@@ -395,7 +416,8 @@ bool EjecutarDialogoImpresion() {
   }
   // Asked in the shared dialog, in the interface's language with its own yes and no.
   if (Programa().preguntaSiNo(txt[734] + QStringLiteral("\n") + txt[735]) != platform::mrYes) return false;
-  const std::optional<QString> ruta = s.guardarPdf(QStringLiteral("Sendara.pdf"));
+  // Offered where the text files are saved.
+  const std::optional<QString> ruta = s.guardarPdf(CarpetaParaGuardar(), QStringLiteral("Sendara.pdf"));
   if (!ruta || ruta->isEmpty()) return false;
   impresora.setOutputFormat(QPrinter::PdfFormat);
   impresora.setOutputFileName(*ruta);

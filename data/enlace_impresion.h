@@ -32,8 +32,13 @@ extern Byte ModoImpresion;
 extern Tabla<int, 1, kMaxLineasNegrita> LineasNegrita;
 extern int NumLineasNegrita;
 
-// Writes texto at line ultima + 1 and advances ultima, while the buffer has room; false,
-// and nothing written, once line 1500 is taken.
+// A text as print buffer lines of at most 65 characters each, broken at blanks (a word
+// longer than a line is broken after its 65th character); an empty text is one empty line.
+QStringList PartirLineaImpresion(const QString& texto);
+
+// Writes texto at line ultima + 1 and advances ultima, while the buffer has room: a text
+// longer than a buffer line goes on in the lines after it (PartirLineaImpresion), so none
+// of it is lost. False once line 1500 is taken before the whole text is written.
 bool AnadirLineaImpresion(tipoarrayI& buffer, int& ultima, const QString& texto);
 // Records a line to print bold; false, and nothing recorded, once 200 are recorded.
 bool MarcarNegrita(int linea);
@@ -41,7 +46,7 @@ bool MarcarNegrita(int linea);
 // Lines 1..n of the buffer in one column on portrait pages, font size `size` (50 + 1
 // lines a page at size 12, 70 + 1 otherwise), with the page header on the first page.
 // The header's title is `titulo`, the document's whole title, when line 0 holds only its
-// first 65 bytes (empty: line 0). The header keeps the course clear: a title too wide
+// first 65 characters (empty: line 0). The header keeps the course clear: a title too wide
 // for its place is set smaller, or on two lines.
 // True when the document was printed; otherwise the user has been told why.
 bool ImprimirTexto(tipoarrayI& buffer, int n, bool monospaced, int size, const QString& titulo = QString());
@@ -60,7 +65,7 @@ bool EjecutarDialogoImpresion();
 
 // What a print button prints: lines 1..lineas of a print buffer under its title line 0,
 // in one portrait column at `puntos` points or in three landscape columns. A title longer
-// than line 0 holds is given whole with conTitulo.
+// than line 0's 65 characters is given whole with conTitulo.
 struct Impreso {
   tipoarrayI& buffer;
   int lineas;

@@ -178,12 +178,18 @@ int AnadirRequisitos(int carrera, int i) {
   return i;
 }
 
-int AnadirConsejosAcceso(int i) {
+int AnadirConsejosAcceso(int i, QSet<int>* siguen) {
   anadir(i, txt[731]);
   anadir(i, txt[732]);
   anadir(i, QString());
   anadir(i, QStringLiteral("- ") + txt[717]);
-  for (int n = 711; n <= 715; ++n) anadir(i, txt[n]);
+  for (int n = 711; n <= 715; ++n) {
+    const int antes = i;
+    anadir(i, txt[n]);
+    // An empty caption ends the paragraph.
+    const bool sigue = n > 711 && !platform::TrimPas(txt[n]).isEmpty() && !platform::TrimPas(txt[n - 1]).isEmpty();
+    if (siguen && sigue && i > antes) siguen->insert(i);
+  }
   return i;
 }
 

@@ -11,6 +11,7 @@
 //
 // Included at the end of data/enlace.h.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -67,8 +68,10 @@ int PaginaUniversidades(int carrera, int desde);
 // recommended branch, key subjects and the branch's suggested subjects, up to the line of
 // caption 730. Returns the last line written (i when carrera is not a degree).
 int AnadirRequisitos(int carrera, int i);
-// The fixed advice lines that close the requirements page, appended after line i.
-int AnadirConsejosAcceso(int i);
+// The fixed advice lines that close the requirements page, appended after line i. The
+// access paragraph takes several lines, broken for the page: those after its first are
+// added to `siguen` when one is given.
+int AnadirConsejosAcceso(int i, QSet<int>* siguen = nullptr);
 
 // ---------------------------------------------------------------------------
 // grados.txt

@@ -43,6 +43,7 @@ inline constexpr int kMaxLineasLom = 600;   // informa_l, materias_l
 inline constexpr int kFijasInforma = 54;    // informa_l: the lines kept at fixed numbers
 inline constexpr int kMaxLineas90 = 250;    // certificate details (certificah)
 inline constexpr int kBytesLinea90 = 90;
+inline constexpr int kCaracteresImpresion = 65;  // a line of the print buffer (tipoarrayI)
 
 // ---------------------------------------------------------------------------
 // Degrees and universities

@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -121,8 +122,12 @@ class TForm1 : public platform::FormBase {
   // The pages of CarreraActual (HayCarreraPendiente: CarreraPendiente first).
   void BotUniClick(QObject* Sender);
   // Also the requirements lines for the titles catalogue: with DesdeCatalogo set it leaves
-  // them in LineasTrabajo[1..NumLineasCatalogo], shows nothing and clears the flag.
+  // them in LineasTrabajo[1..NumLineasCatalogo], shows nothing and clears the flag. With
+  // ModoImpresion set it records in SiguenImpresion the lines that go on the line before.
   void BotReqClick(QObject* Sender);
+  // The dossier's lines (LineasTrabajo's numbers) that continue the paragraph of the line
+  // before them, for the column printout.
+  QSet<int> SiguenImpresion;
   void BotSalClick(QObject* Sender);
   void BotDoblesCarMouseUp(QObject* Sender);
   void GridNotasDrawCell(int ACol, int ARow, const QRect& Rect, platform::EstadoCelda State);

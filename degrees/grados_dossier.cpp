@@ -79,6 +79,7 @@ void TForm1::BotImprimirNClick(QObject*) {
     return;
   }
   (*LineasTrabajo)[0] = TituloDossier(CarreraActual);
+  SiguenImpresion.clear();
   // Entries 2 and 4 of the bold lines belong to no line of the dossier.
   LineasNegrita[2] = 0;
   LineasNegrita[4] = 0;
@@ -91,12 +92,16 @@ void TForm1::BotImprimirNClick(QObject*) {
   int i = paginas;
   AnadirLineaImpresion(*BufferImpresion, i, QString(13, QLatin1Char(' ')) + txt[278]);
   // The profile's paragraphs are broken into lines that fit the buffer, none cut short;
-  // the column printout joins them again and breaks each paragraph once, at its column.
+  // the column printout joins them again and breaks each paragraph once, at its column,
+  // as it does the requirements' paragraphs.
   QSet<int> siguen;
+  for (int k : SiguenImpresion)
+    if (k >= 1 && k <= paginas) siguen.insert(k);
+  SiguenImpresion.clear();
   for (int k = 0; k < RichSalidas->lineCount(); ++k) {
     const QString parrafo = RichSalidas->line(k);
     qsizetype desde = 0;
-    for (const QString& l : PartirEnLineas(parrafo, 65)) {
+    for (const QString& l : PartirLineaImpresion(parrafo)) {
       if (!AnadirLineaImpresion(*BufferImpresion, i, l)) break;
       // A piece after a blank goes on the one before it; one cut inside a word too long
       // for a line stands on its own.

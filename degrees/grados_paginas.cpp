@@ -156,7 +156,7 @@ void TForm1::BotReqClick(QObject*) {
     DesdeCatalogo = 0;
     return;
   }
-  i = AnadirConsejosAcceso(i);
+  i = AnadirConsejosAcceso(i, ModoImpresion ? &SiguenImpresion : nullptr);
 
   if (ModoImpresion) {
     LineasImpresion = i;

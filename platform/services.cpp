@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -166,13 +165,13 @@ bool ServiciosReales::configurarImpresion(QPrinter& impresora) {
   return dialogo.exec() == QDialog::Accepted;
 }
 
-std::optional<QString> ServiciosReales::guardarPdf(const QString& nombrePropuesto) {
+std::optional<QString> ServiciosReales::guardarPdf(const QString& carpeta, const QString& nombrePropuesto) {
   QFileDialog dialogo(DuenoDeDialogos(), QStringLiteral("Guardar como PDF"));
   AlFrenteAlMostrarse(&dialogo);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setNameFilter(QStringLiteral("PDF (*.pdf)"));
   dialogo.setDefaultSuffix(QStringLiteral("pdf"));
-  dialogo.setDirectory(QDir::homePath());
+  dialogo.setDirectory(carpeta);
   dialogo.selectFile(nombrePropuesto);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
   return dialogo.selectedFiles().first();

@@ -44,13 +44,15 @@ class Services {
 
   // Printing. Whether the system has a printer at all; the print dialog over the
   // program's printer (true when the user confirms); the save dialog that names a PDF
-  // copy of a printout (the chosen path, nothing when cancelled).
+  // copy of a printout, opened on `carpeta` proposing `nombrePropuesto` (the chosen path,
+  // nothing when cancelled).
   virtual bool hayImpresora() { return false; }
   virtual bool configurarImpresion(QPrinter& impresora) {
     (void)impresora;
     return false;
   }
-  virtual std::optional<QString> guardarPdf(const QString& nombrePropuesto) {
+  virtual std::optional<QString> guardarPdf(const QString& carpeta, const QString& nombrePropuesto) {
+    (void)carpeta;
     (void)nombrePropuesto;
     return std::nullopt;
   }
@@ -104,7 +106,7 @@ class ServiciosReales : public Services {
   QString elegirCarpeta(const QString& titulo, const QString& inicio) override;
   bool hayImpresora() override;
   bool configurarImpresion(QPrinter& impresora) override;
-  std::optional<QString> guardarPdf(const QString& nombrePropuesto) override;
+  std::optional<QString> guardarPdf(const QString& carpeta, const QString& nombrePropuesto) override;
   std::optional<QString> guardarFichero(const QString& carpeta, const QString& nombre,
                                         const QString& extension) override;
 };
@@ -124,8 +126,8 @@ class ServiciosEnvueltos : public Services {
   }
   bool hayImpresora() override { return base_.hayImpresora(); }
   bool configurarImpresion(QPrinter& impresora) override { return base_.configurarImpresion(impresora); }
-  std::optional<QString> guardarPdf(const QString& nombrePropuesto) override {
-    return base_.guardarPdf(nombrePropuesto);
+  std::optional<QString> guardarPdf(const QString& carpeta, const QString& nombrePropuesto) override {
+    return base_.guardarPdf(carpeta, nombrePropuesto);
   }
   int respuestaModal(FormBase* f) override { return base_.respuestaModal(f); }
   bool textoModal(FormBase* f, QString& texto) override { return base_.textoModal(f, texto); }

@@ -80,6 +80,16 @@ QString CortarBytes(const QString& s, int n) {
   return i == s.size() ? s : s.left(i);
 }
 
+QString CortarCaracteres(const QString& s, int n) {
+  if (n <= 0) return {};
+  if (s.size() <= n) return s;
+  // A pair of surrogates is one character: it goes whole or not at all.
+  const int corte = s.at(n - 1).isHighSurrogate() ? n - 1 : n;
+  return s.left(corte);
+}
+
+bool CabeEnCaracteres(const QString& s, int n) { return s.size() <= qMax(n, 0); }
+
 static bool blanco(QChar c) { return c.unicode() <= 0x20; }
 
 QString TrimPas(const QString& s) { return TrimLeftPas(TrimRightPas(s)); }

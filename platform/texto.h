@@ -3,7 +3,8 @@
 //
 // Tables hold QString; each character of a Latin-1 file is one QChar. Byte capacities
 // ("a text of 60 bytes") are counted in UTF-8 and applied by CortarBytes, which never
-// splits a character. A trim takes away every character up to and including the blank
+// splits a character; a capacity in characters (the print buffer's lines) is applied by
+// CortarCaracteres. A trim takes away every character up to and including the blank
 // (controls too, but not the no-break space); numbers parse in the C locale.
 
 #include <QByteArray>
@@ -27,30 +28,42 @@ QString CortarBytes(const QString& s, int n);
 // Whether s fits whole in n UTF-8 bytes (CortarBytes would keep all of it).
 bool CabeEnBytes(const QString& s, int n);
 
-// A text with a byte capacity: storing a longer text keeps what fits (CortarBytes).
-template <int N>
+// The first n characters of s (a pair of surrogates is one character and stays whole).
+QString CortarCaracteres(const QString& s, int n);
+// Whether s holds at most n characters (CortarCaracteres would keep all of it).
+bool CabeEnCaracteres(const QString& s, int n);
+
+// How a capacity is counted: UTF-8 bytes (the tables read from the data files) or
+// characters (the print buffer's lines).
+enum class Medida { Bytes, Caracteres };
+
+// A text with a capacity: storing a longer text keeps what fits (CortarBytes, or
+// CortarCaracteres for a capacity in characters).
+template <int N, Medida M = Medida::Bytes>
 class Texto {
  public:
   static constexpr int capacidad = N;
+  static QString cortar(const QString& s) { return M == Medida::Bytes ? CortarBytes(s, N) : CortarCaracteres(s, N); }
+  static bool cabe(const QString& s) { return M == Medida::Bytes ? CabeEnBytes(s, N) : CabeEnCaracteres(s, N); }
   Texto() = default;
-  Texto(const QString& s) : s_(CortarBytes(s, N)) {}  // NOLINT: implicit on purpose
+  Texto(const QString& s) : s_(cortar(s)) {}  // NOLINT: implicit on purpose
   Texto(const char* s) : Texto(QString::fromUtf8(s)) {}
   Texto& operator=(const QString& s) {
-    s_ = CortarBytes(s, N);
+    s_ = cortar(s);
     return *this;
   }
   // A text already cut to this capacity by its maker (CortarBytes or a reader that
   // shapes to it) is taken as it is.
   void tomarCortado(QString s) {
-    Q_ASSERT(CabeEnBytes(s, N));
+    Q_ASSERT(cabe(s));
     s_ = std::move(s);
   }
   // A text made for the cell is taken over as it is when it fits.
   Texto& operator=(QString&& s) {
-    if (CabeEnBytes(s, N))
+    if (cabe(s))
       s_ = std::move(s);
     else
-      s_ = CortarBytes(s, N);
+      s_ = cortar(s);
     return *this;
   }
   Texto& operator=(const char* s) { return *this = QString::fromUtf8(s); }

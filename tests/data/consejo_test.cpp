@@ -134,14 +134,17 @@ TEST_F(Consejo, UnNombreConAcentosNoCortaLaNota) {
   EXPECT_EQ(l.size(), 57);
   EXPECT_GT(platform::BytesUtf8(l), 60);
   EXPECT_EQ(l.mid(53), QStringLiteral(" 6.0"));
-  // In the 65-byte print buffer the name gives up blanks and letters, never the mark.
-  const QString larga = QStringLiteral("     ") + l;
-  EXPECT_EQ(CopiarAlBuffer({larga, QStringLiteral("corta")}, 7), 8);
-  const QString enBuffer = (*BufferImpresion)[7].str();
-  EXPECT_LE(platform::BytesUtf8(enBuffer), 65);
+  // The print buffer's lines hold 65 characters, however accented: a line of 62 is kept
+  // whole; in one longer the name gives up letters, never the mark.
+  const QString larga = QString(5, QLatin1Char(' ')) + l;
+  const QString mas = QString(10, QLatin1Char(' ')) + l;
+  EXPECT_EQ(CopiarAlBuffer({larga, mas, QStringLiteral("corta")}, 7), 9);
+  EXPECT_EQ((*BufferImpresion)[7].str(), larga);
+  const QString enBuffer = (*BufferImpresion)[8].str();
+  EXPECT_EQ(enBuffer.size(), 65);
   EXPECT_TRUE(enBuffer.endsWith(QStringLiteral(" 6.0")));
-  EXPECT_TRUE(enBuffer.startsWith(QString::fromUtf8("     Ciències")));
-  EXPECT_EQ((*BufferImpresion)[8].str(), QStringLiteral("corta"));
+  EXPECT_TRUE(enBuffer.startsWith(QString(10, QLatin1Char(' ')) + QString::fromUtf8("Ciències")));
+  EXPECT_EQ((*BufferImpresion)[9].str(), QStringLiteral("corta"));
 }
 
 class ConsejoGrupos : public Consejo {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include "data/HardCopy.h"
+#include "support/casa_nueva.h"
 #include "support/entorno_falso.h"
 #include "data/enlace.h"
 #include "platform/printtarget.h"
@@ -474,10 +476,12 @@ TEST_F(Impresion, LosConstructoresParanEn1500LineasY200Negritas) {
   EXPECT_EQ(ultima, 1500);
   EXPECT_EQ(BufferImpresion[1500], QStringLiteral("b"));
 
-  // Lines keep at most 65 bytes, cut between whole characters.
+  // Lines keep at most 65 characters, accented or not; the rest goes on in the next line.
   int otra = 0;
   ASSERT_TRUE(AnadirLineaImpresion(*BufferImpresion2, otra, QString(64, QLatin1Char('a')) + QStringLiteral("ñb")));
-  EXPECT_EQ(BufferImpresion2[1], QString(64, QLatin1Char('a')));
+  EXPECT_EQ(otra, 2);
+  EXPECT_EQ(BufferImpresion2[1], QString(64, QLatin1Char('a')) + QStringLiteral("ñ"));
+  EXPECT_EQ(BufferImpresion2[2], QStringLiteral("b"));
 
   for (int i = 1; i <= 200; ++i) ASSERT_TRUE(MarcarNegrita(i));
   EXPECT_FALSE(MarcarNegrita(201));
@@ -534,6 +538,19 @@ TEST_F(Impresion, DialogoDeImpresion) {
   QFile pdf(ruta);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+}
+
+// The PDF save dialog opens where the text files are saved: the documents folder, or the
+// home folder while a fresh account has none.
+TEST_F(Impresion, ElPdfSeOfreceEnLosDocumentosOLaCarpetaPersonal) {
+  const CasaNueva casa;
+  falsos.impresoraInstalada = false;
+  EntornoFalso entorno;
+  entorno.respuestas = {platform::mrYes, platform::mrYes};
+  EXPECT_FALSE(EjecutarDialogoImpresion());
+  ASSERT_TRUE(QDir().mkpath(casa.documentos()));
+  EXPECT_FALSE(EjecutarDialogoImpresion());
+  EXPECT_EQ(falsos.carpetasPdf, QStringList({casa.ruta(), casa.documentos()}));
 }
 
 // A print button's one call: nothing reaches the target before the dialog says yes, and

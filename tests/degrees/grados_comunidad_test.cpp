@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -298,6 +299,69 @@ TEST_F(RegionGrados, PaginaDeMasteresImpresaYSinFichero) {
   const QString texto = QString::fromUtf8(p.readAllStandardOutput());
   for (const QString& t : {QString::fromUtf8("Qué es un máster"), QStringLiteral("Con un grado."), txt[551]})
     EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+}
+
+// A printed line of up to 65 characters comes out whole, however many of its letters are
+// accented; a longer one goes on in the next line, broken at a blank, none of it lost.
+TEST_F(RegionGrados, LasLineasDelMasterSeImprimenEnteras) {
+  struct Caso {
+    const char* linea;
+    int piezas;  // printed lines it takes
+  };
+  const Caso casos[] = {
+      {"Es un título oficial de posgrado que se cursa después del grado.", 1},   // 64 characters, 66 bytes
+      {"Màster: títol oficial de postgrau, que es cursa després del grau.", 1},  // 65 characters, 68 bytes
+      {"É un título oficial de posgrao que se cursa despois do grao; máis", 1},  // 65 characters, 68 bytes
+      {"Graduondoko titulu ofiziala da, gradua amaitu ondoren egiten dena.", 2},
+      {"Acceso: con un título de grado o equivalente, y en algunos másteres con una prueba propia.", 2},
+  };
+  QByteArray fichero = L1("-Qué es un máster\r\n");
+  for (const Caso& c : casos) fichero += L1(c.linea) + "\r\n";
+  datos.escribir(QStringLiteral("cas/master.txt"), fichero);
+  f->BotMasterClick(f->BotMaster);
+  platform::RecordingTarget destino;
+  FijarDestinoImpresion(&destino);
+  QTest::mouseClick(f->BotImprimir, Qt::LeftButton);
+  FijarDestinoImpresion(nullptr);
+  ASSERT_EQ(destino.documentos(), 1);
+
+  QStringList impresas;
+  for (const auto& o : destino.operaciones(platform::Operacion::TextOut)) impresas << TrimRightPas(o.texto);
+  for (const Caso& c : casos) {
+    const QString linea = QString::fromUtf8(c.linea);
+    SCOPED_TRACE(c.linea);
+    // The printed lines from the one that opens this line.
+    const auto desde = std::find_if(impresas.begin(), impresas.end(), [&](const QString& t) {
+      return !t.isEmpty() && linea.startsWith(t) && (t.size() == linea.size() || linea.at(t.size()) == QLatin1Char(' '));
+    });
+    ASSERT_NE(desde, impresas.end());
+    QStringList piezas(desde, std::min(desde + c.piezas, impresas.end()));
+    ASSERT_EQ(piezas.size(), c.piezas);
+    EXPECT_EQ(piezas.join(QLatin1Char(' ')), linea);
+    for (const QString& p : piezas) EXPECT_LE(p.size(), 65) << p.toStdString();
+    // Broken at the last blank that lets the first piece fit.
+    if (c.piezas > 1) EXPECT_GT(piezas[0].size() + 1 + piezas[1].section(QLatin1Char(' '), 0, 0).size(), 65);
+  }
+
+  // End to end: the PDF file ends the line with its final stop.
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("master.pdf"));
+  {
+    platform::PdfTarget pdf(ruta);
+    FijarDestinoImpresion(&pdf);
+    QTest::mouseClick(f->BotImprimir, Qt::LeftButton);
+    FijarDestinoImpresion(nullptr);
+  }
+  QProcess p;
+  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QStringList filas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+  for (int k : {0, 1}) {
+    const QString linea = QString::fromUtf8(casos[k].linea);
+    EXPECT_TRUE(std::any_of(filas.begin(), filas.end(), [&](const QString& fila) { return fila.trimmed() == linea; }))
+        << linea.toStdString();
+  }
 }
 
 TEST_F(RegionGrados, LaWebDeLaUniversidadSoloAbreDireccionesWeb) {

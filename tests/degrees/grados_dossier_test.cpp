@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QMap>
 #include <algorithm>
 
 #include <QProcess>
@@ -25,6 +26,7 @@
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
+#include "support/copia_carpeta.h"
 #include "support/datos_prueba.h"
 #include "support/raton.h"
 #include "support/ventana_grados.h"
@@ -138,10 +140,10 @@ TEST_F(Dossier, UniversidadesRequisitosYPerfilEnUnDocumento) {
   const int cabecera = static_cast<int>(texto.indexOf(QString(13, QLatin1Char(' ')) + txt[278]));
   ASSERT_GT(cabecera, LineasNegrita[3]);
   EXPECT_EQ(texto.mid(cabecera + 1),
-            (QStringList{QStringLiteral("Grado en Medicina"), QStringLiteral("Perfil del Alumno"), larga.left(64),
-                         QString::fromUtf8("ññ"),
-                         QString::fromUtf8("El grado forma médicos generalistas con prácticas clínicas"),
-                         QStringLiteral("desde tercer curso")}));
+            (QStringList{QStringLiteral("Grado en Medicina"), QStringLiteral("Perfil del Alumno"), larga.left(65),
+                         QString::fromUtf8("ñ"),
+                         QString::fromUtf8("El grado forma médicos generalistas con prácticas clínicas desde"),
+                         QStringLiteral("tercer curso")}));
   // Bold on paper: the page heading and the requirements heading.
   QStringList negritas;
   for (const auto& o : destino.operaciones(platform::Operacion::TextOut))
@@ -207,6 +209,86 @@ TEST_F(Dossier, UnParrafoDelPerfilSeParteUnaVezEnSuColumna) {
     piezas << ops.at(k).texto.trimmed();
   EXPECT_EQ(piezas.join(' '), parrafo);
   for (const QString& p : piezas) EXPECT_TRUE(p.trimmed().contains(' ')) << "a word alone: " << p.toStdString();
+}
+
+namespace {
+
+// The degrees window over a copy of the shipped data folder.
+class DossierEnviado : public PruebaDeVentanas {
+ protected:
+  void SetUp() override {
+    PruebaDeVentanas::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    const QString fallo = CopiarCarpeta(QString::fromUtf8(SENDARA_DATA_DIR), dir.filePath(QStringLiteral("sendara21_22")));
+    ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    IniciarEnlace(dir.path());
+    ASSERT_EQ(ErrorArranque, 0);
+    auto& app = platform::App::instancia();
+    app.createForm(Form6);
+    app.createForm(Form7);
+    app.createForm(Form1);
+    app.mostrar(Form1);
+    FijarDestinoImpresion(&destino);
+  }
+  void TearDown() override {
+    FijarDestinoImpresion(nullptr);
+    PruebaDeVentanas::TearDown();
+  }
+  QTemporaryDir dir;
+  platform::RecordingTarget destino;
+};
+
+}  // namespace
+
+// The requirements' access paragraph, several lines of the page, is broken once in its
+// column: no word is left alone on a line where it would fit on the line before, and none
+// is lost.
+TEST_F(DossierEnviado, ElParrafoDeAccesoSeParteUnaVezEnSuColumna) {
+  int medicina = 0;
+  for (int d = 1; d <= NumCarreras && !medicina; ++d)
+    if (NombreCarrera(d) == QStringLiteral("Medicina")) medicina = d;
+  ASSERT_GT(medicina, 0);
+  Form1->BotMenuGradosClick(Form1);
+  CarreraActual = medicina;
+  QTest::mouseClick(Form1->BotImprimirN, Qt::LeftButton);
+  ASSERT_EQ(destino.documentos(), 1);
+  ASSERT_TRUE(destino.apaisado());  // the column printout
+
+  QStringList frases;
+  for (int n = 711; n <= 715; ++n) frases << platform::TrimPas(txt[n]);
+  const QString parrafo = frases.join(QLatin1Char(' '));
+  const QString inicio = frases.first().section(QLatin1Char(' '), 0, 2);
+  QList<platform::Operacion> ops = destino.operaciones(platform::Operacion::TextOut);
+  const auto primera = std::find_if(ops.begin(), ops.end(), [&](const auto& o) { return o.texto.startsWith(inicio); });
+  ASSERT_NE(primera, ops.end());
+  const platform::Operacion cabeza = *primera;
+  // The column's width: 47 of the 48 cells from the first column's start to the second's
+  // (a column's start is where many lines start).
+  QMap<int, int> inicios;
+  for (const auto& o : ops) ++inicios[o.x1];
+  QList<int> columnas;
+  for (auto it = inicios.cbegin(); it != inicios.cend(); ++it)
+    if (it.value() >= 20) columnas << it.key();
+  ASSERT_GE(columnas.size(), 2);
+  const int ancho = (columnas[1] - columnas[0]) * 47 / 48;
+  ops.removeIf([&](const auto& o) { return o.x1 != cabeza.x1 || o.y1 <= cabeza.y1 || o.texto.isEmpty(); });
+  std::sort(ops.begin(), ops.end(), [](const auto& a, const auto& b) { return a.y1 < b.y1; });
+  // The paragraph's pieces: its first line, then the indented lines under it, as far as
+  // the paragraph's length.
+  QStringList piezas{cabeza.texto}, palabras{cabeza.texto.trimmed()};
+  for (qsizetype k = 0; k < ops.size() && ops.at(k).texto.startsWith(QStringLiteral("  ")) &&
+                        palabras.join(QLatin1Char(' ')).size() < parrafo.size();
+       ++k) {
+    piezas << ops.at(k).texto;
+    palabras << ops.at(k).texto.trimmed();
+  }
+  EXPECT_EQ(palabras.join(QLatin1Char(' ')), parrafo);
+  platform::Canvas& c = destino.canvas();
+  c.font() = cabeza.fuente;
+  for (qsizetype k = 0; k + 1 < piezas.size(); ++k) {
+    const QString palabra = piezas[k + 1].trimmed().section(QLatin1Char(' '), 0, 0);
+    EXPECT_GT(c.textWidth(piezas[k] + QLatin1Char(' ') + palabra), ancho) << piezas[k].toStdString();
+  }
 }
 
 TEST_F(Dossier, SinGradoNoImprimeYLasPaginasVuelvenALaPantalla) {

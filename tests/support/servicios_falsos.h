@@ -68,16 +68,17 @@ class ServiciosFalsos : public Services {
   bool confirmarImpresion = true;
   std::optional<QString> rutaPdf;
   int dialogosImpresion = 0;
-  QStringList dialogosPdf;  // the proposed names
+  QStringList dialogosPdf, carpetasPdf;  // the proposed names and the folders
   bool hayImpresora() override { return impresoraInstalada; }
   bool configurarImpresion(QPrinter&) override {
     dialogo();
     ++dialogosImpresion;
     return confirmarImpresion;
   }
-  std::optional<QString> guardarPdf(const QString& nombrePropuesto) override {
+  std::optional<QString> guardarPdf(const QString& carpeta, const QString& nombrePropuesto) override {
     dialogo();
     dialogosPdf.append(nombrePropuesto);
+    carpetasPdf.append(carpeta);
     return rutaPdf;
   }
 

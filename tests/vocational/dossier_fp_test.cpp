@@ -284,3 +284,26 @@ TEST_P(DossierFP, LargoPideRegionesEnElMapa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Niveles, DossierFP, ::testing::ValuesIn(kNiveles), NombrePorValor());
+
+// The intermediate-level dossier is headed on paper with its own title whole: longer than
+// line 0 holds, it is neither cut to that line nor taken from another title.
+TEST_F(TitulosMedioImpresos, ElDossierDeGradoMedioLlevaSuTituloEntero) {
+  crearTitulos();
+  abrir();
+  abrirTitulo(0, 1, 0);
+  ASSERT_GT(Form3->TituloGMActual, 0);
+  (*LineasFp2)[Form3->TituloGMActual] = QString::fromUtf8("Jardinería, floristería y mantenimiento de parques urbanos");
+  txt[113] = QString::fromUtf8("Técnico de grado medio");
+  const QString titulo = QString::fromUtf8("Jardinería, floristería y mantenimiento de parques urbanos (Técnico de grado medio)");
+  ASSERT_GT(titulo.size(), kCaracteresImpresion);
+  QTest::mouseClick(Form3->BotImprimir, Qt::LeftButton);
+  ASSERT_EQ(destino.documentos(), 1);
+  // The header: caption, course, centre, then the title on one line or on two.
+  const QStringList textos = destino.textos();
+  qsizetype k = textos.indexOf(QString::fromLatin1(kCurso));
+  ASSERT_GE(k, 0);
+  if (++k < textos.size() && textos.at(k) == NombreCentro) ++k;
+  ASSERT_GT(textos.size(), k + 1);
+  const QString una = textos.at(k), dos = una + QLatin1Char(' ') + textos.at(k + 1);
+  EXPECT_TRUE(una == titulo || dos == titulo) << una.toStdString() << " | " << dos.toStdString();
+}
