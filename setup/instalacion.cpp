@@ -102,8 +102,9 @@ QStringList CarpetasAccesos() {
 }
 
 QString RegistroDeInstalacion() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-         QStringLiteral("/ConfiguraSendara/instalacion-en-curso");
+  QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (datos.isEmpty()) datos = QDir::homePath() + QStringLiteral("/.local/share");
+  return datos + QStringLiteral("/ConfiguraSendara/instalacion-en-curso");
 }
 
 QString RecuperarInstalacion() {
