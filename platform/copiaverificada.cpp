@@ -4,9 +4,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -30,7 +37,24 @@ bool escribirCopia(const QString& destino, qint64 tamano, QFile::Permissions per
     informe.error = QStringLiteral("Ya hay una carpeta con el nombre ") + nativa(destino);
     return false;
   }
-  const QString temporal = TemporalJunto(destino, "nuevo");
+  QString temporal;
+  if (informe.soloPlan || !informe.registro.isEmpty()) {
+    if (informe.soloPlan) {
+      informe.nombres.insert(destino, {TemporalJunto(destino, "nuevo"), TemporalJunto(destino, "anterior")});
+      informe.preparadas.append({informe.nombres.value(destino).first, destino});
+      ++informe.ficheros;
+      return true;
+    }
+    // A journaled copy writes only the names its record holds.
+    const auto nombre = informe.nombres.constFind(destino);
+    if (nombre == informe.nombres.cend()) {
+      informe.error = QStringLiteral("El origen ha cambiado durante la copia: ") + nativa(origen);
+      return false;
+    }
+    temporal = nombre->first;
+  } else {
+    temporal = TemporalJunto(destino, "nuevo");
+  }
   QFile f(temporal);
   errno = 0;
   if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return fallar(informe, {CausaDeError(errno, destino), destino});
@@ -95,6 +119,19 @@ bool CrearCarpeta(const QString& carpeta, QStringList& creados) {
   return QFileInfo(limpia).isDir();
 }
 
+bool CrearCarpeta(const QString& carpeta, InformeCopia& informe) {
+  if (!informe.soloPlan) return CrearCarpeta(carpeta, informe.creados);
+  const QString limpia = QDir::cleanPath(QDir(carpeta).absolutePath());
+  QStringList faltan;
+  for (QString r = limpia; !QFileInfo::exists(r); r = QFileInfo(r).path()) {
+    faltan.prepend(r);
+    if (QFileInfo(r).path() == r) break;
+  }
+  for (const QString& r : faltan)
+    if (!informe.creados.contains(r)) informe.creados.append(r);
+  return !QFileInfo::exists(limpia) || QFileInfo(limpia).isDir();
+}
+
 bool CopiarFichero(const QString& origen, const QString& destino, InformeCopia& informe) {
   const QFileInfo fo(origen);
   QFile f(origen);
@@ -131,7 +168,7 @@ bool CopiarArbol(const QString& origen, const QString& destino, InformeCopia& in
     informe.error = QStringLiteral("No se encuentra la carpeta ") + nativa(origen);
     return false;
   }
-  if (!CrearCarpeta(destino, informe.creados)) {
+  if (!CrearCarpeta(destino, informe)) {
     informe.error = QStringLiteral("No se ha podido crear la carpeta ") + nativa(destino);
     return false;
   }
@@ -150,7 +187,7 @@ bool CopiarArbol(const QString& origen, const QString& destino, InformeCopia& in
         informe.error = QStringLiteral("Ya hay un fichero con el nombre ") + nativa(dst);
         return false;
       }
-      if (!CrearCarpeta(dst, informe.creados)) {
+      if (!CrearCarpeta(dst, informe)) {
         informe.error = QStringLiteral("No se ha podido crear la carpeta ") + nativa(dst);
         return false;
       }
@@ -162,23 +199,249 @@ bool CopiarArbol(const QString& origen, const QString& destino, InformeCopia& in
   return true;
 }
 
+namespace {
+
+// One copy of a journal: its target's folder and name, and the hex ends of the hidden
+// names of its copy (".name.nuevo-X") and of the old file set aside (".name.anterior-X").
+struct Anotada {
+  QString carpeta, nombre, nuevo, anterior;
+  int estado = 0;  // while undoing: 1 placed over an old file, 2 placed where none was, 3 not placed
+  QString destino() const { return carpeta + QLatin1Char('/') + nombre; }
+  QString temporal() const { return carpeta + QLatin1String("/.") + nombre + QLatin1String(".nuevo-") + nuevo; }
+  QString apartado() const { return carpeta + QLatin1String("/.") + nombre + QLatin1String(".anterior-") + anterior; }
+};
+
+struct Registro {
+  QString fase;  // "copiando", "colocando", "volviendo"
+  QStringList carpetas;
+  QList<Anotada> copias;
+};
+
+const QRegularExpression& hexFinal() {
+  static const QRegularExpression r(QStringLiteral("^[0-9a-f]{1,6}$"));
+  return r;
+}
+
+// The hex end of a hidden name TemporalJunto gave for destino; empty when it is not one.
+QString finalDe(const QString& oculto, const QString& destino, const char* sufijo) {
+  const QString antes = QFileInfo(destino).absolutePath() + QLatin1String("/.") + QFileInfo(destino).fileName() +
+                        QLatin1Char('.') + QLatin1String(sufijo) + QLatin1Char('-');
+  if (!oculto.startsWith(antes)) return QString();
+  const QString hex = oculto.mid(antes.size());
+  return hexFinal().match(hex).hasMatch() ? hex : QString();
+}
+
+bool existe(const QString& r) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(r).constData(), &st) == 0;
+}
+
+bool renombrar(const QString& de, const QString& a) {
+  return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) == 0;
+}
+
+bool borrar(const QString& r) { return ::unlink(QFile::encodeName(r).constData()) == 0 || errno == ENOENT; }
+
+void sincronizarCarpeta(const QString& carpeta) {
+  const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Writes the record whole or not at all: a temporary file beside it, synced, renamed over
+// it, the folder synced.
+bool escribirRegistro(const QString& ruta, const Registro& r) {
+  QJsonArray carpetasCopias, copias, carpetas;
+  QHash<QString, int> indice;
+  for (const Anotada& a : r.copias) {
+    if (!indice.contains(a.carpeta)) {
+      indice.insert(a.carpeta, int(carpetasCopias.size()));
+      carpetasCopias.append(a.carpeta);
+    }
+    QJsonArray c{indice.value(a.carpeta), a.nombre, a.nuevo, a.anterior};
+    if (r.fase == QLatin1String("volviendo")) c.append(a.estado);
+    copias.append(c);
+  }
+  for (const QString& c : r.carpetas) carpetas.append(c);
+  const QByteArray datos =
+      QJsonDocument(QJsonObject{{QStringLiteral("fase"), r.fase}, {QStringLiteral("creadas"), carpetas},
+                                {QStringLiteral("en"), carpetasCopias}, {QStringLiteral("copias"), copias}})
+          .toJson(QJsonDocument::Compact);
+  const QString carpeta = QFileInfo(ruta).absolutePath();
+  if (!QDir().mkpath(carpeta)) return false;
+  const QString temporal = ruta + QStringLiteral(".nuevo");
+  const QByteArray t = QFile::encodeName(temporal);
+  const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  qsizetype hecho = 0;
+  while (hecho < datos.size()) {
+    const ssize_t n = ::write(fd, datos.constData() + hecho, std::size_t(datos.size() - hecho));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    hecho += n;
+  }
+  const bool ok = hecho == datos.size() && ::fsync(fd) == 0;
+  const int numero = errno;
+  ::close(fd);
+  if (!ok || !renombrar(temporal, ruta)) {
+    ::unlink(t.constData());
+    errno = numero;
+    return false;
+  }
+  sincronizarCarpeta(carpeta);
+  return true;
+}
+
+// Reads a record; false when it cannot be read or names anything but the hidden copies
+// of absolute targets.
+bool leerRegistro(const QString& ruta, Registro& r) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QJsonDocument d = QJsonDocument::fromJson(f.read(16 << 20));
+  if (!d.isObject()) return false;
+  const QJsonObject o = d.object();
+  r.fase = o.value(QStringLiteral("fase")).toString();
+  if (r.fase != QLatin1String("copiando") && r.fase != QLatin1String("colocando") &&
+      r.fase != QLatin1String("volviendo"))
+    return false;
+  const auto absoluta = [](const QString& c) { return QDir::isAbsolutePath(c) && QDir::cleanPath(c) == c; };
+  for (const QJsonValue& v : o.value(QStringLiteral("creadas")).toArray()) {
+    if (!v.isString() || !absoluta(v.toString())) return false;
+    r.carpetas.append(v.toString());
+  }
+  const QJsonArray en = o.value(QStringLiteral("en")).toArray();
+  for (const QJsonValue& v : en)
+    if (!v.isString() || !absoluta(v.toString())) return false;
+  for (const QJsonValue& v : o.value(QStringLiteral("copias")).toArray()) {
+    const QJsonArray c = v.toArray();
+    const int i = c.at(0).toInt(-1);
+    Anotada a{i >= 0 && i < en.size() ? en.at(i).toString() : QString(), c.at(1).toString(), c.at(2).toString(),
+              c.at(3).toString(), c.at(4).toInt(0)};
+    if (a.carpeta.isEmpty() || a.nombre.isEmpty() || a.nombre.contains(QLatin1Char('/')) ||
+        a.nombre == QLatin1String(".") || a.nombre == QLatin1String("..") || !hexFinal().match(a.nuevo).hasMatch() ||
+        !hexFinal().match(a.anterior).hasMatch() || a.estado < 0 || a.estado > 3 ||
+        (r.fase == QLatin1String("volviendo") && a.estado == 0))
+      return false;
+    r.copias.append(a);
+  }
+  return true;
+}
+
+Registro registroDe(const InformeCopia& informe, const QString& fase) {
+  Registro r;
+  r.fase = fase;
+  r.carpetas = informe.creados;
+  for (const auto& [temporal, destino] : informe.preparadas) {
+    const QString apartado = informe.nombres.value(destino).second;
+    r.copias.append({QFileInfo(destino).absolutePath(), QFileInfo(destino).fileName(),
+                     finalDe(temporal, destino, "nuevo"), finalDe(apartado, destino, "anterior")});
+  }
+  return r;
+}
+
+}  // namespace
+
+bool AnotarPlan(const InformeCopia& plan, const QString& registro, InformeCopia& informe) {
+  const Registro r = registroDe(plan, QStringLiteral("copiando"));
+  for (const Anotada& a : r.copias)
+    if (a.nuevo.isEmpty() || a.anterior.isEmpty()) return false;
+  if (!escribirRegistro(registro, r)) {
+    informe.error = TextoFalloCopia({CausaDeError(errno, registro), registro});
+    return false;
+  }
+  informe.registro = registro;
+  informe.nombres = plan.nombres;
+  return true;
+}
+
+void QuitarRegistro(const QString& registro) {
+  if (registro.isEmpty() || !existe(registro)) return;
+  QFile::remove(registro);
+  sincronizarCarpeta(QFileInfo(registro).absolutePath());
+}
+
+Recuperacion RecuperarColocacion(const QString& registro) {
+  if (registro.isEmpty() || !existe(registro)) return Recuperacion::Nada;
+  Registro r;
+  if (!leerRegistro(registro, r)) {
+    // Not ours to act on: nothing is touched, and it is not read again.
+    QuitarRegistro(registro);
+    return Recuperacion::Ilegible;
+  }
+  bool bien = true;
+  Recuperacion resultado = Recuperacion::Anterior;
+  if (r.fase == QLatin1String("copiando")) {
+    // No target was touched yet.
+    for (const Anotada& a : r.copias) bien = borrar(a.temporal()) && bien;
+    resultado = Recuperacion::SinCambios;
+  } else {
+    bool todas = r.fase == QLatin1String("colocando");
+    for (const Anotada& a : r.copias) todas = todas && !existe(a.temporal());
+    if (todas) {
+      for (const Anotada& a : r.copias) bien = borrar(a.apartado()) && bien;
+      resultado = Recuperacion::Nueva;
+    } else {
+      if (r.fase == QLatin1String("colocando")) {
+        // What each copy had reached, recorded before anything is moved back, so that
+        // undoing is the same however often it is stopped and started again.
+        for (Anotada& a : r.copias)
+          a.estado = existe(a.temporal()) ? 3 : existe(a.apartado()) ? 1 : 2;
+        r.fase = QStringLiteral("volviendo");
+        if (!escribirRegistro(registro, r)) return Recuperacion::Fallida;
+      }
+      for (auto it = r.copias.crbegin(); it != r.copias.crend(); ++it) {
+        const Anotada& a = *it;
+        if (a.estado == 1) {
+          if (existe(a.apartado())) bien = renombrar(a.apartado(), a.destino()) && bien;
+        } else if (a.estado == 2) {
+          bien = borrar(a.destino()) && bien;
+        } else {
+          if (existe(a.apartado()) && !existe(a.destino())) bien = renombrar(a.apartado(), a.destino()) && bien;
+          bien = borrar(a.temporal()) && bien;
+        }
+      }
+    }
+  }
+  if (resultado != Recuperacion::Nueva)
+    for (auto it = r.carpetas.crbegin(); it != r.carpetas.crend(); ++it) QDir().rmdir(*it);
+  if (!bien) return Recuperacion::Fallida;
+  QuitarRegistro(registro);
+  return resultado;
+}
+
 bool ColocarCopias(InformeCopia& informe) {
   struct Colocada {
     QString destino;
     QString apartado;  // the old file moved aside; empty when there was none
   };
   QList<Colocada> hechas;
-  const auto renombrar = [](const QString& de, const QString& a) {
-    return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) == 0;
-  };
+  const bool anotada = !informe.registro.isEmpty();
+  if (anotada) {
+    // The copies on the disk before the record says they go in place.
+    QSet<QString> carpetas;
+    for (const auto& p : informe.preparadas) carpetas.insert(QFileInfo(p.second).absolutePath());
+    for (const QString& c : carpetas) {
+      const int fd = ::open(QFile::encodeName(c).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+      }
+    }
+    if (!escribirRegistro(informe.registro, registroDe(informe, QStringLiteral("colocando")))) {
+      informe.error = TextoFalloCopia({CausaDeError(errno, informe.registro), informe.registro});
+      return false;
+    }
+  }
   int i = 0;
   for (; i < informe.preparadas.size(); ++i) {
+    if (informe.alColocar) informe.alColocar(i);
     const auto& [temporal, destino] = informe.preparadas.at(i);
     const QFileInfo fd(destino);
     Colocada c{destino, QString()};
     errno = 0;
     if (fd.exists() || fd.isSymLink()) {
-      c.apartado = TemporalJunto(destino, "anterior");
+      c.apartado = anotada ? informe.nombres.value(destino).second : TemporalJunto(destino, "anterior");
       if (!renombrar(destino, c.apartado)) break;
     }
     if (!renombrar(temporal, destino)) {
@@ -190,6 +453,7 @@ bool ColocarCopias(InformeCopia& informe) {
     hechas.append(c);
   }
   if (i == informe.preparadas.size()) {
+    if (informe.alColocar) informe.alColocar(i);
     for (const Colocada& c : hechas) {
       if (c.apartado.isEmpty())
         informe.creados.append(c.destino);
@@ -197,10 +461,17 @@ bool ColocarCopias(InformeCopia& informe) {
         QFile::remove(c.apartado);
     }
     informe.preparadas.clear();
+    QuitarRegistro(informe.registro);
     return true;
   }
   const QString fallido = informe.preparadas.at(i).second;
   informe.error = TextoFalloCopia({CausaDeError(errno, fallido), fallido});
+  if (anotada) {
+    // Undone as a start after an interruption would undo it, from the record.
+    RecuperarColocacion(informe.registro);
+    informe.preparadas.clear();
+    return false;
+  }
   // Every old file back in its place, newest first.
   for (auto it = hechas.crbegin(); it != hechas.crend(); ++it) {
     QFile::remove(it->destino);

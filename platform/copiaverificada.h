@@ -7,6 +7,7 @@
 // says what failed, and DeshacerCopia takes away the copies and whatever the copy made.
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,6 +28,18 @@ struct InformeCopia {
   QList<QPair<QString, QString>> preparadas;
   int ficheros = 0;  // files copied and checked
   bool ok() const { return error.isEmpty(); }
+
+  // A plan: nothing is written; every copy, the name its target's old file will be set
+  // aside under, and every missing folder are only named (nombres, preparadas, creados).
+  bool soloPlan = false;
+  // target -> (temporary copy, old file set aside): from the plan, used by the copy.
+  QHash<QString, QPair<QString, QString>> nombres;
+  // The journal of this copy (AnotarPlan): with one, only the planned names are written,
+  // and ColocarCopias records that the copies are going in place before the first rename.
+  QString registro;
+  // Tests: called before the i-th copy is put in place, and once more with their number
+  // after the last.
+  std::function<void(int)> alColocar;
 };
 
 // The user's sentence for a file that could not be written: what happened and the file.
@@ -54,6 +67,30 @@ bool ColocarCopias(InformeCopia& informe);
 
 // Creates every missing level of a folder; the levels made are added to creados.
 bool CrearCarpeta(const QString& carpeta, QStringList& creados);
+// The same within a copy: in a plan the missing levels are only added to creados.
+bool CrearCarpeta(const QString& carpeta, InformeCopia& informe);
+
+// The journal of a copy that never leaves it half done. Before the first file is
+// written, AnotarPlan records the plan (every copy's and set-aside name and the folders
+// it makes) in registro: written to a temporary file, synced, renamed into place. Before
+// the first copy goes in place ColocarCopias records so, once the copies are synced; when
+// all are in place and the old files gone, the record goes. Whatever stops the copy from
+// outside, RecuperarColocacion puts things right from the record alone, touching no file
+// it does not name: copies not yet placed go, and the old files come back, or, when every
+// copy was already in place, the set-aside old files go.
+bool AnotarPlan(const InformeCopia& plan, const QString& registro, InformeCopia& informe);
+
+enum class Recuperacion {
+  Nada,        // no record: nothing was interrupted
+  SinCambios,  // stopped while copying: the copies gone, the targets never touched
+  Anterior,    // stopped while placing: every old file back, the new ones gone
+  Nueva,       // stopped once every copy was placed: the old files set aside gone
+  Ilegible,    // a record that cannot be read or names what no copy makes: nothing touched
+  Fallida,     // a file could not be moved back or removed: the record stays for next time
+};
+Recuperacion RecuperarColocacion(const QString& registro);
+// Removes the record of a copy that ended (done or undone in process).
+void QuitarRegistro(const QString& registro);
 
 // What a copy stopped from outside (the process killed, the machine switched off) left in
 // carpeta: the hidden copies not yet put in place go, and an old file moved aside is put

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,15 +13,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QCoreApplication>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "platform/escritura.h"
 
 namespace platform {
 
@@ -119,16 +124,79 @@ QString InstanciaUnica::rutaDe(const QString& nombre) {
 }
 
 InstanciaUnica::InstanciaUnica(const QString& nombre)
-    : ruta_(rutaDe(nombre)),
-      rutaLlamadas_(carpetaBloqueos() + QLatin1Char('/') + nombre + QStringLiteral(".llamadas")),
-      bloqueo_(std::make_unique<QLockFile>(ruta_)) {
-  // A lock is stale only when its owner has gone, never because it is old: a program
-  // may stay open for days.
-  bloqueo_->setStaleLockTime(0);
-  adquirida_ = bloqueo_->tryLock(0);
+    : ruta_(rutaDe(nombre)), rutaLlamadas_(carpetaBloqueos() + QLatin1Char('/') + nombre + QStringLiteral(".llamadas")) {
+  const QByteArray ruta = QFile::encodeName(ruta_);
+  // A lock file removed and made again between the open and the lock would hold nobody
+  // back: the lock counts only on the file the path still names.
+  for (int intento = 0; intento < 16; ++intento) {
+    int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    bool escribible = fd >= 0;
+    if (fd < 0) {
+      // A folder that cannot be written may still hold the file from an earlier run:
+      // a file opened for reading can be locked all the same.
+      const int numero = errno;
+      fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (fd < 0) {
+        errorBloqueo_ = numero;
+        return;
+      }
+    }
+    Descriptor f(fd);
+    int r;
+    do {
+      r = ::flock(f.get(), LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+      if (errno != EWOULDBLOCK) errorBloqueo_ = errno;
+      return;  // another copy holds it
+    }
+    struct stat abierto {}, nombrado {};
+    if (::fstat(f.get(), &abierto) != 0 || ::stat(ruta.constData(), &nombrado) != 0 ||
+        abierto.st_dev != nombrado.st_dev || abierto.st_ino != nombrado.st_ino)
+      continue;
+    bloqueo_ = f.soltar();
+    escribible_ = escribible;
+    adquirida_ = true;
+    break;
+  }
+  if (!adquirida_) {
+    if (errorBloqueo_ == 0) errorBloqueo_ = EAGAIN;
+    return;
+  }
+  // Who holds it, for whoever looks (in QLockFile's layout), when it fits: the lock
+  // never waits on a write, and a write past the file-size limit is not even tried.
+  const QByteArray datos = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                           QCoreApplication::applicationName().toUtf8() + '\n' +
+                           QSysInfo::machineHostName().toUtf8() + '\n';
+  rlimit limite{};
+  if (escribible_ && ::getrlimit(RLIMIT_FSIZE, &limite) == 0 &&
+      (limite.rlim_cur == RLIM_INFINITY || limite.rlim_cur >= rlim_t(datos.size())) &&
+      ::ftruncate(bloqueo_, 0) == 0)
+    (void)!::pwrite(bloqueo_, datos.constData(), std::size_t(datos.size()), 0);
 }
 
-InstanciaUnica::~InstanciaUnica() { cerrarLlamadas(); }
+InstanciaUnica::~InstanciaUnica() {
+  cerrarLlamadas();
+  if (bloqueo_ < 0) return;
+  // The file stays, emptied, for the next start: a folder that can no longer be written
+  // still lets it lock.
+  if (escribible_) (void)!::ftruncate(bloqueo_, 0);
+  ::close(bloqueo_);
+}
+
+QString InstanciaUnica::textoFallo() const {
+  if (!sinBloqueo()) return QString();
+  const QString carpeta = QDir::toNativeSeparators(QFileInfo(ruta_).path());
+  QString causa;
+  switch (CausaDeError(errorBloqueo_, ruta_)) {
+    case CausaFallo::DiscoLleno: causa = QStringLiteral("No hay espacio en el disco."); break;
+    case CausaFallo::SinPermiso: causa = QStringLiteral("No hay permiso para escribir en ella."); break;
+    case CausaFallo::SinCarpeta: causa = QStringLiteral("La carpeta no existe."); break;
+    default: causa = QStringLiteral("No se ha podido crear en ella ") + QDir::toNativeSeparators(ruta_); break;
+  }
+  return QStringLiteral("No se puede escribir en la carpeta de ejecución del sistema:\r") + carpeta +
+         QLatin1Char('\r') + causa;
+}
 
 void InstanciaUnica::cerrarLlamadas() {
   if (escucha_ < 0) return;

@@ -1,7 +1,10 @@
 #pragma once
 // One running copy of a program per user: a lock file in the user's runtime folder,
 // named after the program, held for the life of the process. The system's file lock
-// goes with the process, so a copy that crashed never blocks the next start.
+// goes with the process, so a copy that crashed never blocks the next start. Holding it
+// needs no write: a lock file that exists, or that can be made empty, is enough, so a
+// full disk or a file-size limit never passes for another copy running. Where the file
+// can be neither opened nor made, the lock says so and why (sinBloqueo, textoFallo).
 //
 // The copy that holds the lock may answer later copies: each call runs the handler it
 // gave (bring its window to the front), through a Unix-domain socket beside the lock that
@@ -12,7 +15,6 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
 class QObject;
 
 namespace platform {
@@ -24,8 +26,14 @@ class InstanciaUnica {
   InstanciaUnica(const InstanciaUnica&) = delete;
   InstanciaUnica& operator=(const InstanciaUnica&) = delete;
 
-  // False when another running process holds the lock.
+  // False when another running process holds the lock, or when it could not be made.
   bool adquirida() const { return adquirida_; }
+  // Not held because the lock file could be neither opened nor made (textoFallo says
+  // why); false when it is held, here or by another copy.
+  bool sinBloqueo() const { return errorBloqueo_ != 0; }
+  // Why the lock could not be made, for the user: the folder that cannot be written and
+  // the cause, in Spanish. Empty unless sinBloqueo.
+  QString textoFallo() const;
   // The lock file's path.
   const QString& ruta() const { return ruta_; }
   static QString rutaDe(const QString& nombre);
@@ -45,7 +53,9 @@ class InstanciaUnica {
 
   QString ruta_;
   QString rutaLlamadas_;
-  std::unique_ptr<QLockFile> bloqueo_;
+  int bloqueo_ = -1;          // the lock file, held with the system's file lock
+  bool escribible_ = false;   // opened for writing: the holder's details are written in it
+  int errorBloqueo_ = 0;      // errno of the open or lock that failed
   // The listening socket's watch; the connections being answered are its children.
   std::unique_ptr<QObject> llamadas_;
   int escucha_ = -1;

@@ -432,9 +432,9 @@ void Tform1::botInstalarClick(QObject*) {
 }
 
 int ArrancarConfigura() {
-  // What an installation stopped halfway left behind goes before anything is shown.
-  const QString docs = DocumentsFolder();
-  RetirarRestosDeInstalaciones(docs.isEmpty() ? QDir::homePath() : docs, CarpetasAccesos());
+  // An installation stopped halfway is put right, and said so, before anything is shown.
+  const QString recuperada = RecuperarInstalacion();
+  if (!recuperada.isEmpty()) platform::servicios().mensaje(recuperada);
   platform::App& app = platform::App::instancia();
   app.createForm(form1);
   app.createForm(FormAviso);

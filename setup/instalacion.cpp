@@ -101,31 +101,38 @@ QStringList CarpetasAccesos() {
           QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)};
 }
 
-int RetirarRestosDeInstalacion(const QString& carpeta) {
-  // Beside the program only the program's own files: the folder may be one the user keeps
-  // other things in.
-  return platform::RetirarRestosDeCopia(carpeta, false, {ProgramaEdicion, QStringLiteral("libsendara_sonido.so")}) +
-         platform::RetirarRestosDeCopia(QDir(carpeta).filePath(CarpetaDatos), true);
+QString RegistroDeInstalacion() {
+  QString datos = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (datos.isEmpty()) datos = QDir::homePath() + QStringLiteral("/.local/share");
+  return datos + QStringLiteral("/ConfiguraSendara/instalacion-en-curso");
 }
 
-int RetirarRestosDeInstalaciones(const QString& docs, const QStringList& carpetasAccesos) {
-  const QString acceso = NombreAcceso + QStringLiteral(".desktop");
-  QStringList instalaciones;
-  if (!docs.isEmpty()) instalaciones << QDir::cleanPath(QDir(docs).filePath(CarpetaPropuesta));
-  int n = 0;
-  for (const QString& c : carpetasAccesos) {
-    if (c.isEmpty()) continue;
-    n += platform::RetirarRestosDeCopia(c, false, {acceso});
-    const QString carpeta = platform::CarpetaDeAccesoDirecto(QDir(c).filePath(acceso));
-    if (!carpeta.isEmpty() && QDir::isAbsolutePath(carpeta) && !instalaciones.contains(QDir::cleanPath(carpeta)))
-      instalaciones << QDir::cleanPath(carpeta);
+QString RecuperarInstalacion() {
+  switch (platform::RecuperarColocacion(RegistroDeInstalacion())) {
+    case platform::Recuperacion::Nada: return QString();
+    case platform::Recuperacion::SinCambios:
+      return QStringLiteral("La última instalación de Sendara se interrumpió antes de cambiar nada.\r"
+                            "Lo que había instalado sigue como estaba.");
+    case platform::Recuperacion::Anterior:
+      return QStringLiteral("La última instalación de Sendara se interrumpió mientras ponía la nueva versión "
+                            "en su sitio.\rSe ha vuelto a dejar completa la versión que había antes.\r"
+                            "Puedes volver a instalar.");
+    case platform::Recuperacion::Nueva:
+      return QStringLiteral("La última instalación de Sendara se interrumpió al terminar.\r"
+                            "La nueva versión ha quedado instalada completa.");
+    case platform::Recuperacion::Ilegible:
+      return QStringLiteral("No se ha podido leer el registro de la última instalación de Sendara, que se "
+                            "interrumpió.\rNo se ha tocado nada. Si el programa no funciona, vuelve a instalarlo.");
+    case platform::Recuperacion::Fallida:
+      break;
   }
-  for (const QString& i : instalaciones) n += RetirarRestosDeInstalacion(i);
-  return n;
+  return QStringLiteral("La última instalación de Sendara se interrumpió y no se ha podido terminar de "
+                        "deshacer.\rCierra Sendara si está abierto y vuelve a abrir el programa de instalación.");
 }
 
 ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, const QStringList& creados,
-                              const QStringList& carpetasAccesos, const std::function<void(int)>& avance) {
+                              const QStringList& carpetasAccesos, const std::function<void(int)>& avance,
+                              const std::function<void(int)>& alColocar) {
   ResultadoInstalacion r;
   platform::InformeCopia informe;
   informe.creados = creados;
@@ -136,6 +143,7 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
                               "creado ningún acceso directo nuevo.");
     // The new copies and what this run created go; the old files were never touched.
     platform::DeshacerCopia(informe);
+    platform::QuitarRegistro(informe.registro);
     r.deshecha = true;
     r.accesos.clear();
     return r;
@@ -145,32 +153,16 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   };
 
   const QDir destino(carpeta);
-  // An earlier installation stopped halfway left its copies here.
-  RetirarRestosDeInstalacion(carpeta);
+  // An earlier installation stopped halfway is put right first.
+  RecuperarInstalacion();
   const QString ajustes = destino.filePath(CarpetaDatos + QLatin1Char('/') + FicheroAjustes);
   const bool hayAjustes = QFileInfo(ajustes).isFile();
   progreso(40);
-  // Every file is copied beside its target and checked first; only when all the copies
-  // and both shortcuts are ready are they put in place together.
   // The school's settings stay as the school left them.
   const auto conservar = [hayAjustes](const QString& rel) { return hayAjustes && rel == FicheroAjustes; };
-  if (!platform::CopiarArbol(QDir(exeFolder).filePath(CarpetaDatos), destino.filePath(CarpetaDatos), informe,
-                             conservar))
-    return fallo(QStringLiteral("No se ha podido copiar la carpeta de datos."));
-  progreso(80);
-
   const QString programa = destino.filePath(ProgramaEdicion);
-  if (!platform::CopiarFichero(QDir(exeFolder).filePath(ProgramaEdicion), programa, informe))
-    return fallo(QStringLiteral("No se ha podido copiar el programa."));
-  const QString copiaPrograma = informe.preparadas.last().first;
-  QFile::setPermissions(copiaPrograma, QFile::permissions(copiaPrograma) | QFile::ExeOwner | QFile::ExeGroup |
-                                           QFile::ExeOther | QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   // The program's sound module, opened from beside the program, goes with it.
   const QString modulo = QStringLiteral("libsendara_sonido.so");
-  if (QFileInfo(QDir(exeFolder).filePath(modulo)).isFile() &&
-      !platform::CopiarFichero(QDir(exeFolder).filePath(modulo), destino.filePath(modulo), informe))
-    return fallo(QStringLiteral("No se ha podido copiar el programa."));
-
   platform::AccesoDirecto a;
   a.programa = programa;
   a.carpetaTrabajo = QDir::cleanPath(carpeta);
@@ -180,12 +172,44 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   // Launchers the desktop trusts are executable.
   const QFile::Permissions permisos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-  for (const QString& c : carpetasAccesos) {
-    const QString ruta = QDir(c).filePath(NombreAcceso + QStringLiteral(".desktop"));
-    if (!platform::CrearCarpeta(c, informe.creados) || !platform::PrepararFichero(ruta, entrada, informe, permisos))
-      return fallo(QStringLiteral("No se ha podido crear el acceso directo ") + nativa(ruta));
-    r.accesos.append(ruta);
-  }
+  // Every file is copied beside its target and checked first; only when all the copies
+  // and both shortcuts are ready are they put in place together. Run twice: first as a
+  // plan that names every copy, recorded before anything is written, then for real.
+  const auto preparar = [&](platform::InformeCopia& i) -> QString {
+    if (!platform::CopiarArbol(QDir(exeFolder).filePath(CarpetaDatos), destino.filePath(CarpetaDatos), i, conservar))
+      return QStringLiteral("No se ha podido copiar la carpeta de datos.");
+    if (!i.soloPlan) progreso(80);
+    if (!platform::CopiarFichero(QDir(exeFolder).filePath(ProgramaEdicion), programa, i))
+      return QStringLiteral("No se ha podido copiar el programa.");
+    if (!i.soloPlan) {
+      const QString copiaPrograma = i.preparadas.last().first;
+      QFile::setPermissions(copiaPrograma, QFile::permissions(copiaPrograma) | QFile::ExeOwner | QFile::ExeGroup |
+                                               QFile::ExeOther | QFile::ReadOwner | QFile::ReadGroup |
+                                               QFile::ReadOther);
+    }
+    if (QFileInfo(QDir(exeFolder).filePath(modulo)).isFile() &&
+        !platform::CopiarFichero(QDir(exeFolder).filePath(modulo), destino.filePath(modulo), i))
+      return QStringLiteral("No se ha podido copiar el programa.");
+    r.accesos.clear();
+    for (const QString& c : carpetasAccesos) {
+      const QString ruta = QDir(c).filePath(NombreAcceso + QStringLiteral(".desktop"));
+      if (!platform::CrearCarpeta(c, i) || !platform::PrepararFichero(ruta, entrada, i, permisos))
+        return QStringLiteral("No se ha podido crear el acceso directo ") + nativa(ruta);
+      r.accesos.append(ruta);
+    }
+    return QString();
+  };
+  informe.soloPlan = true;
+  QString que = preparar(informe);
+  if (!que.isEmpty()) return fallo(que);
+  const platform::InformeCopia plan = informe;
+  informe = platform::InformeCopia();
+  informe.creados = creados;
+  informe.alColocar = alColocar;
+  if (!platform::AnotarPlan(plan, RegistroDeInstalacion(), informe))
+    return fallo(QStringLiteral("No se ha podido anotar lo que se va a instalar."));
+  que = preparar(informe);
+  if (!que.isEmpty()) return fallo(que);
   if (!platform::ColocarCopias(informe)) return fallo(QStringLiteral("No se ha podido poner la nueva versión en su sitio."));
   progreso(100);
   return r;

@@ -61,18 +61,24 @@ struct ResultadoInstalacion {
 // file is first copied beside its target and checked; only when all are ready are they
 // put in place together. The first failure stops, and the installation stays as it was:
 // the new copies and whatever this run created are taken away. avance gets the progress
-// (40 before the data copy, 80 after it, 100 at the end).
+// (40 before the data copy, 80 after it, 100 at the end). The whole installation is
+// journaled (RegistroDeInstalacion): before anything is written, the names of every copy
+// and of every old file it will set aside. alColocar (tests) is called before each copy
+// is put in place, and with their number after the last.
 ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, const QStringList& creados,
-                              const QStringList& carpetasAccesos, const std::function<void(int)>& avance = {});
+                              const QStringList& carpetasAccesos, const std::function<void(int)>& avance = {},
+                              const std::function<void(int)>& alColocar = {});
 
-// What an installation into carpeta that was stopped from outside (the tool killed, the
-// machine switched off) left there: the hidden copies beside the program and in the data
-// folder, an old file moved aside put back. Returns how many were dealt with.
-int RetirarRestosDeInstalacion(const QString& carpeta);
-// The same for every installation the tool can find at its start: the folders the
-// shortcuts in carpetasAccesos start in, and the proposed folder in docs; and the
-// shortcuts' own leftovers.
-int RetirarRestosDeInstalaciones(const QString& docs, const QStringList& carpetasAccesos);
+// The journal of the installation under way, in the user's data folder: only while an
+// installation runs, or after one was stopped from outside (the tool killed, the machine
+// switched off).
+QString RegistroDeInstalacion();
+// Puts right an installation stopped from outside, from its journal alone, so that the
+// installation is one version, whole: the old one, every file set aside put back, or the
+// new one when every file was already in place. No other file is touched: neither the
+// school's settings nor the pupils' files, nor files that only look like the copies.
+// What happened, for the user; empty when no installation was interrupted.
+QString RecuperarInstalacion();
 
 // The desktop folder and the applications menu folder of the user.
 QStringList CarpetasAccesos();

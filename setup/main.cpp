@@ -28,8 +28,11 @@ int main(int argc, char* argv[]) {
 
   const platform::InstanciaUnica unica(QStringLiteral("ConfiguraSendara"));
   if (!unica.adquirida()) {
+    // Another copy running, or no way to know: the runtime folder cannot be written.
     const QString aviso =
-        QStringLiteral("¡¡ El programa de Configuración ya está funcionando !!\r Mira en la barra de tareas...");
+        unica.sinBloqueo()
+            ? QStringLiteral("¡¡ El programa de Configuración no puede arrancar !!\r") + unica.textoFallo()
+            : QStringLiteral("¡¡ El programa de Configuración ya está funcionando !!\r Mira en la barra de tareas...");
     // Also on the error output, for whoever started it from a terminal.
     std::fprintf(stderr, "%s\n", qPrintable(QString(aviso).replace(QLatin1Char('\r'), QLatin1Char('\n'))));
     std::fflush(stderr);

@@ -191,6 +191,12 @@ void CrearEnSegundoPlano() {
 const QString kNombreInstancia = QStringLiteral("SendaraWindows21_22.exe");
 
 bool PrimeraCopia(platform::InstanciaUnica& unica) {
+  if (unica.sinBloqueo()) {
+    // No lock, so no telling whether another copy runs: the real cause, and no start.
+    platform::servicios().mensaje(QString::fromUtf8("¡¡ El Sendara no puede arrancar !!\n") +
+                                  unica.textoFallo().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    return false;
+  }
   if (!unica.adquirida()) {
     unica.llamarALaPrimera();
     platform::servicios().mensaje(QString::fromUtf8("¡¡ El Sendara ya está funcionando !!\n Mira en la barra de tareas..."));

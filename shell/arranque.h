@@ -14,7 +14,8 @@ class InstanciaUnica;
 
 // The maze edition's single-instance rule: true for the first copy, which from then on
 // answers later copies by bringing its window to the front; false for a later copy,
-// which has called the first to the front and shown the message that it is running.
+// which has called the first to the front and shown the message that it is running; false
+// too, with the message that says why, when the lock could not be made at all.
 bool PrimeraCopia(platform::InstanciaUnica& unica);
 // The program's window in use brought to the front (a later copy's call).
 void TraerAlFrente();

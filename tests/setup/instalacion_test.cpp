@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <csignal>
 #include <unistd.h>
 
 #include "casa_temporal.h"
@@ -214,7 +215,8 @@ TEST_F(Instalacion, UnaReinstalacionFallidaDejaLaInstalacionComoEstaba) {
     std::function<void()> estropear, arreglar;
     QString dice;
   } casos[] = {
-      {"full disk in the data copy", 2048, {}, {}, QStringLiteral("No hay espacio en el disco para copiar ") + destino() +
+      // The journal fits under the first limit; the largest data files do not.
+      {"full disk in the data copy", 64 * 1024, {}, {}, QStringLiteral("No hay espacio en el disco para copiar ") + destino() +
                                                        QStringLiteral("/sendara21_22/")},
       {"full disk in the program's copy", rlim_t(mayorDato + 1), {}, {},
        QStringLiteral("No hay espacio en el disco para copiar ") + destino() + QStringLiteral("/SendaraWindows21_22")},
@@ -249,10 +251,11 @@ TEST_F(Instalacion, UnaReinstalacionFallidaDejaLaInstalacionComoEstaba) {
 }
 
 // A reinstall that writes past the process's file-size limit, in a process of its own as
-// the tool runs. Without the signal ignored the limit ends it halfway and its hidden copies
-// stay; the next start of the tool takes them away, and an old file moved aside whose
-// target is missing is put back. With the signal ignored as the tool's main does, the
-// write fails like a full disk: the message, the installation as it was, nothing left.
+// the tool runs. Without the signal ignored the limit ends it while copying and its
+// hidden copies stay; the next start of the tool takes away those its journal names,
+// says that nothing was changed, and leaves files that only look like them. With the
+// signal ignored as the tool's main does, the write fails like a full disk: the message,
+// the installation as it was, nothing left.
 TEST_F(Instalacion, UnaReinstalacionPasadoElLimiteDeTamanoNoDejaRestos) {
   const QString carpeta = raiz() + QStringLiteral("/Sendara del centro");
   ASSERT_TRUE(instalar(carpeta).ok());
@@ -271,12 +274,14 @@ TEST_F(Instalacion, UnaReinstalacionPasadoElLimiteDeTamanoNoDejaRestos) {
   const auto foto = [&] { return fotoDe({carpeta}); };
   const QMap<QString, QByteArray> antes = foto();
   ASSERT_TRUE(restos().isEmpty());
+  // The journal fits under the limit; the largest data files do not.
+  const rlim_t limite = 64 * 1024;
   const auto reinstalar = [&](bool ignorar) {
     return EnProcesoHijo([&] {
       if (ignorar) platform::IgnorarLimiteDeTamano();
       rlimit r{};
       getrlimit(RLIMIT_FSIZE, &r);
-      r.rlim_cur = 2048;
+      r.rlim_cur = limite;
       setrlimit(RLIMIT_FSIZE, &r);
       const ResultadoInstalacion hecho = Instalar(medio(), carpeta, {}, CarpetasAccesos());
       const bool dicho = hecho.error.contains(QStringLiteral("No hay espacio en el disco para copiar ") + carpeta +
@@ -288,26 +293,79 @@ TEST_F(Instalacion, UnaReinstalacionPasadoElLimiteDeTamanoNoDejaRestos) {
   const FinDelHijo muerto = reinstalar(false);
   ASSERT_EQ(muerto.senal, SIGXFSZ) << "exit " << muerto.codigo;
   ASSERT_FALSE(restos().isEmpty());
-  // Killed while putting the copies in place: ln moved aside, its new copy not yet there.
-  const QString ln = carpeta + QStringLiteral("/sendara21_22/ln");
-  const QString apartado = carpeta + QStringLiteral("/sendara21_22/.ln.anterior-1a2b3c");
-  ASSERT_TRUE(QFile::rename(ln, apartado));
   // Files of the user's own that only look alike stay.
-  escribir(carpeta + QStringLiteral("/.notas.nuevo-x"), "mias");
+  escribir(carpeta + QStringLiteral("/.notas.nuevo-1"), "mias");
   escribir(escritorio() + QStringLiteral("/.otro.desktop.nuevo-abc"), "mio");
-  // The next start of the tool finds the installation through its shortcuts.
-  EXPECT_GT(RetirarRestosDeInstalaciones(documentos(), CarpetasAccesos()), 0);
-  EXPECT_EQ(restos(), QStringList({carpeta + QStringLiteral("/.notas.nuevo-x"),
+  EXPECT_TRUE(RecuperarInstalacion().contains(QStringLiteral("antes de cambiar nada")));
+  EXPECT_EQ(restos(), QStringList({carpeta + QStringLiteral("/.notas.nuevo-1"),
                                    escritorio() + QStringLiteral("/.otro.desktop.nuevo-abc")}));
-  QFile::remove(carpeta + QStringLiteral("/.notas.nuevo-x"));
+  QFile::remove(carpeta + QStringLiteral("/.notas.nuevo-1"));
   QFile::remove(escritorio() + QStringLiteral("/.otro.desktop.nuevo-abc"));
   EXPECT_EQ(foto(), antes);
+  EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
 
   const FinDelHijo fallido = reinstalar(true);
   EXPECT_TRUE(fallido.salio) << "signal " << fallido.senal;
   EXPECT_EQ(fallido.codigo, 0) << "1: reported as installed, 2: not the full-disk message";
   EXPECT_TRUE(restos().isEmpty()) << restos().join(QLatin1Char(' ')).toStdString();
   EXPECT_EQ(foto(), antes);
+  EXPECT_EQ(RecuperarInstalacion(), QString());
+}
+
+// A reinstall of a changed version (files changed, 36 added, the program changed) killed
+// while its files are put in place, at several points. After the next start the
+// installation is one version, whole, every file compared: the old one, or the new one
+// when every file was in place, and the message says which. The school's settings, a
+// pupil's file and the user's own files that only look like the copies are never touched.
+TEST_F(Instalacion, UnaReinstalacionInterrumpidaQuedaEnUnaVersionEntera) {
+  ASSERT_TRUE(instalar(destino()).ok());
+  const QString datos = destino() + QStringLiteral("/sendara21_22/");
+  escribir(datos + QStringLiteral("ajustes.ini"), "[Sendara]\nCentro=IES del centro\n");
+  escribir(destino() + QStringLiteral("/Resultados de Ana.txt"), "resultados de la alumna");
+  escribir(datos + QStringLiteral(".mis_notas.txt.nuevo-1a2b3c"), "notas");
+  escribir(datos + QStringLiteral("cas/.apuntes.odt.nuevo-beef"), "apuntes");
+  escribir(datos + QStringLiteral("pdf/.informe.pdf.anterior-9f"), "informe");
+  const QString origen = medio() + QStringLiteral("/sendara21_22/");
+  escribir(origen + QStringLiteral("ln"), "https://calvestor.example/nuevo\n");
+  escribir(origen + QStringLiteral("cas/grados.txt"), "grados nuevos");
+  for (int i = 0; i < 36; ++i) escribir(origen + QStringLiteral("nuevos/n%1.txt").arg(i), QByteArray::number(i));
+  escribir(medio() + QStringLiteral("/SendaraWindows21_22"), "#!/bin/sh\necho Sendara nuevo\n");
+
+  const QStringList carpetas{destino(), escritorio(), aplicaciones()};
+  const QMap<QString, QByteArray> antes = fotoDe(carpetas);
+  const auto volverA = [&](const QMap<QString, QByteArray>& foto) {
+    for (const QString& c : carpetas) QDir(c).removeRecursively();
+    for (auto it = foto.cbegin(); it != foto.cend(); ++it) escribir(it.key(), it.value());
+  };
+  // The new version, installed without a stop: how many files go in place.
+  int colocadas = 0;
+  ASSERT_TRUE(Instalar(medio(), destino(), {}, CarpetasAccesos(), {}, [&](int i) { colocadas = i; }).ok());
+  const QMap<QString, QByteArray> nueva = fotoDe(carpetas);
+  ASSERT_GT(colocadas, 200);
+  ASSERT_NE(nueva, antes);
+
+  for (const int muerte : {0, 1, colocadas / 2, colocadas - 1, colocadas}) {
+    SCOPED_TRACE(muerte);
+    volverA(antes);
+    ASSERT_EQ(fotoDe(carpetas), antes);
+    const FinDelHijo fin = EnProcesoHijo([&] {
+      Instalar(medio(), destino(), {}, CarpetasAccesos(), {}, [muerte](int i) {
+        if (i == muerte) ::kill(::getpid(), SIGKILL);
+      });
+      return 0;
+    });
+    ASSERT_EQ(fin.senal, SIGKILL);
+    const QString dicho = RecuperarInstalacion();
+    if (muerte < colocadas) {
+      EXPECT_EQ(fotoDe(carpetas), antes);
+      EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+    } else {
+      EXPECT_EQ(fotoDe(carpetas), nueva);
+      EXPECT_TRUE(dicho.contains(QStringLiteral("La nueva versión ha quedado instalada completa"))) << dicho.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+    EXPECT_EQ(RecuperarInstalacion(), QString());
+  }
 }
 
 TEST(SenalDeTamano, LaHerramientaLaIgnora) {

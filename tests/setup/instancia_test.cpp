@@ -14,12 +14,19 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "platform/instanciaunica.h"
+#include "support/solo_lectura.h"
 
 namespace {
 
-QProcess* arrancarHerramienta(QObject* padre) {
+QProcess* arrancarHerramienta(QObject* padre, std::function<void()> enElHijo = {}) {
   auto* p = new QProcess(padre);
+  if (enElHijo) p->setChildProcessModifier(enElHijo);
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   p->setProcessEnvironment(e);
@@ -36,6 +43,28 @@ bool esperar(const std::function<bool()>& cond, int ms = 20000) {
     QThread::msleep(20);
   }
   return true;
+}
+
+// True while some process holds the lock file's system lock.
+bool bloqueoTomado(const QString& ruta) {
+  const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool tomado = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  ::close(fd);
+  return tomado;
+}
+
+// What a tool that refuses to start says before its message box: its output once it
+// holds the message's lines (or the tool ended), the tool then ended.
+QString avisoAlNoArrancar(QProcess* p) {
+  esperar([p] {
+    p->waitForReadyRead(100);
+    return p->peek(4096).count('\n') >= 3 || p->state() == QProcess::NotRunning;
+  });
+  p->waitForReadyRead(200);
+  p->kill();
+  p->waitForFinished();
+  return QString::fromUtf8(p->readAll());
 }
 
 }  // namespace
@@ -85,4 +114,45 @@ TEST(InstanciaUnica, LaHerramientaArrancadaDosVecesYMuertaDeGolpe) {
   primera->waitForFinished();
   platform::InstanciaUnica despues(QStringLiteral("ConfiguraSendara"));
   EXPECT_TRUE(despues.adquirida());
+}
+
+// A runtime folder the tool cannot write is no other copy running. Under a file-size limit
+// of 0 the tool starts and holds its lock (a second start is refused); on a read-only
+// folder it says that the folder cannot be written, not that it is running.
+TEST(InstanciaUnica, LaHerramientaConLaCarpetaDeEjecucionSinEscritura) {
+  QTemporaryDir runtime;
+  const QByteArray anterior = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  const auto restaurar = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", anterior); });
+  const QString bloqueo = platform::InstanciaUnica::rutaDe(QStringLiteral("ConfiguraSendara"));
+  QObject padre;
+
+  QProcess* limitada = arrancarHerramienta(&padre, [] {
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  });
+  ASSERT_TRUE(limitada->waitForStarted(20000));
+  ASSERT_TRUE(esperar([&] { return bloqueoTomado(bloqueo) || limitada->state() == QProcess::NotRunning; }));
+  limitada->waitForReadyRead(500);
+  EXPECT_FALSE(limitada->readAll().contains("funcionando"));
+  ASSERT_EQ(limitada->state(), QProcess::Running);
+  const QString segunda = avisoAlNoArrancar(arrancarHerramienta(&padre));
+  EXPECT_TRUE(segunda.contains(QStringLiteral("ya está funcionando"))) << segunda.toStdString();
+  limitada->kill();
+  limitada->waitForFinished();
+
+  QFile::remove(bloqueo);
+  const QByteArray carpeta = QFile::encodeName(runtime.path());
+  QProcess* soloLectura = arrancarHerramienta(&padre, [carpeta] {
+    if (!SoloLecturaEnEsteProceso(carpeta.constData())) ::_exit(77);
+  });
+  const QString dicho = avisoAlNoArrancar(soloLectura);
+  if (soloLectura->exitStatus() == QProcess::NormalExit && soloLectura->exitCode() == 77) GTEST_SKIP() << "no mount namespace for a read-only folder here";
+  EXPECT_FALSE(dicho.contains(QStringLiteral("funcionando"))) << dicho.toStdString();
+  EXPECT_TRUE(dicho.startsWith(QStringLiteral("¡¡ El programa de Configuración no puede arrancar !!\n"
+                                              "No se puede escribir en la carpeta de ejecución del sistema:\n") +
+                               runtime.path() + QStringLiteral("\nNo hay permiso para escribir en ella.")))
+      << dicho.toStdString();
 }

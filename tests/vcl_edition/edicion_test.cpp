@@ -15,6 +15,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/edicion.h"
 #include "data/enlace.h"
 #include "data/ordenes.h"
@@ -34,7 +36,10 @@
 #include "shell/principal.h"
 #include "support/laberinto.h"
 #include "support/legible.h"
+#include "support/disco_lleno.h"
 #include "support/nombre_caso.h"
+#include "support/proceso_hijo.h"
+#include "support/solo_lectura.h"
 #include "support/ventanas.h"
 #include "tools/sonido_motor/motor.h"
 #include "vcl_edition/animacion.h"
@@ -162,6 +167,58 @@ TEST_F(EdicionLaberinto, UnaSegundaCopiaAvisaYNoSigue) {
   EXPECT_FALSE(PrimeraCopia(segunda));
   EXPECT_EQ(falsos.mensajes,
             QStringList{QString::fromUtf8("¡¡ El Sendara ya está funcionando !!\n Mira en la barra de tareas...")});
+}
+
+// A runtime folder that cannot be written is no other copy running: under a file-size
+// limit of 0 and on a read-only folder that already holds the lock file the program
+// starts; on a read-only folder without it, it says why it cannot start. Wherever it
+// starts, a second copy is still refused. In a child process each.
+TEST_F(EdicionLaberinto, UnaCarpetaDeEjecucionSinEscrituraNoEsOtraCopia) {
+  enum Resultado { Arranca = 1, AvisaOtraCopia = 2, AvisaCarpeta = 4, SegundaRechazada = 8, SinEspacioDeNombres = 64 };
+  const struct {
+    const char* nombre;
+    bool soloLectura, ficheroAntes;
+    int esperado;
+  } casos[] = {
+      {"file-size limit 0", false, false, Arranca | SegundaRechazada},
+      {"read-only folder holding the lock file", true, true, Arranca | SegundaRechazada},
+      {"read-only folder without it", true, false, AvisaCarpeta},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const CarpetaDeEjecucion carpeta;
+    // An earlier run left its (empty) lock file.
+    if (c.ficheroAntes) {
+      const platform::InstanciaUnica antes(QStringLiteral("SendaraWindows21_22.exe"));
+      ASSERT_TRUE(antes.adquirida());
+    }
+    const QByteArray ruta = QFile::encodeName(carpeta.ruta());
+    const FinDelHijo fin = EnProcesoHijo([&] {
+      if (c.soloLectura && !SoloLecturaEnEsteProceso(ruta.constData())) return int(SinEspacioDeNombres);
+      std::optional<DiscoLleno> lleno;
+      if (!c.soloLectura) lleno.emplace(0);
+      int r = 0;
+      platform::InstanciaUnica unica(QStringLiteral("SendaraWindows21_22.exe"));
+      if (PrimeraCopia(unica)) r |= Arranca;
+      for (const QString& m : falsos.mensajes) {
+        if (m.contains(QStringLiteral("ya está funcionando"))) r |= AvisaOtraCopia;
+        if (m.contains(QStringLiteral("no puede arrancar")) && m.contains(QStringLiteral("carpeta de ejecución")) &&
+            m.contains(carpeta.ruta()))
+          r |= AvisaCarpeta;
+      }
+      if (r & Arranca) {
+        falsos.mensajes.clear();
+        platform::InstanciaUnica segunda(QStringLiteral("SendaraWindows21_22.exe"));
+        if (!PrimeraCopia(segunda) && falsos.mensajes.size() == 1 &&
+            falsos.mensajes.first().contains(QStringLiteral("ya está funcionando")))
+          r |= SegundaRechazada;
+      }
+      return r;
+    });
+    ASSERT_TRUE(fin.salio) << "signal " << fin.senal;
+    if (fin.codigo == SinEspacioDeNombres) GTEST_SKIP() << "no mount namespace for a read-only folder here";
+    EXPECT_EQ(fin.codigo, c.esperado);
+  }
 }
 
 // Two processes: the program running, then a second start from this process.
