@@ -482,30 +482,6 @@ bool ColocarCopias(InformeCopia& informe) {
   return false;
 }
 
-int RetirarRestosDeCopia(const QString& carpeta, bool recursivo, const QStringList& soloDe) {
-  // The names TemporalJunto gives: "." + target + ".nuevo-" or ".anterior-" + hex.
-  static const QRegularExpression resto(QStringLiteral("^\\.(.+)\\.(nuevo|anterior)-[0-9a-f]{1,6}$"));
-  if (!QFileInfo(carpeta).isDir()) return 0;
-  int n = 0;
-  QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::System,
-                  recursivo ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-  QStringList restos;
-  while (it.hasNext()) restos << it.next();
-  for (const QString& r : restos) {
-    const QFileInfo fi(r);
-    const QRegularExpressionMatch m = resto.match(fi.fileName());
-    if (!m.hasMatch() || fi.isSymLink() || (!soloDe.isEmpty() && !soloDe.contains(m.captured(1)))) continue;
-    const QString destino = fi.dir().filePath(m.captured(1));
-    const bool aparte = m.captured(2) == QLatin1String("anterior");
-    if (aparte && !QFileInfo::exists(destino) && !QFileInfo(destino).isSymLink()) {
-      if (std::rename(QFile::encodeName(r).constData(), QFile::encodeName(destino).constData()) == 0) ++n;
-    } else if (QFile::remove(r)) {
-      ++n;
-    }
-  }
-  return n;
-}
-
 void DeshacerCopia(const QStringList& creados) {
   for (auto it = creados.crbegin(); it != creados.crend(); ++it) {
     const QFileInfo fi(*it);

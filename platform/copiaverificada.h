@@ -92,13 +92,6 @@ Recuperacion RecuperarColocacion(const QString& registro);
 // Removes the record of a copy that ended (done or undone in process).
 void QuitarRegistro(const QString& registro);
 
-// What a copy stopped from outside (the process killed, the machine switched off) left in
-// carpeta: the hidden copies not yet put in place go, and an old file moved aside is put
-// back where its target is missing, else removed. With recursivo the folders under it
-// too; with soloDe, only the remains of those file names. Only names these copies make are
-// touched. Returns how many were dealt with.
-int RetirarRestosDeCopia(const QString& carpeta, bool recursivo, const QStringList& soloDe = {});
-
 // Removes what a copy created, newest first; folders only when empty.
 void DeshacerCopia(const QStringList& creados);
 // Removes the copies not yet put in place, then what the copy created.
