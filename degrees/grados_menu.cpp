@@ -525,6 +525,9 @@ void TForm1::BotRetrocederClick(QObject*) {
                                                         RichSalidas, BotRetroceder, ListComunidad, PanelEstrellas})
         w->hide();
       ListSel->clear();
+      // The page's contents are hidden with it: its title goes too, so the degree finder
+      // opened from the menu waits for a degree instead of showing an empty page under it.
+      PanelSelTit->setCaption(QString());
       VistaGrados = 0;
     } else {
       ListComunidad->hide();

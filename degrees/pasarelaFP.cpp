@@ -81,7 +81,9 @@ void TForm6::conectar() {
     if (L->mouseToCell(p, col, fila)) L->setSelection({0, fila, 1, fila});
   });
   connect(L, &platform::StringGrid::clicked, this, [this] { LClick(L); });
-  connect(listCalc, &platform::StringGrid::clicked, this, [this] { LClick(listCalc); });
+  // A click on a university changes nothing: the list is already that of the degree under
+  // the heading, and listing it again would take it back to its first row (or, after a
+  // press on another degree released off the first grid, list that one in its place).
   connect(ListUnis, &platform::ListBox::doubleClicked, this, [this] { ListUnisDblClick(ListUnis); });
   connect(BotCerrar3, &QAbstractButton::clicked, this, [this] { BotCerrar3Click(BotCerrar3); });
   connect(Botcerrar4, &QAbstractButton::clicked, this, [this] { Botcerrar4Click(Botcerrar4); });

@@ -20,7 +20,10 @@
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
+#include "data/edicion.h"
+#include "platform/listbox.h"
 #include "support/datos_prueba.h"
+#include "support/raton.h"
 #include "support/ventana_grados.h"
 #include "support/ventanas.h"
 
@@ -400,3 +403,84 @@ INSTANTIATE_TEST_SUITE_P(
                       PasoAtras{"deportes", losDeportes, true, false},
                       PasoAtras{"artes_plasticas", lasArtesPlasticas, true, false}),
     [](const ::testing::TestParamInfo<PasoAtras>& i) { return std::string(i.param.vista); });
+
+// Back to the module menu from a page, then the degree finder: the page panel waits for a
+// degree, in both editions, with no empty panel under the title of the page left.
+namespace {
+
+struct SalidaAlMenu {
+  const char* nombre;
+  bool laberinto;
+  bool desdeUniversidad;  // a university's list of degrees; otherwise a degree's page
+};
+
+void PrintTo(const SalidaAlMenu& s, std::ostream* os) { *os << s.nombre; }
+
+class FinderTrasElMenu : public PruebaDeVentanas, public ::testing::WithParamInterface<SalidaAlMenu> {
+ protected:
+  void SetUp() override {
+    PruebaDeVentanas::SetUp();
+    EdicionPrograma = GetParam().laberinto ? Edicion::Laberinto : Edicion::Clasica;
+    IniciarEnlace(datos.programa());
+    ASSERT_EQ(ErrorArranque, 0);
+    auto& app = platform::App::instancia();
+    app.createForm(Form6);
+    app.createForm(Form7);
+    app.createForm(Form1);
+    f = Form1;
+    app.mostrar(f);
+    f->botinformacionClick(f);
+  }
+  // The page panel on show, its slide or roll over.
+  bool panelALaVista() {
+    avanzar(2000);
+    return f->PanelSel->isVisible();
+  }
+  TForm1* f = nullptr;
+};
+
+}  // namespace
+
+TEST_P(FinderTrasElMenu, ElPanelDeLaPaginaEsperaAUnGrado) {
+  if (GetParam().desdeUniversidad) {
+    QTest::mouseClick(f->BotMenuUni, Qt::LeftButton);
+    const QPoint p = PuntoDeRegion(13);
+    emit f->mapa->mouseMoved({}, p);
+    QTest::mouseClick(f->mapa, Qt::LeftButton, {}, p);
+    ClicFila(f->ListComunidad, 0);
+    ASSERT_TRUE(panelALaVista());
+    ASSERT_EQ(f->PanelSelTit->caption(), QStringLiteral("Universidad Complutense de Madrid"));
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);  // to the map, the list beside it
+    QTest::mouseClick(f->BotRetroceder, Qt::LeftButton);  // to the menu
+  } else {
+    QTest::mouseClick(f->BotMenuGrados, Qt::LeftButton);
+    ClicFila(f->Listramas, 5);
+    ClicFila(f->listgrados, 1);
+    ASSERT_TRUE(panelALaVista());
+    ASSERT_FALSE(f->PanelSelTit->caption().isEmpty());
+    QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);  // to the branches, the page beside them
+    QTest::mouseClick(f->ButtonRetroN, Qt::LeftButton);  // to the menu
+  }
+  ASSERT_TRUE(f->PanelMenu->isVisible());
+  EXPECT_FALSE(panelALaVista());
+
+  // All degrees: the finder, and no page until a degree is chosen.
+  QTest::mouseClick(f->BotMenuGrados, Qt::LeftButton);
+  EXPECT_FALSE(panelALaVista());
+  EXPECT_FALSE(f->PanelSelTit->isVisible());
+  ClicFila(f->Listramas, 5);
+  ASSERT_TRUE(f->listgrados->isVisible());
+  EXPECT_FALSE(panelALaVista());
+  EXPECT_FALSE(f->PanelSelTit->isVisible());
+  ClicFila(f->listgrados, 1);  // the first degree, under its group's heading
+  EXPECT_TRUE(panelALaVista());
+  EXPECT_TRUE(f->PanelSelTit->isVisible());
+  EXPECT_EQ(f->PanelSelTit->caption(), NombreCarrera(IndiceFilas[2]));
+  EXPECT_TRUE(f->GridNotas->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grados, FinderTrasElMenu,
+    ::testing::Values(SalidaAlMenu{"clasica_universidad", false, true}, SalidaAlMenu{"clasica_grado", false, false},
+                      SalidaAlMenu{"laberinto_universidad", true, true}, SalidaAlMenu{"laberinto_grado", true, false}),
+    [](const ::testing::TestParamInfo<SalidaAlMenu>& i) { return std::string(i.param.nombre); });

@@ -248,3 +248,79 @@ TEST_F(PaginasGrados, NotasDeCorteYPonderaciones) {
   f->BotPondeMouseUp(f->BotPonde);
   EXPECT_EQ(Form6->ListUnis->count(), 0);
 }
+
+namespace {
+
+// The cut-off marks window over the shipped data folder, opened from the degrees window.
+class CorteEnviado : public PruebaDeVentanas {
+ protected:
+  void SetUp() override {
+    PruebaDeVentanas::SetUp();
+    IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+    ASSERT_EQ(ErrorArranque, 0);
+    auto& app = platform::App::instancia();
+    app.createForm(Form6);
+    app.createForm(Form7);
+    app.createForm(Form1);
+    app.mostrar(Form1);
+    Form1->BotCorteMouseUp(Form1->BotCorte);
+    ASSERT_TRUE(Form6->isVisible());
+    Form6->Buttoncorte6->click();
+  }
+  // The row of `L` that lists a degree, -1 when none does.
+  static int filaDe(const QString& grado) {
+    for (int r = 0; r < Form6->L->rowCount(); ++r)
+      if (Form6->L->cell(0, r) == grado) return r;
+    return -1;
+  }
+  struct Vista {
+    QString rotulo;
+    QStringList universidades;
+    int primera;
+    bool operator==(const Vista&) const = default;
+    friend void PrintTo(const Vista& v, std::ostream* os) {
+      *os << '"' << v.rotulo.toStdString() << "\", " << v.universidades.size() << " rows from row " << v.primera;
+    }
+  };
+  static Vista vista() {
+    QStringList u;
+    for (int k = 0; k < Form6->listCalc->rowCount(); ++k) u << Form6->listCalc->cell(0, k);
+    return {Form6->LabelCorte3->caption(), u, Form6->listCalc->topRow()};
+  }
+};
+
+}  // namespace
+
+// A click on a university keeps the degree under the heading and the list where the pupil
+// scrolled it, even when a press on another degree was taken off the first grid.
+TEST_F(CorteEnviado, UnClicEnUnaUniversidadDejaElGradoYLaLista) {
+  const QString ade = QStringLiteral("Administración y Dirección de Empresas");
+  const int fila = filaDe(ade);
+  ASSERT_GE(fila, 0);
+  ClicFila(Form6->L, fila);
+  ASSERT_EQ(Form6->LabelCorte3->caption(), ade);
+  const int n = Form6->listCalc->rowCount();
+  ASSERT_GT(n, 40);
+
+  // The pupil scrolls down to the last university and clicks it, then its mark.
+  const auto q = PuntoDeFila(Form6->listCalc, n - 1);
+  ASSERT_TRUE(q);
+  const Vista abajo = vista();
+  ASSERT_GT(abajo.primera, 0);
+  ClicEn(Form6->listCalc->viewport(), *q);
+  EXPECT_EQ(vista(), abajo);
+  ClicFila(Form6->listCalc, n - 1, 1);
+  EXPECT_EQ(vista(), abajo);
+
+  // A press on another degree, released off the grid, lists nothing; the next click on a
+  // university leaves the list as it was.
+  const int otra = fila == 0 ? 1 : 0;
+  ASSERT_NE(Form6->L->cell(0, otra), ade);
+  const auto p = PuntoDeFila(Form6->L, otra);
+  ASSERT_TRUE(p);
+  raton::Enviar(Form6->L->viewport(), QEvent::MouseButtonPress, *p, Qt::LeftButton);
+  raton::Enviar(Form6->L->viewport(), QEvent::MouseButtonRelease, QPoint(-40, p->y()), Qt::NoButton);
+  EXPECT_EQ(vista(), abajo);
+  ClicFila(Form6->listCalc, n - 1);
+  EXPECT_EQ(vista(), abajo);
+}

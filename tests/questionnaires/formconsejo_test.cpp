@@ -40,12 +40,15 @@ class VentanaConsejo : public PruebaDeVentanas {
  protected:
   void SetUp() override {
     PruebaDeVentanas::SetUp();
+    antesDeCrear();
     crearVentanas();
     for (int n = 1; n <= 749; ++n) txt[n] = QStringLiteral("t%1").arg(n);
     FijarDestinoImpresion(&destino);
     platform::App::instancia().mostrar(FormCon);
   }
 
+  // The data folder's files can be changed here, before the windows read them.
+  virtual void antesDeCrear() {}
   static QList<int> marcados(platform::CheckListBox* l) {
     QList<int> r;
     for (int i = 0; i < l->count(); ++i)
@@ -212,6 +215,60 @@ TEST_F(VentanaConsejo, LaMediaPideLosDosCuestionarios) {
   EXPECT_EQ(FormCon->LabelAyu8->caption(), QString());
   EXPECT_FALSE(FormCon->TimerAyuda->Enabled());
   EXPECT_FALSE(FormCon->chica->picture().isNull());
+}
+
+// Twelve groups of ten items in each test. The pupil ticks interests 1-6 and qualities
+// 13-18 (no weights, nothing implied); group g lists ceil(g/2) of those interests and
+// floor(g/2) of those qualities, the rest unticked items. Each test then scores k + 0.01
+// for k ticked items of ten, and group g's mean is g/2 + 0.01: every group has its own,
+// the last group the highest.
+class ConsejoDoceGrupos : public VentanaConsejo {
+ protected:
+  void antesDeCrear() override {
+    auto nombres = [](const char* prefijo, int n) {
+      QByteArray b;
+      for (int k = 1; k <= n; ++k) b += prefijo + QByteArray::number(k) + "\r\n";
+      return b;
+    };
+    // Group g: `marcados` items from `primero`, then unticked ones from `libre`, ten in all.
+    auto tabla = [](auto marcados, int primero, int libre) {
+      QByteArray b;
+      for (int g = 1; g <= 12; ++g) {
+        const int k = marcados(g);
+        b += "10";
+        for (int i = 0; i < k; ++i) b += ";" + QByteArray::number(primero + i);
+        for (int i = 0; i < 10 - k; ++i) b += ";" + QByteArray::number(libre + i);
+        b += "\r\n";
+      }
+      return b;
+    };
+    datos.escribir(QStringLiteral("cas/interes"), nombres("Interes ", 16));
+    datos.escribir(QStringLiteral("cas/cualidad"), nombres("Cualidad ", 28));
+    datos.escribir(QStringLiteral("cuestioint"), tabla([](int g) { return (g + 1) / 2; }, 1, 7));
+    datos.escribir(QStringLiteral("cuestiocua"), tabla([](int g) { return g / 2; }, 13, 19));
+  }
+};
+
+TEST_F(ConsejoDoceGrupos, LaMediaDeCadaGrupoHastaElUltimo) {
+  FormCon->Menucua->click();
+  for (int fila = 12; fila <= 17; ++fila) ClicFila(FormCon->ListCua, fila);
+  FormCon->VerResul->click();
+  FormCon->acabarCua->click();
+  FormCon->MenuGus->click();
+  for (int fila = 0; fila <= 5; ++fila) ClicFila(FormCon->Listint, fila);
+  FormCon->VerResul->click();
+  FormCon->acabarCua->click();
+  FormCon->MenuMedia->click();
+  ASSERT_TRUE(FormCon->ListResul->isVisible());
+  ASSERT_EQ(FormCon->ListResul->rowCount(), 12);
+  // Highest first: group 12 with 6.01 down to group 1 with 0.51.
+  const QStringList notas{" 6.0", " 5.5", " 5.0", " 4.5", " 4.0", " 3.5", " 3.0", " 2.5", " 2.0", " 1.5", " 1.0", " 0.5"};
+  QStringList vistas, esperadas;
+  for (int fila = 0; fila < 12; ++fila) {
+    vistas << FormCon->ListResul->cell(0, fila).trimmed() + " | " + FormCon->ListResul->cell(1, fila);
+    esperadas << (*NombresItinerarios)[12 - fila].str().trimmed() + " | " + notas[fila];
+  }
+  EXPECT_EQ(vistas, esperadas);
 }
 
 TEST_F(VentanaConsejo, EmpezarDeNuevoBorraMarcasYNotas) {
