@@ -184,6 +184,19 @@ void TPlayerSprite::Mover(int n) {
       }
     }
 
+    // A walk towards a door that stopped short of it (a wall, or its target outside the
+    // stretch the door takes the figure in from) ends there: the door is no longer being
+    // entered, nothing is left waiting on the frame timer, and the next double click
+    // starts afresh.
+    if ((EntrandoArriba || EntrandoMedia) && !porPuerta && !AndaArriba && !AndaAbajo && !AndaDerecha &&
+        !AndaIzquierda) {
+      if (EntrandoArriba)
+        for (bool& e : PuertaArribaElegida) e = false;
+      if (EntrandoMedia)
+        for (bool& e : PuertaMediaElegida) e = false;
+      EntrandoArriba = EntrandoMedia = false;
+    }
+
     const int z = porPuerta ? kZFiguraEnPuerta : kZFigura;
     if (Z() != z) setZ(z);
 

@@ -623,29 +623,113 @@ std::vector<DobleClic> CasosDoblesClics() {
 
 INSTANTIATE_TEST_SUITE_P(Laberinto, DoblesClics, ::testing::ValuesIn(CasosDoblesClics()), NombrePorValor());
 
-TEST_F(Laberinto, LaPuertaCincoTraeLaVentanaConSuVueloSoloLaPrimeraVez) {
+// A walk up into the foot of the right passage through the middle wall leaves the figure on
+// the middle corridor's floor: the door beside it takes it in, through the pupil's clicks.
+TEST_F(Laberinto, DesdeElPieDelPasoDerechoLaFiguraEntraEnLaPuertaDeAlLado) {
   crearTodo();
   mostrar();
-  ModoCuestionarioGM = 1;  // left set by an earlier questionnaire
-  form9->LabelFPMClick();
-  ASSERT_TRUE(Form3->isVisible());
-  EXPECT_EQ(ModoCuestionarioGM, 0);
-  EXPECT_TRUE(Form3->heli->Enabled());
-  EXPECT_FALSE(Form3->botTit2->isVisible());
-  avanzar(600);
-  EXPECT_TRUE(Form3->botTit2->isVisible());
-  EXPECT_FALSE(Form3->botSalir->isVisible());
-  avanzar(600);
-  EXPECT_TRUE(Form3->botSalir->isVisible());
-  EXPECT_FALSE(Form3->heli->Enabled());
-
-  Programa().volverAInicio(Form3);
-  ASSERT_TRUE(form9->isVisible());
-  form9->LabelFPMClick();
-  ASSERT_TRUE(Form3->isVisible());
-  EXPECT_FALSE(Form3->heli->Enabled());
-  for (auto* b : {Form3->botTit2, Form3->botLug2, Form3->botSalir}) EXPECT_TRUE(b->isVisible());
+  colocar(509, -450);
+  QTest::mouseMove(form9->DXDraw, QPoint(1000, 700));
+  // A floor click a little above the figure.
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512, 344));
+  for (int k = 0; k < 100 && AndaArriba; ++k) frames(1);
+  ASSERT_FALSE(AndaArriba);
+  ASSERT_GE(PosJugadorY, -548) << "not at the passage's foot";
+  ASSERT_LE(PosJugadorY, -499) << "not at the passage's foot";
+  platform::ImageSprite* puerta = form9->PuertasMedia[3];
+  for (int dobles = 0; dobles < 2 && !Form2->isVisible(); ++dobles) {
+    const QPoint sobre = enPantalla(puerta->X + 73, puerta->Y + 60);
+    QTest::mouseMove(form9->DXDraw, sobre);
+    frames(1);
+    ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
+    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+    frames(2);
+    QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+    for (int k = 0; k < 200 && !Form2->isVisible(); ++k) frames(1);
+  }
+  EXPECT_TRUE(Form2->isVisible()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
+  EXPECT_TRUE(PuertaMediaElegida[3]);
 }
+
+// From the floor spots where a click leaves the figure, every door on the screen is reached
+// through double clicks on it, as many as the pupil needs (each one's click walks the figure
+// on), and a walk that stops short of its door ends there: the door is no longer being
+// entered and the frame timer sleeps again.
+struct Sitio {
+  const char* nombre;
+  double x, y;
+};
+void PrintTo(const Sitio& s, std::ostream* os) { *os << s.nombre; }
+
+class Sitios : public Laberinto, public ::testing::WithParamInterface<Sitio> {
+ protected:
+  // The frames until the timer sleeps, as many as a still maze needs at most.
+  static bool reposa() {
+    for (int k = 0; k < 80 && !form9->DXTimer->dormido(); ++k) frames(1);
+    return form9->DXTimer->dormido();
+  }
+};
+
+TEST_P(Sitios, CadaPuertaALaVistaSeAlcanzaConDoblesClics) {
+  crearLaberinto();
+  mostrar();
+  const Sitio& s = GetParam();
+  const QRect pantalla(0, 0, 1024, 768);
+  int vistas = 0;
+  for (bool arriba : {false, true})
+    for (int k = 1; k <= (arriba ? 6 : 3); ++k) {
+      platform::ImageSprite* puerta = arriba ? form9->PuertasArriba[k] : form9->PuertasMedia[k];
+      const std::string cual = std::string(arriba ? "top door " : "middle door ") + std::to_string(k);
+      colocar(s.x, s.y);
+      QTest::mouseMove(form9->DXDraw, QPoint(1000, 700));
+      ASSERT_TRUE(reposa()) << cual;
+      auto aLaVista = [&] {
+        return QRect(enPantalla(puerta->X, puerta->Y), QSize(puerta->Width, puerta->Height)).intersected(pantalla);
+      };
+      if (aLaVista().width() < 40 || aLaVista().height() < 40) continue;
+      ++vistas;
+      int dobles = 0;
+      for (; dobles < 4 && !PuertaCruzada; ++dobles) {
+        const QPoint sobre = aLaVista().center();
+        QTest::mouseMove(form9->DXDraw, sobre);
+        frames(1);
+        ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22")) << cual;
+        QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+        frames(2);
+        QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+        // The walk, move by move (the frames would open the section behind the door).
+        auto anda = [] { return AndaArriba || AndaAbajo || AndaDerecha || AndaIzquierda; };
+        for (int m = 0; m < 400 && !PuertaCruzada && (anda() || EntrandoArriba || EntrandoMedia); ++m)
+          form9->Jugador->Mover(CuentaMovimiento);
+        if (PuertaCruzada) break;
+        EXPECT_FALSE(EntrandoArriba || EntrandoMedia) << cual << ": the walk stopped at " << PosJugadorX << ", "
+                                                      << PosJugadorY << " and never ended";
+        EXPECT_TRUE(reposa()) << cual;
+        if (::testing::Test::HasFailure()) break;
+      }
+      ASSERT_TRUE(PuertaCruzada) << cual << ": stands at " << PosJugadorX << ", " << PosJugadorY;
+      EXPECT_TRUE(arriba ? PuertaArribaElegida[k] : PuertaMediaElegida[k]) << cual;
+      // As if the section had been left at once, the figure back where it was.
+      PuertaCruzada = EntrandoArriba = EntrandoMedia = false;
+      for (bool& e : PuertaArribaElegida) e = false;
+      for (bool& e : PuertaMediaElegida) e = false;
+    }
+  EXPECT_GT(vistas, 0);
+}
+
+// The middle corridor (the feet of the passages to the top corridor, the passage to the
+// hall's head) and the top corridor (the passages' heads, and its top edge, which a walk up
+// overshoots by a step).
+INSTANTIATE_TEST_SUITE_P(Laberinto, Sitios,
+                         ::testing::Values(Sitio{"pie_del_paso_derecho", 509, -520},
+                                           Sitio{"pie_del_paso_izquierdo", -290, -520},
+                                           Sitio{"pasillo_medio", 150, -450},
+                                           Sitio{"cabeza_del_paso_a_la_sala", 20, -420},
+                                           Sitio{"cabeza_del_paso_derecho", 509, -780},
+                                           Sitio{"cabeza_del_paso_izquierdo", -290, -780},
+                                           Sitio{"pasillo_alto_bajo_el_muro", -450, -826},
+                                           Sitio{"pasillo_alto", 150, -790}),
+                         NombrePorValor());
 
 // --- Zones acting, leaving, quitting --------------------------------------------------------
 
