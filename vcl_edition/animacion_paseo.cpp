@@ -388,6 +388,11 @@ void Tform9::DXDrawClick() {
   };
   if (DestinoY > PosJugadorY) rumbo(AndaAbajo);
   if (DestinoY < PosJugadorY) rumbo(AndaArriba);
+  // A click level with the figure sends it sideways, as one a pixel above or below does.
+  if (DestinoY == PosJugadorY) {
+    if (DestinoX > PosJugadorX) AndaDerecha = true;
+    if (DestinoX < PosJugadorX) AndaIzquierda = true;
+  }
 
   if (AndaArriba) {
     Jugador->setImage(Imagen(QStringLiteral("manup01")));

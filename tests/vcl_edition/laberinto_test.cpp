@@ -474,7 +474,7 @@ TEST_P(Clics, ElClicFijaElDestinoYLaDireccion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laberinto, Clics,
-                         ::testing::Values(Clic{"fila_del_centro", 100, 0, 0, false, false, false, false},
+                         ::testing::Values(Clic{"fila_del_centro", 100, 0, 0, false, false, true, false},
                                            Clic{"derecha_y_algo_abajo", 100, 20, 78, false, false, true, false},
                                            Clic{"abajo_derecha", 50, 50, 45, false, true, true, false},
                                            Clic{"arriba", 5, -100, 3, true, false, false, false},
@@ -730,6 +730,46 @@ INSTANTIATE_TEST_SUITE_P(Laberinto, Sitios,
                                            Sitio{"pasillo_alto_bajo_el_muro", -450, -826},
                                            Sitio{"pasillo_alto", 150, -790}),
                          NombrePorValor());
+
+// A floor click level with the figure, on the screen's centre row, walks it sideways.
+TEST_F(Laberinto, ElClicALaAlturaDeLaFiguraLaLlevaDeLado) {
+  crearLaberinto();
+  mostrar();
+  colocar(0, -790);
+  for (int dx : {150, -300}) {
+    const int x0 = PosJugadorX;
+    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + dx, 384));
+    EXPECT_EQ(dx > 0 ? AndaDerecha : AndaIzquierda, true) << dx;
+    frames(80);
+    EXPECT_FALSE(AndaDerecha || AndaIzquierda || AndaArriba || AndaAbajo) << dx;
+    EXPECT_GE((PosJugadorX - x0) * (dx > 0 ? 1 : -1), std::abs(dx) - 15) << dx;  // stops 10 short, or a step
+    EXPECT_EQ(PosJugadorY, -790) << dx;
+  }
+}
+
+TEST_F(Laberinto, LaPuertaCincoTraeLaVentanaConSuVueloSoloLaPrimeraVez) {
+  crearTodo();
+  mostrar();
+  ModoCuestionarioGM = 1;  // left set by an earlier questionnaire
+  form9->LabelFPMClick();
+  ASSERT_TRUE(Form3->isVisible());
+  EXPECT_EQ(ModoCuestionarioGM, 0);
+  EXPECT_TRUE(Form3->heli->Enabled());
+  EXPECT_FALSE(Form3->botTit2->isVisible());
+  avanzar(600);
+  EXPECT_TRUE(Form3->botTit2->isVisible());
+  EXPECT_FALSE(Form3->botSalir->isVisible());
+  avanzar(600);
+  EXPECT_TRUE(Form3->botSalir->isVisible());
+  EXPECT_FALSE(Form3->heli->Enabled());
+
+  Programa().volverAInicio(Form3);
+  ASSERT_TRUE(form9->isVisible());
+  form9->LabelFPMClick();
+  ASSERT_TRUE(Form3->isVisible());
+  EXPECT_FALSE(Form3->heli->Enabled());
+  for (auto* b : {Form3->botTit2, Form3->botLug2, Form3->botSalir}) EXPECT_TRUE(b->isVisible());
+}
 
 // --- Zones acting, leaving, quitting --------------------------------------------------------
 
