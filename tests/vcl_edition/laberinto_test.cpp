@@ -1,12 +1,19 @@
 // The maze start screen: walls, zones, bubble, the opening walk, clicks and the door
 // cycle, the camera, leaving for the main menu and the quit question, and start-up without
-// its picture collections. All on the manual clock, with the shipped collections.
+// its picture collections. On the manual clock, with the shipped collections; one test runs the
+// frame timer on the real clock.
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "data/edicion.h"
 #include "data/enlace_medio.h"
@@ -34,6 +41,7 @@ namespace {
 
 class Laberinto : public PruebaDeVentanas {
  protected:
+  explicit Laberinto(bool relojManual = true) : PruebaDeVentanas(relojManual) {}
   void SetUp() override {
     PruebaDeVentanas::SetUp();
     PonerColeccionesLaberinto(datos);
@@ -440,6 +448,83 @@ TEST_F(Laberinto, DormirNoCambiaNingunFotograma) {
   for (size_t k = 0; k < cadaTick.size() && distinto < 0; ++k)
     if (cadaTick[k] != dormido[k]) distinto = int(k) + 1;
   EXPECT_EQ(distinto, -1) << "the first frame that differs";
+}
+
+// On the real clock (a QTimer, real time, the event loop): a still maze sleeps between the
+// frames that draw; a pointer move in the middle of a sleep brings the next tick within the
+// frame, and after a click the walk's frames come every 33 ms. Real time on a shared machine
+// only ever comes late: the wake is the best of three tries, and the walk's pace is counted
+// beside a plain 33 ms timer in the same event loop, which a busy machine delays alike.
+class LaberintoEnTiempoReal : public Laberinto {
+ protected:
+  LaberintoEnTiempoReal() : Laberinto(false) {}
+};
+
+TEST_F(LaberintoEnTiempoReal, QuietoDuermeYElRatonLoDespiertaAlMomento) {
+  crearLaberinto();
+  mostrar();
+  ASSERT_FALSE(platform::TimerClock::instancia().manual());
+  colocar(20, -450);
+  QTest::mouseMove(form9->DXDraw, QPoint(700, 450));
+  QElapsedTimer reloj;
+  reloj.start();
+  std::vector<qint64> ticks;
+  // Armed, the first tick that sends the timer to sleep for five ticks or more has the
+  // pupil act 50 ms later, in the middle of that sleep.
+  std::function<void()> accion;
+  qint64 actuo = -1;
+  size_t ticksAlActuar = 0;
+  const auto conexion = QObject::connect(form9->DXTimer, &platform::Timer::timeout, form9, [&] {
+    ticks.push_back(reloj.elapsed());
+    if (!accion || !form9->DXTimer->dormido() || form9->ticksSinCambio() < 5) return;
+    QTimer::singleShot(50, Qt::PreciseTimer, form9, [&, a = std::exchange(accion, nullptr)] {
+      actuo = reloj.elapsed();
+      ticksAlActuar = ticks.size();
+      a();
+    });
+  });
+  auto actuarDormido = [&](std::function<void()> a) {
+    actuo = -1;
+    accion = std::move(a);
+    return QTest::qWaitFor([&] { return actuo >= 0 && ticks.size() > ticksAlActuar; }, 3000);
+  };
+
+  // Still: the torches and the mark go on, in a few ticks a second.
+  QTest::qWait(150);
+  const size_t quieto0 = ticks.size();
+  const qint64 desde = reloj.elapsed();
+  QTest::qWait(450);
+  EXPECT_LT(double(ticks.size() - quieto0) * 33 / double(reloj.elapsed() - desde), 0.6)
+      << "ticks per 33 ms of a still maze";
+
+  // The pointer onto a door and away, in the middle of a sleep.
+  const QPoint puerta = enPantalla(form9->PuertasMedia[2]->X + 40, form9->PuertasMedia[2]->Y + 60);
+  qint64 despierta = 1000000;
+  for (int intento = 0; intento < 3; ++intento) {
+    const QPoint a = intento % 2 ? QPoint(700, 450) : puerta;
+    ASSERT_TRUE(actuarDormido([&] { QTest::mouseMove(form9->DXDraw, a); })) << "never slept five ticks";
+    despierta = std::min(despierta, ticks[ticksAlActuar] - actuo);
+  }
+  EXPECT_LT(despierta, 70) << "ms from a pointer move to the next tick";
+
+  // A click: the figure walks, a tick every 33 ms.
+  const double x0 = form9->Jugador->X;
+  ASSERT_TRUE(
+      actuarDormido([&] { QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + 150, 384 + 10)); }));
+  const size_t anda0 = ticks.size();
+  int marcaPaso = 0;
+  QTimer paso;
+  paso.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&paso, &QTimer::timeout, [&] { ++marcaPaso; });
+  paso.start(33);
+  QTest::qWait(400);
+  paso.stop();
+  QObject::disconnect(conexion);
+  const int andando = int(ticks.size() - anda0);
+  ASSERT_GE(marcaPaso, 3);
+  EXPECT_GE(andando, marcaPaso * 7 / 10) << "walking ticks beside " << marcaPaso << " of a 33 ms timer";
+  EXPECT_LE(andando, marcaPaso * 3 / 2 + 2) << "walking ticks beside " << marcaPaso << " of a 33 ms timer";
+  EXPECT_GT(form9->Jugador->X, x0 + 20) << "the figure did not walk";
 }
 
 // --- Clicks -----------------------------------------------------------------------------
