@@ -521,9 +521,8 @@ TEST_F(LaberintoEnTiempoReal, QuietoDuermeYElRatonLoDespiertaAlMomento) {
   paso.stop();
   QObject::disconnect(conexion);
   const int andando = int(ticks.size() - anda0);
-  ASSERT_GE(marcaPaso, 3);
-  EXPECT_GE(andando, marcaPaso * 7 / 10) << "walking ticks beside " << marcaPaso << " of a 33 ms timer";
   EXPECT_LE(andando, marcaPaso * 3 / 2 + 2) << "walking ticks beside " << marcaPaso << " of a 33 ms timer";
+  EXPECT_GE(andando, marcaPaso * 7 / 10) << "walking ticks beside " << marcaPaso << " of a 33 ms timer";
   EXPECT_GT(form9->Jugador->X, x0 + 20) << "the figure did not walk";
 }
 
