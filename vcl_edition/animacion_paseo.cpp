@@ -184,6 +184,19 @@ void TPlayerSprite::Mover(int n) {
       }
     }
 
+    // A walk towards a door that stopped short of it (a wall, or its target outside the
+    // stretch the door takes the figure in from) ends there: the door is no longer being
+    // entered, nothing is left waiting on the frame timer, and the next double click
+    // starts afresh.
+    if ((EntrandoArriba || EntrandoMedia) && !porPuerta && !AndaArriba && !AndaAbajo && !AndaDerecha &&
+        !AndaIzquierda) {
+      if (EntrandoArriba)
+        for (bool& e : PuertaArribaElegida) e = false;
+      if (EntrandoMedia)
+        for (bool& e : PuertaMediaElegida) e = false;
+      EntrandoArriba = EntrandoMedia = false;
+    }
+
     const int z = porPuerta ? kZFiguraEnPuerta : kZFigura;
     if (Z() != z) setZ(z);
 
@@ -375,6 +388,11 @@ void Tform9::DXDrawClick() {
   };
   if (DestinoY > PosJugadorY) rumbo(AndaAbajo);
   if (DestinoY < PosJugadorY) rumbo(AndaArriba);
+  // A click level with the figure sends it sideways, as one a pixel above or below does.
+  if (DestinoY == PosJugadorY) {
+    if (DestinoX > PosJugadorX) AndaDerecha = true;
+    if (DestinoX < PosJugadorX) AndaIzquierda = true;
+  }
 
   if (AndaArriba) {
     Jugador->setImage(Imagen(QStringLiteral("manup01")));

@@ -104,10 +104,14 @@ constexpr Muro kMuros[] = {
     // After the opening walk.
     {"paso_izquierda", {Hasta(0), De(-313, -127)}, Direccion::Izquierda, true},
     {"paso_derecha", {Desde(57), De(-313, -127)}, Direccion::Derecha, true},
-    {"pasillo_medio_derecha", {De(-254, -241), De(-662, -499)}, Direccion::Derecha, true},
-    {"pasillo_medio_izquierda", {De(471, 484), De(-662, -499)}, Direccion::Izquierda, true},
-    {"pasillo_medio_derecha_fondo", {Desde(548), De(-662, -499)}, Direccion::Derecha, true},
-    {"pasillo_alto_derecha", {De(-454, -441), De(-1011, -825)}, Direccion::Derecha, true},
+    // The sides of the passages through the middle wall end where the wall does (-549):
+    // below it lies the middle corridor's floor, along which the figure walks to its doors.
+    {"pasillo_medio_derecha", {De(-254, -241), De(-662, -549)}, Direccion::Derecha, true},
+    {"pasillo_medio_izquierda", {De(471, 484), De(-662, -549)}, Direccion::Izquierda, true},
+    {"pasillo_medio_derecha_fondo", {Desde(548), De(-662, -549)}, Direccion::Derecha, true},
+    // Inside the top wall (above -898), not on the top corridor's floor that a walk up
+    // reaches past the wall's foot.
+    {"pasillo_alto_derecha", {De(-454, -441), De(-1011, -898)}, Direccion::Derecha, true},
     {"sala_izquierda", {Hasta(-153), Desde(-200)}, Direccion::Izquierda, true},
     {"sala_derecha", {Desde(227), Desde(-200)}, Direccion::Derecha, true},
     {"suelo_de_la_sala", {Todo, Desde(53)}, Direccion::Abajo, true, true},

@@ -1,12 +1,19 @@
 // The maze start screen: walls, zones, bubble, the opening walk, clicks and the door
 // cycle, the camera, leaving for the main menu and the quit question, and start-up without
-// its picture collections. All on the manual clock, with the shipped collections.
+// its picture collections. On the manual clock, with the shipped collections; one test runs the
+// frame timer on the real clock.
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "data/edicion.h"
 #include "data/enlace_medio.h"
@@ -34,6 +41,7 @@ namespace {
 
 class Laberinto : public PruebaDeVentanas {
  protected:
+  explicit Laberinto(bool relojManual = true) : PruebaDeVentanas(relojManual) {}
   void SetUp() override {
     PruebaDeVentanas::SetUp();
     PonerColeccionesLaberinto(datos);
@@ -442,6 +450,82 @@ TEST_F(Laberinto, DormirNoCambiaNingunFotograma) {
   EXPECT_EQ(distinto, -1) << "the first frame that differs";
 }
 
+// On the real clock (a QTimer, real time, the event loop): a still maze sleeps between the
+// frames that draw; a pointer move in the middle of a sleep brings the next tick within the
+// frame, and after a click the walk's frames come every 33 ms. Real time on a shared machine
+// only ever comes late: the wake is the best of three tries, and the walk's pace is counted
+// beside a plain 33 ms timer in the same event loop, which a busy machine delays alike.
+class LaberintoEnTiempoReal : public Laberinto {
+ protected:
+  LaberintoEnTiempoReal() : Laberinto(false) {}
+};
+
+TEST_F(LaberintoEnTiempoReal, QuietoDuermeYElRatonLoDespiertaAlMomento) {
+  crearLaberinto();
+  mostrar();
+  ASSERT_FALSE(platform::TimerClock::instancia().manual());
+  colocar(20, -450);
+  QTest::mouseMove(form9->DXDraw, QPoint(700, 450));
+  QElapsedTimer reloj;
+  reloj.start();
+  std::vector<qint64> ticks;
+  // Armed, the first tick that sends the timer to sleep for five ticks or more has the
+  // pupil act 50 ms later, in the middle of that sleep.
+  std::function<void()> accion;
+  qint64 actuo = -1;
+  size_t ticksAlActuar = 0;
+  const auto conexion = QObject::connect(form9->DXTimer, &platform::Timer::timeout, form9, [&] {
+    ticks.push_back(reloj.elapsed());
+    if (!accion || !form9->DXTimer->dormido() || form9->ticksSinCambio() < 5) return;
+    QTimer::singleShot(50, Qt::PreciseTimer, form9, [&, a = std::exchange(accion, nullptr)] {
+      actuo = reloj.elapsed();
+      ticksAlActuar = ticks.size();
+      a();
+    });
+  });
+  auto actuarDormido = [&](std::function<void()> a) {
+    actuo = -1;
+    accion = std::move(a);
+    return QTest::qWaitFor([&] { return actuo >= 0 && ticks.size() > ticksAlActuar; }, 3000);
+  };
+
+  // Still: the torches and the mark go on, in a few ticks a second.
+  QTest::qWait(150);
+  const size_t quieto0 = ticks.size();
+  const qint64 desde = reloj.elapsed();
+  QTest::qWait(450);
+  EXPECT_LT(double(ticks.size() - quieto0) * 33 / double(reloj.elapsed() - desde), 0.6)
+      << "ticks per 33 ms of a still maze";
+
+  // The pointer onto a door and away, in the middle of a sleep.
+  const QPoint puerta = enPantalla(form9->PuertasMedia[2]->X + 40, form9->PuertasMedia[2]->Y + 60);
+  qint64 despierta = 1000000;
+  for (int intento = 0; intento < 3; ++intento) {
+    const QPoint a = intento % 2 ? QPoint(700, 450) : puerta;
+    ASSERT_TRUE(actuarDormido([&] { QTest::mouseMove(form9->DXDraw, a); })) << "never slept five ticks";
+    despierta = std::min(despierta, ticks[ticksAlActuar] - actuo);
+  }
+  EXPECT_LT(despierta, 70) << "ms from a pointer move to the next tick";
+
+  // A click: the figure walks, a tick every 33 ms.
+  const double x0 = form9->Jugador->X;
+  ASSERT_TRUE(
+      actuarDormido([&] { QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + 150, 384 + 10)); }));
+  const size_t anda0 = ticks.size();
+  int marcaPaso = 0;
+  QTimer paso;
+  paso.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&paso, &QTimer::timeout, [&] { ++marcaPaso; });
+  paso.start(33);
+  QTest::qWait(400);
+  paso.stop();
+  QObject::disconnect(conexion);
+  const int andando = int(ticks.size() - anda0);
+  EXPECT_LE(andando, marcaPaso * 3 / 2 + 2) << "walking ticks beside " << marcaPaso << " of a 33 ms timer";
+  EXPECT_GE(andando, marcaPaso * 7 / 10) << "walking ticks beside " << marcaPaso << " of a 33 ms timer";
+  EXPECT_GT(form9->Jugador->X, x0 + 20) << "the figure did not walk";
+}
+
 // --- Clicks -----------------------------------------------------------------------------
 
 struct Clic {
@@ -474,7 +558,7 @@ TEST_P(Clics, ElClicFijaElDestinoYLaDireccion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laberinto, Clics,
-                         ::testing::Values(Clic{"fila_del_centro", 100, 0, 0, false, false, false, false},
+                         ::testing::Values(Clic{"fila_del_centro", 100, 0, 0, false, false, true, false},
                                            Clic{"derecha_y_algo_abajo", 100, 20, 78, false, false, true, false},
                                            Clic{"abajo_derecha", 50, 50, 45, false, true, true, false},
                                            Clic{"arriba", 5, -100, 3, true, false, false, false},
@@ -622,6 +706,130 @@ std::vector<DobleClic> CasosDoblesClics() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laberinto, DoblesClics, ::testing::ValuesIn(CasosDoblesClics()), NombrePorValor());
+
+// A walk up into the foot of the right passage through the middle wall leaves the figure on
+// the middle corridor's floor: the door beside it takes it in, through the pupil's clicks.
+TEST_F(Laberinto, DesdeElPieDelPasoDerechoLaFiguraEntraEnLaPuertaDeAlLado) {
+  crearTodo();
+  mostrar();
+  colocar(509, -450);
+  QTest::mouseMove(form9->DXDraw, QPoint(1000, 700));
+  // A floor click a little above the figure.
+  QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512, 344));
+  for (int k = 0; k < 100 && AndaArriba; ++k) frames(1);
+  ASSERT_FALSE(AndaArriba);
+  ASSERT_GE(PosJugadorY, -548) << "not at the passage's foot";
+  ASSERT_LE(PosJugadorY, -499) << "not at the passage's foot";
+  platform::ImageSprite* puerta = form9->PuertasMedia[3];
+  for (int dobles = 0; dobles < 2 && !Form2->isVisible(); ++dobles) {
+    const QPoint sobre = enPantalla(puerta->X + 73, puerta->Y + 60);
+    QTest::mouseMove(form9->DXDraw, sobre);
+    frames(1);
+    ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
+    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+    frames(2);
+    QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+    for (int k = 0; k < 200 && !Form2->isVisible(); ++k) frames(1);
+  }
+  EXPECT_TRUE(Form2->isVisible()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
+  EXPECT_TRUE(PuertaMediaElegida[3]);
+}
+
+// From the floor spots where a click leaves the figure, every door on the screen is reached
+// through double clicks on it, as many as the pupil needs (each one's click walks the figure
+// on), and a walk that stops short of its door ends there: the door is no longer being
+// entered and the frame timer sleeps again.
+struct Sitio {
+  const char* nombre;
+  double x, y;
+};
+void PrintTo(const Sitio& s, std::ostream* os) { *os << s.nombre; }
+
+class Sitios : public Laberinto, public ::testing::WithParamInterface<Sitio> {
+ protected:
+  // The frames until the timer sleeps, as many as a still maze needs at most.
+  static bool reposa() {
+    for (int k = 0; k < 80 && !form9->DXTimer->dormido(); ++k) frames(1);
+    return form9->DXTimer->dormido();
+  }
+};
+
+TEST_P(Sitios, CadaPuertaALaVistaSeAlcanzaConDoblesClics) {
+  crearLaberinto();
+  mostrar();
+  const Sitio& s = GetParam();
+  const QRect pantalla(0, 0, 1024, 768);
+  int vistas = 0;
+  for (bool arriba : {false, true})
+    for (int k = 1; k <= (arriba ? 6 : 3); ++k) {
+      platform::ImageSprite* puerta = arriba ? form9->PuertasArriba[k] : form9->PuertasMedia[k];
+      const std::string cual = std::string(arriba ? "top door " : "middle door ") + std::to_string(k);
+      colocar(s.x, s.y);
+      QTest::mouseMove(form9->DXDraw, QPoint(1000, 700));
+      ASSERT_TRUE(reposa()) << cual;
+      auto aLaVista = [&] {
+        return QRect(enPantalla(puerta->X, puerta->Y), QSize(puerta->Width, puerta->Height)).intersected(pantalla);
+      };
+      if (aLaVista().width() < 40 || aLaVista().height() < 40) continue;
+      ++vistas;
+      int dobles = 0;
+      for (; dobles < 4 && !PuertaCruzada; ++dobles) {
+        const QPoint sobre = aLaVista().center();
+        QTest::mouseMove(form9->DXDraw, sobre);
+        frames(1);
+        ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22")) << cual;
+        QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+        frames(2);
+        QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+        // The walk, move by move (the frames would open the section behind the door).
+        auto anda = [] { return AndaArriba || AndaAbajo || AndaDerecha || AndaIzquierda; };
+        for (int m = 0; m < 400 && !PuertaCruzada && (anda() || EntrandoArriba || EntrandoMedia); ++m)
+          form9->Jugador->Mover(CuentaMovimiento);
+        if (PuertaCruzada) break;
+        EXPECT_FALSE(EntrandoArriba || EntrandoMedia) << cual << ": the walk stopped at " << PosJugadorX << ", "
+                                                      << PosJugadorY << " and never ended";
+        EXPECT_TRUE(reposa()) << cual;
+        if (::testing::Test::HasFailure()) break;
+      }
+      ASSERT_TRUE(PuertaCruzada) << cual << ": stands at " << PosJugadorX << ", " << PosJugadorY;
+      EXPECT_TRUE(arriba ? PuertaArribaElegida[k] : PuertaMediaElegida[k]) << cual;
+      // As if the section had been left at once, the figure back where it was.
+      PuertaCruzada = EntrandoArriba = EntrandoMedia = false;
+      for (bool& e : PuertaArribaElegida) e = false;
+      for (bool& e : PuertaMediaElegida) e = false;
+    }
+  EXPECT_GT(vistas, 0);
+}
+
+// The middle corridor (the feet of the passages to the top corridor, the passage to the
+// hall's head) and the top corridor (the passages' heads, and its top edge, which a walk up
+// overshoots by a step).
+INSTANTIATE_TEST_SUITE_P(Laberinto, Sitios,
+                         ::testing::Values(Sitio{"pie_del_paso_derecho", 509, -520},
+                                           Sitio{"pie_del_paso_izquierdo", -290, -520},
+                                           Sitio{"pasillo_medio", 150, -450},
+                                           Sitio{"cabeza_del_paso_a_la_sala", 20, -420},
+                                           Sitio{"cabeza_del_paso_derecho", 509, -780},
+                                           Sitio{"cabeza_del_paso_izquierdo", -290, -780},
+                                           Sitio{"pasillo_alto_bajo_el_muro", -450, -826},
+                                           Sitio{"pasillo_alto", 150, -790}),
+                         NombrePorValor());
+
+// A floor click level with the figure, on the screen's centre row, walks it sideways.
+TEST_F(Laberinto, ElClicALaAlturaDeLaFiguraLaLlevaDeLado) {
+  crearLaberinto();
+  mostrar();
+  colocar(0, -790);
+  for (int dx : {150, -300}) {
+    const int x0 = PosJugadorX;
+    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + dx, 384));
+    EXPECT_EQ(dx > 0 ? AndaDerecha : AndaIzquierda, true) << dx;
+    frames(80);
+    EXPECT_FALSE(AndaDerecha || AndaIzquierda || AndaArriba || AndaAbajo) << dx;
+    EXPECT_GE((PosJugadorX - x0) * (dx > 0 ? 1 : -1), std::abs(dx) - 15) << dx;  // stops 10 short, or a step
+    EXPECT_EQ(PosJugadorY, -790) << dx;
+  }
+}
 
 TEST_F(Laberinto, LaPuertaCincoTraeLaVentanaConSuVueloSoloLaPrimeraVez) {
   crearTodo();
