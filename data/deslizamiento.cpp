@@ -28,20 +28,20 @@ void Deslizamiento::deslizar(QWidget* panel, int modo) {
   objetivo_ = alto_;
   paso_ = kPaso;
   altura_ = 0;
-  // While it slides, growing paints only the strip it uncovers: what it showed above that
-  // stays on the screen as it was (a page of a few hundred cells is not written again at
-  // every step).
-  pagina_->setAttribute(Qt::WA_StaticContents, true);
   if (aparece_ == Aparece::AlEmpezar) pagina_->show();
   if (timer_) timer_->setEnabled(true);
 }
 
 void Deslizamiento::paso() {
   if (!pagina_) return;
-  const int antes = pagina_->height();
+  // The tick's resize paints only the strip it uncovers: what the page showed above that
+  // stays on the screen as it was (a page of a few hundred cells is not written again at
+  // every step); the page repaints itself what depends on its height (a panel its bevel).
+  // The page has static contents for this resize only: no other resize, hide or paint of
+  // it, during the slide or after it, keeps anything old.
+  pagina_->setAttribute(Qt::WA_StaticContents, true);
   pagina_->resize(pagina_->width(), altura_);
-  // The row of the old bottom edge too: a panel draws its border there.
-  if (altura_ > antes && antes > 0) pagina_->update(0, antes - 1, pagina_->width(), 1);
+  pagina_->setAttribute(Qt::WA_StaticContents, false);
   if (aparece_ == Aparece::AlPrimerPaso) {
     pagina_->show();
     pagina_->raise();
@@ -58,6 +58,4 @@ void Deslizamiento::parar() { terminar(); }
 void Deslizamiento::terminar() {
   if (timer_) timer_->setEnabled(false);
   altura_ = 0;
-  // Other resizes of the page repaint it whole, as any widget's.
-  if (pagina_) pagina_->setAttribute(Qt::WA_StaticContents, false);
 }

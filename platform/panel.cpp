@@ -1,6 +1,7 @@
 #include "platform/panel.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 
 #include "platform/bandas.h"
@@ -62,6 +63,27 @@ void Panel::paintEvent(QPaintEvent*) {
     p.setPen(colorFuente_);
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
   }
+}
+
+void Panel::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  // With static contents a resize repaints only the part it uncovers, and leaves what the
+  // panel drew at its old size. What depends on the size is repainted here: the caption,
+  // centred, moves (the whole panel again); the bevel's bottom and right lines, two rows
+  // and two columns from the edge, leave their old place and take a new one.
+  if (!testAttribute(Qt::WA_StaticContents) || !e->oldSize().isValid()) return;
+  if (!caption_.isEmpty()) {
+    update();
+    return;
+  }
+  if (!bisel_) return;
+  const QSize antes = e->oldSize(), ahora = e->size();
+  QRegion bordes;
+  for (const QSize& t : {antes, ahora}) {
+    bordes += QRect(0, t.height() - 2, t.width(), 2);
+    bordes += QRect(t.width() - 2, 0, 2, t.height());
+  }
+  update(bordes & rect());
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* e) {

@@ -7,6 +7,7 @@
 
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/panel.h"
@@ -45,6 +46,13 @@ class TransicionDePanel : public PruebaDeVentanas {
     const auto* img = dynamic_cast<const QImage*>(ventana.backingStore()->paintDevice());
     if (!img) return QImage();
     return img->copy(QRect(panel->mapTo(&ventana, QPoint(0, 0)), panel->size())).convertToFormat(QImage::Format_RGB32);
+  }
+  // What the screen shows over `lugar` (the window's coordinates).
+  QImage pantallaEn(const QRect& lugar) {
+    QCoreApplication::processEvents();
+    const auto* img = dynamic_cast<const QImage*>(ventana.backingStore()->paintDevice());
+    if (!img) return QImage();
+    return img->copy(lugar).convertToFormat(QImage::Format_RGB32);
   }
   // The rows of the place from `y0` to `y1` (excluded) all `color`, down the middle column.
   static bool filas(const QImage& img, int y0, int y1, QRgb color) {
@@ -137,6 +145,75 @@ TEST_F(TransicionDePanel, UnaNuevaSobreElMismoLugarSustituyeALaAnterior) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(ventana.findChildren<QWidget*>(QStringLiteral("transicion")).isEmpty());
   EXPECT_TRUE(filas(pantalla(), 0, 160, 0xff20a020));
+}
+
+// A widget whose every row has a colour of its own (row y: `color(y)`), so that a frame
+// tells which row of the picture before, or of the live panel, shows on each screen row.
+class Rayado : public QWidget {
+ public:
+  Rayado(QWidget* padre, QRgb (*color)(int)) : QWidget(padre), color_(color) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    for (int y = 0; y < height(); ++y) p.fillRect(0, y, width(), 1, QColor(color_(y)));
+  }
+
+ private:
+  QRgb (*color_)(int);
+};
+
+QRgb FilaDelFondo(int y) { return qRgb(20, y % 256, 200); }
+QRgb FilaDelPanel(int y) { return qRgb(220, y % 256, 40); }
+
+// Each tick of a roll, on the screen: one boundary row `r` with the live panel above it and
+// the picture before below it (rolling up: the picture of the panel above, the place
+// uncovered below), every row exactly the row of its own source at that place, and `r`
+// the rows the time gone has reached, a twenty-fifth of a second's share a tick.
+TEST_F(TransicionDePanel, CadaTicDelRolloMuestraCadaFilaDeSuOrigen) {
+  struct Caso {
+    const char* nombre;
+    bool ocultar;  // rolling the panel away upwards
+  };
+  for (const Caso& c : {Caso{"entra", false}, Caso{"se va", true}}) {
+    SCOPED_TRACE(c.nombre);
+    auto* fondoRayado = new Rayado(fondo, FilaDelFondo);
+    fondoRayado->setGeometry(fondo->rect());
+    auto* rayado = new Rayado(fondoRayado, FilaDelPanel);
+    rayado->setGeometry(panel->geometry());
+    fondoRayado->show();
+    if (c.ocultar) {
+      rayado->show();
+      QCoreApplication::processEvents();
+      OcultarPanelRollo(rayado);
+    } else {
+      rayado->hide();
+      QCoreApplication::processEvents();
+      TransicionRollo(rayado, 0);
+      TransicionRollo(rayado, 1);
+    }
+    const int alto = rayado->height(), arriba = rayado->y();
+    // Screen row y of the place: the parent's row under it, or the panel's own row y.
+    const auto fondoEn = [&](int y) { return FilaDelFondo(arriba + y); };
+    for (int tic = 0; tic <= 40; ++tic) {
+      SCOPED_TRACE(tic);
+      if (tic > 0) ticks(1);
+      const int alcanzado = alto * tic * 25 / 1000;  // the roll's second, 25 ms a tick
+      const QImage img = pantallaEn(rayado->geometry());
+      ASSERT_EQ(img.height(), alto);
+      for (int y = 0; y < alto; ++y) {
+        QRgb esperado;
+        if (c.ocultar)  // the picture of the panel above, the parent uncovered from the bottom
+          esperado = y < alto - alcanzado ? FilaDelPanel(y) : fondoEn(y);
+        else  // the live panel above, the picture of the parent's place below
+          esperado = y < alcanzado ? FilaDelPanel(y) : fondoEn(y);
+        for (int x : {0, img.width() / 2, img.width() - 1})
+          ASSERT_EQ(img.pixel(x, y), esperado) << "row " << y << ", column " << x << ", " << alcanzado << " rows reached";
+      }
+    }
+    EXPECT_EQ(TransicionEnCurso(rayado), nullptr);
+    delete fondoRayado;
+  }
 }
 
 // Without step 0 first, or on a parent not on screen, the panel just shows.

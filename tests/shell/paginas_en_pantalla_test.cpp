@@ -1,0 +1,236 @@
+// The page panels on a real X server (Xvfb): after a page slides in (the classic program)
+// or rolls in (the maze edition), tick by tick and at its end, and after back steps that
+// hide controls on it, the screen shows of the page exactly what a full repaint of the
+// window draws there. The windows with a sliding page: the degrees window, the higher,
+// intermediate and basic levels, over the shipped data.
+//
+// The test program itself runs the windows on the X server: the case starts Xvfb and runs
+// its own case again in a child test program on it (Qt's X11 platform), where the screen
+// is read back from the X server. Skipped when Xvfb is not installed.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+
+#include "data/edicion.h"
+#include "data/enlace.h"
+#include "data/entradas.h"
+#include "data/mapa_areas.h"
+#include "degrees/grados.h"
+#include "platform/app.h"
+#include "platform/listbox.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/stringgrid.h"
+#include "platform/timer.h"
+#include "platform/transicion.h"
+#include "shell/arranque.h"
+#include "support/nombre_caso.h"
+#include "support/pantalla_x.h"
+#include "support/raton.h"
+#include "support/ventanas.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+namespace {
+
+// Set in the child test program, which runs the case on the X server it names.
+constexpr char kEnX[] = "SENDARA_PAGINAS_EN_X";
+
+struct CasoPaginas {
+  bool laberinto;
+};
+
+void PrintTo(const CasoPaginas& c, std::ostream* os) { *os << (c.laberinto ? "Laberinto" : "Clasica"); }
+
+class PaginaEnPantalla : public PruebaDeVentanas, public ::testing::WithParamInterface<CasoPaginas> {
+ protected:
+  void SetUp() override {
+    PruebaDeVentanas::SetUp();
+    if (!enX()) return;
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (GetParam().laberinto) EdicionPrograma = Edicion::Laberinto;
+    IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+    ASSERT_EQ(ErrorArranque, 0);
+    ASSERT_TRUE(CrearVentanas());
+  }
+
+  // This test program is the child, on the X server.
+  static bool enX() { return !qEnvironmentVariableIsEmpty(kEnX); }
+
+  // The case again, in a child test program on an X server of its own.
+  void enServidorPropio() {
+    const QString falta = HerramientaQueFalta({"Xvfb"});
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString() << " is not installed";
+    const ServidorX servidor;
+    if (servidor.display().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment entorno = EntornoX(servidor.display());
+    entorno.insert(QString::fromLatin1(kEnX), QStringLiteral("1"));
+    entorno.insert(QStringLiteral("SENDARA_CAPTURAS"), datos.programa());
+    ProcesoVivo hijo;
+    hijo.p.setProcessEnvironment(entorno);
+    hijo.p.setProcessChannelMode(QProcess::MergedChannels);
+    hijo.p.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromLatin1(info->test_suite_name()),
+                                                           QString::fromLatin1(info->name()))});
+    const bool acabo = hijo.p.waitForFinished(280000);
+    const QByteArray salida = hijo.p.readAll();
+    EXPECT_TRUE(acabo) << "the child test program did not end:\n" << salida.toStdString();
+    EXPECT_EQ(hijo.p.exitStatus(), QProcess::NormalExit) << salida.toStdString();
+    EXPECT_EQ(hijo.p.exitCode(), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.toStdString();
+  }
+
+  // The window on the screen, its paints done.
+  static void mostrar(platform::FormBase* f) {
+    platform::App::instancia().mostrar(f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QCoreApplication::processEvents();
+  }
+
+  // What X shows of the page's window (its own pixels, read from the server) against a
+  // full render of it: the page, its title panels above it and whatever a step uncovered.
+  // A failure names the moment and the part that differs, and keeps both pictures.
+  void comparar(QWidget* pagina, const char* momento) {
+    QCoreApplication::processEvents();
+    QWidget* ventana = pagina->window();
+    QImage pantalla = QGuiApplication::primaryScreen()->grabWindow(ventana->winId()).toImage();
+    QImage render = ventana->grab().toImage();
+    pantalla = pantalla.convertToFormat(QImage::Format_RGB32);
+    render = render.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(pantalla.size(), render.size()) << momento;
+    int distintos = 0;
+    QRect zona;
+    for (int y = 0; y < render.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(pantalla.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(render.constScanLine(y));
+      for (int x = 0; x < render.width(); ++x)
+        if (a[x] != b[x]) {
+          ++distintos;
+          zona |= QRect(x, y, 1, 1);
+        }
+    }
+    if (distintos == 0) return;
+    const QString base = qEnvironmentVariable("SENDARA_CAPTURAS", QDir::tempPath()) + QLatin1Char('/') +
+                         QString::fromLatin1(momento).replace(QLatin1Char(' '), QLatin1Char('_'));
+    pantalla.save(base + QStringLiteral("_pantalla.png"));
+    render.save(base + QStringLiteral("_render.png"));
+    const auto texto = [](const QRect& r) {
+      return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    };
+    ADD_FAILURE() << momento << ": " << distintos << " pixels of the window differ from a full repaint, within "
+                  << texto(zona) << " (the page " << pagina->objectName().toStdString() << ": "
+                  << texto(QRect(pagina->mapTo(ventana, QPoint(0, 0)), pagina->size())) << "); pictures in "
+                  << base.toStdString() << "_*.png";
+  }
+
+  // The page's slide or roll to its end, the screen compared with a full repaint at every
+  // tick and at the end.
+  void hastaElFinal(QWidget* pagina, platform::Timer* slide, const char* nombre) {
+    QCoreApplication::processEvents();
+    for (int tic = 0; tic < 200; ++tic) {
+      platform::Timer* t = slide && slide->Enabled() ? slide : nullptr;
+      if (!t)
+        if (QWidget* rollo = platform::TransicionEnCurso(pagina)) t = rollo->findChild<platform::Timer*>();
+      if (!t) break;
+      avanzar(qMax(1, t->Interval()));
+      comparar(pagina, QStringLiteral("%1 tick %2").arg(QString::fromLatin1(nombre)).arg(tic).toLatin1().constData());
+      if (HasFailure()) return;
+    }
+    comparar(pagina, nombre);
+  }
+};
+
+// Area `area` of a map, as the pointer finds it: moved over, then clicked.
+void ClicArea(platform::PictureBox* mapa, TipoMapa tipo, int area) {
+  QPoint p;
+  for (int x = 1; x <= 281 && p.isNull(); ++x)
+    for (int y = 1; y <= 220 && p.isNull(); ++y)
+      if (AreaBajoPuntero(tipo, x, y) == area) p = QPoint(x, y);
+  ASSERT_FALSE(p.isNull()) << "no area " << area;
+  QMouseEvent mueve(QEvent::MouseMove, p, mapa->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(mapa, &mueve);
+  QTest::mouseClick(mapa, Qt::LeftButton, {}, p);
+}
+
+// The row of a list whose text starts with `texto`; -1 when none.
+int FilaCon(QListWidget* l, const QString& texto) {
+  for (int i = 0; i < l->count(); ++i)
+    if (l->item(i)->text().trimmed().startsWith(texto)) return i;
+  return -1;
+}
+
+}  // namespace
+
+TEST_P(PaginaEnPantalla, CadaPaginaDeslizadaEsLaDeUnRepintadoEntero) {
+  if (!enX()) {
+    enServidorPropio();
+    return;
+  }
+
+  // Degrees: Ciencias de la Salud, Medicina; its universities page slides in.
+  EntrarEnGrados(Origen::Menu);
+  mostrar(Form1);
+  QTest::mouseClick(Form1->BotMenuGrados, Qt::LeftButton);
+  const int rama = FilaCon(Form1->Listramas, QStringLiteral("Ciencias de la Salud"));
+  ASSERT_GE(rama, 0);
+  ClicFila(Form1->Listramas, rama);
+  int medicina = -1;
+  for (int r = 0; r < Form1->listgrados->rowCount() && medicina < 0; ++r)
+    if (Form1->listgrados->cell(0, r).trimmed() == QStringLiteral("Medicina")) medicina = r;
+  ASSERT_GE(medicina, 0);
+  ClicFila(Form1->listgrados, medicina);
+  hastaElFinal(Form1->deslizamiento.pagina(), Form1->TimerSlide, "grados");
+  Form1->hide();
+
+  // Higher level, by place: Aragón, Huesca, its first locality; the grid of places slides
+  // in. Two back steps: to the localities, then to the region map.
+  EntrarEnSuperior(Origen::Menu);
+  mostrar(Form8);
+  QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
+  ClicArea(Form8->mapa, TipoMapa::Regiones, 2);
+  ClicFila(Form8->ListSelLugFP, 0);
+  ClicFila(Form8->ListSelLugFP, 0);
+  ASSERT_TRUE(Form8->reja->isVisible());
+  hastaElFinal(Form8->deslizamiento.pagina(), Form8->TimerSlide, "superior");
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  hastaElFinal(Form8->deslizamiento.pagina(), Form8->TimerSlide, "superior atras 1");
+  QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
+  hastaElFinal(Form8->deslizamiento.pagina(), Form8->TimerSlide, "superior atras 2");
+  Form8->hide();
+
+  // Intermediate level, by place: Aragón, Huesca, its first locality.
+  EntrarEnMedio(Origen::Menu);
+  mostrar(Form3);
+  avanzar(3000);  // the buttons' intro
+  QTest::mouseClick(Form3->botLug2, Qt::LeftButton);
+  ClicArea(Form3->mapa, TipoMapa::Regiones, 2);
+  ClicFila(Form3->ListSelLugFP, 0);
+  ClicFila(Form3->ListSelLugFP, 0);
+  ASSERT_TRUE(Form3->reja->isVisible());
+  hastaElFinal(Form3->deslizamiento.pagina(), Form3->TimerSlide, "medio");
+  Form3->hide();
+
+  // Basic level, by place: Aragón, Huesca, its first locality.
+  EntrarEnIniPro(Origen::Menu);
+  mostrar(FIniPro);
+  QTest::mouseClick(FIniPro->BotLug, Qt::LeftButton);
+  ClicArea(FIniPro->mapa, TipoMapa::Regiones, 2);
+  ClicFila(FIniPro->ListSelLugFP, 0);
+  if (!FIniPro->reja->isVisible()) ClicFila(FIniPro->ListSelLugFP, 0);
+  ASSERT_TRUE(FIniPro->reja->isVisible());
+  hastaElFinal(FIniPro->deslizamiento.pagina(), FIniPro->TimerSlide, "basica");
+}
+
+INSTANTIATE_TEST_SUITE_P(Escritorio, PaginaEnPantalla,
+                         ::testing::Values(CasoPaginas{false}, CasoPaginas{true}), NombrePorValor());
