@@ -221,13 +221,7 @@ class DossierEnviado : public PruebaDeVentanas {
     ASSERT_TRUE(dir.isValid());
     const QString fallo = CopiarCarpeta(QString::fromUtf8(SENDARA_DATA_DIR), dir.filePath(QStringLiteral("sendara21_22")));
     ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
-    IniciarEnlace(dir.path());
-    ASSERT_EQ(ErrorArranque, 0);
-    auto& app = platform::App::instancia();
-    app.createForm(Form6);
-    app.createForm(Form7);
-    app.createForm(Form1);
-    app.mostrar(Form1);
+    ASSERT_NE(MostrarVentanaGrados(dir.path()), nullptr);
     FijarDestinoImpresion(&destino);
   }
   void TearDown() override {

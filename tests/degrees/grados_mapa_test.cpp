@@ -190,14 +190,8 @@ TEST_F(EscuelasArtes, ElListadoImpresoEncabezaCadaCambioDeRegion) {
 class MapaEnviado : public PruebaDeVentanas {};
 
 TEST_F(MapaEnviado, CadaPuntoDeRegionSeNombraYListaSusUniversidades) {
-  IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
-  ASSERT_EQ(ErrorArranque, 0);
-  auto& app = platform::App::instancia();
-  app.createForm(Form6);
-  app.createForm(Form7);
-  app.createForm(Form1);
-  TForm1* f = Form1;
-  app.mostrar(f);
+  TForm1* f = MostrarVentanaGrados(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+  ASSERT_NE(f, nullptr);
   for (int r = 1; r <= kRegiones; ++r) {
     SCOPED_TRACE(r);
     f->BotMenuUniClick(f->BotMenuUni);
@@ -421,14 +415,8 @@ class FinderTrasElMenu : public PruebaDeVentanas, public ::testing::WithParamInt
   void SetUp() override {
     PruebaDeVentanas::SetUp();
     EdicionPrograma = GetParam().laberinto ? Edicion::Laberinto : Edicion::Clasica;
-    IniciarEnlace(datos.programa());
-    ASSERT_EQ(ErrorArranque, 0);
-    auto& app = platform::App::instancia();
-    app.createForm(Form6);
-    app.createForm(Form7);
-    app.createForm(Form1);
-    f = Form1;
-    app.mostrar(f);
+    f = MostrarVentanaGrados(datos.programa());
+    ASSERT_NE(f, nullptr);
     f->botinformacionClick(f);
   }
   // The page panel on show, its slide or roll over.

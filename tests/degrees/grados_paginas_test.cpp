@@ -16,6 +16,7 @@
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
 #include "support/raton.h"
+#include "support/ventana_grados.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -256,13 +257,7 @@ class CorteEnviado : public PruebaDeVentanas {
  protected:
   void SetUp() override {
     PruebaDeVentanas::SetUp();
-    IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
-    ASSERT_EQ(ErrorArranque, 0);
-    auto& app = platform::App::instancia();
-    app.createForm(Form6);
-    app.createForm(Form7);
-    app.createForm(Form1);
-    app.mostrar(Form1);
+    ASSERT_NE(MostrarVentanaGrados(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2)), nullptr);
     Form1->BotCorteMouseUp(Form1->BotCorte);
     ASSERT_TRUE(Form6->isVisible());
     Form6->Buttoncorte6->click();

@@ -12,18 +12,25 @@
 #include "platform/app.h"
 #include "support/ventanas.h"
 
+// The degrees window over the data folder beside `programa`, with the cut-off marks window
+// and the star map, shown; nullptr when the data did not load.
+inline TForm1* MostrarVentanaGrados(const QString& programa) {
+  IniciarEnlace(programa);
+  if (ErrorArranque != 0) return nullptr;
+  auto& app = platform::App::instancia();
+  app.createForm(Form6);
+  app.createForm(Form7);
+  app.createForm(Form1);
+  app.mostrar(Form1);
+  return Form1;
+}
+
 class VentanaGrados : public PruebaDeVentanas {
  protected:
   void SetUp() override {
     PruebaDeVentanas::SetUp();
-    IniciarEnlace(datos.programa());
-    ASSERT_EQ(ErrorArranque, 0);
-    auto& app = platform::App::instancia();
-    app.createForm(Form6);
-    app.createForm(Form7);
-    app.createForm(Form1);
-    f = Form1;
-    app.mostrar(f);
+    f = MostrarVentanaGrados(datos.programa());
+    ASSERT_NE(f, nullptr);
   }
   TForm1* f = nullptr;
 };
