@@ -23,6 +23,7 @@
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
 #include "support/datos_prueba.h"
+#include "support/pdf_impreso.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
 
@@ -344,19 +345,9 @@ TEST_F(RegionGrados, LasLineasDelMasterSeImprimenEnteras) {
   }
 
   // End to end: the PDF file ends the line with its final stop.
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
-  QTemporaryDir dir;
-  const QString ruta = dir.filePath(QStringLiteral("master.pdf"));
-  {
-    platform::PdfTarget pdf(ruta);
-    FijarDestinoImpresion(&pdf);
-    QTest::mouseClick(f->BotImprimir, Qt::LeftButton);
-    FijarDestinoImpresion(nullptr);
-  }
-  QProcess p;
-  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-  ASSERT_TRUE(p.waitForFinished(30000));
-  const QStringList filas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+  const auto texto = TextoImpresoEnPdf([&] { QTest::mouseClick(f->BotImprimir, Qt::LeftButton); }, nullptr);
+  if (!texto) GTEST_SKIP() << "poppler-utils missing";
+  const QStringList filas = texto->split(QLatin1Char('\n'));
   for (int k : {0, 1}) {
     const QString linea = QString::fromUtf8(casos[k].linea);
     EXPECT_TRUE(std::any_of(filas.begin(), filas.end(), [&](const QString& fila) { return fila.trimmed() == linea; }))

@@ -28,6 +28,7 @@
 #include "platform/printtarget.h"
 #include "support/copia_carpeta.h"
 #include "support/datos_prueba.h"
+#include "support/pdf_impreso.h"
 #include "support/raton.h"
 #include "support/ventana_grados.h"
 #include "support/ventanas.h"
@@ -309,28 +310,17 @@ TEST_F(Dossier, UnDossierQueNoCabeSeCortaYSeImprimeEnPdf) {
     (*NotasCorteDeCarrera)[6][j] = static_cast<Byte>(50 + j % 80);
   }
   elegir(6);
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
-  QTemporaryDir dir;
-  const QString ruta = dir.filePath(QStringLiteral("dossier.pdf"));
-  {
-    platform::PdfTarget pdf(ruta);
-    FijarDestinoImpresion(&pdf);
-    QTest::mouseClick(f->BotImprimirN, Qt::LeftButton);
-    FijarDestinoImpresion(&destino);
-  }
+  const auto texto = TextoImpresoEnPdf([&] { QTest::mouseClick(f->BotImprimirN, Qt::LeftButton); }, &destino);
+  if (!texto) GTEST_SKIP() << "poppler-utils missing";
   EXPECT_EQ(LineasImpresion, kMaxLineasImpresion);
   EXPECT_EQ(ModoImpresion, 0);
   EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join('|').toStdString();
   const QString ultima = lineaImpresa(kMaxLineasImpresion);
   ASSERT_TRUE(ultima.startsWith(QStringLiteral("Salida profesional"))) << ultima.toStdString();
-  QProcess p;
-  p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-  ASSERT_TRUE(p.waitForFinished(60000));
-  const QString texto = QString::fromUtf8(p.readAllStandardOutput());
   for (const QString& t : {txt[522] + QStringLiteral(": Medicina"), QStringLiteral("Universidad de Murcia"), txt[278],
                            ultima})
-    EXPECT_TRUE(texto.contains(t)) << t.toStdString();
-  EXPECT_FALSE(texto.contains(QStringLiteral("Salida profesional 2000")));
+    EXPECT_TRUE(texto->contains(t)) << t.toStdString();
+  EXPECT_FALSE(texto->contains(QStringLiteral("Salida profesional 2000")));
 }
 
 // ---------------------------------------------------------------------------

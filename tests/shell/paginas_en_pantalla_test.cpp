@@ -163,6 +163,15 @@ void ClicArea(platform::PictureBox* mapa, TipoMapa tipo, int area) {
   QTest::mouseClick(mapa, Qt::LeftButton, {}, p);
 }
 
+// A vocational window by place, through the mouse: Aragón, then its first province and
+// that province's first locality, until the grid of places is on show.
+template <class Ventana>
+void PrimerLugarDeAragon(Ventana* v) {
+  ClicArea(v->mapa, TipoMapa::Regiones, 2);
+  ClicFila(v->ListSelLugFP, 0);
+  if (!v->reja->isVisible()) ClicFila(v->ListSelLugFP, 0);
+}
+
 // The row of a list whose text starts with `texto`; -1 when none.
 int FilaCon(QListWidget* l, const QString& texto) {
   for (int i = 0; i < l->count(); ++i)
@@ -198,9 +207,7 @@ TEST_P(PaginaEnPantalla, CadaPaginaDeslizadaEsLaDeUnRepintadoEntero) {
   EntrarEnSuperior(Origen::Menu);
   mostrar(Form8);
   QTest::mouseClick(Form8->MenuFP2, Qt::LeftButton);
-  ClicArea(Form8->mapa, TipoMapa::Regiones, 2);
-  ClicFila(Form8->ListSelLugFP, 0);
-  ClicFila(Form8->ListSelLugFP, 0);
+  PrimerLugarDeAragon(Form8);
   ASSERT_TRUE(Form8->reja->isVisible());
   hastaElFinal(Form8->deslizamiento.pagina(), Form8->TimerSlide, "superior");
   QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
@@ -214,9 +221,7 @@ TEST_P(PaginaEnPantalla, CadaPaginaDeslizadaEsLaDeUnRepintadoEntero) {
   mostrar(Form3);
   avanzar(3000);  // the buttons' intro
   QTest::mouseClick(Form3->botLug2, Qt::LeftButton);
-  ClicArea(Form3->mapa, TipoMapa::Regiones, 2);
-  ClicFila(Form3->ListSelLugFP, 0);
-  ClicFila(Form3->ListSelLugFP, 0);
+  PrimerLugarDeAragon(Form3);
   ASSERT_TRUE(Form3->reja->isVisible());
   hastaElFinal(Form3->deslizamiento.pagina(), Form3->TimerSlide, "medio");
   Form3->hide();
@@ -225,9 +230,7 @@ TEST_P(PaginaEnPantalla, CadaPaginaDeslizadaEsLaDeUnRepintadoEntero) {
   EntrarEnIniPro(Origen::Menu);
   mostrar(FIniPro);
   QTest::mouseClick(FIniPro->BotLug, Qt::LeftButton);
-  ClicArea(FIniPro->mapa, TipoMapa::Regiones, 2);
-  ClicFila(FIniPro->ListSelLugFP, 0);
-  if (!FIniPro->reja->isVisible()) ClicFila(FIniPro->ListSelLugFP, 0);
+  PrimerLugarDeAragon(FIniPro);
   ASSERT_TRUE(FIniPro->reja->isVisible());
   hastaElFinal(FIniPro->deslizamiento.pagina(), FIniPro->TimerSlide, "basica");
 }

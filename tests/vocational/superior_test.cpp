@@ -28,6 +28,7 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
+#include "support/pdf_impreso.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
 #include "vocational/estadistica.h"
@@ -741,20 +742,10 @@ TEST_F(SuperiorLugares, DossierBajoSuCabeceraConElTituloEnteroEnPdf) {
   EXPECT_TRUE(Form8->listSelFP->isVisible());
   EXPECT_NE((*BufferImpresion)[0].str(), titulo);  // line 0 keeps 65 bytes of it
 
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils missing";
-  QTemporaryDir dir;
-  const QString ruta = dir.filePath(QStringLiteral("dossier.pdf"));
-  {
-    platform::PdfTarget pdf(ruta);
-    FijarDestinoImpresion(&pdf);
-    QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton);
-    FijarDestinoImpresion(nullptr);
-  }
-  QProcess p;
-  p.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                      QStringLiteral("1"), ruta, QStringLiteral("-")});
-  ASSERT_TRUE(p.waitForFinished(30000));
+  const auto texto = TextoImpresoEnPdf([] { QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton); }, nullptr,
+                                       {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                        QStringLiteral("-l"), QStringLiteral("1")});
+  if (!texto) GTEST_SKIP() << "poppler-utils missing";
   // The words of the page's top, in reading order; the header band's are those above its
   // foot, 0.3 inches below the course's top (the PDF's page adds its margin to both).
   struct Palabra {
@@ -764,7 +755,7 @@ TEST_F(SuperiorLugares, DossierBajoSuCabeceraConElTituloEnteroEnPdf) {
   QList<Palabra> banda;
   const QRegularExpression re(QStringLiteral(
       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-  for (auto m = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+  for (auto m = re.globalMatch(*texto); m.hasNext();) {
     const auto w = m.next();
     const QRectF caja(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
                       QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
