@@ -495,6 +495,50 @@ TEST_F(Impresion, LosConstructoresParanEn1500LineasY200Negritas) {
   EXPECT_EQ(NumLineasNegrita, 0);
 }
 
+// A text longer than a line goes on in the next lines, broken at the last blank that lets
+// the line fit: a blank just past the 65th character counts (the 65 characters before it
+// fit whole), characters count, not bytes, and the blanks of the break are dropped.
+TEST_F(Impresion, UnTextoLargoSeParteEnElUltimoBlancoQueCabe) {
+  const QString l65 = QStringLiteral("Los ciclos de grado superior dan acceso directo a la universidad.");
+  // 65 characters in 68 bytes.
+  const QString acentos65 = QStringLiteral("Màster: títol oficial de postgrau, que es cursa després del grau.");
+  const QString l64 = QStringLiteral("Acceso: con un título de grado o equivalente, y en algunos casos");
+  ASSERT_EQ(l65.size(), 65);
+  ASSERT_EQ(acentos65.size(), 65);
+  ASSERT_EQ(l64.size(), 64);
+  struct Caso {
+    const char* que;
+    QString texto;
+    QStringList lineas;
+  };
+  const Caso casos[] = {
+      {"a blank as the 66th character", l65 + QStringLiteral(" Sin prueba."), {l65, QStringLiteral("Sin prueba.")}},
+      {"65 accented characters, then a blank", acentos65 + QStringLiteral(" Accés directe."),
+       {acentos65, QStringLiteral("Accés directe.")}},
+      {"several blanks after the 65th character", l65 + QStringLiteral("   Sin prueba."),
+       {l65, QStringLiteral("Sin prueba.")}},
+      {"a blank as the 65th character", l64 + QStringLiteral(" concretos."), {l64, QStringLiteral("concretos.")}},
+      {"blanks as the 65th to 67th characters", l64 + QStringLiteral("   con prueba propia."),
+       {l64, QStringLiteral("con prueba propia.")}},
+      {"a word across the 65th character",
+       QStringLiteral("Los ciclos de grado superior dan acceso directo a las universidades públicas."),
+       {QStringLiteral("Los ciclos de grado superior dan acceso directo a las"),
+        QStringLiteral("universidades públicas.")}},
+      {"a word longer than a line", QString(70, QChar(0xf1)), {QString(65, QChar(0xf1)), QString(5, QChar(0xf1))}},
+      {"three lines, each break a blank as the 66th character",
+       l65 + QLatin1Char(' ') + acentos65 + QStringLiteral(" Fin."),
+       {l65, acentos65, QStringLiteral("Fin.")}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EXPECT_EQ(PartirLineaImpresion(c.texto), c.lineas);
+    int ultima = 0;
+    ASSERT_TRUE(AnadirLineaImpresion(*BufferImpresion2, ultima, c.texto));
+    ASSERT_EQ(ultima, c.lineas.size());
+    for (int i = 1; i <= ultima; ++i) EXPECT_EQ(BufferImpresion2[i].str(), c.lineas[i - 1]) << "line " << i;
+  }
+}
+
 TEST_F(Impresion, UnDocumentoRechazadoAvisaYNoCuentaComoImpreso) {
   destino.aceptarInicio = false;
   llenar(80);
