@@ -1,7 +1,8 @@
 // Panel transitions as the screen gets them: the picture before on the part not reached
 // yet, what is there now on the rest, the part reached growing over one second; each tick
 // paints only what it reached, nothing under the overlay is painted before the first
-// tick, and the end paints nothing again.
+// tick, and the end paints nothing again. A panel resized by a slide's tick shows what a
+// full repaint draws.
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,45 @@ TEST_F(TransicionDePanel, CadaTicDelRolloMuestraCadaFilaDeSuOrigen) {
     }
     EXPECT_EQ(TransicionEnCurso(rayado), nullptr);
     delete fondoRayado;
+  }
+}
+
+// A slide's tick resizes the page with static contents: Qt paints only the part the resize
+// uncovers, and the panel itself repaints what it draws by its size: its bevel's bottom and
+// right edges at the old size and the new, or, under a caption (centred, so it moves), all
+// of it. On the screen the panel is then what a full repaint draws at its new size.
+TEST_F(TransicionDePanel, ElPanelRedimensionadoConContenidoFijoEsUnRepintadoEntero) {
+  struct Caso {
+    const char* que;
+    bool bisel;
+    const char* caption;
+    QSize antes, despues;
+  };
+  const Caso casos[] = {
+      {"bevel, a slide's tick", true, "", {200, 100}, {200, 110}},
+      {"bevel, narrower and shorter", true, "", {200, 140}, {160, 100}},
+      {"caption and bevel, a slide's tick", true, "Universidades", {200, 100}, {200, 110}},
+      {"caption, wider and taller", false, "Universidades", {160, 100}, {200, 140}},
+      {"caption and bevel, shorter", true, "Universidades", {200, 140}, {200, 100}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    panel->setBevel(c.bisel);
+    panel->setCaption(QString::fromUtf8(c.caption));
+    panel->resize(c.antes);
+    QCoreApplication::processEvents();  // on the screen whole at the size before
+    panel->setAttribute(Qt::WA_StaticContents, true);
+    panel->resize(c.despues);
+    panel->setAttribute(Qt::WA_StaticContents, false);
+    const QImage img = pantalla();
+    const QImage entero = panel->rendered().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), entero.size());
+    QRect distinto;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (img.pixel(x, y) != entero.pixel(x, y)) distinto |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(distinto.isEmpty()) << "pixels differ from a full repaint within " << distinto.width() << "x"
+                                    << distinto.height() << " at (" << distinto.x() << ", " << distinto.y() << ")";
   }
 }
 
