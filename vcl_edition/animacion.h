@@ -18,11 +18,13 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "data/enlace.h"
 #include "platform/formbase.h"
 #include "platform/sprites.h"
 #include "platform/timer.h"
+#include "vcl_edition/laberinto_plano.h"
 
 enum class Origen;
 
@@ -255,9 +257,16 @@ class Tform9 : public platform::FormBase {
   // Places the bubble beside the figure standing at (x, y): right of its head where that
   // covers no sign, else the nearest place up or down the figure's right side that covers none.
   void ColocarBocadillo(double x, double y);
-  // The figure, double-clicked on a door, walks along its corridor to the middle of the
-  // stretch from which that door takes it in.
-  void CaminarHaciaLaPuerta(const platform::ImageSprite* puerta);
+  // The figure, double-clicked on a door of the top row (`arriba`) or the middle row, walks
+  // to the middle of the stretch from which that door takes it in: out of the doorway it was
+  // walking through, if any, onto the floors' lines, through a passage of the middle wall
+  // when the door is on the other corridor, and last along the door's corridor.
+  void CaminarHaciaLaPuerta(const platform::ImageSprite* puerta, bool arriba);
+  // The legs of that walk not yet walked, the one under way first; the door takes the
+  // figure in only once it is on the last, along the door's corridor.
+  std::vector<laberinto::Etapa> RutaPuerta;
+  // Sets the figure on the next leg not yet walked: its target and its direction.
+  void SeguirRutaPuerta();
 
  protected:
   void FormShow() override;

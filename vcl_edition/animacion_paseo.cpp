@@ -83,10 +83,10 @@ void TPlayerSprite::Mover(int n) {
     // Arrival at the clicked target.
     const bool vertical = AndaArriba || AndaAbajo;
     const bool horizontal = AndaDerecha || AndaIzquierda;
-    const bool llegaX = px >= DestinoX - 10;
-    const bool llegaXIzq = px <= DestinoX - 10;
-    const bool llegaArriba = py <= DestinoY - 30;
-    const bool llegaAbajo = py >= DestinoY - 30;
+    const bool llegaX = px >= DestinoX - kLlegadaX;
+    const bool llegaXIzq = px <= DestinoX - kLlegadaX;
+    const bool llegaArriba = py <= DestinoY - kLlegadaY;
+    const bool llegaAbajo = py >= DestinoY - kLlegadaY;
     if (AndaArriba && !horizontal) {
       if (llegaArriba) parar(Direccion::Arriba);
     } else if (AndaAbajo && !horizontal) {
@@ -117,8 +117,26 @@ void TPlayerSprite::Mover(int n) {
       }
     }
 
+    bool porPuerta = false;  // the figure is walking through a door, in or out
+    auto quieta = [] { return !AndaArriba && !AndaAbajo && !AndaDerecha && !AndaIzquierda; };
+    // The walk to the chosen door, leg by leg: a leg reached starts the next; a leg out of
+    // a doorway goes on past the walls that stopped it.
+    if ((EntrandoArriba || EntrandoMedia) && !f->RutaPuerta.empty()) {
+      const Etapa& e = f->RutaPuerta.front();
+      if (!e.hecha(px, py) && e.porLaPuerta) {
+        porPuerta = true;
+        AndaArriba = e.rumbo == Direccion::Arriba;
+        AndaAbajo = e.rumbo == Direccion::Abajo;
+        AndaDerecha = AndaIzquierda = false;
+      } else if (e.hecha(px, py) && quieta()) {
+        f->SeguirRutaPuerta();
+      }
+    }
+
     // Doors: walking in and back out; these run after the walls, so a walk into a door
-    // goes through the wall that would stop it.
+    // goes through the wall that would stop it. A door takes the figure in once its walk
+    // there is on its last leg, along the door's corridor: not while it passes below or
+    // above the door on the other corridor.
     const auto* abierta = f->Imagen2(QStringLiteral("puer3"));
     auto abrirElegidas = [&](platform::ImageSprite* const* puertas, const bool* elegidas, int cuantas) {
       for (int k = 1; k <= cuantas; ++k)
@@ -126,8 +144,13 @@ void TPlayerSprite::Mover(int n) {
     };
     const platform::ImageSprite* arriba1 = f->PuertasArriba[1];
     const platform::ImageSprite* media1 = f->PuertasMedia[1];
-    bool porPuerta = false;  // the figure is walking through a door, in or out
-    if (EntrandoArriba && arriba1) {
+    const bool enSuPasillo = f->RutaPuerta.size() <= 1;
+    auto cruzada = [&] {
+      EntrandoArriba = EntrandoMedia = false;
+      PuertaCruzada = true;
+      f->RutaPuerta.clear();
+    };
+    if (EntrandoArriba && arriba1 && enSuPasillo) {
       for (int k = 1; k <= 6; ++k) {
         const platform::ImageSprite* p = f->PuertasArriba[k];
         if (!PuertaArribaElegida[k] || !p || !BajoLaPuerta(px, p)) continue;
@@ -135,10 +158,7 @@ void TPlayerSprite::Mover(int n) {
         AndaArriba = true;
         AndaDerecha = AndaIzquierda = false;
         abrirElegidas(f->PuertasArriba, PuertaArribaElegida, 6);
-        if (py < arriba1->Y - 150) {
-          EntrandoArriba = false;
-          PuertaCruzada = true;
-        }
+        if (py < arriba1->Y - 150) cruzada();
         break;
       }
     }
@@ -155,7 +175,7 @@ void TPlayerSprite::Mover(int n) {
     }
     // An open middle door takes the figure in wherever the pointer is, and only the door
     // that was chosen: another door on the way does not.
-    if (EntrandoMedia && media1 && py < media1->Y + media1->Height) {
+    if (EntrandoMedia && media1 && enSuPasillo && py < media1->Y + media1->Height) {
       bool bajoPuerta = false;
       for (int k = 1; k <= 3; ++k) {
         const platform::ImageSprite* p = f->PuertasMedia[k];
@@ -166,10 +186,7 @@ void TPlayerSprite::Mover(int n) {
         AndaArriba = true;
         AndaDerecha = AndaIzquierda = false;
         abrirElegidas(f->PuertasMedia, PuertaMediaElegida, 3);
-        if (py < media1->Y - 150) {
-          EntrandoMedia = false;
-          PuertaCruzada = true;
-        }
+        if (py < media1->Y - 150) cruzada();
       }
     }
     if (SaliendoMedia && media1) {
@@ -188,13 +205,11 @@ void TPlayerSprite::Mover(int n) {
     // stretch the door takes the figure in from) ends there: the door is no longer being
     // entered, nothing is left waiting on the frame timer, and the next double click
     // starts afresh.
-    if ((EntrandoArriba || EntrandoMedia) && !porPuerta && !AndaArriba && !AndaAbajo && !AndaDerecha &&
-        !AndaIzquierda) {
-      if (EntrandoArriba)
-        for (bool& e : PuertaArribaElegida) e = false;
-      if (EntrandoMedia)
-        for (bool& e : PuertaMediaElegida) e = false;
+    if ((EntrandoArriba || EntrandoMedia) && !porPuerta && quieta()) {
+      for (bool& e : PuertaArribaElegida) e = false;
+      for (bool& e : PuertaMediaElegida) e = false;
       EntrandoArriba = EntrandoMedia = false;
+      f->RutaPuerta.clear();
     }
 
     const int z = porPuerta ? kZFiguraEnPuerta : kZFigura;
@@ -255,8 +270,9 @@ void TPlayerSprite::Mover(int n) {
       f->Diana->Y = m->Y + 70 + Y / 18;
       f->Diana->setZ(10);
     }
-    // The band that hides what lies above the doors.
-    const platform::ImageSprite* pared = EntrandoMedia ? f->ParedMedia : f->ParedArriba;
+    // The band that hides what lies above the doors: above the middle row once the figure
+    // walks to a middle door along the middle corridor.
+    const platform::ImageSprite* pared = EntrandoMedia && f->RutaPuerta.size() <= 1 ? f->ParedMedia : f->ParedArriba;
     if (f->Banda && pared) {
       f->Banda->X = X - 374;
       f->Banda->Y = redondear(pared->Y - f->Banda->Height + 10);
@@ -430,28 +446,104 @@ void Tform9::DXDrawDblClick() {
     for (int k = 1; k <= 6; ++k)
       if (SobrePuertaArriba[k]) arriba = k;
   }
+  // Through a door already, its section about to open; or walking into this very door.
+  if ((!media && !arriba) || PuertaCruzada) return;
+  const bool yaElegida = media ? EntrandoMedia && PuertaMediaElegida[media] : EntrandoArriba && PuertaArribaElegida[arriba];
+  if (yaElegida && Jugador->Z() == kZFiguraEnPuerta && RutaPuerta.size() <= 1) return;
+  // One door at a time: another door's double click takes the place of the one chosen before,
+  // which closes again; a walk out of a door goes on as the first leg of the new walk.
+  for (bool& e : PuertaArribaElegida) e = false;
+  for (bool& e : PuertaMediaElegida) e = false;
+  EntrandoArriba = EntrandoMedia = SaliendoArriba = SaliendoMedia = false;
   if (media) {
     PuertaMediaElegida[media] = true;
     EntrandoMedia = true;
-    CaminarHaciaLaPuerta(PuertasMedia[media]);
-  } else if (arriba) {
+    CaminarHaciaLaPuerta(PuertasMedia[media], false);
+  } else {
     PuertaArribaElegida[arriba] = true;
     EntrandoArriba = true;
-    CaminarHaciaLaPuerta(PuertasArriba[arriba]);
+    CaminarHaciaLaPuerta(PuertasArriba[arriba], true);
   }
 }
 
-void Tform9::CaminarHaciaLaPuerta(const platform::ImageSprite* puerta) {
+namespace {
+
+// The legs of a walk from the figure's corner at (px, py) to `medio`, the middle of the stretch
+// a door of the top row (`arriba`) or of the middle row takes the figure in from, one axis at
+// a time along the floors' lines: out of the doorway the figure was walking through
+// (`enUmbral`); from the hall up its passage; from a passage through the middle wall onto the
+// door's corridor (from above the middle wall's pieces, where a sideways walk may have left the
+// figure, up to the top corridor); to the other corridor through the passage that makes the
+// walk shortest; and last along the door's corridor, the leg the door takes over.
+std::vector<Etapa> RutaHastaLaPuerta(int px, int py, bool arriba, int medio, bool enUmbral) {
+  std::vector<Etapa> ruta;
+  int x = px, y = py;
+  auto vertical = [&](int hasta, bool porLaPuerta = false) {
+    if (hasta != y) ruta.push_back({hasta < y ? Direccion::Arriba : Direccion::Abajo, hasta, porLaPuerta});
+    y = hasta;
+  };
+  auto horizontal = [&](int hasta) {
+    if (hasta != x) ruta.push_back({hasta < x ? Direccion::Izquierda : Direccion::Derecha, hasta});
+    x = hasta;
+  };
+  if (enUmbral) {
+    const int linea = y <= kMuroMedioArriba ? kLineaPasilloAlto : kLineaPasilloMedio;
+    if (y < linea) vertical(linea, true);
+  }
+  if (y > kMuroBajoArriba) {
+    if (!kPasoDeLaSala.contiene(x, x)) horizontal(kLineaPasoDeLaSala);
+    vertical(kLineaPasilloMedio);
+  } else if (y < kMuroMedioAbajo && y > kMuroMedioArriba) {
+    const bool enPaso = kPasosMedio[0].contiene(x, x) || kPasosMedio[1].contiene(x, x);
+    const bool subir = enPaso ? arriba : y < kLadosDeLosPasos.hasta;
+    vertical(subir ? kLineaPasilloAlto : kLineaPasilloMedio);
+  }
+  const bool enElPasilloMedio = y >= kMuroMedioAbajo;
+  if (arriba == enElPasilloMedio) {
+    int paso = LineaDelPaso(kPasosMedio[0]);
+    for (const Tramo& t : kPasosMedio) {
+      const int l = LineaDelPaso(t);
+      if (std::abs(x - l) + std::abs(l - medio) < std::abs(x - paso) + std::abs(paso - medio)) paso = l;
+    }
+    horizontal(paso);
+    vertical(arriba ? kLineaPasilloAlto : kLineaPasilloMedio);
+  }
+  ruta.push_back({medio < x ? Direccion::Izquierda : Direccion::Derecha, medio});
+  return ruta;
+}
+
+}  // namespace
+
+void Tform9::CaminarHaciaLaPuerta(const platform::ImageSprite* puerta, bool arriba) {
   // The click stops the figure short of where it clicked, which near a door's edge is
   // outside the stretch the door takes it in from: it walks to that stretch's middle.
   const int medio = redondear(puerta->X) + (puerta->Width - kMargenPuerta) / 2;
+  RutaPuerta = RutaHastaLaPuerta(redondear(Jugador->X), redondear(Jugador->Y), arriba, medio,
+                                 Jugador->Z() == kZFiguraEnPuerta);
+  SeguirRutaPuerta();
+}
+
+void Tform9::SeguirRutaPuerta() {
   const int px = redondear(Jugador->X);
-  DestinoX = medio + 10;  // a walk stops 10 pixels short of its target
-  if (BajoLaPuerta(px, puerta)) return;
-  const bool derecha = px < medio;
-  const bool vertical = AndaArriba || AndaAbajo;
-  if (!vertical && derecha != AndaDerecha)
-    Jugador->setImage(Imagen(derecha ? QStringLiteral("mander01") : QStringLiteral("manizq01")));
-  AndaDerecha = derecha;
-  AndaIzquierda = !derecha;
+  const int py = redondear(Jugador->Y);
+  while (!RutaPuerta.empty() && RutaPuerta.front().hecha(px, py)) RutaPuerta.erase(RutaPuerta.begin());
+  if (RutaPuerta.empty()) return;
+  const Etapa& e = RutaPuerta.front();
+  const bool yaVa = e.rumbo == Direccion::Arriba      ? AndaArriba && !AndaDerecha && !AndaIzquierda
+                    : e.rumbo == Direccion::Abajo     ? AndaAbajo && !AndaDerecha && !AndaIzquierda
+                    : e.rumbo == Direccion::Derecha   ? AndaDerecha && !AndaArriba && !AndaAbajo
+                                                      : AndaIzquierda && !AndaArriba && !AndaAbajo;
+  AndaArriba = e.rumbo == Direccion::Arriba;
+  AndaAbajo = e.rumbo == Direccion::Abajo;
+  AndaDerecha = e.rumbo == Direccion::Derecha;
+  AndaIzquierda = e.rumbo == Direccion::Izquierda;
+  if (AndaArriba || AndaAbajo)
+    DestinoY = e.hasta + kLlegadaY;
+  else
+    DestinoX = e.hasta + kLlegadaX;
+  if (!yaVa)
+    Jugador->setImage(Imagen(QLatin1String(AndaArriba    ? "manup01"
+                                           : AndaAbajo   ? "mandown01"
+                                           : AndaDerecha ? "mander01"
+                                                         : "manizq01")));
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -88,7 +89,61 @@ class Laberinto : public PruebaDeVentanas {
     return QPoint(int(x + e->EngineX), int(y + e->EngineY));
   }
   static QString figura() { return Tform9::NombreImagen(form9->Jugador); }
+  static bool anda() { return AndaArriba || AndaAbajo || AndaDerecha || AndaIzquierda; }
+
+  // The pupil's way about the maze, through its mouse: from the end of the opening walk,
+  // floor clicks, each (dx, dy) from the screen's centre where the figure stands, the
+  // figure walking after each until it stops.
+  static void llegarConClics(const std::vector<QPoint>& clics) {
+    for (int k = 0; k < 200 && Introduccion; ++k) frames(1);
+    ASSERT_FALSE(Introduccion);
+    for (const QPoint& c : clics) {
+      const QPoint en(512 + c.x(), 384 + c.y());
+      QTest::mouseMove(form9->DXDraw, en);
+      QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
+      for (int k = 0; k < 300 && anda(); ++k) frames(1);
+      ASSERT_FALSE(anda());
+    }
+  }
+  // The part of a door on the screen that a pointer can be on: above the head-up display's
+  // row at the bottom, where a click leads to the main menu or the quit question.
+  static QRect aLaVista(const platform::ImageSprite* puerta) {
+    return QRect(enPantalla(puerta->X, puerta->Y), QSize(puerta->Width, puerta->Height))
+        .intersected(QRect(0, 0, 1024, 648));
+  }
+  // A double click on a door as the pupil makes it: the pointer onto the door, which lights
+  // it; the first press, a click that sends the figure towards the pointer; two frames later
+  // the second press.
+  static void dobleClicEnPuerta(const platform::ImageSprite* puerta) {
+    const QPoint sobre = aLaVista(puerta).center();
+    QTest::mouseMove(form9->DXDraw, sobre);
+    frames(1);
+    ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
+    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+    frames(2);
+    QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+  }
+  // The frame on the surface is the one a full repaint of the same state draws.
+  static bool comoEntera() {
+    form9->pintarFotograma();
+    const QImage parcial = form9->DXDraw->Surface().copy();
+    form9->pintarFotograma(true);
+    return parcial == form9->DXDraw->Surface();
+  }
 };
+
+// The door of the top row (`arriba`) or of the middle row numbered k, and the window behind it.
+platform::ImageSprite* PuertaDelLaberinto(bool arriba, int k) {
+  return arriba ? form9->PuertasArriba[k] : form9->PuertasMedia[k];
+}
+platform::FormBase* VentanaTrasLaPuerta(bool arriba, int k) {
+  platform::FormBase* const trasArriba[7] = {nullptr, Form1, FormCat, Form8, Form2, Form3, FIniPro};
+  platform::FormBase* const trasMedia[4] = {nullptr, FormCon, profe, Form2};
+  return arriba ? trasArriba[k] : trasMedia[k];
+}
+std::string NombrePuerta(bool arriba, int k) {
+  return std::string(arriba ? "top door " : "middle door ") + std::to_string(k);
+}
 
 // --- Walls ------------------------------------------------------------------------------
 
@@ -814,6 +869,182 @@ INSTANTIATE_TEST_SUITE_P(Laberinto, Sitios,
                                            Sitio{"pasillo_alto_bajo_el_muro", -450, -826},
                                            Sitio{"pasillo_alto", 150, -790}),
                          NombrePorValor());
+
+// From every floor spot the pupil's clicks leave the figure on (up the passage from the hall,
+// along the middle corridor, at the foot, low, high and at the head of each passage through
+// the middle wall, on the top corridor), the first double click on any door on the screen
+// takes the figure through it: the section behind it opens. Back in the maze the figure
+// walks out of the door and the maze rests, its timer asleep and its surface what a full
+// repaint draws. Each door starts again from the maze's start, the spot reached by the same
+// clicks.
+struct SitioPorClics {
+  const char* nombre;
+  std::vector<QPoint> clics;   // from the end of the opening walk
+  int xDesde, xHasta, yDesde, yHasta;  // where the clicks leave the figure's corner
+};
+void PrintTo(const SitioPorClics& s, std::ostream* os) { *os << s.nombre; }
+
+class SitiosPorClics : public Laberinto, public ::testing::WithParamInterface<SitioPorClics> {
+ protected:
+  void irAlSitio() {
+    const SitioPorClics& s = GetParam();
+    crearTodo();
+    mostrar();
+    ASSERT_NO_FATAL_FAILURE(llegarConClics(s.clics));
+    ASSERT_TRUE(PosJugadorX >= s.xDesde && PosJugadorX <= s.xHasta && PosJugadorY >= s.yDesde &&
+                PosJugadorY <= s.yHasta)
+        << "the clicks left the figure at " << PosJugadorX << ", " << PosJugadorY;
+  }
+};
+
+TEST_P(SitiosPorClics, ElPrimerDobleClicLlevaLaFiguraPorCadaPuertaALaVista) {
+  int vistas = 0;
+  bool enElSitio = false;
+  for (bool arriba : {false, true})
+    for (int k = 1; k <= (arriba ? 6 : 3); ++k) {
+      const std::string cual = NombrePuerta(arriba, k);
+      if (!enElSitio) {
+        if (form9) {
+          DestruirVentanas();
+          LiberarRecursos();
+        }
+        irAlSitio();
+        if (::testing::Test::HasFatalFailure()) return;
+        enElSitio = true;
+      }
+      const platform::ImageSprite* puerta = PuertaDelLaberinto(arriba, k);
+      if (aLaVista(puerta).width() < 20 || aLaVista(puerta).height() < 20) continue;
+      ++vistas;
+      enElSitio = false;
+      dobleClicEnPuerta(puerta);
+      if (::testing::Test::HasFatalFailure()) return;
+      platform::FormBase* ventana = VentanaTrasLaPuerta(arriba, k);
+      // Where the door took the figure in: the place of the move that first walked it
+      // through the door.
+      std::optional<QPoint> entrada;
+      for (int f = 0; f < 600 && !ventana->isVisible() && !form9->DXTimer->dormido(); ++f) {
+        frames(1);
+        if (!entrada && form9->Jugador->Z() == kZFiguraEnPuerta) entrada = QPoint(PosJugadorX, PosJugadorY);
+      }
+      if (!ventana->isVisible()) {
+        ADD_FAILURE() << cual << ": not taken in; the walk ended at " << PosJugadorX << ", " << PosJugadorY;
+        continue;
+      }
+      EXPECT_FALSE(form9->isVisible()) << cual;
+      // From the floor of the door's own corridor (the top corridor from the top wall's foot
+      // to the middle wall, the middle corridor from the middle wall's foot to the lower wall;
+      // a walk up stopped at a wall's foot overshoots it by a step), under the door.
+      ASSERT_TRUE(entrada.has_value()) << cual;
+      const int sueloDesde = arriba ? -830 : -481, sueloHasta = arriba ? -766 : -417;
+      EXPECT_TRUE(entrada->y() >= sueloDesde && entrada->y() <= sueloHasta) << cual << ": taken in at Y " << entrada->y();
+      EXPECT_TRUE(laberinto::BajoLaPuerta(entrada->x(), puerta)) << cual << ": taken in at X " << entrada->x();
+      Programa().volverAInicio(ventana);
+      ASSERT_TRUE(form9->isVisible()) << cual;
+      for (int f = 0; f < 300 && !form9->DXTimer->dormido(); ++f) frames(1);
+      EXPECT_TRUE(form9->DXTimer->dormido()) << cual << ": the maze never rests";
+      EXPECT_FALSE(SaliendoArriba || SaliendoMedia || EntrandoArriba || EntrandoMedia) << cual;
+      EXPECT_TRUE(comoEntera()) << cual;
+    }
+  EXPECT_GT(vistas, 0);
+}
+
+// The clicks: up the passage from the hall, onto the middle corridor, along it to a passage
+// through the middle wall (the right one's line is 509, the left one's -289) and up it.
+const std::vector<QPoint> kAlPasilloMedio = {{0, -250}};
+std::vector<QPoint> AlPaso(int dx, int arriba) { return {{0, -250}, {dx, 0}, {0, -arriba}}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Laberinto, SitiosPorClics,
+    ::testing::Values(
+        SitioPorClics{"paso_de_la_sala_al_empezar", {}, -2, 59, -180, -160},
+        SitioPorClics{"paso_de_la_sala", {{0, -100}}, -2, 59, -320, -290},
+        SitioPorClics{"pasillo_medio", kAlPasilloMedio, -2, 59, -473, -440},
+        SitioPorClics{"pie_del_paso_derecho", AlPaso(489, 50), 469, 550, -548, -474},
+        SitioPorClics{"paso_derecho_abajo", AlPaso(489, 110), 469, 550, -620, -549},
+        SitioPorClics{"paso_derecho_arriba", AlPaso(489, 170), 469, 550, -662, -621},
+        SitioPorClics{"cabeza_del_paso_derecho", AlPaso(489, 280), 469, 550, -766, -663},
+        SitioPorClics{"pie_del_paso_izquierdo", AlPaso(-309, 50), -329, -248, -548, -474},
+        SitioPorClics{"paso_izquierdo_abajo", AlPaso(-309, 110), -329, -248, -620, -549},
+        SitioPorClics{"paso_izquierdo_arriba", AlPaso(-309, 170), -329, -248, -662, -621},
+        SitioPorClics{"cabeza_del_paso_izquierdo", AlPaso(-309, 280), -329, -248, -766, -663},
+        SitioPorClics{"pasillo_alto", AlPaso(489, 400), 469, 550, -830, -767}),
+    NombrePorValor());
+
+// Two doors double-clicked one after the other, 0.15 s apart, before the figure reaches the
+// first: the second takes the first one's place, which closes again (only the second shows
+// open while the figure walks), and the section that opens is the one behind the door the
+// figure goes through.
+struct DosPuertas {
+  const char* nombre;
+  std::vector<QPoint> clics;  // to where the figure stands
+  bool arriba1;
+  int k1;
+  bool arriba2;
+  int k2;
+};
+void PrintTo(const DosPuertas& d, std::ostream* os) { *os << d.nombre; }
+
+class DosPuertasSeguidas : public Laberinto, public ::testing::WithParamInterface<DosPuertas> {};
+
+TEST_P(DosPuertasSeguidas, LaSegundaOcupaElLugarDeLaPrimera) {
+  const DosPuertas& d = GetParam();
+  crearTodo();
+  mostrar();
+  ASSERT_NO_FATAL_FAILURE(llegarConClics(d.clics));
+  const platform::ImageSprite* primera = PuertaDelLaberinto(d.arriba1, d.k1);
+  const platform::ImageSprite* segunda = PuertaDelLaberinto(d.arriba2, d.k2);
+  ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(primera));
+  frames(2);
+  ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(segunda));
+  ASSERT_FALSE(PuertaCruzada);
+  // The walk, move by move (a frame lights the door under the pointer over what the move set).
+  int movimientos = 0;
+  for (; movimientos < 600 && !PuertaCruzada && (anda() || EntrandoArriba || EntrandoMedia); ++movimientos) {
+    form9->Jugador->Mover(CuentaMovimiento);
+    for (bool arriba : {false, true})
+      for (int k = 1; k <= (arriba ? 6 : 3); ++k) {
+        const bool esLaSegunda = arriba == d.arriba2 && k == d.k2;
+        if (!esLaSegunda) {
+          EXPECT_NE(Tform9::NombreImagen(PuertaDelLaberinto(arriba, k)), QStringLiteral("puer3"))
+              << NombrePuerta(arriba, k) << " open at move " << movimientos;
+        } else if (EntrandoArriba || EntrandoMedia) {
+          EXPECT_EQ(Tform9::NombreImagen(segunda), QStringLiteral("puer3")) << "at move " << movimientos;
+        }
+      }
+    if (::testing::Test::HasFailure()) break;
+  }
+  ASSERT_TRUE(PuertaCruzada) << "stands at " << PosJugadorX << ", " << PosJugadorY;
+  EXPECT_TRUE(laberinto::BajoLaPuerta(PosJugadorX, segunda)) << "went in at " << PosJugadorX;
+  frames(1);
+  EXPECT_TRUE(VentanaTrasLaPuerta(d.arriba2, d.k2)->isVisible());
+  EXPECT_FALSE(VentanaTrasLaPuerta(d.arriba1, d.k1)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laberinto, DosPuertasSeguidas,
+    ::testing::Values(DosPuertas{"grados_y_luego_fp_superior", AlPaso(-309, 400), true, 1, true, 3},
+                      DosPuertas{"cuestionario_y_luego_fp_medio", AlPaso(489, 50), false, 3, true, 5},
+                      DosPuertas{"fp_basica_y_luego_profesiones", AlPaso(489, 110), true, 6, false, 2}),
+    NombrePorValor());
+
+// A door double-clicked while the figure still walks out of the door it came back through:
+// the first double click takes it through the new door.
+TEST_F(Laberinto, LaPuertaElegidaAlSalirDeOtraLlevaLaFiguraPorElla) {
+  crearTodo();
+  mostrar();
+  ASSERT_NO_FATAL_FAILURE(llegarConClics(AlPaso(-309, 400)));
+  ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(form9->PuertasArriba[1]));
+  for (int k = 0; k < 600 && !Form1->isVisible(); ++k) frames(1);
+  ASSERT_TRUE(Form1->isVisible());
+  Programa().volverAInicio(Form1);
+  frames(5);
+  ASSERT_TRUE(SaliendoArriba);
+  ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(form9->PuertasArriba[3]));
+  for (int k = 0; k < 600 && !Form8->isVisible() && !form9->DXTimer->dormido(); ++k) frames(1);
+  EXPECT_TRUE(Form8->isVisible()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
+  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_TRUE(laberinto::BajoLaPuerta(PosJugadorX, form9->PuertasArriba[3])) << "went in at " << PosJugadorX;
+}
 
 // A floor click level with the figure, on the screen's centre row, walks it sideways.
 TEST_F(Laberinto, ElClicALaAlturaDeLaFiguraLaLlevaDeLado) {
