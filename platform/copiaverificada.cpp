@@ -415,30 +415,23 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
     resultado = Recuperacion::SinCambios;
   } else {
     if (r.fase == QLatin1String("colocando")) {
-      // The copies go in place one after another, in the record's order; on the disk a
-      // copy still beside its target was not placed, and one whose old file is set aside
-      // (or that stands where none stood) was. Every copy was placed when none is still
-      // beside its target and the last one is seen in place; hidden files taken away by
-      // hand prove nothing either way.
-      int sinColocar = int(r.copias.size());  // the first copy still beside its target
-      for (int i = 0; i < r.copias.size(); ++i)
-        if (existe(r.copias.at(i).temporal())) {
-          sinColocar = i;
-          break;
-        }
+      // The copies go in place one after another, in the record's order. A copy still
+      // beside its target was not placed; one whose old file is set aside, or that stands
+      // where none stood, was. Every copy was placed when none is left beside its target
+      // and the last one is seen in place: hidden copies taken away by hand make copies
+      // look placed that never were.
+      bool todas = true;
+      for (const Anotada& a : r.copias) todas = todas && !existe(a.temporal());
       const auto enSuSitio = [](const Anotada& a) { return a.habia ? existe(a.apartado()) : existe(a.destino()); };
-      if (sinColocar == r.copias.size() && (r.copias.isEmpty() || enSuSitio(r.copias.last()))) {
+      if (todas && (r.copias.isEmpty() || enSuSitio(r.copias.last()))) {
         r.fase = QStringLiteral("colocadas");
       } else {
         // What each copy had reached, recorded before anything is moved back, so that
         // undoing is the same however often it is stopped and started again. A target is
         // removed only where no old file stood; where its old file is gone, it stays.
-        for (int i = 0; i < r.copias.size(); ++i) {
-          Anotada& a = r.copias[i];
+        for (Anotada& a : r.copias) {
           if (existe(a.temporal()))
             a.estado = a.habia && !existe(a.apartado()) && !existe(a.destino()) ? 4 : 3;
-          else if (i > sinColocar)
-            a.estado = 3;  // after a copy not placed: never placed itself
           else if (!a.habia)
             a.estado = 2;
           else

@@ -401,10 +401,11 @@ TEST_F(Instalacion, UnaReinstalacionInterrumpidaQuedaEnUnaVersionEntera) {
 }
 
 // The same reinstall killed while placing, after which the school deletes every hidden
-// ".name.nuevo-X" and ".name.anterior-X" in the installation as junk: the old files set
-// aside are gone. The next start deletes none of the installed files (each is still
-// there, old or new), takes away only the files the new version added, and says the
-// installation is not whole; when every copy was already in place, the new version stands.
+// ".name.nuevo-X" and ".name.anterior-X" in the installation as junk (once also beside the
+// shortcuts): the old files set aside are gone. The next start deletes none of the
+// installed files (each is still there, old or new), takes away only the files the new
+// version added, and says the installation is not whole; when every copy was already in
+// place, the new version stands.
 TEST_F(Instalacion, UnaReinstalacionInterrumpidaSinSusCopiasOcultasNoBorraNada) {
   const QMap<QString, QByteArray> antes = instaladaYOtraEnElMedio();
   int colocadas = 0;
@@ -413,13 +414,23 @@ TEST_F(Instalacion, UnaReinstalacionInterrumpidaSinSusCopiasOcultasNoBorraNada) 
   QMap<QString, QByteArray> visibles = antes;
   visibles.removeIf([&](auto it) { return oculta.match(QFileInfo(it.key()).fileName()).hasMatch(); });
 
-  for (const int muerte : {1, colocadas / 2, colocadas - 1, colocadas}) {
-    SCOPED_TRACE(muerte);
+  const struct {
+    int muerte;
+    QStringList limpiadas;
+  } casos[] = {{1, {destino()}},
+               {colocadas / 2, {destino()}},
+               {colocadas / 2, carpetas()},
+               {colocadas - 1, {destino()}},
+               {colocadas, {destino()}}};
+  for (const auto& [muerte, limpiadas] : casos) {
+    SCOPED_TRACE(testing::Message() << muerte << " " << limpiadas.size());
     volverA(antes);
     matarAlColocar(muerte);
-    QDirIterator it(destino(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-      if (oculta.match(QFileInfo(it.next()).fileName()).hasMatch()) QFile::remove(it.filePath());
+    for (const QString& c : limpiadas) {
+      QDirIterator it(c, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      while (it.hasNext())
+        if (oculta.match(QFileInfo(it.next()).fileName()).hasMatch()) QFile::remove(it.filePath());
+    }
     const QString dicho = RecuperarInstalacion();
     const QMap<QString, QByteArray> despues = fotoDe(carpetas());
     if (muerte < colocadas) {
