@@ -41,6 +41,7 @@ bool escribirCopia(const QString& destino, qint64 tamano, QFile::Permissions per
   if (informe.soloPlan || !informe.registro.isEmpty()) {
     if (informe.soloPlan) {
       informe.nombres.insert(destino, {TemporalJunto(destino, "nuevo"), TemporalJunto(destino, "anterior")});
+      if (fd.exists() || fd.isSymLink()) informe.conAnterior.insert(destino);
       informe.preparadas.append({informe.nombres.value(destino).first, destino});
       ++informe.ficheros;
       return true;
@@ -205,14 +206,21 @@ namespace {
 // names of its copy (".name.nuevo-X") and of the old file set aside (".name.anterior-X").
 struct Anotada {
   QString carpeta, nombre, nuevo, anterior;
-  int estado = 0;  // while undoing: 1 placed over an old file, 2 placed where none was, 3 not placed
+  bool habia = false;  // an old file stood at the target when the plan was made
+  // While undoing: 1 placed over an old file, 2 placed where none was, 3 not placed,
+  // 4 its old file set aside is gone (the target is left as it is).
+  int estado = 0;
   QString destino() const { return carpeta + QLatin1Char('/') + nombre; }
   QString temporal() const { return carpeta + QLatin1String("/.") + nombre + QLatin1String(".nuevo-") + nuevo; }
   QString apartado() const { return carpeta + QLatin1String("/.") + nombre + QLatin1String(".anterior-") + anterior; }
 };
 
+// The record's layout; a record of another layout is not read.
+constexpr int kVersionRegistro = 2;
+
 struct Registro {
-  QString fase;  // "copiando", "colocando", "volviendo"
+  QString fase;  // "copiando", "colocando", "colocadas", "volviendo"
+  QString base;  // the copy's own folder
   QStringList carpetas;
   QList<Anotada> copias;
 };
@@ -259,13 +267,14 @@ bool escribirRegistro(const QString& ruta, const Registro& r) {
       indice.insert(a.carpeta, int(carpetasCopias.size()));
       carpetasCopias.append(a.carpeta);
     }
-    QJsonArray c{indice.value(a.carpeta), a.nombre, a.nuevo, a.anterior};
+    QJsonArray c{indice.value(a.carpeta), a.nombre, a.nuevo, a.anterior, a.habia ? 1 : 0};
     if (r.fase == QLatin1String("volviendo")) c.append(a.estado);
     copias.append(c);
   }
   for (const QString& c : r.carpetas) carpetas.append(c);
   const QByteArray datos =
-      QJsonDocument(QJsonObject{{QStringLiteral("fase"), r.fase}, {QStringLiteral("creadas"), carpetas},
+      QJsonDocument(QJsonObject{{QStringLiteral("version"), kVersionRegistro}, {QStringLiteral("fase"), r.fase},
+                                {QStringLiteral("base"), r.base}, {QStringLiteral("creadas"), carpetas},
                                 {QStringLiteral("en"), carpetasCopias}, {QStringLiteral("copias"), copias}})
           .toJson(QJsonDocument::Compact);
   const QString carpeta = QFileInfo(ruta).absolutePath();
@@ -293,21 +302,28 @@ bool escribirRegistro(const QString& ruta, const Registro& r) {
   return true;
 }
 
-// Reads a record; false when it cannot be read or names anything but the hidden copies
-// of absolute targets.
-bool leerRegistro(const QString& ruta, Registro& r) {
+// Reads a record; false when it cannot be read, is of another layout, or names anything
+// but what alcance allows: plain names, absolute clean folders, and the copies' hidden
+// names beside their targets.
+bool leerRegistro(const QString& ruta, const AlcanceRegistro& alcance, Registro& r) {
+  if (!alcance) return false;
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QJsonDocument d = QJsonDocument::fromJson(f.read(16 << 20));
   if (!d.isObject()) return false;
   const QJsonObject o = d.object();
+  if (o.value(QStringLiteral("version")).toInt(0) != kVersionRegistro) return false;
   r.fase = o.value(QStringLiteral("fase")).toString();
   if (r.fase != QLatin1String("copiando") && r.fase != QLatin1String("colocando") &&
-      r.fase != QLatin1String("volviendo"))
+      r.fase != QLatin1String("colocadas") && r.fase != QLatin1String("volviendo"))
     return false;
-  const auto absoluta = [](const QString& c) { return QDir::isAbsolutePath(c) && QDir::cleanPath(c) == c; };
+  // A NUL would end the name the system sees.
+  const auto plano = [](const QString& t) { return !t.isEmpty() && !t.contains(QChar(0)); };
+  const auto absoluta = [&](const QString& c) { return plano(c) && QDir::isAbsolutePath(c) && QDir::cleanPath(c) == c; };
+  r.base = o.value(QStringLiteral("base")).toString();
+  if (!absoluta(r.base)) return false;
   for (const QJsonValue& v : o.value(QStringLiteral("creadas")).toArray()) {
-    if (!v.isString() || !absoluta(v.toString())) return false;
+    if (!v.isString() || !absoluta(v.toString()) || !alcance(r.base, v.toString(), true)) return false;
     r.carpetas.append(v.toString());
   }
   const QJsonArray en = o.value(QStringLiteral("en")).toArray();
@@ -316,26 +332,36 @@ bool leerRegistro(const QString& ruta, Registro& r) {
   for (const QJsonValue& v : o.value(QStringLiteral("copias")).toArray()) {
     const QJsonArray c = v.toArray();
     const int i = c.at(0).toInt(-1);
-    Anotada a{i >= 0 && i < en.size() ? en.at(i).toString() : QString(), c.at(1).toString(), c.at(2).toString(),
-              c.at(3).toString(), c.at(4).toInt(0)};
-    if (a.carpeta.isEmpty() || a.nombre.isEmpty() || a.nombre.contains(QLatin1Char('/')) ||
+    const int habia = c.at(4).toInt(-1);
+    Anotada a{i >= 0 && i < en.size() ? en.at(i).toString() : QString(),
+              c.at(1).toString(),
+              c.at(2).toString(),
+              c.at(3).toString(),
+              habia == 1,
+              c.at(5).toInt(0)};
+    if (a.carpeta.isEmpty() || !plano(a.nombre) || a.nombre.contains(QLatin1Char('/')) ||
         a.nombre == QLatin1String(".") || a.nombre == QLatin1String("..") || !hexFinal().match(a.nuevo).hasMatch() ||
-        !hexFinal().match(a.anterior).hasMatch() || a.estado < 0 || a.estado > 3 ||
-        (r.fase == QLatin1String("volviendo") && a.estado == 0))
+        !hexFinal().match(a.anterior).hasMatch() || (habia != 0 && habia != 1) || a.estado < 0 || a.estado > 4 ||
+        (r.fase == QLatin1String("volviendo") && a.estado == 0) || !alcance(r.base, a.destino(), false))
       return false;
     r.copias.append(a);
   }
   return true;
 }
 
+// The record of a copy. Of the folders it made, only those its alcance allows are named:
+// the others stay, empty, when it is undone from the record.
 Registro registroDe(const InformeCopia& informe, const QString& fase) {
   Registro r;
   r.fase = fase;
-  r.carpetas = informe.creados;
+  r.base = informe.base;
+  for (const QString& c : informe.creados)
+    if (informe.alcance && informe.alcance(r.base, c, true)) r.carpetas.append(c);
   for (const auto& [temporal, destino] : informe.preparadas) {
     const QString apartado = informe.nombres.value(destino).second;
     r.copias.append({QFileInfo(destino).absolutePath(), QFileInfo(destino).fileName(),
-                     finalDe(temporal, destino, "nuevo"), finalDe(apartado, destino, "anterior")});
+                     finalDe(temporal, destino, "nuevo"), finalDe(apartado, destino, "anterior"),
+                     informe.conAnterior.contains(destino)});
   }
   return r;
 }
@@ -343,15 +369,27 @@ Registro registroDe(const InformeCopia& informe, const QString& fase) {
 }  // namespace
 
 bool AnotarPlan(const InformeCopia& plan, const QString& registro, InformeCopia& informe) {
+  if (!plan.alcance) {
+    informe.error = QStringLiteral("No se puede anotar ") + nativa(registro);
+    return false;
+  }
   const Registro r = registroDe(plan, QStringLiteral("copiando"));
-  for (const Anotada& a : r.copias)
-    if (a.nuevo.isEmpty() || a.anterior.isEmpty()) return false;
+  // Whatever the record names must be readable again.
+  for (const Anotada& a : r.copias) {
+    if (a.nuevo.isEmpty() || a.anterior.isEmpty() || !plan.alcance(r.base, a.destino(), false)) {
+      informe.error = QStringLiteral("No se puede anotar ") + nativa(a.destino());
+      return false;
+    }
+  }
   if (!escribirRegistro(registro, r)) {
     informe.error = TextoFalloCopia({CausaDeError(errno, registro), registro});
     return false;
   }
   informe.registro = registro;
   informe.nombres = plan.nombres;
+  informe.conAnterior = plan.conAnterior;
+  informe.base = plan.base;
+  informe.alcance = plan.alcance;
   return true;
 }
 
@@ -361,10 +399,10 @@ void QuitarRegistro(const QString& registro) {
   sincronizarCarpeta(QFileInfo(registro).absolutePath());
 }
 
-Recuperacion RecuperarColocacion(const QString& registro) {
+Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro& alcance) {
   if (registro.isEmpty() || !existe(registro)) return Recuperacion::Nada;
   Registro r;
-  if (!leerRegistro(registro, r)) {
+  if (!leerRegistro(registro, alcance, r)) {
     // Not ours to act on: nothing is touched, and it is not read again.
     QuitarRegistro(registro);
     return Recuperacion::Ilegible;
@@ -376,31 +414,54 @@ Recuperacion RecuperarColocacion(const QString& registro) {
     for (const Anotada& a : r.copias) bien = borrar(a.temporal()) && bien;
     resultado = Recuperacion::SinCambios;
   } else {
-    bool todas = r.fase == QLatin1String("colocando");
-    for (const Anotada& a : r.copias) todas = todas && !existe(a.temporal());
-    if (todas) {
-      for (const Anotada& a : r.copias) bien = borrar(a.apartado()) && bien;
-      resultado = Recuperacion::Nueva;
-    } else {
-      if (r.fase == QLatin1String("colocando")) {
+    if (r.fase == QLatin1String("colocando")) {
+      // The copies go in place one after another, in the record's order. A copy still
+      // beside its target was not placed; one whose old file is set aside, or that stands
+      // where none stood, was. Every copy was placed when none is left beside its target
+      // and the last one is seen in place: hidden copies taken away by hand make copies
+      // look placed that never were.
+      bool todas = true;
+      for (const Anotada& a : r.copias) todas = todas && !existe(a.temporal());
+      const auto enSuSitio = [](const Anotada& a) { return a.habia ? existe(a.apartado()) : existe(a.destino()); };
+      if (todas && (r.copias.isEmpty() || enSuSitio(r.copias.last()))) {
+        r.fase = QStringLiteral("colocadas");
+      } else {
         // What each copy had reached, recorded before anything is moved back, so that
-        // undoing is the same however often it is stopped and started again.
-        for (Anotada& a : r.copias)
-          a.estado = existe(a.temporal()) ? 3 : existe(a.apartado()) ? 1 : 2;
+        // undoing is the same however often it is stopped and started again. A target is
+        // removed only where no old file stood; where its old file is gone, it stays.
+        for (Anotada& a : r.copias) {
+          if (existe(a.temporal()))
+            a.estado = a.habia && !existe(a.apartado()) && !existe(a.destino()) ? 4 : 3;
+          else if (!a.habia)
+            a.estado = 2;
+          else
+            a.estado = existe(a.apartado()) ? 1 : 4;
+        }
         r.fase = QStringLiteral("volviendo");
         if (!escribirRegistro(registro, r)) return Recuperacion::Fallida;
       }
+    }
+    if (r.fase == QLatin1String("colocadas")) {
+      for (const Anotada& a : r.copias) bien = borrar(a.apartado()) && bien;
+      resultado = Recuperacion::Nueva;
+    } else {
+      bool perdidas = false, anteriores = false;
       for (auto it = r.copias.crbegin(); it != r.copias.crend(); ++it) {
         const Anotada& a = *it;
+        anteriores = anteriores || a.habia;
         if (a.estado == 1) {
           if (existe(a.apartado())) bien = renombrar(a.apartado(), a.destino()) && bien;
         } else if (a.estado == 2) {
           bien = borrar(a.destino()) && bien;
-        } else {
+        } else if (a.estado == 3) {
           if (existe(a.apartado()) && !existe(a.destino())) bien = renombrar(a.apartado(), a.destino()) && bien;
           bien = borrar(a.temporal()) && bien;
+        } else {
+          bien = borrar(a.temporal()) && bien;
+          perdidas = true;
         }
       }
+      resultado = perdidas ? Recuperacion::Incompleta : anteriores ? Recuperacion::Anterior : Recuperacion::Retirada;
     }
   }
   if (resultado != Recuperacion::Nueva)
@@ -454,6 +515,12 @@ bool ColocarCopias(InformeCopia& informe) {
   }
   if (i == informe.preparadas.size()) {
     if (informe.alColocar) informe.alColocar(i);
+    if (anotada) {
+      // From here on the new version stands whatever stops the rest. Should the record
+      // not be written, the copies are still seen in place from the disk.
+      escribirRegistro(informe.registro, registroDe(informe, QStringLiteral("colocadas")));
+      if (informe.alColocar) informe.alColocar(i + 1);
+    }
     for (const Colocada& c : hechas) {
       if (c.apartado.isEmpty())
         informe.creados.append(c.destino);
@@ -468,7 +535,7 @@ bool ColocarCopias(InformeCopia& informe) {
   informe.error = TextoFalloCopia({CausaDeError(errno, fallido), fallido});
   if (anotada) {
     // Undone as a start after an interruption would undo it, from the record.
-    RecuperarColocacion(informe.registro);
+    RecuperarColocacion(informe.registro, informe.alcance);
     informe.preparadas.clear();
     return false;
   }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,11 @@
 #include "platform/escritura.h"
 
 namespace platform {
+
+// What a journal may name, told by whoever keeps one: a target file, or a folder the copy
+// made (carpeta true), as an absolute clean path, and the folder the record names as the
+// copy's own (InformeCopia::base). A record naming anything else is never acted on.
+using AlcanceRegistro = std::function<bool(const QString& base, const QString& ruta, bool carpeta)>;
 
 struct InformeCopia {
   // Empty while everything went well; otherwise what failed, for the user.
@@ -34,11 +40,16 @@ struct InformeCopia {
   bool soloPlan = false;
   // target -> (temporary copy, old file set aside): from the plan, used by the copy.
   QHash<QString, QPair<QString, QString>> nombres;
+  // The targets where a file stood when the plan was made: only these are set aside.
+  QSet<QString> conAnterior;
   // The journal of this copy (AnotarPlan): with one, only the planned names are written,
   // and ColocarCopias records that the copies are going in place before the first rename.
   QString registro;
-  // Tests: called before the i-th copy is put in place, and once more with their number
-  // after the last.
+  // For a journal: the copy's own folder, and what its record may name (set on the plan).
+  QString base;
+  AlcanceRegistro alcance;
+  // Tests: called before the i-th copy is put in place, once more with their number after
+  // the last, and with their number + 1 once the journal says they are all in place.
   std::function<void(int)> alColocar;
 };
 
@@ -71,24 +82,30 @@ bool CrearCarpeta(const QString& carpeta, QStringList& creados);
 bool CrearCarpeta(const QString& carpeta, InformeCopia& informe);
 
 // The journal of a copy that never leaves it half done. Before the first file is
-// written, AnotarPlan records the plan (every copy's and set-aside name and the folders
-// it makes) in registro: written to a temporary file, synced, renamed into place. Before
-// the first copy goes in place ColocarCopias records so, once the copies are synced; when
-// all are in place and the old files gone, the record goes. Whatever stops the copy from
-// outside, RecuperarColocacion puts things right from the record alone, touching no file
-// it does not name: copies not yet placed go, and the old files come back, or, when every
-// copy was already in place, the set-aside old files go.
+// written, AnotarPlan records the plan (the copy's own folder, every copy's and set-aside
+// name, whether an old file stood at each target, and the folders it makes within what
+// plan.alcance allows) in registro: written to a temporary file, synced, renamed into
+// place. Before the first copy goes in place ColocarCopias records so, once the copies are
+// synced, and again once all are in place; when the old files are gone, the record goes.
+// Whatever stops the copy from outside, RecuperarColocacion puts things right from the
+// record alone, touching no file it does not name: copies not yet placed go, and the old
+// files come back, or, when every copy was already in place, the set-aside old files go.
+// False, with informe.error, when the record cannot be written or the plan names what its
+// alcance does not allow.
 bool AnotarPlan(const InformeCopia& plan, const QString& registro, InformeCopia& informe);
 
 enum class Recuperacion {
   Nada,        // no record: nothing was interrupted
   SinCambios,  // stopped while copying: the copies gone, the targets never touched
   Anterior,    // stopped while placing: every old file back, the new ones gone
+  Retirada,    // the same where no target had an old file: what the copy placed and made gone
+  Incompleta,  // stopped while placing, and old files set aside are gone: their targets left as
+               // they are, everything else undone
   Nueva,       // stopped once every copy was placed: the old files set aside gone
-  Ilegible,    // a record that cannot be read or names what no copy makes: nothing touched
+  Ilegible,    // a record that cannot be read or names what alcance does not allow: nothing touched
   Fallida,     // a file could not be moved back or removed: the record stays for next time
 };
-Recuperacion RecuperarColocacion(const QString& registro);
+Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro& alcance);
 // Removes the record of a copy that ended (done or undone in process).
 void QuitarRegistro(const QString& registro);
 

@@ -23,6 +23,9 @@ const QString WebFabricantePorDefecto = QStringLiteral("vexo.example");
 
 namespace {
 
+// The program's sound module, opened from beside the program, goes with it.
+const QString ModuloSonido = QStringLiteral("libsendara_sonido.so");
+
 QString nativa(const QString& r) { return QDir::toNativeSeparators(r); }
 
 // True when a lies in b or is b.
@@ -107,8 +110,21 @@ QString RegistroDeInstalacion() {
   return datos + QStringLiteral("/ConfiguraSendara/instalacion-en-curso");
 }
 
+bool EnLaInstalacion(const QString& carpeta, const QString& ruta, bool esCarpeta) {
+  if (carpeta.isEmpty()) return false;
+  const QDir base(carpeta);
+  const QString datos = base.filePath(CarpetaDatos);
+  if (esCarpeta) return ruta == base.path() || dentroDe(ruta, datos);
+  if (ruta.startsWith(datos + QLatin1Char('/')) || ruta == base.filePath(ProgramaEdicion) ||
+      ruta == base.filePath(ModuloSonido))
+    return true;
+  for (const QString& c : CarpetasAccesos())
+    if (ruta == QDir(c).filePath(NombreAcceso + QStringLiteral(".desktop"))) return true;
+  return false;
+}
+
 QString RecuperarInstalacion() {
-  switch (platform::RecuperarColocacion(RegistroDeInstalacion())) {
+  switch (platform::RecuperarColocacion(RegistroDeInstalacion(), EnLaInstalacion)) {
     case platform::Recuperacion::Nada: return QString();
     case platform::Recuperacion::SinCambios:
       return QStringLiteral("La última instalación de Sendara se interrumpió antes de cambiar nada.\r"
@@ -117,6 +133,15 @@ QString RecuperarInstalacion() {
       return QStringLiteral("La última instalación de Sendara se interrumpió mientras ponía la nueva versión "
                             "en su sitio.\rSe ha vuelto a dejar completa la versión que había antes.\r"
                             "Puedes volver a instalar.");
+    case platform::Recuperacion::Retirada:
+      return QStringLiteral("La última instalación de Sendara se interrumpió mientras ponía el programa "
+                            "en su sitio.\rComo no había otra versión instalada antes, se ha quitado la "
+                            "instalación que quedó a medias.\rPuedes volver a instalar.");
+    case platform::Recuperacion::Incompleta:
+      return QStringLiteral("La última instalación de Sendara se interrumpió mientras ponía la nueva versión "
+                            "en su sitio.\rNo se ha podido volver a dejar completa la versión que había antes: "
+                            "faltan ficheros que se habían apartado.\rSendara no está instalado entero: "
+                            "vuelve a instalarlo.");
     case platform::Recuperacion::Nueva:
       return QStringLiteral("La última instalación de Sendara se interrumpió al terminar.\r"
                             "La nueva versión ha quedado instalada completa.");
@@ -161,8 +186,7 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   // The school's settings stay as the school left them.
   const auto conservar = [hayAjustes](const QString& rel) { return hayAjustes && rel == FicheroAjustes; };
   const QString programa = destino.filePath(ProgramaEdicion);
-  // The program's sound module, opened from beside the program, goes with it.
-  const QString modulo = QStringLiteral("libsendara_sonido.so");
+  const QString& modulo = ModuloSonido;
   platform::AccesoDirecto a;
   a.programa = programa;
   a.carpetaTrabajo = QDir::cleanPath(carpeta);
@@ -200,6 +224,8 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
     return QString();
   };
   informe.soloPlan = true;
+  informe.base = QDir::cleanPath(QDir(carpeta).absolutePath());
+  informe.alcance = EnLaInstalacion;
   QString que = preparar(informe);
   if (!que.isEmpty()) return fallo(que);
   const platform::InformeCopia plan = informe;

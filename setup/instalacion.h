@@ -73,11 +73,19 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
 // installation runs, or after one was stopped from outside (the tool killed, the machine
 // switched off).
 QString RegistroDeInstalacion();
-// Puts right an installation stopped from outside, from its journal alone, so that the
-// installation is one version, whole: the old one, every file set aside put back, or the
-// new one when every file was already in place. No other file is touched: neither the
-// school's settings nor the pupils' files, nor files that only look like the copies.
-// What happened, for the user; empty when no installation was interrupted.
+// What the journal of an installation into carpeta may name (a file, or a folder it made
+// when esCarpeta): the program, its sound module and the data folder with everything in
+// it; carpeta and the data folder's folders as made; the desktop entries in the shortcut
+// folders (CarpetasAccesos). Paths absolute and clean.
+bool EnLaInstalacion(const QString& carpeta, const QString& ruta, bool esCarpeta);
+// Puts right an installation stopped from outside, from its journal alone: the old
+// version, every file set aside put back (or, after a first installation, nothing of it
+// left), or the new one when every file was already in place. A file whose old version
+// was set aside and is gone is left as it is, and the message says the installation is
+// not whole. No other file is touched: neither the school's settings nor the pupils'
+// files, nor files that only look like the copies; a journal naming anything outside the
+// installation (EnLaInstalacion) is not acted on at all. What happened, for the user;
+// empty when no installation was interrupted.
 QString RecuperarInstalacion();
 
 // The desktop folder and the applications menu folder of the user.

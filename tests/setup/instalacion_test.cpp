@@ -9,9 +9,13 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -60,6 +64,12 @@ QString programaDeExec(const QString& exec) {
 class Instalacion : public CasaTemporal {
  public:
   QString destino() const { return documentos() + QStringLiteral("/ProgramaSendara21_22"); }
+  // Where an installation into destino() writes.
+  QStringList carpetas() const { return {destino(), escritorio(), aplicaciones()}; }
+  void matarAlColocar(int muerte, const QStringList& creados = {});
+  QMap<QString, QByteArray> instaladaYOtraEnElMedio();
+  QMap<QString, QByteArray> laNuevaSinParar(const QMap<QString, QByteArray>& antes, int& colocadas);
+  void volverA(const QMap<QString, QByteArray>& foto);
   ResultadoInstalacion instalar(const QString& carpeta, QList<int>* avance = nullptr) {
     QStringList creados;
     EXPECT_TRUE(platform::CrearCarpeta(carpeta, creados));
@@ -312,13 +322,23 @@ TEST_F(Instalacion, UnaReinstalacionPasadoElLimiteDeTamanoNoDejaRestos) {
   EXPECT_EQ(RecuperarInstalacion(), QString());
 }
 
-// A reinstall of a changed version (files changed, 36 added, the program changed) killed
-// while its files are put in place, at several points. After the next start the
-// installation is one version, whole, every file compared: the old one, or the new one
-// when every file was in place, and the message says which. The school's settings, a
-// pupil's file and the user's own files that only look like the copies are never touched.
-TEST_F(Instalacion, UnaReinstalacionInterrumpidaQuedaEnUnaVersionEntera) {
-  ASSERT_TRUE(instalar(destino()).ok());
+// The installation killed from outside (SIGKILL in a process of its own) just before its
+// muerte-th copy goes in place.
+void Instalacion::matarAlColocar(int muerte, const QStringList& creados) {
+  const FinDelHijo fin = EnProcesoHijo([&] {
+    Instalar(medio(), destino(), creados, CarpetasAccesos(), {}, [muerte](int i) {
+      if (i == muerte) ::kill(::getpid(), SIGKILL);
+    });
+    return 0;
+  });
+  ASSERT_EQ(fin.senal, SIGKILL);
+}
+
+// The installed version, with the school's settings, a pupil's file and the user's own
+// files that only look like the copies; on the medium a changed version (files changed,
+// 36 added, the program changed). Gives every file of the installation and the shortcuts.
+QMap<QString, QByteArray> Instalacion::instaladaYOtraEnElMedio() {
+  EXPECT_TRUE(instalar(destino()).ok());
   const QString datos = destino() + QStringLiteral("/sendara21_22/");
   escribir(datos + QStringLiteral("ajustes.ini"), "[Sendara]\nCentro=IES del centro\n");
   escribir(destino() + QStringLiteral("/Resultados de Ana.txt"), "resultados de la alumna");
@@ -330,40 +350,245 @@ TEST_F(Instalacion, UnaReinstalacionInterrumpidaQuedaEnUnaVersionEntera) {
   escribir(origen + QStringLiteral("cas/grados.txt"), "grados nuevos");
   for (int i = 0; i < 36; ++i) escribir(origen + QStringLiteral("nuevos/n%1.txt").arg(i), QByteArray::number(i));
   escribir(medio() + QStringLiteral("/SendaraWindows21_22"), "#!/bin/sh\necho Sendara nuevo\n");
+  return fotoDe(carpetas());
+}
 
-  const QStringList carpetas{destino(), escritorio(), aplicaciones()};
-  const QMap<QString, QByteArray> antes = fotoDe(carpetas);
-  const auto volverA = [&](const QMap<QString, QByteArray>& foto) {
-    for (const QString& c : carpetas) QDir(c).removeRecursively();
-    for (auto it = foto.cbegin(); it != foto.cend(); ++it) escribir(it.key(), it.value());
-  };
-  // The new version, installed without a stop: how many files go in place.
+// The changed version installed over `antes` without a stop: the files it leaves, and
+// the number of copies it puts in place (n); the installation is then `antes` again.
+QMap<QString, QByteArray> Instalacion::laNuevaSinParar(const QMap<QString, QByteArray>& antes, int& colocadas) {
+  int ultimo = 0;
+  EXPECT_TRUE(Instalar(medio(), destino(), {}, CarpetasAccesos(), {}, [&](int i) { ultimo = std::max(ultimo, i); }).ok());
+  // Called once more with n, and with n + 1 once the journal says all are in place.
+  colocadas = ultimo - 1;
+  const QMap<QString, QByteArray> nueva = fotoDe(carpetas());
+  volverA(antes);
+  return nueva;
+}
+
+void Instalacion::volverA(const QMap<QString, QByteArray>& foto) {
+  for (const QString& c : carpetas()) QDir(c).removeRecursively();
+  for (auto it = foto.cbegin(); it != foto.cend(); ++it) escribir(it.key(), it.value());
+}
+
+// A reinstall of a changed version killed while its files are put in place, at several
+// points. After the next start the installation is one version, whole, every file
+// compared: the old one, or the new one when every file was in place, and the message
+// says which. The school's settings, a pupil's file and the user's own files that only
+// look like the copies are never touched.
+TEST_F(Instalacion, UnaReinstalacionInterrumpidaQuedaEnUnaVersionEntera) {
+  const QMap<QString, QByteArray> antes = instaladaYOtraEnElMedio();
   int colocadas = 0;
-  ASSERT_TRUE(Instalar(medio(), destino(), {}, CarpetasAccesos(), {}, [&](int i) { colocadas = i; }).ok());
-  const QMap<QString, QByteArray> nueva = fotoDe(carpetas);
+  const QMap<QString, QByteArray> nueva = laNuevaSinParar(antes, colocadas);
   ASSERT_GT(colocadas, 200);
   ASSERT_NE(nueva, antes);
 
-  for (const int muerte : {0, 1, colocadas / 2, colocadas - 1, colocadas}) {
+  for (const int muerte : {0, 1, colocadas / 2, colocadas - 1, colocadas, colocadas + 1}) {
     SCOPED_TRACE(muerte);
     volverA(antes);
-    ASSERT_EQ(fotoDe(carpetas), antes);
-    const FinDelHijo fin = EnProcesoHijo([&] {
-      Instalar(medio(), destino(), {}, CarpetasAccesos(), {}, [muerte](int i) {
-        if (i == muerte) ::kill(::getpid(), SIGKILL);
-      });
-      return 0;
-    });
-    ASSERT_EQ(fin.senal, SIGKILL);
+    ASSERT_EQ(fotoDe(carpetas()), antes);
+    matarAlColocar(muerte);
     const QString dicho = RecuperarInstalacion();
     if (muerte < colocadas) {
-      EXPECT_EQ(fotoDe(carpetas), antes);
+      EXPECT_EQ(fotoDe(carpetas()), antes);
       EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
     } else {
-      EXPECT_EQ(fotoDe(carpetas), nueva);
+      EXPECT_EQ(fotoDe(carpetas()), nueva);
       EXPECT_TRUE(dicho.contains(QStringLiteral("La nueva versión ha quedado instalada completa"))) << dicho.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+    EXPECT_EQ(RecuperarInstalacion(), QString());
+  }
+}
+
+// The same reinstall killed while placing, after which the school deletes every hidden
+// ".name.nuevo-X" and ".name.anterior-X" in the installation as junk (once also beside the
+// shortcuts): the old files set aside are gone. The next start deletes none of the
+// installed files (each is still there, old or new), takes away only the files the new
+// version added, and says the installation is not whole; when every copy was already in
+// place, the new version stands.
+TEST_F(Instalacion, UnaReinstalacionInterrumpidaSinSusCopiasOcultasNoBorraNada) {
+  const QMap<QString, QByteArray> antes = instaladaYOtraEnElMedio();
+  int colocadas = 0;
+  const QMap<QString, QByteArray> nueva = laNuevaSinParar(antes, colocadas);
+  const QRegularExpression oculta(QStringLiteral("^\\..+\\.(nuevo|anterior)-[0-9a-f]+$"));
+  QMap<QString, QByteArray> visibles = antes;
+  visibles.removeIf([&](auto it) { return oculta.match(QFileInfo(it.key()).fileName()).hasMatch(); });
+
+  const struct {
+    int muerte;
+    QStringList limpiadas;
+  } casos[] = {{1, {destino()}},
+               {colocadas / 2, {destino()}},
+               {colocadas / 2, carpetas()},
+               {colocadas - 1, {destino()}},
+               {colocadas, {destino()}}};
+  for (const auto& [muerte, limpiadas] : casos) {
+    SCOPED_TRACE(testing::Message() << muerte << " " << limpiadas.size());
+    volverA(antes);
+    matarAlColocar(muerte);
+    for (const QString& c : limpiadas) {
+      QDirIterator it(c, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      while (it.hasNext())
+        if (oculta.match(QFileInfo(it.next()).fileName()).hasMatch()) QFile::remove(it.filePath());
+    }
+    const QString dicho = RecuperarInstalacion();
+    const QMap<QString, QByteArray> despues = fotoDe(carpetas());
+    if (muerte < colocadas) {
+      EXPECT_EQ(despues.keys(), visibles.keys());
+      for (auto f = visibles.cbegin(); f != visibles.cend(); ++f)
+        EXPECT_TRUE(despues.value(f.key()) == f.value() || despues.value(f.key()) == nueva.value(f.key()))
+            << f.key().toStdString();
+      EXPECT_TRUE(dicho.contains(QStringLiteral("Sendara no está instalado entero: vuelve a instalarlo"))) << dicho.toStdString();
+      EXPECT_FALSE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa"))) << dicho.toStdString();
+    } else {
+      QMap<QString, QByteArray> nuevaVisible = nueva;
+      nuevaVisible.removeIf([&](auto f) { return oculta.match(QFileInfo(f.key()).fileName()).hasMatch(); });
+      EXPECT_EQ(despues, nuevaVisible);
+      EXPECT_TRUE(dicho.contains(QStringLiteral("La nueva versión ha quedado instalada completa"))) << dicho.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+    EXPECT_EQ(RecuperarInstalacion(), QString());
+  }
+}
+
+// A first installation (nothing installed before, its folder made for it) killed while
+// its files are put in place: the next start leaves nothing of it, and says that the
+// unfinished installation was removed.
+TEST_F(Instalacion, UnaPrimeraInstalacionInterrumpidaSeQuitaYSeDice) {
+  // The data files, the program, its module and the two desktop entries.
+  const int colocadas = int(ficheros(medio() + QStringLiteral("/sendara21_22")).size()) + 4;
+  for (const int muerte : {0, colocadas / 2, colocadas - 1}) {
+    SCOPED_TRACE(muerte);
+    QStringList creados;
+    ASSERT_TRUE(platform::CrearCarpeta(destino(), creados));
+    matarAlColocar(muerte, creados);
+    ASSERT_TRUE(QFileInfo::exists(destino() + QStringLiteral("/sendara21_22")));
+    const QString dicho = RecuperarInstalacion();
+    EXPECT_FALSE(QFileInfo::exists(destino()));
+    EXPECT_EQ(fotoDe(carpetas()), (QMap<QString, QByteArray>()));
+    EXPECT_TRUE(dicho.contains(QStringLiteral("se ha quitado la instalación que quedó a medias"))) << dicho.toStdString();
+    EXPECT_FALSE(dicho.contains(QStringLiteral("completa"))) << dicho.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+  }
+}
+
+namespace {
+
+// A journal of the installation as the tool writes it, to be planted.
+struct RegistroPlantado {
+  QString fase = QStringLiteral("colocando");
+  QString base;  // the installation folder; none in the earlier layout
+  QStringList creadas, en;
+  // [folder in en, name, hex end of the copy's name, of the old file's, an old file was
+  // there (1) or not (0)]
+  QList<QJsonArray> copias;
+  int version = 2;  // 0: the earlier layout
+  bool cortado = false;
+  QByteArray texto() const {
+    QJsonObject o{{QStringLiteral("fase"), fase},
+                  {QStringLiteral("creadas"), QJsonArray::fromStringList(creadas)},
+                  {QStringLiteral("en"), QJsonArray::fromStringList(en)}};
+    QJsonArray c;
+    for (const QJsonArray& a : copias) c.append(a);
+    o.insert(QStringLiteral("copias"), c);
+    if (version) o.insert(QStringLiteral("version"), version);
+    if (!base.isNull()) o.insert(QStringLiteral("base"), base);
+    const QByteArray t = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    return cortado ? t.left(t.size() / 2) : t;
+  }
+};
+
+}  // namespace
+
+// The start acts on a journal only when it names nothing but the installation (the
+// program, its module, the data folder and the tool's own desktop entries) by plain
+// names. Any other journal, and a damaged one, is left alone and told as unreadable:
+// not a file or folder of the home changes, and it is not read again.
+TEST_F(Instalacion, UnRegistroAjenoOEstropeadoNoTocaNada) {
+  ASSERT_TRUE(instalar(destino()).ok());
+  const QString datos = destino() + QStringLiteral("/sendara21_22");
+  const QString docs = documentos();
+  // The pupil's and the user's own things around the installation, and in it a file the
+  // journal names as placed where none was and a copy not yet placed.
+  const auto plantar = [&] {
+    escribir(docs + QStringLiteral("/apuntes.odt"), "apuntes de la alumna");
+    QDir().mkpath(docs + QStringLiteral("/Vacia"));
+    escribir(escritorio() + QStringLiteral("/Otro.desktop"), "[Desktop Entry]\n");
+    escribir(datos + QStringLiteral("/nuevo.txt"), "nuevo");
+    escribir(datos + QStringLiteral("/.ln.nuevo-abc"), "copia de ln");
+  };
+  RegistroPlantado propio;
+  propio.base = destino();
+  propio.en = QStringList{datos};
+  propio.copias = {QJsonArray{0, QStringLiteral("nuevo.txt"), QStringLiteral("1"), QStringLiteral("2"), 0},
+                   QJsonArray{0, QStringLiteral("ln"), QStringLiteral("abc"), QStringLiteral("def"), 1}};
+  // Everything in the home, folders included, but the journal.
+  const auto foto = [&] {
+    QMap<QString, QByteArray> r;
+    QDirIterator it(casa(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString f = it.next();
+      if (f != RegistroDeInstalacion()) r.insert(f, it.fileInfo().isDir() ? QByteArray("<carpeta>") : leer(f));
+    }
+    return r;
+  };
+
+  // Such a journal naming only the installation is acted on: the file placed where none
+  // was goes, and so does the copy not placed; the old ln stays.
+  plantar();
+  escribir(RegistroDeInstalacion(), propio.texto());
+  EXPECT_TRUE(RecuperarInstalacion().contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes")));
+  EXPECT_FALSE(QFileInfo::exists(datos + QStringLiteral("/nuevo.txt")));
+  EXPECT_FALSE(QFileInfo::exists(datos + QStringLiteral("/.ln.nuevo-abc")));
+  EXPECT_EQ(leer(datos + QStringLiteral("/ln")), leer(medio() + QStringLiteral("/sendara21_22/ln")));
+
+  const auto fuera = [&](RegistroPlantado& r, const QString& carpeta, const QString& nombre) {
+    r.en.append(carpeta);
+    r.copias[0] = QJsonArray{int(r.en.size()) - 1, nombre, QStringLiteral("1"), QStringLiteral("2"), 0};
+  };
+  const auto nombre = [](RegistroPlantado& r, const QString& n) { r.copias[0][1] = n; };
+  const struct {
+    const char* caso;
+    std::function<void(RegistroPlantado&)> cambiar;
+  } casos[] = {
+      {"a pupil's file outside, as placed where none was", [&](auto& r) { fuera(r, docs, QStringLiteral("apuntes.odt")); }},
+      {"the documents folder named as the installation",
+       [&](auto& r) {
+         r.base = docs;
+         fuera(r, docs, QStringLiteral("apuntes.odt"));
+       }},
+      {"another program's entry on the desktop", [&](auto& r) { fuera(r, escritorio(), QStringLiteral("Otro.desktop")); }},
+      {"a folder outside, as made", [&](auto& r) { r.creadas.append(docs + QStringLiteral("/Vacia")); }},
+      {"a name with '/'", [&](auto& r) { nombre(r, QStringLiteral("../../apuntes.odt")); }},
+      {"the name '..'", [&](auto& r) { nombre(r, QStringLiteral("..")); }},
+      {"the name '.'", [&](auto& r) { nombre(r, QStringLiteral(".")); }},
+      {"an empty name", [&](auto& r) { nombre(r, QString()); }},
+      {"a folder with '..'", [&](auto& r) { fuera(r, datos + QStringLiteral("/../.."), QStringLiteral("apuntes.odt")); }},
+      {"a NUL in the folders' names",
+       [&](auto& r) {
+         r.base = docs + QStringLiteral("/apuntes.odt") + QChar(0) + QStringLiteral("x");
+         r.en = QStringList{r.base + QStringLiteral("/sendara21_22")};
+       }},
+      {"the earlier layout",
+       [&](auto& r) {
+         r.version = 0;
+         r.base = QString();
+         fuera(r, docs, QStringLiteral("apuntes.odt"));
+         for (QJsonArray& c : r.copias) c.removeLast();
+       }},
+      {"cut short", [&](auto& r) { r.cortado = true; }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    plantar();
+    RegistroPlantado r = propio;
+    c.cambiar(r);
+    const QMap<QString, QByteArray> antes = foto();
+    escribir(RegistroDeInstalacion(), r.texto());
+    const QString dicho = RecuperarInstalacion();
+    EXPECT_TRUE(dicho.startsWith(QStringLiteral("No se ha podido leer el registro de la última instalación"))) << dicho.toStdString();
+    EXPECT_EQ(foto(), antes);
     EXPECT_EQ(RecuperarInstalacion(), QString());
   }
 }
