@@ -115,7 +115,10 @@ class Laberinto : public PruebaDeVentanas {
   // it; the first press, a click that sends the figure towards the pointer; two frames later
   // the second press.
   static void dobleClicEnPuerta(const platform::ImageSprite* puerta) {
-    const QPoint sobre = aLaVista(puerta).center();
+    dobleClicEnPuerta(puerta, aLaVista(puerta).center());
+  }
+  // The same at a given point of the screen on that door.
+  static void dobleClicEnPuerta(const platform::ImageSprite* puerta, QPoint sobre) {
     QTest::mouseMove(form9->DXDraw, sobre);
     frames(1);
     ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
@@ -777,13 +780,7 @@ TEST_F(Laberinto, DesdeElPieDelPasoDerechoLaFiguraEntraEnLaPuertaDeAlLado) {
   ASSERT_LE(PosJugadorY, -499) << "not at the passage's foot";
   platform::ImageSprite* puerta = form9->PuertasMedia[3];
   for (int dobles = 0; dobles < 2 && !Form2->isVisible(); ++dobles) {
-    const QPoint sobre = enPantalla(puerta->X + 73, puerta->Y + 60);
-    QTest::mouseMove(form9->DXDraw, sobre);
-    frames(1);
-    ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22"));
-    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
-    frames(2);
-    QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+    ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(puerta, enPantalla(puerta->X + 73, puerta->Y + 60)));
     for (int k = 0; k < 200 && !Form2->isVisible(); ++k) frames(1);
   }
   EXPECT_TRUE(Form2->isVisible()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
