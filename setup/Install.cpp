@@ -431,7 +431,7 @@ void Tform1::botInstalarClick(QObject*) {
   pbProgress->hide();
 }
 
-int ArrancarConfigura() {
+void PrepararConfigura() {
   // An installation stopped halfway is put right, and said so, before anything is shown.
   const QString recuperada = RecuperarInstalacion();
   if (!recuperada.isEmpty()) platform::servicios().mensaje(recuperada);
@@ -439,5 +439,9 @@ int ArrancarConfigura() {
   app.createForm(form1);
   app.createForm(FormAviso);
   app.createForm(FormVentana);
-  return app.run();
+}
+
+int ArrancarConfigura() {
+  PrepararConfigura();
+  return platform::App::instancia().run();
 }

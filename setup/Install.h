@@ -88,5 +88,7 @@ class Tform1 : public platform::FormBase {
 
 extern Tform1* form1;
 
-// Program start after the single-instance check: the three windows, then the loop.
+// Program start after the single-instance check: an interrupted installation put right
+// and told, the three windows (PrepararConfigura), then the loop.
+void PrepararConfigura();
 int ArrancarConfigura();

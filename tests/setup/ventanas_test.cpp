@@ -13,16 +13,25 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
+#include <QtTest/QTest>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "casa_temporal.h"
 #include "platform/app.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/services.h"
+#include "support/proceso_hijo.h"
 #include "support/servicios_falsos.h"
 #include "platform/shadowlabel.h"
 #include "setup/Install.h"
@@ -48,7 +57,19 @@ struct Aviso {
   bool conNo;
 };
 
+// The machine stopping in the middle of an installation: once armed, the process is killed
+// at the n-th rename into the folder, before it is made.
+int gRenombresHastaElCorte = 0;
+QByteArray gCarpetaDelCorte;
+
 }  // namespace
+
+extern "C" int rename(const char* de, const char* a) {
+  if (gRenombresHastaElCorte > 0 && std::strncmp(a, gCarpetaDelCorte.constData(), gCarpetaDelCorte.size()) == 0 &&
+      --gRenombresHastaElCorte == 0)
+    ::kill(::getpid(), SIGKILL);
+  return int(::syscall(SYS_renameat, AT_FDCWD, de, AT_FDCWD, a));
+}
 
 class VentanasConfigura : public CasaTemporal {
  public:
@@ -78,12 +99,7 @@ class VentanasConfigura : public CasaTemporal {
     HelpLatch = false;
     CasaTemporal::TearDown();
   }
-  void arrancar() {
-    platform::App& app = platform::App::instancia();
-    app.createForm(form1);
-    app.createForm(FormAviso);
-    app.createForm(FormVentana);
-  }
+  void arrancar() { PrepararConfigura(); }
   QString instalada() const { return documentos() + QStringLiteral("/ProgramaSendara21_22"); }
 
   platform::ServiciosFalsos falsos_;
@@ -366,4 +382,74 @@ TEST_F(VentanasConfigura, ExaminarPoneLaCarpetaElegida) {
   falsos_.carpetaElegida.clear();
   FormAviso->ShadowExaminar->click();
   EXPECT_EQ(FormAviso->EditFiche->text(), documentos() + QStringLiteral("/Centro Educativo/Año 21"));
+}
+
+// The machine stops while "Instalar en Ordenador" puts the files in place: a first
+// installation, a reinstallation of a changed version, and the same after which the school
+// deleted the hidden copies in the installation as junk. The next start of the tool puts
+// the installation right before its window shows and says what it left: nothing of a first
+// installation; the old version whole; or, with the old files set aside gone, every
+// installed file kept and the installation told as not whole.
+TEST_F(VentanasConfigura, UnaInstalacionCortadaSeArreglaAlArrancarYSeDice) {
+  const struct {
+    const char* que;
+    bool reinstalar, sinOcultas;
+    const char* dicho;
+  } casos[] = {
+      {"first installation", false, false, "se ha quitado la instalación que quedó a medias"},
+      {"reinstallation", true, false, "Se ha vuelto a dejar completa la versión que había antes"},
+      {"reinstallation, hidden copies deleted", true, true, "Sendara no está instalado entero"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    arrancar();
+    QMap<QString, QByteArray> antes;
+    if (c.reinstalar) {
+      QTest::mouseClick(form1->botInstalar, Qt::LeftButton);
+      ASSERT_TRUE(QFileInfo::exists(instalada() + QStringLiteral("/sendara21_22/parte")));
+      for (const QString& f : ficheros(instalada())) antes.insert(f, leer(instalada() + QLatin1Char('/') + f));
+      escribir(medio() + QStringLiteral("/sendara21_22/ln"), "https://calvestor.example/nuevo\n");
+      escribir(medio() + QStringLiteral("/SendaraWindows21_22"), "#!/bin/sh\necho Sendara nuevo\n");
+      for (int i = 0; i < 12; ++i) escribir(medio() + QStringLiteral("/sendara21_22/nuevos/n%1.txt").arg(i), "nuevo");
+    }
+    const FinDelHijo fin = EnProcesoHijo([this] {
+      gCarpetaDelCorte = QFile::encodeName(instalada() + QLatin1Char('/'));
+      gRenombresHastaElCorte = 9;
+      QTest::mouseClick(form1->botInstalar, Qt::LeftButton);
+      return 0;
+    });
+    ASSERT_EQ(fin.senal, SIGKILL) << "the installation was not cut";
+    ASSERT_TRUE(QFileInfo::exists(RegistroDeInstalacion()));
+    if (c.sinOcultas) {
+      const QRegularExpression oculta(QStringLiteral("(^|/)\\.[^/]+\\.(nuevo|anterior)-[0-9a-f]+$"));
+      for (const QString& f : ficheros(instalada()))
+        if (oculta.match(f).hasMatch()) QFile::remove(instalada() + QLatin1Char('/') + f);
+    }
+
+    // The tool starts again.
+    platform::App::instancia().reiniciar();
+    form1 = nullptr;
+    FormAviso = nullptr;
+    FormVentana = nullptr;
+    falsos_.mensajes.clear();
+    arrancar();
+    ASSERT_EQ(falsos_.mensajes.size(), 1);
+    EXPECT_TRUE(falsos_.mensajes[0].contains(QString::fromUtf8(c.dicho))) << falsos_.mensajes[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+    if (!c.reinstalar) {
+      EXPECT_FALSE(QFileInfo::exists(instalada()));
+      EXPECT_FALSE(QFileInfo::exists(escritorio() + QStringLiteral("/SendaraWindows21_22.desktop")));
+    } else {
+      QMap<QString, QByteArray> despues;
+      for (const QString& f : ficheros(instalada())) despues.insert(f, leer(instalada() + QLatin1Char('/') + f));
+      if (!c.sinOcultas) {
+        EXPECT_EQ(despues, antes);
+      } else {
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+          EXPECT_TRUE(despues.contains(it.key())) << it.key().toStdString() << " was deleted";
+      }
+    }
+    TearDown();
+    SetUp();
+  }
 }
