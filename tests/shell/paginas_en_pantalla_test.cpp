@@ -2,7 +2,8 @@
 // or rolls in (the maze edition), tick by tick and at its end, and after back steps that
 // hide controls on it, the screen shows of the page exactly what a full repaint of the
 // window draws there. The windows with a sliding page: the degrees window, the higher,
-// intermediate and basic levels, over the shipped data.
+// intermediate and basic levels, over the shipped data. And a panel resized with static
+// contents, as a slide's tick resizes a page, shows what a full repaint of it draws.
 //
 // The test program itself runs the windows on the X server: the case starts Xvfb and runs
 // its own case again in a child test program on it (Qt's X11 platform), where the screen
@@ -52,16 +53,13 @@ struct CasoPaginas {
 
 void PrintTo(const CasoPaginas& c, std::ostream* os) { *os << (c.laberinto ? "Laberinto" : "Clasica"); }
 
-class PaginaEnPantalla : public PruebaDeVentanas, public ::testing::WithParamInterface<CasoPaginas> {
+// A case on the X screen: run again in a child test program on an X server of its own,
+// where the screen of a window is compared with a full repaint of it.
+class EnPantallaX : public PruebaDeVentanas {
  protected:
   void SetUp() override {
     PruebaDeVentanas::SetUp();
-    if (!enX()) return;
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    if (GetParam().laberinto) EdicionPrograma = Edicion::Laberinto;
-    IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
-    ASSERT_EQ(ErrorArranque, 0);
-    ASSERT_TRUE(CrearVentanas());
+    if (enX()) ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
   }
 
   // This test program is the child, on the X server.
@@ -91,15 +89,8 @@ class PaginaEnPantalla : public PruebaDeVentanas, public ::testing::WithParamInt
     EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.toStdString();
   }
 
-  // The window on the screen, its paints done.
-  static void mostrar(platform::FormBase* f) {
-    platform::App::instancia().mostrar(f);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    QCoreApplication::processEvents();
-  }
-
-  // What X shows of the page's window (its own pixels, read from the server) against a
-  // full render of it: the page, its title panels above it and whatever a step uncovered.
+  // What X shows of the window of `pagina` (its own pixels, read from the server) against
+  // a full render of it: the page, its title panels above it and whatever a step uncovered.
   // A failure names the moment and the part that differs, and keeps both pictures.
   void comparar(QWidget* pagina, const char* momento) {
     QCoreApplication::processEvents();
@@ -132,6 +123,25 @@ class PaginaEnPantalla : public PruebaDeVentanas, public ::testing::WithParamInt
                   << texto(zona) << " (the page " << pagina->objectName().toStdString() << ": "
                   << texto(QRect(pagina->mapTo(ventana, QPoint(0, 0)), pagina->size())) << "); pictures in "
                   << base.toStdString() << "_*.png";
+  }
+};
+
+class PaginaEnPantalla : public EnPantallaX, public ::testing::WithParamInterface<CasoPaginas> {
+ protected:
+  void SetUp() override {
+    EnPantallaX::SetUp();
+    if (!enX() || HasFatalFailure()) return;
+    if (GetParam().laberinto) EdicionPrograma = Edicion::Laberinto;
+    IniciarEnlace(QString::fromUtf8(SENDARA_DATA_DIR).section(QLatin1Char('/'), 0, -2));
+    ASSERT_EQ(ErrorArranque, 0);
+    ASSERT_TRUE(CrearVentanas());
+  }
+
+  // The window on the screen, its paints done.
+  static void mostrar(platform::FormBase* f) {
+    platform::App::instancia().mostrar(f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QCoreApplication::processEvents();
   }
 
   // The page's slide or roll to its end, the screen compared with a full repaint at every
@@ -237,3 +247,50 @@ TEST_P(PaginaEnPantalla, CadaPaginaDeslizadaEsLaDeUnRepintadoEntero) {
 
 INSTANTIATE_TEST_SUITE_P(Escritorio, PaginaEnPantalla,
                          ::testing::Values(CasoPaginas{false}, CasoPaginas{true}), NombrePorValor());
+
+namespace {
+
+class PanelEnPantalla : public EnPantallaX {};
+
+}  // namespace
+
+// A slide's tick resizes the page with static contents: Qt repaints only what the resize
+// uncovers, and the panel what it draws by its size (its bevel's edges; under its centred
+// caption, all of it). Read back from X, the window is then what a full repaint draws.
+TEST_F(PanelEnPantalla, ElPanelRedimensionadoConContenidoFijoEsUnRepintadoEntero) {
+  if (!enX()) {
+    enServidorPropio();
+    return;
+  }
+  struct Caso {
+    const char* que;
+    bool bisel;
+    const char* caption;
+    QSize antes, despues;
+  };
+  const Caso casos[] = {
+      {"caption and bevel, a slide's tick", true, "Universidades", {200, 100}, {200, 110}},
+      {"caption, wider and taller", false, "Universidades", {160, 100}, {200, 140}},
+      {"caption and bevel, shorter", true, "Universidades", {200, 140}, {200, 100}},
+      {"bevel, a slide's tick", true, "", {200, 100}, {200, 110}},
+  };
+  QWidget ventana;
+  ventana.resize(400, 300);
+  auto* panel = new platform::Panel(&ventana);
+  panel->setObjectName(QStringLiteral("panel"));
+  panel->move(100, 50);
+  panel->setColor(QColor(0xffc02020));
+  ventana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    panel->setBevel(c.bisel);
+    panel->setCaption(QString::fromUtf8(c.caption));
+    panel->resize(c.antes);
+    comparar(panel, (std::string(c.que) + " before").c_str());
+    panel->setAttribute(Qt::WA_StaticContents, true);
+    panel->resize(c.despues);
+    panel->setAttribute(Qt::WA_StaticContents, false);
+    comparar(panel, c.que);
+  }
+}
