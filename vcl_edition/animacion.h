@@ -43,6 +43,8 @@ extern int RatonX, RatonY;
 extern int DistanciaX, DistanciaY;
 extern int AnguloClic;
 extern bool AndaArriba, AndaAbajo, AndaDerecha, AndaIzquierda;
+// The figure walks in some direction.
+inline bool Andando() { return AndaArriba || AndaAbajo || AndaDerecha || AndaIzquierda; }
 extern int ContadorPaso;
 extern int ContadorAnillo;
 extern bool AnilloVivo;

@@ -118,7 +118,6 @@ void TPlayerSprite::Mover(int n) {
     }
 
     bool porPuerta = false;  // the figure is walking through a door, in or out
-    auto quieta = [] { return !AndaArriba && !AndaAbajo && !AndaDerecha && !AndaIzquierda; };
     // The walk to the chosen door, leg by leg: a leg reached starts the next; a leg out of
     // a doorway goes on past the walls that stopped it.
     if ((EntrandoArriba || EntrandoMedia) && !f->RutaPuerta.empty()) {
@@ -128,7 +127,7 @@ void TPlayerSprite::Mover(int n) {
         AndaArriba = e.rumbo == Direccion::Arriba;
         AndaAbajo = e.rumbo == Direccion::Abajo;
         AndaDerecha = AndaIzquierda = false;
-      } else if (e.hecha(px, py) && quieta()) {
+      } else if (e.hecha(px, py) && !Andando()) {
         f->SeguirRutaPuerta();
       }
     }
@@ -205,7 +204,7 @@ void TPlayerSprite::Mover(int n) {
     // stretch the door takes the figure in from) ends there: the door is no longer being
     // entered, nothing is left waiting on the frame timer, and the next double click
     // starts afresh.
-    if ((EntrandoArriba || EntrandoMedia) && !porPuerta && quieta()) {
+    if ((EntrandoArriba || EntrandoMedia) && !porPuerta && !Andando()) {
       for (bool& e : PuertaArribaElegida) e = false;
       for (bool& e : PuertaMediaElegida) e = false;
       EntrandoArriba = EntrandoMedia = false;

@@ -89,7 +89,6 @@ class Laberinto : public PruebaDeVentanas {
     return QPoint(int(x + e->EngineX), int(y + e->EngineY));
   }
   static QString figura() { return Tform9::NombreImagen(form9->Jugador); }
-  static bool anda() { return AndaArriba || AndaAbajo || AndaDerecha || AndaIzquierda; }
 
   // The pupil's way about the maze, through its mouse: from the end of the opening walk,
   // floor clicks, each (dx, dy) from the screen's centre where the figure stands, the
@@ -101,8 +100,8 @@ class Laberinto : public PruebaDeVentanas {
       const QPoint en(512 + c.x(), 384 + c.y());
       QTest::mouseMove(form9->DXDraw, en);
       QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
-      for (int k = 0; k < 300 && anda(); ++k) frames(1);
-      ASSERT_FALSE(anda());
+      for (int k = 0; k < 300 && Andando(); ++k) frames(1);
+      ASSERT_FALSE(Andando());
     }
   }
   // The part of a door on the screen that a pointer can be on: above the head-up display's
@@ -814,8 +813,8 @@ TEST_P(Sitios, CadaPuertaALaVistaSeAlcanzaConDoblesClics) {
   int vistas = 0;
   for (bool arriba : {false, true})
     for (int k = 1; k <= (arriba ? 6 : 3); ++k) {
-      platform::ImageSprite* puerta = arriba ? form9->PuertasArriba[k] : form9->PuertasMedia[k];
-      const std::string cual = std::string(arriba ? "top door " : "middle door ") + std::to_string(k);
+      platform::ImageSprite* puerta = PuertaDelLaberinto(arriba, k);
+      const std::string cual = NombrePuerta(arriba, k);
       colocar(s.x, s.y);
       QTest::mouseMove(form9->DXDraw, QPoint(1000, 700));
       ASSERT_TRUE(reposa()) << cual;
@@ -827,15 +826,9 @@ TEST_P(Sitios, CadaPuertaALaVistaSeAlcanzaConDoblesClics) {
       int dobles = 0;
       for (; dobles < 4 && !PuertaCruzada; ++dobles) {
         const QPoint sobre = aLaVista().center();
-        QTest::mouseMove(form9->DXDraw, sobre);
-        frames(1);
-        ASSERT_EQ(Tform9::NombreImagen(puerta), QStringLiteral("puerta22")) << cual;
-        QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
-        frames(2);
-        QTest::mouseDClick(form9->DXDraw, Qt::LeftButton, {}, sobre);
+        ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(puerta, sobre)) << cual;
         // The walk, move by move (the frames would open the section behind the door).
-        auto anda = [] { return AndaArriba || AndaAbajo || AndaDerecha || AndaIzquierda; };
-        for (int m = 0; m < 400 && !PuertaCruzada && (anda() || EntrandoArriba || EntrandoMedia); ++m)
+        for (int m = 0; m < 400 && !PuertaCruzada && (Andando() || EntrandoArriba || EntrandoMedia); ++m)
           form9->Jugador->Mover(CuentaMovimiento);
         if (PuertaCruzada) break;
         EXPECT_FALSE(EntrandoArriba || EntrandoMedia) << cual << ": the walk stopped at " << PosJugadorX << ", "
@@ -996,7 +989,7 @@ TEST_P(DosPuertasSeguidas, LaSegundaOcupaElLugarDeLaPrimera) {
   ASSERT_FALSE(PuertaCruzada);
   // The walk, move by move (a frame lights the door under the pointer over what the move set).
   int movimientos = 0;
-  for (; movimientos < 600 && !PuertaCruzada && (anda() || EntrandoArriba || EntrandoMedia); ++movimientos) {
+  for (; movimientos < 600 && !PuertaCruzada && (Andando() || EntrandoArriba || EntrandoMedia); ++movimientos) {
     form9->Jugador->Mover(CuentaMovimiento);
     for (bool arriba : {false, true})
       for (int k = 1; k <= (arriba ? 6 : 3); ++k) {
@@ -1053,7 +1046,7 @@ TEST_F(Laberinto, ElClicALaAlturaDeLaFiguraLaLlevaDeLado) {
     QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, QPoint(512 + dx, 384));
     EXPECT_EQ(dx > 0 ? AndaDerecha : AndaIzquierda, true) << dx;
     frames(80);
-    EXPECT_FALSE(AndaDerecha || AndaIzquierda || AndaArriba || AndaAbajo) << dx;
+    EXPECT_FALSE(Andando()) << dx;
     EXPECT_GE((PosJugadorX - x0) * (dx > 0 ? 1 : -1), std::abs(dx) - 15) << dx;  // stops 10 short, or a step
     EXPECT_EQ(PosJugadorY, -790) << dx;
   }
