@@ -222,20 +222,7 @@ TEST_F(TransicionDePanel, CadaTicDelRolloMuestraCadaFilaDeSuOrigen) {
 // right edges at the old size and the new, or, under a caption (centred, so it moves), all
 // of it. On the screen the panel is then what a full repaint draws at its new size.
 TEST_F(TransicionDePanel, ElPanelRedimensionadoConContenidoFijoEsUnRepintadoEntero) {
-  struct Caso {
-    const char* que;
-    bool bisel;
-    const char* caption;
-    QSize antes, despues;
-  };
-  const Caso casos[] = {
-      {"bevel, a slide's tick", true, "", {200, 100}, {200, 110}},
-      {"bevel, narrower and shorter", true, "", {200, 140}, {160, 100}},
-      {"caption and bevel, a slide's tick", true, "Universidades", {200, 100}, {200, 110}},
-      {"caption, wider and taller", false, "Universidades", {160, 100}, {200, 140}},
-      {"caption and bevel, shorter", true, "Universidades", {200, 140}, {200, 100}},
-  };
-  for (const Caso& c : casos) {
+  for (const PanelRedimensionado& c : kPanelesRedimensionados) {
     SCOPED_TRACE(c.que);
     panel->setBevel(c.bisel);
     panel->setCaption(QString::fromUtf8(c.caption));

@@ -36,6 +36,7 @@
 #include "shell/arranque.h"
 #include "support/nombre_caso.h"
 #include "support/pantalla_x.h"
+#include "support/pintado.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
 #include "vocational/inipro.h"
@@ -262,18 +263,6 @@ TEST_F(PanelEnPantalla, ElPanelRedimensionadoConContenidoFijoEsUnRepintadoEntero
     enServidorPropio();
     return;
   }
-  struct Caso {
-    const char* que;
-    bool bisel;
-    const char* caption;
-    QSize antes, despues;
-  };
-  const Caso casos[] = {
-      {"caption and bevel, a slide's tick", true, "Universidades", {200, 100}, {200, 110}},
-      {"caption, wider and taller", false, "Universidades", {160, 100}, {200, 140}},
-      {"caption and bevel, shorter", true, "Universidades", {200, 140}, {200, 100}},
-      {"bevel, a slide's tick", true, "", {200, 100}, {200, 110}},
-  };
   QWidget ventana;
   ventana.resize(400, 300);
   auto* panel = new platform::Panel(&ventana);
@@ -282,7 +271,7 @@ TEST_F(PanelEnPantalla, ElPanelRedimensionadoConContenidoFijoEsUnRepintadoEntero
   panel->setColor(QColor(0xffc02020));
   ventana.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
-  for (const Caso& c : casos) {
+  for (const PanelRedimensionado& c : kPanelesRedimensionados) {
     SCOPED_TRACE(c.que);
     panel->setBevel(c.bisel);
     panel->setCaption(QString::fromUtf8(c.caption));
