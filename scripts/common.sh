@@ -10,12 +10,12 @@ SENDARA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-liberation fonts-dejavu-core fontconfig
   xvfb xauth desktop-file-utils lld
-  x11-utils xdotool twm openbox
+  x11-utils xdotool twm openbox libxcb1-dev
   clang libclang-rt-14-dev llvm
 )
 # x11-utils (xwininfo, xprop), xdotool, twm and openbox run the tests on a real X screen:
 # the window in front, its desktop state and title, under a plain and a desktop window
-# manager.
+# manager; libxcb1-dev builds the tests' capture of the screen and of one window.
 # clang and its sanitizer and libFuzzer runtimes build the tests (scripts/test.sh) and the
 # fuzz targets (scripts/fuzz.sh); llvm's llvm-symbolizer puts file:line in their reports.
 

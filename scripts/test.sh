@@ -21,5 +21,22 @@ sendara_build "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DS
 # a case that builds every window takes about a fifth less time, with half the page faults.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Every tool the tests use was installed above: a test that finds one missing fails instead
+# of skipping (tests/support/herramientas.h). Skips that follow from the machine itself
+# (root writes anything, no mount namespace) stay skips, listed after the run with their
+# reasons; CTest lists their entries as skipped, not passed.
+export SENDARA_HERRAMIENTAS_OBLIGATORIAS=${SENDARA_HERRAMIENTAS_OBLIGATORIAS:-1}
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+estado=0
+ctest --output-on-failure -j"$(nproc)" "$@" || estado=$?
+if [ -f Testing/Temporary/LastTest.log ]; then
+  awk '/: Skipped$/ { motivo = ""; getline motivo; next }
+       /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ { sub(/^\[  SKIPPED \] /, ""); sub(/ \([0-9]+ ms\)$/, "");
+                                              print "  " $0 ": " motivo }' Testing/Temporary/LastTest.log |
+    sort -u > Testing/Temporary/saltados.txt
+  if [ -s Testing/Temporary/saltados.txt ]; then
+    echo "Skipped here, and why:"
+    cat Testing/Temporary/saltados.txt
+  fi
+fi
+exit "$estado"

@@ -2,6 +2,9 @@
 //
 // A suite runs in one process, so a test that stops the process (a sanitizer report, a
 // range abort, a watchdog) names itself on stderr before it goes, below the report.
+//
+// A run where nothing failed but some test was skipped ends with kSaltado, which CTest
+// takes as a skipped entry (SKIP_RETURN_CODE, tests/suites_ctest.cmake) instead of a pass.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +21,8 @@
 namespace {
 
 char enCurso[512] = "";
+
+constexpr int kSaltado = 77;
 
 void alParar(int senal) {
   if (enCurso[0]) {
@@ -52,5 +57,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   // The programs' faces and what stands in for them, as both programs' starts give them.
   platform::InstalarCaras();
-  return RUN_ALL_TESTS();
+  const int resultado = RUN_ALL_TESTS();
+  if (resultado == 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0) return kSaltado;
+  return resultado;
 }

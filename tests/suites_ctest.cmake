@@ -5,7 +5,9 @@
 # destroy every window between tests. An entry is named after its suite
 # (`ctest -R Menu`), runs `--gtest_filter=Suite.*`, and its output names each test that
 # fails (`[  FAILED  ] Suite.Test`) or was running when the process stopped
-# (`[ RUN      ] Suite.Test` as the last line before the report). A suite listed in
+# (`[ RUN      ] Suite.Test` as the last line before the report). An entry where a test
+# was skipped and none failed is listed as skipped, not passed: the test program then
+# ends with 77 (tests/main.cpp), and the skipped test and its reason are in its output. A suite listed in
 # POR_CASO keeps one entry per case, named as the case: its cases are long, so they
 # spread over the cores.
 #
@@ -60,8 +62,19 @@ macro(entrada nombre filtro limite)
   endif()
   string(APPEND contenido
     "add_test([==[${_n}]==] \"${PROGRAMA}\" [==[--gtest_filter=${_f}]==])\n"
-    "set_tests_properties([==[${_n}]==] PROPERTIES ENVIRONMENT [==[${ENTORNO}]==] TIMEOUT ${limite}${_coste})\n")
+    "set_tests_properties([==[${_n}]==] PROPERTIES ENVIRONMENT [==[${ENTORNO}]==] TIMEOUT ${limite} SKIP_RETURN_CODE 77${_coste})\n")
 endmacro()
+
+# POR_CASO names suites (each case an entry of its own) and single cases, `Suite.Case`
+# (that case an entry of its own, left out of its suite's entry): a case that some machines
+# skip (root writes anything) then shows as skipped by itself, and its suite as passed.
+set(casos_aparte "")
+foreach(p IN LISTS POR_CASO)
+  if(p MATCHES "\\.")
+    list(APPEND casos_aparte "${p}")
+  endif()
+endforeach()
+set(casos_vistos "")
 
 foreach(linea IN LISTS lineas)
   if(linea STREQUAL "" OR linea MATCHES "^Running main")
@@ -69,8 +82,10 @@ foreach(linea IN LISTS lineas)
   endif()
   string(REGEX REPLACE " *#.*$" "" linea "${linea}")
   if(linea MATCHES "^  (.+)$")
-    if(suite IN_LIST POR_CASO)
-      entrada("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}" ${LIMITE_CASO})
+    set(caso "${suite}.${CMAKE_MATCH_1}")
+    if(suite IN_LIST POR_CASO OR caso IN_LIST casos_aparte)
+      entrada("${caso}" "${caso}" ${LIMITE_CASO})
+      list(APPEND casos_vistos "${caso}")
     endif()
   elseif(linea MATCHES "^([^ ].*)\\.$")
     set(suite "${CMAKE_MATCH_1}")
@@ -79,8 +94,26 @@ foreach(linea IN LISTS lineas)
     endif()
     list(APPEND suites "${suite}")
     if(NOT suite IN_LIST POR_CASO)
-      entrada("${suite}" "${suite}.*" ${LIMITE})
+      set(fuera "")
+      foreach(c IN LISTS casos_aparte)
+        string(FIND "${c}" "${suite}." inicio)
+        if(inicio EQUAL 0)
+          list(APPEND fuera "${c}")
+        endif()
+      endforeach()
+      if(fuera)
+        list(JOIN fuera ":" fuera)
+        entrada("${suite}" "${suite}.*:-${fuera}" ${LIMITE})
+      else()
+        entrada("${suite}" "${suite}.*" ${LIMITE})
+      endif()
     endif()
+  endif()
+endforeach()
+
+foreach(c IN LISTS casos_aparte)
+  if(NOT c IN_LIST casos_vistos)
+    message(FATAL_ERROR "${PROGRAMA} has no test ${c}")
   endif()
 endforeach()
 

@@ -17,6 +17,7 @@
 #include "support/entorno_falso.h"
 #include "data/enlace.h"
 #include "platform/printtarget.h"
+#include "support/herramientas.h"
 #include "support/servicios_falsos.h"
 
 using platform::Operacion;
@@ -683,7 +684,7 @@ bool tieneLinea(const QString& pagina, int i) {
 TEST_F(Impresion, PdfDeColumnasYDeTexto) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
       QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-    GTEST_SKIP() << "poppler-utils missing";
+    SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   QTemporaryDir dir;
 
   const QString columnas = dir.filePath(QStringLiteral("columnas.pdf"));
@@ -721,40 +722,38 @@ TEST_F(Impresion, PdfDeColumnasYDeTexto) {
     ASSERT_TRUE(ImprimirTexto(*BufferImpresion, 52, false, 12));
   }
   // The header picture (left half magenta, right half cyan) comes out mirrored.
-  if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-    poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
-                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                         QStringLiteral("-png"), texto, dir.filePath(QStringLiteral("p"))});
-    QImage pagina(dir.filePath(QStringLiteral("p-1.png")));
-    ASSERT_FALSE(pagina.isNull());
-    double xMagenta = 0, xCian = 0;
-    int nMagenta = 0, nCian = 0;
-    for (int y = 0; y < pagina.height() / 8; ++y)
-      for (int x = 0; x < pagina.width() / 4; ++x) {
-        const QColor c = pagina.pixelColor(x, y);
-        if (c.red() > 200 && c.green() < 60 && c.blue() > 200) xMagenta += x, ++nMagenta;
-        if (c.red() < 60 && c.green() > 200 && c.blue() > 200) xCian += x, ++nCian;
-      }
-    ASSERT_GT(nMagenta, 10);
-    ASSERT_GT(nCian, 10);
-    EXPECT_GT(xMagenta / nMagenta, xCian / nCian);
-    // The picture's first row lies inside the header band, below the frame's top line.
-    int marco = -1, arribaImagen = -1;
-    for (int y = 0; y < pagina.height() / 8 && (marco < 0 || arribaImagen < 0); ++y) {
-      int oscuros = 0;
-      bool imagen = false;
-      for (int x = 0; x < pagina.width(); ++x) {
-        const QColor c = pagina.pixelColor(x, y);
-        if (c.lightness() < 100 && c.saturation() < 40) ++oscuros;
-        if (c.saturation() > 150) imagen = true;
-      }
-      if (marco < 0 && oscuros > pagina.width() / 2) marco = y;
-      if (arribaImagen < 0 && imagen) arribaImagen = y;
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
+  poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                       QStringLiteral("-png"), texto, dir.filePath(QStringLiteral("p"))});
+  QImage pagina(dir.filePath(QStringLiteral("p-1.png")));
+  ASSERT_FALSE(pagina.isNull());
+  double xMagenta = 0, xCian = 0;
+  int nMagenta = 0, nCian = 0;
+  for (int y = 0; y < pagina.height() / 8; ++y)
+    for (int x = 0; x < pagina.width() / 4; ++x) {
+      const QColor c = pagina.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60 && c.blue() > 200) xMagenta += x, ++nMagenta;
+      if (c.red() < 60 && c.green() > 200 && c.blue() > 200) xCian += x, ++nCian;
     }
-    ASSERT_GE(marco, 0);
-    EXPECT_GT(arribaImagen, marco);
+  ASSERT_GT(nMagenta, 10);
+  ASSERT_GT(nCian, 10);
+  EXPECT_GT(xMagenta / nMagenta, xCian / nCian);
+  // The picture's first row lies inside the header band, below the frame's top line.
+  int marco = -1, arribaImagen = -1;
+  for (int y = 0; y < pagina.height() / 8 && (marco < 0 || arribaImagen < 0); ++y) {
+    int oscuros = 0;
+    bool imagen = false;
+    for (int x = 0; x < pagina.width(); ++x) {
+      const QColor c = pagina.pixelColor(x, y);
+      if (c.lightness() < 100 && c.saturation() < 40) ++oscuros;
+      if (c.saturation() > 150) imagen = true;
+    }
+    if (marco < 0 && oscuros > pagina.width() / 2) marco = y;
+    if (arribaImagen < 0 && imagen) arribaImagen = y;
   }
-
+  ASSERT_GE(marco, 0);
+  EXPECT_GT(arribaImagen, marco);
   const QString info2 = *poppler(QStringLiteral("pdfinfo"), {texto});
   EXPECT_EQ(campo(info2, QStringLiteral("Pages")), QStringLiteral("2"));
   EXPECT_TRUE(campo(info2, QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842")));

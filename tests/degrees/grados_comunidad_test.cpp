@@ -23,6 +23,7 @@
 #include "platform/picturebox.h"
 #include "platform/printtarget.h"
 #include "support/datos_prueba.h"
+#include "support/herramientas.h"
 #include "support/pdf_impreso.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
@@ -284,7 +285,7 @@ TEST_F(RegionGrados, PaginaDeMasteresImpresaYSinFichero) {
     if (o.fuente.bold() && o.texto.startsWith(QLatin1Char('-'))) negritas << o.texto.trimmed();
   EXPECT_EQ(negritas, (QStringList{"-Qué es un máster", "-Acceso"}));
 
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("master.pdf"));
   {
@@ -346,7 +347,7 @@ TEST_F(RegionGrados, LasLineasDelMasterSeImprimenEnteras) {
 
   // End to end: the PDF file ends the line with its final stop.
   const auto texto = TextoImpresoEnPdf([&] { QTest::mouseClick(f->BotImprimir, Qt::LeftButton); }, nullptr);
-  if (!texto) GTEST_SKIP() << "poppler-utils missing";
+  if (!texto) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   const QStringList filas = texto->split(QLatin1Char('\n'));
   for (int k : {0, 1}) {
     const QString linea = QString::fromUtf8(casos[k].linea);

@@ -28,6 +28,7 @@
 #include "platform/printtarget.h"
 #include "support/copia_carpeta.h"
 #include "support/datos_prueba.h"
+#include "support/herramientas.h"
 #include "support/pdf_impreso.h"
 #include "support/raton.h"
 #include "support/ventana_grados.h"
@@ -311,7 +312,7 @@ TEST_F(Dossier, UnDossierQueNoCabeSeCortaYSeImprimeEnPdf) {
   }
   elegir(6);
   const auto texto = TextoImpresoEnPdf([&] { QTest::mouseClick(f->BotImprimirN, Qt::LeftButton); }, &destino);
-  if (!texto) GTEST_SKIP() << "poppler-utils missing";
+  if (!texto) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   EXPECT_EQ(LineasImpresion, kMaxLineasImpresion);
   EXPECT_EQ(ModoImpresion, 0);
   EXPECT_TRUE(falsos.mensajes.isEmpty()) << falsos.mensajes.join('|').toStdString();

@@ -31,6 +31,7 @@
 #include "shell/modulos.h"
 #include "shell/principal.h"
 #include "support/casa_nueva.h"
+#include "support/herramientas.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
 
@@ -384,7 +385,7 @@ TEST_F(VentanaConsejo, SinImpresoraNoSeDaPorImpreso) {
 }
 
 TEST_F(VentanaConsejo, ElInformeEnPdf) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   aLaMedia();
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("informe.pdf"));

@@ -33,6 +33,7 @@
 #include "support/datos_prueba.h"
 #include "support/casa_nueva.h"
 #include "support/disco_lleno.h"
+#include "support/herramientas.h"
 #include "support/proceso_hijo.h"
 #include "support/entorno_falso.h"
 #include "support/raton.h"
@@ -445,7 +446,7 @@ TEST_F(ResultadosCompletos, ImpresionConElNombreComoTituloYPdf) {
   Form2->ImpResul->click();
   EXPECT_EQ(destino.documentos(), 1);
 
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("resultados.pdf"));
   {

@@ -25,6 +25,7 @@
 #include "shell/arranque.h"
 #include "shell/modulos.h"
 #include "shell/principal.h"
+#include "support/herramientas.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
 
@@ -199,7 +200,7 @@ TEST_F(Profe, DeLaFraseLargaAlResultadoYSuImpresion) {
   EXPECT_TRUE(textos.contains(QStringLiteral("Ana Pérez")));
   EXPECT_TRUE(textos.contains("- " + QuitarBlancosFinales(NombresProfesiones[2])));
 
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("profesiones.pdf"));
   {

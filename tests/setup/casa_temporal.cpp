@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "support/copia_carpeta.h"
+#include "support/herramientas.h"
 
 
 namespace {
@@ -68,7 +69,10 @@ void CasaTemporal::escribir(const QString& ruta, const QByteArray& datos) {
 
 std::optional<QString> CasaTemporal::validarEntrada(const QString& ruta) {
   const QString herramienta = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-  if (herramienta.isEmpty()) return std::nullopt;
+  if (herramienta.isEmpty()) {
+    AnotarFaltaDeHerramienta(__FILE__, __LINE__, "desktop-file-validate is not installed");
+    return std::nullopt;
+  }
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(herramienta, {ruta});

@@ -33,7 +33,8 @@ class CasaTemporal : public ::testing::Test {
   static QByteArray leer(const QString& ruta);
   static void escribir(const QString& ruta, const QByteArray& datos);
   // desktop-file-validate's verdict on a file: empty when it passes; the tool's output
-  // otherwise. Unset when the tool is not installed.
+  // otherwise. Unset when the tool is not installed, which the test records as a skip (a
+  // failure where every tool must be there).
   static std::optional<QString> validarEntrada(const QString& ruta);
 
  private:

@@ -1,6 +1,5 @@
 // The program itself on a real X server (Xvfb): a missing-file message raised while the
-// splash is up must be on the screen as the message box drew it, text and all. Skipped
-// when Xvfb or the X tools are not installed.
+// splash is up must be on the screen as the message box drew it, text and all.
 
 #include <gtest/gtest.h>
 
@@ -11,16 +10,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QThread>
 
 #include "support/datos_prueba.h"
+#include "support/herramientas.h"
 #include "support/pantalla_x.h"
 
 TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
-  for (const char* herramienta : {"Xvfb", "xwd", "xwininfo", "convert"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty())
-      GTEST_SKIP() << herramienta << " is not installed";
+  const QString falta = HerramientaQueFalta({"Xvfb", "xwininfo"});
+  if (!falta.isEmpty()) SALTAR_SIN_HERRAMIENTA(falta.toStdString() + " is not installed");
 
   // The program beside a data folder without carreranb, read while the splash is up.
   DatosPrueba datos;
@@ -29,7 +27,7 @@ TEST(MensajeEnPantalla, UnFicheroQueFaltaDuranteElSplashSeLeeEnLaPantalla) {
   ASSERT_FALSE(programa.isEmpty());
 
   const ServidorX servidor;
-  if (servidor.display().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
+  if (servidor.display().isEmpty()) SALTAR_SIN_HERRAMIENTA("Xvfb did not start");
 
   const QProcessEnvironment entorno = EntornoX(servidor.display());
   ProcesoVivo sendara;

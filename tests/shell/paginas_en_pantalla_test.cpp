@@ -34,6 +34,7 @@
 #include "platform/timer.h"
 #include "platform/transicion.h"
 #include "shell/arranque.h"
+#include "support/herramientas.h"
 #include "support/nombre_caso.h"
 #include "support/pantalla_x.h"
 #include "support/pintado.h"
@@ -69,9 +70,9 @@ class EnPantallaX : public PruebaDeVentanas {
   // The case again, in a child test program on an X server of its own.
   void enServidorPropio() {
     const QString falta = HerramientaQueFalta({"Xvfb"});
-    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString() << " is not installed";
+    if (!falta.isEmpty()) SALTAR_SIN_HERRAMIENTA(falta.toStdString() + " is not installed");
     const ServidorX servidor;
-    if (servidor.display().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
+    if (servidor.display().isEmpty()) SALTAR_SIN_HERRAMIENTA("Xvfb did not start");
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment entorno = EntornoX(servidor.display());
     entorno.insert(QString::fromLatin1(kEnX), QStringLiteral("1"));

@@ -21,6 +21,7 @@
 #include <ostream>
 
 #include "support/datos_prueba.h"
+#include "support/herramientas.h"
 #include "support/laberinto.h"
 #include "support/nombre_caso.h"
 #include "support/pantalla_x.h"
@@ -138,7 +139,7 @@ struct ProgramaEnPantalla {
 
 TEST_P(PreguntaEnPantalla, LaPreguntaDeSalirSeVeDelanteYTomaElClic) {
   ProgramaEnPantalla programa(GetParam(), {});
-  if (!programa.omitir.empty()) GTEST_SKIP() << programa.omitir;
+  if (!programa.omitir.empty()) SALTAR_SIN_HERRAMIENTA(programa.omitir);
   ASSERT_TRUE(programa.fallo.empty()) << programa.fallo;
   const Pantalla& pantalla = programa.pantalla;
   ProcesoVivo& sendara = programa.sendara;
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Escritorio, PreguntaEnPantalla,
 // front, and its No still takes the click.
 TEST_P(PreguntaDelante, LaPreguntaSigueDelanteSiSeEligeOSeAlzaLaVentana) {
   ProgramaEnPantalla programa(GetParam(), {"xprop"});
-  if (!programa.omitir.empty()) GTEST_SKIP() << programa.omitir;
+  if (!programa.omitir.empty()) SALTAR_SIN_HERRAMIENTA(programa.omitir);
   ASSERT_TRUE(programa.fallo.empty()) << programa.fallo;
   const Pantalla& pantalla = programa.pantalla;
   const QProcessEnvironment& entorno = pantalla.entorno;

@@ -17,6 +17,7 @@
 #include <ostream>
 
 #include "support/datos_prueba.h"
+#include "support/herramientas.h"
 #include "support/laberinto.h"
 #include "support/nombre_caso.h"
 #include "support/pantalla_x.h"
@@ -58,9 +59,9 @@ class VentanaEnPantalla : public ::testing::TestWithParam<CasoVentana> {};
 TEST_P(VentanaEnPantalla, PantallaCompletaSoloElLaberintoYTituloSinNombresDeDiseno) {
   const CasoVentana caso = GetParam();
   const QString falta = HerramientaQueFalta({"Xvfb", "xwininfo", "xprop"});
-  if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString() << " is not installed";
+  if (!falta.isEmpty()) SALTAR_SIN_HERRAMIENTA(falta.toStdString() + " is not installed");
   if (caso.gestor != Gestor::Ninguno && !HerramientaQueFalta({NombreGestor(caso.gestor)}).isEmpty())
-    GTEST_SKIP() << NombreGestor(caso.gestor) << " is not installed";
+    SALTAR_SIN_HERRAMIENTA(std::string(NombreGestor(caso.gestor)) + " is not installed");
 
   DatosPrueba datos;
   if (caso.laberinto) PonerColeccionesLaberinto(datos);
@@ -68,7 +69,7 @@ TEST_P(VentanaEnPantalla, PantallaCompletaSoloElLaberintoYTituloSinNombresDeDise
   ASSERT_FALSE(programa.isEmpty());
 
   const ServidorX servidor;
-  if (servidor.display().isEmpty()) GTEST_SKIP() << "Xvfb did not start";
+  if (servidor.display().isEmpty()) SALTAR_SIN_HERRAMIENTA("Xvfb did not start");
   QProcessEnvironment entorno = EntornoX(servidor.display());
   QTemporaryDir tiempo;  // a runtime folder of this run, for the maze edition's lock
   entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), tiempo.path());

@@ -30,7 +30,7 @@ inline QByteArray EjecutarHerramienta(const QString& programa, const QStringList
 }
 
 // The pixels of a PNG file as RGB32, without the colour space the file may name (Qt and
-// ImageMagick name it differently), so two captures of the same pixels compare equal.
+// other writers name it differently), so two captures of the same pixels compare equal.
 inline QImage PixelesDe(const QString& png) {
   QImage imagen = QImage(png).convertToFormat(QImage::Format_RGB32);
   imagen.setColorSpace(QColorSpace());
@@ -49,15 +49,13 @@ inline QImage CapturaPantallaX(const QString& carpeta, const QProcessEnvironment
   return PixelesDe(png);
 }
 
-// The contents of one window as the window itself holds them (xwd -id), as a picture,
-// through files in carpeta.
+// The contents of one window as the window itself holds them, as a picture: read on the
+// window by the test's capture program, through a file in carpeta; a null picture when it
+// could not be read.
 inline QImage CapturaVentanaX(const QString& ventana, const QString& carpeta, const QProcessEnvironment& entorno) {
-  const QString xwd = carpeta + QStringLiteral("/captura.xwd");
-  const QString png = carpeta + QStringLiteral("/captura.png");
+  const QString png = carpeta + QStringLiteral("/ventana.png");
   QFile::remove(png);
-  EjecutarHerramienta(QStringLiteral("xwd"),
-                      {QStringLiteral("-id"), ventana, QStringLiteral("-silent"), QStringLiteral("-out"), xwd}, entorno);
-  EjecutarHerramienta(QStringLiteral("convert"), {QStringLiteral("xwd:") + xwd, png}, entorno);
+  EjecutarHerramienta(QStringLiteral(SENDARA_CAPTURA_X), {png, ventana}, entorno);
   return PixelesDe(png);
 }
 

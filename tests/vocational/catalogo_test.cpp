@@ -38,6 +38,7 @@
 #include "shell/asistente.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
+#include "support/herramientas.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
 #include "vocational/catU.h"
@@ -553,7 +554,7 @@ TEST_F(Catalogo, ImpresionDeLasCincoListas) {
 }
 
 TEST_F(Catalogo, ImpresionEnPdf) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   abrir();
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("catalogo.pdf"));

@@ -26,6 +26,7 @@
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
 #include "support/entorno_falso.h"
+#include "support/herramientas.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
 #include "vocational/certifiU.h"
@@ -371,7 +372,7 @@ TEST_F(VentanaCertificados, ElDialogoDeImpresionNoDuplicaElRotulo) {
 }
 
 TEST_F(VentanaCertificados, ImpresionEnPdf) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   abrir();
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("certificados.pdf"));

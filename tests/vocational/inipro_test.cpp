@@ -30,6 +30,7 @@
 #include "shell/asistente.h"
 #include "shell/principal.h"
 #include "support/datos_prueba.h"
+#include "support/herramientas.h"
 #include "support/listas_fp.h"
 #include "support/nombre_caso.h"
 #include "support/raton.h"
@@ -664,7 +665,7 @@ TEST_F(VentanaBasica, ImpresionBajoSuCabeceraConElTituloEntero) {
 }
 
 TEST_F(VentanaBasica, ImpresionEnPdf) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   crear();
   abrir();
   QTemporaryDir dir;

@@ -25,6 +25,7 @@
 #include "shell/aviso.h"
 #include "vocational/lugares_fp.h"
 #include "vocational/medio_titulos_prueba.h"
+#include "support/herramientas.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ TEST_F(DossierMedio, ElDossierBajoSuCabecera) {
 }
 
 TEST_F(DossierMedio, DePrincipioAFinEnPdf) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   crearTitulos();
   abrir();
   abrirTitulo(0, 1, 0);

@@ -28,6 +28,7 @@
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
 #include "support/datos_prueba.h"
+#include "support/herramientas.h"
 #include "support/pdf_impreso.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
@@ -745,7 +746,7 @@ TEST_F(SuperiorLugares, DossierBajoSuCabeceraConElTituloEnteroEnPdf) {
   const auto texto = TextoImpresoEnPdf([] { QTest::mouseClick(Form8->MenuFpTit5, Qt::LeftButton); }, nullptr,
                                        {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
                                         QStringLiteral("-l"), QStringLiteral("1")});
-  if (!texto) GTEST_SKIP() << "poppler-utils missing";
+  if (!texto) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   // The words of the page's top, in reading order; the header band's are those above its
   // foot, 0.3 inches below the course's top (the PDF's page adds its margin to both).
   struct Palabra {
@@ -827,7 +828,7 @@ TEST_F(SuperiorLugares, ListaDeLugaresImpresaYEnPdf) {
   FijarDestinoImpresion(nullptr);
 
   // A district's list is titled with the district's name; printed into a PDF.
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) SALTAR_SIN_HERRAMIENTA("poppler-utils missing");
   QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
   QTest::mouseClick(Form8->BotRetrocederFP, Qt::LeftButton);
   clicMapa(Form8->mapa, TipoMapa::Regiones, 9);
