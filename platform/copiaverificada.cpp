@@ -350,10 +350,11 @@ Lectura leerDatos(const QString& ruta, QByteArray& datos) {
     return Lectura::NoEsFichero;
   }
   constexpr qsizetype kMaximo = 16 << 20;
-  datos.resize(kMaximo);
+  datos.resize(qsizetype(std::min<off_t>(kMaximo, std::max<off_t>(st.st_size, 0) + 1)));
   qsizetype leido = 0;
   while (leido < kMaximo) {
-    const ssize_t n = ::read(fd, datos.data() + leido, std::size_t(kMaximo - leido));
+    if (leido == datos.size()) datos.resize(std::min(kMaximo, 2 * datos.size()));
+    const ssize_t n = ::read(fd, datos.data() + leido, std::size_t(datos.size() - leido));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     leido += n;
@@ -498,7 +499,7 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
     QuitarRegistro(registro);
     return Recuperacion::Ilegible;
   }
-  // The first step that failed, for the user.
+  // The first step that failed, for the user: the target it was for.
   QString primerFallo;
   const auto hecho = [&](bool ok, const QString& ruta) {
     if (!ok && primerFallo.isEmpty()) primerFallo = TextoFalloCopia({CausaDeError(errno, ruta), ruta});
@@ -512,7 +513,7 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
   Recuperacion resultado = Recuperacion::Anterior;
   if (r.fase == QLatin1String("copiando")) {
     // No target was touched yet.
-    for (const Anotada& a : r.copias) bien = hecho(borrar(a.temporal()), a.temporal()) && bien;
+    for (const Anotada& a : r.copias) bien = hecho(borrar(a.temporal()), a.destino()) && bien;
     resultado = Recuperacion::SinCambios;
   } else {
     if (r.fase == QLatin1String("colocando")) {
@@ -539,7 +540,7 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
       }
     }
     if (r.fase == QLatin1String("colocadas")) {
-      for (const Anotada& a : r.copias) bien = hecho(borrar(a.apartado()), a.apartado()) && bien;
+      for (const Anotada& a : r.copias) bien = hecho(borrar(a.apartado()), a.destino()) && bien;
       resultado = Recuperacion::Nueva;
     } else {
       bool perdidas = false, anteriores = false;
@@ -553,9 +554,9 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
         } else if (a.estado == 3) {
           if (existe(a.apartado()) && !existe(a.destino()))
             bien = hecho(renombrar(a.apartado(), a.destino()), a.destino()) && bien;
-          bien = hecho(borrar(a.temporal()), a.temporal()) && bien;
+          bien = hecho(borrar(a.temporal()), a.destino()) && bien;
         } else {
-          bien = hecho(borrar(a.temporal()), a.temporal()) && bien;
+          bien = hecho(borrar(a.temporal()), a.destino()) && bien;
           perdidas = true;
         }
       }
@@ -636,7 +637,9 @@ bool ColocarCopias(InformeCopia& informe) {
   informe.error = TextoFalloCopia({CausaDeError(errno, fallido), fallido});
   if (anotada) {
     // Undone as a start after an interruption would undo it, from the record.
-    RecuperarColocacion(informe.registro, informe.alcance);
+    QString causa;
+    if (RecuperarColocacion(informe.registro, informe.alcance, &causa) == Recuperacion::Fallida)
+      informe.sinDeshacer = causa.isEmpty() ? informe.error : causa;
     informe.preparadas.clear();
     return false;
   }

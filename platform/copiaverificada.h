@@ -48,6 +48,9 @@ struct InformeCopia {
   // For a journal: the copy's own folder, and what its record may name (set on the plan).
   QString base;
   AlcanceRegistro alcance;
+  // After ColocarCopias failed on a journaled copy: when undoing it could not finish
+  // either, what failed there. The journal then stays, for RecuperarColocacion to finish.
+  QString sinDeshacer;
   // Tests: called before the i-th copy is put in place, once more with their number after
   // the last, and with their number + 1 once the journal says they are all in place.
   std::function<void(int)> alColocar;

@@ -182,6 +182,13 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   auto fallo = [&](const QString& que) {
     r.error = QStringLiteral("No he podido instalar\r") + que;
     if (!informe.error.isEmpty()) r.error += QLatin1Char('\r') + informe.error;
+    if (!informe.sinDeshacer.isEmpty()) {
+      // Half put in place: the record stays, and the next start finishes undoing it.
+      r.error += QStringLiteral("\rNo se ha podido terminar de deshacer lo cambiado:\r") + informe.sinDeshacer +
+                 QStringLiteral("\rCierra Sendara si está abierto y vuelve a abrir el programa de instalación.");
+      r.accesos.clear();
+      return r;
+    }
     r.error += QStringLiteral("\rNo se ha cambiado nada: lo que había instalado sigue como estaba y no se ha "
                               "creado ningún acceso directo nuevo.");
     // The new copies and what this run created go; the old files were never touched.

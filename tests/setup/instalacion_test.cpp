@@ -501,43 +501,64 @@ TEST_F(Instalacion, UnaPrimeraInstalacionInterrumpidaSeQuitaYSeDice) {
 }
 
 // A repair that cannot finish (the data folder cannot be written, even by root: it is
-// mounted read-only in a process of its own) says so, with what failed, at every start. An
-// installation tried meanwhile tries the repair first, refuses and says why, and the
-// journal stays; once the folder can be written, the next start puts the old version back.
+// mounted read-only in a process of its own) says so, with what failed, at every start:
+// after a kill, and after a placement that failed on that folder and could not be undone,
+// which says so too instead of "nothing changed". An installation tried meanwhile tries the
+// repair first, refuses and says why, and the journal stays; once the folder can be
+// written, the next start puts the old version back whole.
 TEST_F(Instalacion, UnArregloQueNoTerminaSigueHastaTerminar) {
   const QMap<QString, QByteArray> antes = instaladaYOtraEnElMedio();
-  matarAlColocar(20);
   const QString datos = destino() + QStringLiteral("/sendara21_22");
+  const QByteArray datos8 = QFile::encodeName(datos);
   const QString dichos = raiz() + QStringLiteral("/dichos");
-  const FinDelHijo fin = EnProcesoHijo([&] {
-    if (!SoloLecturaEnEsteProceso(QFile::encodeName(datos).constData())) return 77;
-    const QString primero = RecuperarInstalacion();
-    const ResultadoInstalacion r = Instalar(medio(), destino(), {}, CarpetasAccesos());
-    const QString segundo = RecuperarInstalacion();
-    QFile f(dichos);
-    if (!f.open(QIODevice::WriteOnly)) return 1;
-    f.write((QStringList{primero, r.ok() ? QStringLiteral("instalada") : r.error, segundo}.join(QChar(0))).toUtf8());
-    return 0;
-  });
-  if (fin.salio && fin.codigo == 77) GTEST_SKIP() << "no mount namespace for a read-only folder here";
-  ASSERT_TRUE(fin.salio && fin.codigo == 0) << fin.codigo << " " << fin.senal;
-  const QStringList d = QString::fromUtf8(leer(dichos)).split(QChar(0));
-  ASSERT_EQ(d.size(), 3);
   const QString porque = QStringLiteral("No hay permiso para escribir ") + datos + QLatin1Char('/');
-  for (const QString& dicho : {d[0], d[2]}) {
-    EXPECT_TRUE(dicho.contains(QStringLiteral("no se ha podido terminar de deshacer"))) << dicho.toStdString();
-    EXPECT_TRUE(dicho.contains(porque)) << dicho.toStdString();
-  }
-  EXPECT_TRUE(d[1].startsWith(QStringLiteral("No he podido instalar\rLa última instalación de Sendara se interrumpió")))
-      << d[1].toStdString();
-  EXPECT_TRUE(d[1].contains(porque)) << d[1].toStdString();
-  EXPECT_FALSE(d[1].contains(QStringLiteral("No se ha cambiado nada"))) << d[1].toStdString();
-  ASSERT_TRUE(QFileInfo::exists(RegistroDeInstalacion()));
+  for (const bool matada : {true, false}) {
+    SCOPED_TRACE(matada ? "killed, then read-only" : "read-only while placing");
+    volverA(antes);
+    if (matada) matarAlColocar(20);
+    const FinDelHijo fin = EnProcesoHijo([&] {
+      if (matada && !SoloLecturaEnEsteProceso(datos8.constData())) return 77;
+      QString colocando;
+      if (!matada) {
+        const ResultadoInstalacion r = Instalar(medio(), destino(), {}, CarpetasAccesos(), {}, [&](int i) {
+          if (i == 20 && !SoloLecturaEnEsteProceso(datos8.constData())) ::_exit(77);
+        });
+        colocando = r.ok() ? QStringLiteral("instalada") : r.error;
+      }
+      const QString primero = RecuperarInstalacion();
+      const ResultadoInstalacion r = Instalar(medio(), destino(), {}, CarpetasAccesos());
+      const QString segundo = RecuperarInstalacion();
+      QFile f(dichos);
+      if (!f.open(QIODevice::WriteOnly)) return 1;
+      f.write((QStringList{colocando, primero, r.ok() ? QStringLiteral("instalada") : r.error, segundo}.join(QChar(0)))
+                  .toUtf8());
+      return 0;
+    });
+    if (fin.salio && fin.codigo == 77) GTEST_SKIP() << "no mount namespace for a read-only folder here";
+    ASSERT_TRUE(fin.salio && fin.codigo == 0) << fin.codigo << " " << fin.senal;
+    const QStringList d = QString::fromUtf8(leer(dichos)).split(QChar(0));
+    ASSERT_EQ(d.size(), 4);
+    if (!matada) {
+      EXPECT_TRUE(d[0].startsWith(QStringLiteral("No he podido instalar"))) << d[0].toStdString();
+      EXPECT_TRUE(d[0].contains(QStringLiteral("No se ha podido terminar de deshacer lo cambiado:\r") + porque))
+          << d[0].toStdString();
+      EXPECT_FALSE(d[0].contains(QStringLiteral("No se ha cambiado nada"))) << d[0].toStdString();
+    }
+    for (const QString& dicho : {d[1], d[3]}) {
+      EXPECT_TRUE(dicho.contains(QStringLiteral("no se ha podido terminar de deshacer"))) << dicho.toStdString();
+      EXPECT_TRUE(dicho.contains(porque)) << dicho.toStdString();
+    }
+    EXPECT_TRUE(d[2].startsWith(QStringLiteral("No he podido instalar\rLa última instalación de Sendara se interrumpió")))
+        << d[2].toStdString();
+    EXPECT_TRUE(d[2].contains(porque)) << d[2].toStdString();
+    EXPECT_FALSE(d[2].contains(QStringLiteral("No se ha cambiado nada"))) << d[2].toStdString();
+    ASSERT_TRUE(QFileInfo::exists(RegistroDeInstalacion()));
 
-  const QString dicho = RecuperarInstalacion();
-  EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
-  EXPECT_EQ(fotoDe(carpetas()), antes);
-  EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+    const QString dicho = RecuperarInstalacion();
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+    EXPECT_EQ(fotoDe(carpetas()), antes);
+    EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+  }
 }
 
 // Anything but a plain file where the journal goes (a pipe, a folder, a link to nothing)
