@@ -550,7 +550,8 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
         if (a.estado == 1) {
           if (existe(a.apartado())) bien = hecho(renombrar(a.apartado(), a.destino()), a.destino()) && bien;
         } else if (a.estado == 2) {
-          bien = hecho(borrar(a.destino()), a.destino()) && bien;
+          // Only the copy itself, should something else have taken its place since.
+          if (inodo(a.destino()) == a.ino) bien = hecho(borrar(a.destino()), a.destino()) && bien;
         } else if (a.estado == 3) {
           if (existe(a.apartado()) && !existe(a.destino()))
             bien = hecho(renombrar(a.apartado(), a.destino()), a.destino()) && bien;
