@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -210,13 +211,16 @@ struct Anotada {
   // While undoing: 1 placed over an old file, 2 placed where none was, 3 not placed,
   // 4 its old file set aside is gone (the target is left as it is).
   int estado = 0;
+  // The file serial number of the copy, once written (0 before): a rename keeps it, so the
+  // copy is known in its target's place whatever else was removed around it.
+  quint64 ino = 0;
   QString destino() const { return carpeta + QLatin1Char('/') + nombre; }
   QString temporal() const { return carpeta + QLatin1String("/.") + nombre + QLatin1String(".nuevo-") + nuevo; }
   QString apartado() const { return carpeta + QLatin1String("/.") + nombre + QLatin1String(".anterior-") + anterior; }
 };
 
 // The record's layout; a record of another layout is not read.
-constexpr int kVersionRegistro = 2;
+constexpr int kVersionRegistro = 3;
 
 struct Registro {
   QString fase;  // "copiando", "colocando", "colocadas", "volviendo"
@@ -244,6 +248,32 @@ bool existe(const QString& r) {
   return ::lstat(QFile::encodeName(r).constData(), &st) == 0;
 }
 
+// The file serial number of what stands at r itself (a link is not followed); 0 when
+// nothing does.
+quint64 inodo(const QString& r) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(r).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+}
+
+// The first link met on the way from base down to ruta, both included, for a path within
+// base; empty when there is none. Through such a link a copy, or the undoing of one, would
+// reach files outside the copy's own folder. Links above base are the system's own layout
+// (a home on another disk) and are followed.
+QString enlaceDesde(const QString& base, const QString& ruta) {
+  const QString dentro = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+  if (ruta != base && !ruta.startsWith(dentro)) return QString();
+  QString r = base;
+  const QStringList partes = ruta.mid(dentro.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  for (qsizetype i = -1; i < partes.size(); ++i) {
+    if (i >= 0) r = (i == 0 ? dentro : r + QLatin1Char('/')) + partes.at(i);
+    struct stat st {};
+    // Nothing further down can be reached where a level is missing.
+    if (::lstat(QFile::encodeName(r).constData(), &st) != 0) return QString();
+    if (S_ISLNK(st.st_mode)) return r;
+  }
+  return QString();
+}
+
 bool renombrar(const QString& de, const QString& a) {
   return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) == 0;
 }
@@ -267,7 +297,7 @@ bool escribirRegistro(const QString& ruta, const Registro& r) {
       indice.insert(a.carpeta, int(carpetasCopias.size()));
       carpetasCopias.append(a.carpeta);
     }
-    QJsonArray c{indice.value(a.carpeta), a.nombre, a.nuevo, a.anterior, a.habia ? 1 : 0};
+    QJsonArray c{indice.value(a.carpeta), a.nombre, a.nuevo, a.anterior, a.habia ? 1 : 0, QString::number(a.ino)};
     if (r.fase == QLatin1String("volviendo")) c.append(a.estado);
     copias.append(c);
   }
@@ -281,7 +311,9 @@ bool escribirRegistro(const QString& ruta, const Registro& r) {
   if (!QDir().mkpath(carpeta)) return false;
   const QString temporal = ruta + QStringLiteral(".nuevo");
   const QByteArray t = QFile::encodeName(temporal);
-  const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Made afresh: whatever an earlier stop left under that name is never written through.
+  ::unlink(t.constData());
+  const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   qsizetype hecho = 0;
   while (hecho < datos.size()) {
@@ -302,14 +334,57 @@ bool escribirRegistro(const QString& ruta, const Registro& r) {
   return true;
 }
 
-// Reads a record; false when it cannot be read, is of another layout, or names anything
-// but what alcance allows: plain names, absolute clean folders, and the copies' hidden
-// names beside their targets.
-bool leerRegistro(const QString& ruta, const AlcanceRegistro& alcance, Registro& r) {
+enum class Lectura { Leida, NoEsFichero, Ilegible };
+
+// The bytes of the record at ruta, when a plain file (or a link to one) stands there. It
+// is opened without waiting, so that a pipe or a device there cannot hold the caller.
+Lectura leerDatos(const QString& ruta, QByteArray& datos) {
+  const QByteArray r = QFile::encodeName(ruta);
+  struct stat st {};
+  if (::stat(r.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return Lectura::NoEsFichero;
+  const int fd = ::open(r.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Lectura::Ilegible;
+  // What was opened, which may not be what was looked at.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Lectura::NoEsFichero;
+  }
+  constexpr qsizetype kMaximo = 16 << 20;
+  datos.resize(qsizetype(std::min<off_t>(kMaximo, std::max<off_t>(st.st_size, 0) + 1)));
+  qsizetype leido = 0;
+  while (leido < kMaximo) {
+    if (leido == datos.size()) datos.resize(std::min(kMaximo, 2 * datos.size()));
+    const ssize_t n = ::read(fd, datos.data() + leido, std::size_t(datos.size() - leido));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    leido += n;
+  }
+  ::close(fd);
+  datos.truncate(leido);
+  return Lectura::Leida;
+}
+
+// The first link at or below the record's own folder on the way to anything it names;
+// empty when there is none.
+QString enlaceEn(const Registro& r) {
+  QString e = enlaceDesde(r.base, r.base);
+  for (const QString& c : r.carpetas)
+    if (e.isEmpty()) e = enlaceDesde(r.base, c);
+  QSet<QString> vistas;
+  for (const Anotada& a : r.copias) {
+    if (!e.isEmpty()) break;
+    if (!vistas.contains(a.carpeta)) e = enlaceDesde(r.base, a.carpeta);
+    vistas.insert(a.carpeta);
+  }
+  return e;
+}
+
+// Reads a record; false when it is of another layout or names anything but what alcance
+// allows: plain names, absolute clean folders, the copies' hidden names beside their
+// targets, and nothing reached through a link within the record's own folder.
+bool leerRegistro(const QByteArray& datos, const AlcanceRegistro& alcance, Registro& r) {
   if (!alcance) return false;
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QJsonDocument d = QJsonDocument::fromJson(f.read(16 << 20));
+  const QJsonDocument d = QJsonDocument::fromJson(datos);
   if (!d.isObject()) return false;
   const QJsonObject o = d.object();
   if (o.value(QStringLiteral("version")).toInt(0) != kVersionRegistro) return false;
@@ -329,28 +404,36 @@ bool leerRegistro(const QString& ruta, const AlcanceRegistro& alcance, Registro&
   const QJsonArray en = o.value(QStringLiteral("en")).toArray();
   for (const QJsonValue& v : en)
     if (!v.isString() || !absoluta(v.toString())) return false;
+  static const QRegularExpression numero(QStringLiteral("^[0-9]{1,20}$"));
   for (const QJsonValue& v : o.value(QStringLiteral("copias")).toArray()) {
     const QJsonArray c = v.toArray();
     const int i = c.at(0).toInt(-1);
     const int habia = c.at(4).toInt(-1);
+    const QString ino = c.at(5).toString();
+    bool leido = false;
+    const quint64 serie = ino.toULongLong(&leido);
+    const bool inoBien = leido && numero.match(ino).hasMatch();
     Anotada a{i >= 0 && i < en.size() ? en.at(i).toString() : QString(),
               c.at(1).toString(),
               c.at(2).toString(),
               c.at(3).toString(),
               habia == 1,
-              c.at(5).toInt(0)};
+              c.at(6).toInt(0),
+              serie};
     if (a.carpeta.isEmpty() || !plano(a.nombre) || a.nombre.contains(QLatin1Char('/')) ||
         a.nombre == QLatin1String(".") || a.nombre == QLatin1String("..") || !hexFinal().match(a.nuevo).hasMatch() ||
-        !hexFinal().match(a.anterior).hasMatch() || (habia != 0 && habia != 1) || a.estado < 0 || a.estado > 4 ||
-        (r.fase == QLatin1String("volviendo") && a.estado == 0) || !alcance(r.base, a.destino(), false))
+        !hexFinal().match(a.anterior).hasMatch() || (habia != 0 && habia != 1) || !inoBien || a.estado < 0 ||
+        a.estado > 4 || (r.fase == QLatin1String("volviendo") && a.estado == 0) ||
+        !alcance(r.base, a.destino(), false))
       return false;
     r.copias.append(a);
   }
-  return true;
+  return enlaceEn(r).isEmpty();
 }
 
 // The record of a copy. Of the folders it made, only those its alcance allows are named:
-// the others stay, empty, when it is undone from the record.
+// the others stay, empty, when it is undone from the record. Once the copies are written,
+// each is recorded with its file serial number.
 Registro registroDe(const InformeCopia& informe, const QString& fase) {
   Registro r;
   r.fase = fase;
@@ -361,7 +444,7 @@ Registro registroDe(const InformeCopia& informe, const QString& fase) {
     const QString apartado = informe.nombres.value(destino).second;
     r.copias.append({QFileInfo(destino).absolutePath(), QFileInfo(destino).fileName(),
                      finalDe(temporal, destino, "nuevo"), finalDe(apartado, destino, "anterior"),
-                     informe.conAnterior.contains(destino)});
+                     informe.conAnterior.contains(destino), 0, informe.soloPlan ? 0 : inodo(temporal)});
   }
   return r;
 }
@@ -381,6 +464,11 @@ bool AnotarPlan(const InformeCopia& plan, const QString& registro, InformeCopia&
       return false;
     }
   }
+  const QString enlace = enlaceEn(r);
+  if (!enlace.isEmpty()) {
+    informe.error = QStringLiteral("No se copia a través de un enlace a otro sitio: ") + nativa(enlace);
+    return false;
+  }
   if (!escribirRegistro(registro, r)) {
     informe.error = TextoFalloCopia({CausaDeError(errno, registro), registro});
     return false;
@@ -399,50 +487,60 @@ void QuitarRegistro(const QString& registro) {
   sincronizarCarpeta(QFileInfo(registro).absolutePath());
 }
 
-Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro& alcance) {
+Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro& alcance, QString* causa) {
   if (registro.isEmpty() || !existe(registro)) return Recuperacion::Nada;
+  QByteArray datos;
+  const Lectura lectura = leerDatos(registro, datos);
+  // Not ours: it stays, and is told each time.
+  if (lectura == Lectura::NoEsFichero) return Recuperacion::NoEsFichero;
   Registro r;
-  if (!leerRegistro(registro, alcance, r)) {
+  if (lectura == Lectura::Ilegible || !leerRegistro(datos, alcance, r)) {
     // Not ours to act on: nothing is touched, and it is not read again.
     QuitarRegistro(registro);
     return Recuperacion::Ilegible;
   }
+  // The first step that failed, for the user: the target it was for.
+  QString primerFallo;
+  const auto hecho = [&](bool ok, const QString& ruta) {
+    if (!ok && primerFallo.isEmpty()) primerFallo = TextoFalloCopia({CausaDeError(errno, ruta), ruta});
+    return ok;
+  };
+  const auto fallida = [&] {
+    if (causa) *causa = primerFallo;
+    return Recuperacion::Fallida;
+  };
   bool bien = true;
   Recuperacion resultado = Recuperacion::Anterior;
   if (r.fase == QLatin1String("copiando")) {
     // No target was touched yet.
-    for (const Anotada& a : r.copias) bien = borrar(a.temporal()) && bien;
+    for (const Anotada& a : r.copias) bien = hecho(borrar(a.temporal()), a.destino()) && bien;
     resultado = Recuperacion::SinCambios;
   } else {
     if (r.fase == QLatin1String("colocando")) {
-      // The copies go in place one after another, in the record's order. A copy still
-      // beside its target was not placed; one whose old file is set aside, or that stands
-      // where none stood, was. Every copy was placed when none is left beside its target
-      // and the last one is seen in place: hidden copies taken away by hand make copies
-      // look placed that never were.
-      bool todas = true;
-      for (const Anotada& a : r.copias) todas = todas && !existe(a.temporal());
-      const auto enSuSitio = [](const Anotada& a) { return a.habia ? existe(a.apartado()) : existe(a.destino()); };
-      if (todas && (r.copias.isEmpty() || enSuSitio(r.copias.last()))) {
+      // A copy is in place when its own file stands at its target: the name alone says
+      // nothing once hidden files have been taken away by hand. Every copy was placed only
+      // when every one is seen so.
+      const auto colocada = [](const Anotada& a) { return a.ino != 0 && inodo(a.destino()) == a.ino; };
+      if (std::all_of(r.copias.cbegin(), r.copias.cend(), colocada)) {
         r.fase = QStringLiteral("colocadas");
       } else {
         // What each copy had reached, recorded before anything is moved back, so that
         // undoing is the same however often it is stopped and started again. A target is
-        // removed only where no old file stood; where its old file is gone, it stays.
+        // removed only where it is the copy itself and no old file stood; where its old file
+        // is gone, it stays. A copy not placed left its old file where it was, or set aside
+        // when stopped between its two renames.
         for (Anotada& a : r.copias) {
-          if (existe(a.temporal()))
-            a.estado = a.habia && !existe(a.apartado()) && !existe(a.destino()) ? 4 : 3;
-          else if (!a.habia)
-            a.estado = 2;
+          if (colocada(a))
+            a.estado = !a.habia ? 2 : existe(a.apartado()) ? 1 : 4;
           else
-            a.estado = existe(a.apartado()) ? 1 : 4;
+            a.estado = a.habia && !existe(a.destino()) && !existe(a.apartado()) ? 4 : 3;
         }
         r.fase = QStringLiteral("volviendo");
-        if (!escribirRegistro(registro, r)) return Recuperacion::Fallida;
+        if (!hecho(escribirRegistro(registro, r), registro)) return fallida();
       }
     }
     if (r.fase == QLatin1String("colocadas")) {
-      for (const Anotada& a : r.copias) bien = borrar(a.apartado()) && bien;
+      for (const Anotada& a : r.copias) bien = hecho(borrar(a.apartado()), a.destino()) && bien;
       resultado = Recuperacion::Nueva;
     } else {
       bool perdidas = false, anteriores = false;
@@ -450,14 +548,16 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
         const Anotada& a = *it;
         anteriores = anteriores || a.habia;
         if (a.estado == 1) {
-          if (existe(a.apartado())) bien = renombrar(a.apartado(), a.destino()) && bien;
+          if (existe(a.apartado())) bien = hecho(renombrar(a.apartado(), a.destino()), a.destino()) && bien;
         } else if (a.estado == 2) {
-          bien = borrar(a.destino()) && bien;
+          // Only the copy itself, should something else have taken its place since.
+          if (inodo(a.destino()) == a.ino) bien = hecho(borrar(a.destino()), a.destino()) && bien;
         } else if (a.estado == 3) {
-          if (existe(a.apartado()) && !existe(a.destino())) bien = renombrar(a.apartado(), a.destino()) && bien;
-          bien = borrar(a.temporal()) && bien;
+          if (existe(a.apartado()) && !existe(a.destino()))
+            bien = hecho(renombrar(a.apartado(), a.destino()), a.destino()) && bien;
+          bien = hecho(borrar(a.temporal()), a.destino()) && bien;
         } else {
-          bien = borrar(a.temporal()) && bien;
+          bien = hecho(borrar(a.temporal()), a.destino()) && bien;
           perdidas = true;
         }
       }
@@ -466,7 +566,7 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
   }
   if (resultado != Recuperacion::Nueva)
     for (auto it = r.carpetas.crbegin(); it != r.carpetas.crend(); ++it) QDir().rmdir(*it);
-  if (!bien) return Recuperacion::Fallida;
+  if (!bien) return fallida();
   QuitarRegistro(registro);
   return resultado;
 }
@@ -478,6 +578,7 @@ bool ColocarCopias(InformeCopia& informe) {
   };
   QList<Colocada> hechas;
   const bool anotada = !informe.registro.isEmpty();
+  Registro enCurso;
   if (anotada) {
     // The copies on the disk before the record says they go in place.
     QSet<QString> carpetas;
@@ -489,7 +590,8 @@ bool ColocarCopias(InformeCopia& informe) {
         ::close(fd);
       }
     }
-    if (!escribirRegistro(informe.registro, registroDe(informe, QStringLiteral("colocando")))) {
+    enCurso = registroDe(informe, QStringLiteral("colocando"));
+    if (!escribirRegistro(informe.registro, enCurso)) {
       informe.error = TextoFalloCopia({CausaDeError(errno, informe.registro), informe.registro});
       return false;
     }
@@ -518,7 +620,8 @@ bool ColocarCopias(InformeCopia& informe) {
     if (anotada) {
       // From here on the new version stands whatever stops the rest. Should the record
       // not be written, the copies are still seen in place from the disk.
-      escribirRegistro(informe.registro, registroDe(informe, QStringLiteral("colocadas")));
+      enCurso.fase = QStringLiteral("colocadas");
+      escribirRegistro(informe.registro, enCurso);
       if (informe.alColocar) informe.alColocar(i + 1);
     }
     for (const Colocada& c : hechas) {
@@ -535,7 +638,9 @@ bool ColocarCopias(InformeCopia& informe) {
   informe.error = TextoFalloCopia({CausaDeError(errno, fallido), fallido});
   if (anotada) {
     // Undone as a start after an interruption would undo it, from the record.
-    RecuperarColocacion(informe.registro, informe.alcance);
+    QString causa;
+    if (RecuperarColocacion(informe.registro, informe.alcance, &causa) == Recuperacion::Fallida)
+      informe.sinDeshacer = causa.isEmpty() ? informe.error : causa;
     informe.preparadas.clear();
     return false;
   }

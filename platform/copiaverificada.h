@@ -48,6 +48,9 @@ struct InformeCopia {
   // For a journal: the copy's own folder, and what its record may name (set on the plan).
   QString base;
   AlcanceRegistro alcance;
+  // After ColocarCopias failed on a journaled copy: when undoing it could not finish
+  // either, what failed there. The journal then stays, for RecuperarColocacion to finish.
+  QString sinDeshacer;
   // Tests: called before the i-th copy is put in place, once more with their number after
   // the last, and with their number + 1 once the journal says they are all in place.
   std::function<void(int)> alColocar;
@@ -86,12 +89,14 @@ bool CrearCarpeta(const QString& carpeta, InformeCopia& informe);
 // name, whether an old file stood at each target, and the folders it makes within what
 // plan.alcance allows) in registro: written to a temporary file, synced, renamed into
 // place. Before the first copy goes in place ColocarCopias records so, once the copies are
-// synced, and again once all are in place; when the old files are gone, the record goes.
-// Whatever stops the copy from outside, RecuperarColocacion puts things right from the
-// record alone, touching no file it does not name: copies not yet placed go, and the old
-// files come back, or, when every copy was already in place, the set-aside old files go.
-// False, with informe.error, when the record cannot be written or the plan names what its
-// alcance does not allow.
+// synced, with each copy's file serial number, and again once all are in place; when the
+// old files are gone, the record goes. Whatever stops the copy from outside,
+// RecuperarColocacion puts things right from the record alone, touching no file it does
+// not name: copies not yet placed go, and the old files come back, or, when every copy is
+// seen in its target's place, the set-aside old files go. Nothing the record names may be
+// reached through a link at or below the copy's own folder. False, with informe.error,
+// when the record cannot be written or the plan names what its alcance does not allow or
+// what lies behind such a link.
 bool AnotarPlan(const InformeCopia& plan, const QString& registro, InformeCopia& informe);
 
 enum class Recuperacion {
@@ -102,10 +107,14 @@ enum class Recuperacion {
   Incompleta,  // stopped while placing, and old files set aside are gone: their targets left as
                // they are, everything else undone
   Nueva,       // stopped once every copy was placed: the old files set aside gone
-  Ilegible,    // a record that cannot be read or names what alcance does not allow: nothing touched
+  Ilegible,    // a record that cannot be read or names what alcance does not allow, or anything
+               // reached through a link at or below its own folder: nothing touched
+  NoEsFichero,  // something other than a plain file (or a link to one) at the record's place:
+                // it is not opened, waited on or touched
   Fallida,     // a file could not be moved back or removed: the record stays for next time
 };
-Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro& alcance);
+// causa, on Fallida: the first step that failed, for the user.
+Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro& alcance, QString* causa = nullptr);
 // Removes the record of a copy that ended (done or undone in process).
 void QuitarRegistro(const QString& registro);
 

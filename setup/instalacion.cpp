@@ -123,8 +123,13 @@ bool EnLaInstalacion(const QString& carpeta, const QString& ruta, bool esCarpeta
   return false;
 }
 
-QString RecuperarInstalacion() {
-  switch (platform::RecuperarColocacion(RegistroDeInstalacion(), EnLaInstalacion)) {
+namespace {
+
+// The start's words for what putting right an interrupted installation did; empty when
+// nothing was interrupted.
+QString recuperar(platform::Recuperacion& como, QString& causa) {
+  como = platform::RecuperarColocacion(RegistroDeInstalacion(), EnLaInstalacion, &causa);
+  switch (como) {
     case platform::Recuperacion::Nada: return QString();
     case platform::Recuperacion::SinCambios:
       return QStringLiteral("La última instalación de Sendara se interrumpió antes de cambiar nada.\r"
@@ -148,11 +153,24 @@ QString RecuperarInstalacion() {
     case platform::Recuperacion::Ilegible:
       return QStringLiteral("No se ha podido leer el registro de la última instalación de Sendara, que se "
                             "interrumpió.\rNo se ha tocado nada. Si el programa no funciona, vuelve a instalarlo.");
+    case platform::Recuperacion::NoEsFichero:
+      return QStringLiteral("En el sitio del registro de instalación de Sendara hay algo que no es un fichero:\r") +
+             nativa(RegistroDeInstalacion()) + QStringLiteral("\rNo se ha tocado. Quítalo de ahí para poder instalar.");
     case platform::Recuperacion::Fallida:
       break;
   }
   return QStringLiteral("La última instalación de Sendara se interrumpió y no se ha podido terminar de "
-                        "deshacer.\rCierra Sendara si está abierto y vuelve a abrir el programa de instalación.");
+                        "deshacer.\r") +
+         (causa.isEmpty() ? QString() : causa + QLatin1Char('\r')) +
+         QStringLiteral("Cierra Sendara si está abierto y vuelve a abrir el programa de instalación.");
+}
+
+}  // namespace
+
+QString RecuperarInstalacion() {
+  platform::Recuperacion como;
+  QString causa;
+  return recuperar(como, causa);
 }
 
 ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, const QStringList& creados,
@@ -164,6 +182,13 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   auto fallo = [&](const QString& que) {
     r.error = QStringLiteral("No he podido instalar\r") + que;
     if (!informe.error.isEmpty()) r.error += QLatin1Char('\r') + informe.error;
+    if (!informe.sinDeshacer.isEmpty()) {
+      // Half put in place: the record stays, and the next start finishes undoing it.
+      r.error += QStringLiteral("\rNo se ha podido terminar de deshacer lo cambiado:\r") + informe.sinDeshacer +
+                 QStringLiteral("\rCierra Sendara si está abierto y vuelve a abrir el programa de instalación.");
+      r.accesos.clear();
+      return r;
+    }
     r.error += QStringLiteral("\rNo se ha cambiado nada: lo que había instalado sigue como estaba y no se ha "
                               "creado ningún acceso directo nuevo.");
     // The new copies and what this run created go; the old files were never touched.
@@ -177,9 +202,31 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
     if (avance) avance(v);
   };
 
-  const QDir destino(carpeta);
-  // An earlier installation stopped halfway is put right first.
-  RecuperarInstalacion();
+  // An earlier installation stopped halfway is put right first. While it cannot be, or
+  // something else stands where the record goes, nothing is installed and the record stays.
+  platform::Recuperacion como;
+  QString causa;
+  recuperar(como, causa);
+  if (como == platform::Recuperacion::Fallida || como == platform::Recuperacion::NoEsFichero) {
+    r.error = como == platform::Recuperacion::NoEsFichero
+                  ? QStringLiteral("No he podido instalar\rEn el sitio del registro de instalación hay algo que no "
+                                   "es un fichero:\r") +
+                        nativa(RegistroDeInstalacion()) +
+                        QStringLiteral("\rQuítalo de ahí y vuelve a intentarlo. No se ha cambiado nada.")
+                  : QStringLiteral("No he podido instalar\rLa última instalación de Sendara se interrumpió y todavía "
+                                   "no se ha podido terminar de deshacer.\r") +
+                        (causa.isEmpty() ? QString() : causa + QLatin1Char('\r')) +
+                        QStringLiteral("Hasta que se deshaga no se instala nada. Cierra Sendara si está abierto y "
+                                       "vuelve a intentarlo.");
+    platform::DeshacerCopia(creados);
+    r.deshecha = true;
+    return r;
+  }
+  // The installation is made in the folder itself, not through a link to it: its record
+  // names nothing reached through one.
+  const QDir destino(canonica(carpeta));
+  for (QString& c : informe.creados) c = canonica(c);
+  const QStringList creadas = informe.creados;
   const QString ajustes = destino.filePath(CarpetaDatos + QLatin1Char('/') + FicheroAjustes);
   const bool hayAjustes = QFileInfo(ajustes).isFile();
   progreso(40);
@@ -187,8 +234,9 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
   const auto conservar = [hayAjustes](const QString& rel) { return hayAjustes && rel == FicheroAjustes; };
   const QString programa = destino.filePath(ProgramaEdicion);
   const QString& modulo = ModuloSonido;
+  // The shortcuts name the folder as it was chosen.
   platform::AccesoDirecto a;
-  a.programa = programa;
+  a.programa = QDir(QDir::cleanPath(carpeta)).filePath(ProgramaEdicion);
   a.carpetaTrabajo = QDir::cleanPath(carpeta);
   a.nombreVisible = QStringLiteral("Sendara ") + QLatin1String(kCursoCorto);
   a.comentario = QStringLiteral("Orientación académica y profesional, curso ") + QLatin1String(kCurso);
@@ -224,13 +272,13 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
     return QString();
   };
   informe.soloPlan = true;
-  informe.base = QDir::cleanPath(QDir(carpeta).absolutePath());
+  informe.base = destino.path();
   informe.alcance = EnLaInstalacion;
   QString que = preparar(informe);
   if (!que.isEmpty()) return fallo(que);
   const platform::InformeCopia plan = informe;
   informe = platform::InformeCopia();
-  informe.creados = creados;
+  informe.creados = creadas;
   informe.alColocar = alColocar;
   if (!platform::AnotarPlan(plan, RegistroDeInstalacion(), informe))
     return fallo(QStringLiteral("No se ha podido anotar lo que se va a instalar."));

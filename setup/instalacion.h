@@ -63,8 +63,14 @@ struct ResultadoInstalacion {
 // the new copies and whatever this run created are taken away. avance gets the progress
 // (40 before the data copy, 80 after it, 100 at the end). The whole installation is
 // journaled (RegistroDeInstalacion): before anything is written, the names of every copy
-// and of every old file it will set aside. alColocar (tests) is called before each copy
-// is put in place, and with their number after the last.
+// and of every old file it will set aside. It is made in the folder itself (a link to it,
+// or above it, is followed first) and never through a link inside it, which is refused.
+// An earlier installation stopped halfway is put right first; while that cannot be
+// finished, or something other than a file stands where the journal goes, nothing is
+// installed, the journal stays and the message says why. A placement that fails and
+// cannot be undone either says so, and its journal stays for the next start. alColocar
+// (tests) is called before each copy is put in place, and with their number after the
+// last.
 ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, const QStringList& creados,
                               const QStringList& carpetasAccesos, const std::function<void(int)>& avance = {},
                               const std::function<void(int)>& alColocar = {});
@@ -80,12 +86,14 @@ QString RegistroDeInstalacion();
 bool EnLaInstalacion(const QString& carpeta, const QString& ruta, bool esCarpeta);
 // Puts right an installation stopped from outside, from its journal alone: the old
 // version, every file set aside put back (or, after a first installation, nothing of it
-// left), or the new one when every file was already in place. A file whose old version
-// was set aside and is gone is left as it is, and the message says the installation is
-// not whole. No other file is touched: neither the school's settings nor the pupils'
-// files, nor files that only look like the copies; a journal naming anything outside the
-// installation (EnLaInstalacion) is not acted on at all. What happened, for the user;
-// empty when no installation was interrupted.
+// left), or the new one when every copy is seen in its target's place. A file whose old
+// version was set aside and is gone is left as it is, and the message says the
+// installation is not whole. No other file is touched: neither the school's settings nor
+// the pupils' files, nor files that only look like the copies; a journal naming anything
+// outside the installation (EnLaInstalacion), or reached through a link at or below the
+// installation folder, is not acted on at all. Something other than a file where the
+// journal goes is not opened, waited on or touched; the message names it. What happened,
+// for the user; empty when no installation was interrupted.
 QString RecuperarInstalacion();
 
 // The desktop folder and the applications menu folder of the user.

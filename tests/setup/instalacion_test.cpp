@@ -22,10 +22,12 @@
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <unistd.h>
 
 #include "casa_temporal.h"
+#include "corte.h"
 #include "platform/accesodirecto.h"
 #include "platform/copiaverificada.h"
 #include "platform/escritura.h"
@@ -33,6 +35,7 @@
 #include "setup/instalacion.h"
 #include "support/disco_lleno.h"
 #include "support/proceso_hijo.h"
+#include "support/solo_lectura.h"
 
 namespace {
 
@@ -405,35 +408,60 @@ TEST_F(Instalacion, UnaReinstalacionInterrumpidaQuedaEnUnaVersionEntera) {
 // shortcuts): the old files set aside are gone. The next start deletes none of the
 // installed files (each is still there, old or new), takes away only the files the new
 // version added, and says the installation is not whole; when every copy was already in
-// place, the new version stands.
+// place, the new version stands. When only the new version's hidden copies were deleted
+// (also after a kill between the last copy's two renames, its old file set aside and its
+// new copy not yet in place), every old file is still there: the old version is whole again
+// and said so, never the new one while a target is missing.
 TEST_F(Instalacion, UnaReinstalacionInterrumpidaSinSusCopiasOcultasNoBorraNada) {
   const QMap<QString, QByteArray> antes = instaladaYOtraEnElMedio();
   int colocadas = 0;
   const QMap<QString, QByteArray> nueva = laNuevaSinParar(antes, colocadas);
   const QRegularExpression oculta(QStringLiteral("^\\..+\\.(nuevo|anterior)-[0-9a-f]+$"));
+  const QRegularExpression nuevaOculta(QStringLiteral("^\\..+\\.nuevo-[0-9a-f]+$"));
   QMap<QString, QByteArray> visibles = antes;
   visibles.removeIf([&](auto it) { return oculta.match(QFileInfo(it.key()).fileName()).hasMatch(); });
+  QMap<QString, QByteArray> sinNuevasOcultas = antes;
+  sinNuevasOcultas.removeIf([&](auto it) { return nuevaOculta.match(QFileInfo(it.key()).fileName()).hasMatch(); });
+  constexpr int kEntreLosRenombresDelUltimo = -1;
 
   const struct {
     int muerte;
     QStringList limpiadas;
-  } casos[] = {{1, {destino()}},
-               {colocadas / 2, {destino()}},
-               {colocadas / 2, carpetas()},
-               {colocadas - 1, {destino()}},
-               {colocadas, {destino()}}};
-  for (const auto& [muerte, limpiadas] : casos) {
-    SCOPED_TRACE(testing::Message() << muerte << " " << limpiadas.size());
+    bool soloNuevas;  // only the hidden ".name.nuevo-X" deleted
+  } casos[] = {{1, {destino()}, false},
+               {colocadas / 2, {destino()}, false},
+               {colocadas / 2, carpetas(), false},
+               {colocadas - 1, {destino()}, false},
+               {colocadas, {destino()}, false},
+               {colocadas / 2, carpetas(), true},
+               {kEntreLosRenombresDelUltimo, carpetas(), true}};
+  for (const auto& [muerte, limpiadas, soloNuevas] : casos) {
+    SCOPED_TRACE(testing::Message() << muerte << " " << limpiadas.size() << (soloNuevas ? " new ones" : ""));
     volverA(antes);
-    matarAlColocar(muerte);
+    if (muerte == kEntreLosRenombresDelUltimo) {
+      // The last copy is the menu entry: killed at its second rename into its folder.
+      const FinDelHijo fin = EnProcesoHijo([&] {
+        CortarAlRenombrar(aplicaciones(), 2);
+        Instalar(medio(), destino(), {}, CarpetasAccesos());
+        return 0;
+      });
+      ASSERT_EQ(fin.senal, SIGKILL);
+      ASSERT_FALSE(QFileInfo::exists(aplicaciones() + QStringLiteral("/SendaraWindows21_22.desktop")));
+    } else {
+      matarAlColocar(muerte);
+    }
     for (const QString& c : limpiadas) {
       QDirIterator it(c, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
       while (it.hasNext())
-        if (oculta.match(QFileInfo(it.next()).fileName()).hasMatch()) QFile::remove(it.filePath());
+        if ((soloNuevas ? nuevaOculta : oculta).match(QFileInfo(it.next()).fileName()).hasMatch())
+          QFile::remove(it.filePath());
     }
     const QString dicho = RecuperarInstalacion();
     const QMap<QString, QByteArray> despues = fotoDe(carpetas());
-    if (muerte < colocadas) {
+    if (soloNuevas) {
+      EXPECT_EQ(despues, sinNuevasOcultas);
+      EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+    } else if (muerte < colocadas) {
       EXPECT_EQ(despues.keys(), visibles.keys());
       for (auto f = visibles.cbegin(); f != visibles.cend(); ++f)
         EXPECT_TRUE(despues.value(f.key()) == f.value() || despues.value(f.key()) == nueva.value(f.key()))
@@ -472,6 +500,154 @@ TEST_F(Instalacion, UnaPrimeraInstalacionInterrumpidaSeQuitaYSeDice) {
   }
 }
 
+// A repair that cannot finish (the data folder cannot be written, even by root: it is
+// mounted read-only in a process of its own) says so, with what failed, at every start:
+// after a kill, and after a placement that failed on that folder and could not be undone,
+// which says so too instead of "nothing changed". An installation tried meanwhile tries the
+// repair first, refuses and says why, and the journal stays; once the folder can be
+// written, the next start puts the old version back whole.
+TEST_F(Instalacion, UnArregloQueNoTerminaSigueHastaTerminar) {
+  const QMap<QString, QByteArray> antes = instaladaYOtraEnElMedio();
+  const QString datos = destino() + QStringLiteral("/sendara21_22");
+  const QByteArray datos8 = QFile::encodeName(datos);
+  const QString dichos = raiz() + QStringLiteral("/dichos");
+  const QString porque = QStringLiteral("No hay permiso para escribir ") + datos + QLatin1Char('/');
+  for (const bool matada : {true, false}) {
+    SCOPED_TRACE(matada ? "killed, then read-only" : "read-only while placing");
+    volverA(antes);
+    if (matada) matarAlColocar(20);
+    const FinDelHijo fin = EnProcesoHijo([&] {
+      if (matada && !SoloLecturaEnEsteProceso(datos8.constData())) return 77;
+      QString colocando;
+      if (!matada) {
+        const ResultadoInstalacion r = Instalar(medio(), destino(), {}, CarpetasAccesos(), {}, [&](int i) {
+          if (i == 20 && !SoloLecturaEnEsteProceso(datos8.constData())) ::_exit(77);
+        });
+        colocando = r.ok() ? QStringLiteral("instalada") : r.error;
+      }
+      const QString primero = RecuperarInstalacion();
+      const ResultadoInstalacion r = Instalar(medio(), destino(), {}, CarpetasAccesos());
+      const QString segundo = RecuperarInstalacion();
+      QFile f(dichos);
+      if (!f.open(QIODevice::WriteOnly)) return 1;
+      f.write((QStringList{colocando, primero, r.ok() ? QStringLiteral("instalada") : r.error, segundo}.join(QChar(0)))
+                  .toUtf8());
+      return 0;
+    });
+    if (fin.salio && fin.codigo == 77) GTEST_SKIP() << "no mount namespace for a read-only folder here";
+    ASSERT_TRUE(fin.salio && fin.codigo == 0) << fin.codigo << " " << fin.senal;
+    const QStringList d = QString::fromUtf8(leer(dichos)).split(QChar(0));
+    ASSERT_EQ(d.size(), 4);
+    if (!matada) {
+      EXPECT_TRUE(d[0].startsWith(QStringLiteral("No he podido instalar"))) << d[0].toStdString();
+      EXPECT_TRUE(d[0].contains(QStringLiteral("No se ha podido terminar de deshacer lo cambiado:\r") + porque))
+          << d[0].toStdString();
+      EXPECT_FALSE(d[0].contains(QStringLiteral("No se ha cambiado nada"))) << d[0].toStdString();
+    }
+    for (const QString& dicho : {d[1], d[3]}) {
+      EXPECT_TRUE(dicho.contains(QStringLiteral("no se ha podido terminar de deshacer"))) << dicho.toStdString();
+      EXPECT_TRUE(dicho.contains(porque)) << dicho.toStdString();
+    }
+    EXPECT_TRUE(d[2].startsWith(QStringLiteral("No he podido instalar\rLa última instalación de Sendara se interrumpió")))
+        << d[2].toStdString();
+    EXPECT_TRUE(d[2].contains(porque)) << d[2].toStdString();
+    EXPECT_FALSE(d[2].contains(QStringLiteral("No se ha cambiado nada"))) << d[2].toStdString();
+    ASSERT_TRUE(QFileInfo::exists(RegistroDeInstalacion()));
+
+    const QString dicho = RecuperarInstalacion();
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+    EXPECT_EQ(fotoDe(carpetas()), antes);
+    EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+  }
+}
+
+// Anything but a plain file where the journal goes (a pipe, a folder, a link to nothing)
+// is told at once with its path, by the start and by an installation, which installs
+// nothing. It is never waited on, and it stays as it was.
+TEST_F(Instalacion, LoQueNoEsUnFicheroDondeVaElRegistroSeDiceEnSeguida) {
+  ASSERT_TRUE(instalar(destino()).ok());
+  const QMap<QString, QByteArray> antes = fotoDe(carpetas());
+  const QString registro = RegistroDeInstalacion();
+  const QByteArray r8 = QFile::encodeName(registro);
+  const QString dichos = raiz() + QStringLiteral("/dichos");
+  const struct {
+    const char* que;
+    std::function<bool()> poner;
+    mode_t tipo;
+  } casos[] = {
+      {"a pipe", [&] { return ::mkfifo(r8.constData(), 0600) == 0; }, S_IFIFO},
+      {"a folder", [&] { return QDir().mkpath(registro + QStringLiteral("/dentro")); }, S_IFDIR},
+      {"a link to nothing", [&] { return QFile::link(raiz() + QStringLiteral("/no-existe"), registro); }, S_IFLNK},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    QDir().mkpath(QFileInfo(registro).path());
+    ASSERT_TRUE(c.poner());
+    const FinDelHijo fin = EnProcesoHijo([&] {
+      ::alarm(30);
+      const QString inicio = RecuperarInstalacion();
+      const ResultadoInstalacion r = Instalar(medio(), destino(), {}, CarpetasAccesos());
+      QFile f(dichos);
+      if (!f.open(QIODevice::WriteOnly)) return 1;
+      f.write((inicio + QChar(0) + (r.ok() ? QStringLiteral("instalada") : r.error)).toUtf8());
+      return 0;
+    });
+    ASSERT_TRUE(fin.salio && fin.codigo == 0) << "signal " << fin.senal << " (" << SIGALRM << ": it waited)";
+    const QStringList d = QString::fromUtf8(leer(dichos)).split(QChar(0));
+    ASSERT_EQ(d.size(), 2);
+    EXPECT_TRUE(d[0].startsWith(QStringLiteral("En el sitio del registro de instalación de Sendara hay algo que no es "
+                                               "un fichero:\r") + registro + QLatin1Char('\r')))
+        << d[0].toStdString();
+    EXPECT_TRUE(d[1].startsWith(QStringLiteral("No he podido instalar\rEn el sitio del registro de instalación hay "
+                                               "algo que no es un fichero:\r") + registro + QLatin1Char('\r')))
+        << d[1].toStdString();
+    EXPECT_EQ(fotoDe(carpetas()), antes);
+    struct stat st {};
+    EXPECT_TRUE(::lstat(r8.constData(), &st) == 0 && (st.st_mode & S_IFMT) == c.tipo);
+    QDir(registro).removeRecursively();
+    QFile::remove(registro);
+  }
+}
+
+// The installation follows links above its folder (the documents on another disk, a
+// folder chosen through a link), and an interrupted one is put right there; it never
+// writes through a link inside its folder: a data folder that is a link to a pupil's
+// folder is refused, the link named, and nothing behind it changes.
+TEST_F(Instalacion, LaInstalacionNoPasaPorEnlacesDentroDeSuCarpeta) {
+  const QString otroDisco = raiz() + QStringLiteral("/OtroDisco");
+  ASSERT_TRUE(QDir().mkpath(otroDisco));
+  ASSERT_TRUE(QDir().rename(documentos(), otroDisco + QStringLiteral("/Documentos")));
+  ASSERT_TRUE(QFile::link(otroDisco + QStringLiteral("/Documentos"), documentos()));
+  ASSERT_TRUE(instalar(destino()).ok());
+  comprobarInstalada(destino());
+  const QMap<QString, QByteArray> antes = fotoDe(carpetas());
+  escribir(medio() + QStringLiteral("/sendara21_22/ln"), "https://calvestor.example/nuevo\n");
+  matarAlColocar(40);
+  const QString dicho = RecuperarInstalacion();
+  EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+  EXPECT_EQ(fotoDe(carpetas()), antes);
+
+  const QString atajo = raiz() + QStringLiteral("/Atajo");
+  ASSERT_TRUE(QFile::link(destino(), atajo));
+  ASSERT_TRUE(instalar(atajo).ok());
+  comprobarInstalada(atajo);
+
+  const QString carpeta = documentos() + QStringLiteral("/Otra");
+  const QString mios = documentos() + QStringLiteral("/Mios");
+  escribir(mios + QStringLiteral("/ln"), "la alumna");
+  ASSERT_TRUE(QDir().mkpath(carpeta));
+  ASSERT_TRUE(QFile::link(mios, carpeta + QStringLiteral("/sendara21_22")));
+  const QMap<QString, QByteArray> suyos = fotoDe({mios});
+  const ResultadoInstalacion r = instalar(carpeta);
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(r.error.contains(QStringLiteral("enlace a otro sitio: ") + otroDisco +
+                               QStringLiteral("/Documentos/Otra/sendara21_22")))
+      << r.error.toStdString();
+  EXPECT_EQ(fotoDe({mios}), suyos);
+  EXPECT_FALSE(QFileInfo::exists(carpeta + QStringLiteral("/SendaraWindows21_22")));
+  EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+}
+
 namespace {
 
 // A journal of the installation as the tool writes it, to be planted.
@@ -480,9 +656,9 @@ struct RegistroPlantado {
   QString base;  // the installation folder; none in the earlier layout
   QStringList creadas, en;
   // [folder in en, name, hex end of the copy's name, of the old file's, an old file was
-  // there (1) or not (0)]
+  // there (1) or not (0), the copy's file serial number]
   QList<QJsonArray> copias;
-  int version = 2;  // 0: the earlier layout
+  int version = 3;  // 0: the first layout
   bool cortado = false;
   QByteArray texto() const {
     QJsonObject o{{QStringLiteral("fase"), fase},
@@ -498,30 +674,58 @@ struct RegistroPlantado {
   }
 };
 
+// The file serial number of what stands at ruta, as a journal gives it.
+QString serie(const QString& ruta) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 ? QString::number(st.st_ino) : QStringLiteral("0");
+}
+
 }  // namespace
 
 // The start acts on a journal only when it names nothing but the installation (the
 // program, its module, the data folder and the tool's own desktop entries) by plain
-// names. Any other journal, and a damaged one, is left alone and told as unreadable:
-// not a file or folder of the home changes, and it is not read again.
+// names, and nothing reached through a link at or below the installation folder. Any
+// other journal, and a damaged one, is left alone and told as unreadable: not a file or
+// folder of the home changes, and it is not read again. Links above the installation
+// folder (a home on another disk) are followed.
 TEST_F(Instalacion, UnRegistroAjenoOEstropeadoNoTocaNada) {
   ASSERT_TRUE(instalar(destino()).ok());
   const QString datos = destino() + QStringLiteral("/sendara21_22");
   const QString docs = documentos();
   // The pupil's and the user's own things around the installation, and in it a file the
   // journal names as placed where none was and a copy not yet placed.
+  // Links lead out of the installation to them: a folder in the data folder, one deeper
+  // in it, and a folder given as the installation itself. Beside the data folder, folders
+  // whose names start with its name.
+  const QString enlazada = raiz() + QStringLiteral("/Enlazada");
   const auto plantar = [&] {
     escribir(docs + QStringLiteral("/apuntes.odt"), "apuntes de la alumna");
+    escribir(docs + QStringLiteral("/tesis.odt"), "tesis de la alumna");
+    escribir(docs + QStringLiteral("/.tesis.odt.anterior-2"), "copia de la tesis");
+    escribir(docs + QStringLiteral("/Copia/sendara21_22/notas.txt"), "notas de la alumna");
     QDir().mkpath(docs + QStringLiteral("/Vacia"));
+    QFile::link(docs, datos + QStringLiteral("/Documentos"));
+    QFile::link(docs, datos + QStringLiteral("/pdf/Mios"));
+    QFile::link(docs + QStringLiteral("/Copia"), enlazada);
+    for (const char* vecina : {"/sendara21_22x", "/sendara21_22.bak"}) {
+      escribir(destino() + QLatin1String(vecina) + QStringLiteral("/apuntes.odt"), "apuntes de la alumna");
+      QDir().mkpath(destino() + QLatin1String(vecina) + QStringLiteral("/Vacia"));
+    }
     escribir(escritorio() + QStringLiteral("/Otro.desktop"), "[Desktop Entry]\n");
     escribir(datos + QStringLiteral("/nuevo.txt"), "nuevo");
     escribir(datos + QStringLiteral("/.ln.nuevo-abc"), "copia de ln");
   };
-  RegistroPlantado propio;
-  propio.base = destino();
-  propio.en = QStringList{datos};
-  propio.copias = {QJsonArray{0, QStringLiteral("nuevo.txt"), QStringLiteral("1"), QStringLiteral("2"), 0},
-                   QJsonArray{0, QStringLiteral("ln"), QStringLiteral("abc"), QStringLiteral("def"), 1}};
+  // The installation's own journal: nuevo.txt placed where no file was, ln not yet placed.
+  const auto propio = [&](const QString& base) {
+    RegistroPlantado r;
+    r.base = base;
+    r.en = QStringList{base + QStringLiteral("/sendara21_22")};
+    r.copias = {QJsonArray{0, QStringLiteral("nuevo.txt"), QStringLiteral("1"), QStringLiteral("2"), 0,
+                           serie(datos + QStringLiteral("/nuevo.txt"))},
+                QJsonArray{0, QStringLiteral("ln"), QStringLiteral("abc"), QStringLiteral("def"), 1,
+                           serie(datos + QStringLiteral("/.ln.nuevo-abc"))}};
+    return r;
+  };
   // Everything in the home, folders included, but the journal.
   const auto foto = [&] {
     QMap<QString, QByteArray> r;
@@ -534,18 +738,27 @@ TEST_F(Instalacion, UnRegistroAjenoOEstropeadoNoTocaNada) {
     return r;
   };
 
-  // Such a journal naming only the installation is acted on: the file placed where none
-  // was goes, and so does the copy not placed; the old ln stays.
-  plantar();
-  escribir(RegistroDeInstalacion(), propio.texto());
-  EXPECT_TRUE(RecuperarInstalacion().contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes")));
-  EXPECT_FALSE(QFileInfo::exists(datos + QStringLiteral("/nuevo.txt")));
-  EXPECT_FALSE(QFileInfo::exists(datos + QStringLiteral("/.ln.nuevo-abc")));
-  EXPECT_EQ(leer(datos + QStringLiteral("/ln")), leer(medio() + QStringLiteral("/sendara21_22/ln")));
+  // Such a journal naming only the installation is acted on, also when it names it
+  // through a link to the home: the file placed where none was goes, and so does the copy
+  // not placed; the old ln stays.
+  const QString otraCasa = raiz() + QStringLiteral("/OtroDisco");
+  ASSERT_TRUE(QFile::link(casa(), otraCasa));
+  for (const QString& base : {destino(), otraCasa + QStringLiteral("/Documentos/ProgramaSendara21_22")}) {
+    SCOPED_TRACE(base.toStdString());
+    plantar();
+    escribir(RegistroDeInstalacion(), propio(base).texto());
+    const QString dicho = RecuperarInstalacion();
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(datos + QStringLiteral("/nuevo.txt")));
+    EXPECT_FALSE(QFileInfo::exists(datos + QStringLiteral("/.ln.nuevo-abc")));
+    EXPECT_EQ(leer(datos + QStringLiteral("/ln")), leer(medio() + QStringLiteral("/sendara21_22/ln")));
+  }
 
-  const auto fuera = [&](RegistroPlantado& r, const QString& carpeta, const QString& nombre) {
+  // A pupil's file named as placed: its own serial number, so that only the rule keeps it.
+  const auto fuera = [&](RegistroPlantado& r, const QString& carpeta, const QString& nombre, int habia = 0) {
     r.en.append(carpeta);
-    r.copias[0] = QJsonArray{int(r.en.size()) - 1, nombre, QStringLiteral("1"), QStringLiteral("2"), 0};
+    r.copias[0] = QJsonArray{int(r.en.size()) - 1, nombre, QStringLiteral("1"), QStringLiteral("2"), habia,
+                             serie(carpeta + QLatin1Char('/') + nombre)};
   };
   const auto nombre = [](RegistroPlantado& r, const QString& n) { r.copias[0][1] = n; };
   const struct {
@@ -570,11 +783,34 @@ TEST_F(Instalacion, UnRegistroAjenoOEstropeadoNoTocaNada) {
          r.base = docs + QStringLiteral("/apuntes.odt") + QChar(0) + QStringLiteral("x");
          r.en = QStringList{r.base + QStringLiteral("/sendara21_22")};
        }},
-      {"the earlier layout",
+      {"a folder in the data folder, a link to the documents",
+       [&](auto& r) { fuera(r, datos + QStringLiteral("/Documentos"), QStringLiteral("apuntes.odt")); }},
+      {"a folder deeper in the data folder, a link: an old file set aside beside a pupil's",
+       [&](auto& r) { fuera(r, datos + QStringLiteral("/pdf/Mios"), QStringLiteral("tesis.odt"), 1); }},
+      {"a folder behind a link in the data folder, as made",
+       [&](auto& r) { r.creadas.append(datos + QStringLiteral("/Documentos/Vacia")); }},
+      {"the installation folder a link to a pupil's folder",
+       [&](auto& r) {
+         r = propio(enlazada);
+         r.copias[0] = QJsonArray{0, QStringLiteral("notas.txt"), QStringLiteral("1"), QStringLiteral("2"), 0,
+                                  serie(enlazada + QStringLiteral("/sendara21_22/notas.txt"))};
+       }},
+      {"a folder beside the data folder, its name and more",
+       [&](auto& r) { fuera(r, destino() + QStringLiteral("/sendara21_22x"), QStringLiteral("apuntes.odt")); }},
+      {"a folder beside the data folder, its name and an ending",
+       [&](auto& r) { fuera(r, destino() + QStringLiteral("/sendara21_22.bak"), QStringLiteral("apuntes.odt")); }},
+      {"a folder beside the data folder, as made",
+       [&](auto& r) { r.creadas.append(destino() + QStringLiteral("/sendara21_22.bak/Vacia")); }},
+      {"the first layout",
        [&](auto& r) {
          r.version = 0;
          r.base = QString();
          fuera(r, docs, QStringLiteral("apuntes.odt"));
+         for (QJsonArray& c : r.copias) c = QJsonArray{c[0], c[1], c[2], c[3]};
+       }},
+      {"the layout without serial numbers",
+       [&](auto& r) {
+         r.version = 2;
          for (QJsonArray& c : r.copias) c.removeLast();
        }},
       {"cut short", [&](auto& r) { r.cortado = true; }},
@@ -582,7 +818,7 @@ TEST_F(Instalacion, UnRegistroAjenoOEstropeadoNoTocaNada) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     plantar();
-    RegistroPlantado r = propio;
+    RegistroPlantado r = propio(destino());
     c.cambiar(r);
     const QMap<QString, QByteArray> antes = foto();
     escribir(RegistroDeInstalacion(), r.texto());

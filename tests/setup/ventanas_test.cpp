@@ -21,12 +21,10 @@
 #include <QTextEdit>
 #include <QtTest/QTest>
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "casa_temporal.h"
+#include "corte.h"
 #include "platform/app.h"
 #include "platform/panel.h"
 #include "platform/picturebox.h"
@@ -57,19 +55,7 @@ struct Aviso {
   bool conNo;
 };
 
-// The machine stopping in the middle of an installation: once armed, the process is killed
-// at the n-th rename into the folder, before it is made.
-int gRenombresHastaElCorte = 0;
-QByteArray gCarpetaDelCorte;
-
 }  // namespace
-
-extern "C" int rename(const char* de, const char* a) {
-  if (gRenombresHastaElCorte > 0 && std::strncmp(a, gCarpetaDelCorte.constData(), gCarpetaDelCorte.size()) == 0 &&
-      --gRenombresHastaElCorte == 0)
-    ::kill(::getpid(), SIGKILL);
-  return int(::syscall(SYS_renameat, AT_FDCWD, de, AT_FDCWD, a));
-}
 
 class VentanasConfigura : public CasaTemporal {
  public:
@@ -413,8 +399,7 @@ TEST_F(VentanasConfigura, UnaInstalacionCortadaSeArreglaAlArrancarYSeDice) {
       for (int i = 0; i < 12; ++i) escribir(medio() + QStringLiteral("/sendara21_22/nuevos/n%1.txt").arg(i), "nuevo");
     }
     const FinDelHijo fin = EnProcesoHijo([this] {
-      gCarpetaDelCorte = QFile::encodeName(instalada() + QLatin1Char('/'));
-      gRenombresHastaElCorte = 9;
+      CortarAlRenombrar(instalada(), 9);
       QTest::mouseClick(form1->botInstalar, Qt::LeftButton);
       return 0;
     });
