@@ -861,8 +861,9 @@ INSTANTIATE_TEST_SUITE_P(Laberinto, Sitios,
                          NombrePorValor());
 
 // From every floor spot the pupil's clicks leave the figure on (up the passage from the hall,
-// along the middle corridor, at the foot, low, high and at the head of each passage through
-// the middle wall, on the top corridor), the first double click on any door on the screen
+// in the hall away from that passage, along the middle corridor, at the foot, low, high and at
+// the head of each passage through the middle wall, on top of the middle wall beside one, on
+// the top corridor), the first double click on any door on the screen
 // takes the figure through it: the section behind it opens. Back in the maze the figure
 // walks out of the door and the maze rests, its timer asleep and its surface what a full
 // repaint draws. Each door starts again from the maze's start, the spot reached by the same
@@ -957,7 +958,12 @@ INSTANTIATE_TEST_SUITE_P(
         SitioPorClics{"paso_izquierdo_abajo", AlPaso(-309, 110), -329, -248, -620, -549},
         SitioPorClics{"paso_izquierdo_arriba", AlPaso(-309, 170), -329, -248, -662, -621},
         SitioPorClics{"cabeza_del_paso_izquierdo", AlPaso(-309, 280), -329, -248, -766, -663},
-        SitioPorClics{"pasillo_alto", AlPaso(489, 400), 469, 550, -830, -767}),
+        SitioPorClics{"pasillo_alto", AlPaso(489, 400), 469, 550, -830, -767},
+        // Down into the hall, along it away from its passage's column, and up against the lower
+        // wall, where the middle doors' feet show at the screen's top.
+        SitioPorClics{"sala_a_la_derecha", {{0, 100}, {150, 0}, {0, -60}}, 150, 226, -130, -100},
+        // Out of the left passage sideways above its side walls, onto the middle wall's centre.
+        SitioPorClics{"sobre_el_muro_medio", {{0, -250}, {-309, 0}, {0, -230}, {150, 0}}, -200, -100, -766, -663}),
     NombrePorValor());
 
 // Two doors double-clicked one after the other, 0.15 s apart, before the figure reaches the
@@ -1038,10 +1044,18 @@ TEST_F(Laberinto, LaPuertaElegidaAlSalirDeOtraLlevaLaFiguraPorElla) {
 
 // The wall a move from `a` to `b` went through: one whose place held the figure at `a`, the
 // move going the way that wall stops; empty when none. Walls are met before the step, and
-// only a walk through a door (`porPuerta`, straight up or down) goes past them.
+// only a walk through a door (`porPuerta`, straight up or down) goes past them. Inside the
+// top wall, and inside the middle wall's centre piece below the tops of the passages' side
+// walls, where the doorways are, no move goes sideways (a walk up stopped at a wall's foot
+// overshoots it by a step).
 std::string MuroCruzado(QPointF a, QPointF b, bool porPuerta) {
   using laberinto::Direccion;
   const int ax = laberinto::redondear(a.x()), ay = laberinto::redondear(a.y());
+  const bool deLado = b.x() != a.x();
+  if (deLado && ay < laberinto::kPieMuroAlto - 8) return "inside the top wall";
+  if (deLado && laberinto::kMuroMedioCentro.contiene(ax, ax) && ay > laberinto::kLadosDeLosPasos.desde &&
+      ay < laberinto::kMuroMedioAbajo - 8)
+    return "inside the middle wall";
   for (const laberinto::Muro& m : laberinto::kMuros) {
     if (!m.lugar.contiene(a.x(), a.y(), ax, ay)) continue;
     const bool hacia = m.para == Direccion::Arriba    ? b.y() < a.y()
@@ -1075,20 +1089,20 @@ void PrintTo(const Desvio& d, std::ostream* os) { *os << d.nombre; }
 
 class Desvios : public Laberinto, public ::testing::WithParamInterface<Desvio> {
  protected:
-  // The next frame, the figure's move in it checked: through no wall, and, stepping into the
-  // door it walks to, never back out.
+  // The next frame, the figure's move in it checked: through no wall, and, once it steps
+  // into the door it walks to (unless a floor click gives the door up), never back out.
   void frame() {
     const QPointF antes(form9->Jugador->X, form9->Jugador->Y);
-    const bool entrando = (EntrandoArriba || EntrandoMedia) && form9->Jugador->Z() == kZFiguraEnPuerta &&
-                          form9->RutaPuerta.size() <= 1;
+    entrando_ = entrando_ || ((EntrandoArriba || EntrandoMedia) && form9->Jugador->Z() == kZFiguraEnPuerta &&
+                              form9->RutaPuerta.size() <= 1);
     frames(1);
     const QPointF ahora(form9->Jugador->X, form9->Jugador->Y);
     const std::string muro = MuroCruzado(antes, ahora, form9->Jugador->Z() == kZFiguraEnPuerta);
     EXPECT_EQ(muro, "") << "from " << antes.x() << ", " << antes.y() << " to " << ahora.x() << ", " << ahora.y();
-    if (entrando && !GetParam().clic.isNull()) return;
-    EXPECT_FALSE(entrando && ahora.y() > antes.y())
+    EXPECT_FALSE(entrando_ && ahora.y() > antes.y())
         << "backs out of the door from " << antes.y() << " to " << ahora.y();
   }
+  bool entrando_ = false;
   bool algunaSeccion() {
     for (bool arriba : {false, true})
       for (int k = 1; k <= (arriba ? 6 : 3); ++k)
@@ -1119,6 +1133,7 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
     const QPoint en(512 + d.clic.x(), 384 + d.clic.y());
     QTest::mouseMove(form9->DXDraw, en);
     QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
+    entrando_ = false;
   }
   std::optional<QPoint> entrada;
   for (int f = 0; f < 600 && !algunaSeccion() && !form9->DXTimer->dormido() && !::testing::Test::HasFailure(); ++f) {
