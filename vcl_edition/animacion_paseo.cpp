@@ -15,6 +15,18 @@ using namespace laberinto;
 // The figure's move
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The first picture of a walk towards `d`, the one the figure shows when it stops.
+QLatin1String PrimeraImagen(Direccion d) {
+  return QLatin1String(d == Direccion::Arriba    ? "manup01"
+                       : d == Direccion::Abajo   ? "mandown01"
+                       : d == Direccion::Derecha ? "mander01"
+                                                 : "manizq01");
+}
+
+}  // namespace
+
 void TPlayerSprite::Mover(int n) {
   Tform9* f = laberinto_;
   ImageSprite::DoMove(n);
@@ -32,10 +44,7 @@ void TPlayerSprite::Mover(int n) {
     if (!direccion) return;
     direccion = false;
     if (!conImagen) return;
-    imagen(QLatin1String(d == Direccion::Arriba    ? "manup01"
-                         : d == Direccion::Abajo   ? "mandown01"
-                         : d == Direccion::Derecha ? "mander01"
-                                                   : "manizq01"));
+    imagen(PrimeraImagen(d));
   };
   auto aqui = [&](const Lugar& l) { return l.contiene(X, Y, px, py); };
 
@@ -45,10 +54,10 @@ void TPlayerSprite::Mover(int n) {
     f->DestinoTrasLaPuerta = false;
     f->AndarAlDestino();
     if (Andando())
-      imagen(QLatin1String(AndaDerecha     ? "mander01"
-                           : AndaIzquierda ? "manizq01"
-                           : AndaArriba    ? "manup01"
-                                           : "mandown01"));
+      imagen(PrimeraImagen(AndaDerecha     ? Direccion::Derecha
+                           : AndaIzquierda ? Direccion::Izquierda
+                           : AndaArriba    ? Direccion::Arriba
+                                           : Direccion::Abajo));
   }
 
   // Walls; those of the walk after the opening only once it is over.
@@ -594,9 +603,5 @@ void Tform9::SeguirRutaPuerta() {
     DestinoY = e.hasta + kLlegadaY;
   else
     DestinoX = e.hasta + kLlegadaX;
-  if (!yaVa)
-    Jugador->setImage(Imagen(QLatin1String(AndaArriba    ? "manup01"
-                                           : AndaAbajo   ? "mandown01"
-                                           : AndaDerecha ? "mander01"
-                                                         : "manizq01")));
+  if (!yaVa) Jugador->setImage(Imagen(PrimeraImagen(e.rumbo)));
 }
