@@ -269,6 +269,16 @@ class Tform9 : public platform::FormBase {
   std::vector<laberinto::Etapa> RutaPuerta;
   // Sets the figure on the next leg not yet walked: its target and its direction.
   void SeguirRutaPuerta();
+  // A click anywhere but on the door being walked to gives that door up: the route is
+  // dropped and the door closes; a figure already stepping into it walks back out first,
+  // the door open until it is out.
+  void DejarLaPuerta();
+  // Sets the figure walking towards (DestinoX, DestinoY) as a click there sends it: straight
+  // up or down within 20 degrees of the vertical, sideways beyond 70, diagonally between.
+  void AndarAlDestino();
+  // A click made while the figure walks through a doorway waits until it is out: the figure
+  // walks straight out of the door, then to the click's target.
+  bool DestinoTrasLaPuerta = false;
 
  protected:
   void FormShow() override;

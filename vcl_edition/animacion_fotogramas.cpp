@@ -146,7 +146,7 @@ void Tform9::despertar() {
 int Tform9::ticksSinCambio() const {
   if (!DXDraw->CanDraw() || !Jugador || !Diana || Introduccion || AnilloVivo || PuertaCruzada) return 0;
   if (Andando()) return 0;
-  if (EntrandoArriba || EntrandoMedia || SaliendoArriba || SaliendoMedia) return 0;
+  if (EntrandoArriba || EntrandoMedia || SaliendoArriba || SaliendoMedia || DestinoTrasLaPuerta) return 0;
   if ((EnZonaSalida && !ZonaSalidaAtendida) || (EnZonaMenu && !ZonaMenuAtendida) ||
       (EnZonaCertificados && !ZonaCertificadosAtendida))
     return 0;

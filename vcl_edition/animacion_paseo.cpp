@@ -15,6 +15,18 @@ using namespace laberinto;
 // The figure's move
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The first picture of a walk towards `d`, the one the figure shows when it stops.
+QLatin1String PrimeraImagen(Direccion d) {
+  return QLatin1String(d == Direccion::Arriba    ? "manup01"
+                       : d == Direccion::Abajo   ? "mandown01"
+                       : d == Direccion::Derecha ? "mander01"
+                                                 : "manizq01");
+}
+
+}  // namespace
+
 void TPlayerSprite::Mover(int n) {
   Tform9* f = laberinto_;
   ImageSprite::DoMove(n);
@@ -32,12 +44,21 @@ void TPlayerSprite::Mover(int n) {
     if (!direccion) return;
     direccion = false;
     if (!conImagen) return;
-    imagen(QLatin1String(d == Direccion::Arriba    ? "manup01"
-                         : d == Direccion::Abajo   ? "mandown01"
-                         : d == Direccion::Derecha ? "mander01"
-                                                   : "manizq01"));
+    imagen(PrimeraImagen(d));
   };
   auto aqui = [&](const Lugar& l) { return l.contiene(X, Y, px, py); };
+
+  // Out of the doorway, the figure goes where the pupil clicked meanwhile; the walls stop
+  // that walk as any other.
+  if (f->DestinoTrasLaPuerta && !SaliendoArriba && !SaliendoMedia && !Introduccion) {
+    f->DestinoTrasLaPuerta = false;
+    f->AndarAlDestino();
+    if (Andando())
+      imagen(PrimeraImagen(AndaDerecha     ? Direccion::Derecha
+                           : AndaIzquierda ? Direccion::Izquierda
+                           : AndaArriba    ? Direccion::Arriba
+                                           : Direccion::Abajo));
+  }
 
   // Walls; those of the walk after the opening only once it is over.
   for (const Muro& m : kMuros)
@@ -164,7 +185,7 @@ void TPlayerSprite::Mover(int n) {
     if (SaliendoArriba && arriba1) {
       if (py < arriba1->Y + 100) {
         porPuerta = true;
-        AndaArriba = false;
+        AndaArriba = AndaDerecha = AndaIzquierda = false;
         AndaAbajo = true;
         abrirElegidas(f->PuertasArriba, PuertaArribaElegida, 6);
       } else {
@@ -191,7 +212,7 @@ void TPlayerSprite::Mover(int n) {
     if (SaliendoMedia && media1) {
       if (py < media1->Y + 100) {
         porPuerta = true;
-        AndaArriba = false;
+        AndaArriba = AndaDerecha = AndaIzquierda = false;
         AndaAbajo = true;
         abrirElegidas(f->PuertasMedia, PuertaMediaElegida, 3);
       } else {
@@ -364,9 +385,8 @@ void Tform9::DXDrawClick() {
     CortinillaSalida([this] { IrAlMenuPrincipal(); });
     return;
   }
-  DestinoX = CursorX() - 512 + PosJugadorX;
-  DestinoY = CursorY() - 384 + PosJugadorY;
-  AndaArriba = AndaAbajo = AndaDerecha = AndaIzquierda = false;
+  // Through a door already, its section about to open: nothing is left to change.
+  if (PuertaCruzada) return;
   // Where the pointer pressed, in the world: the walk moves the camera before a double
   // click's second press, which may then fall beside the door the pupil aimed at.
   clicEnMundo_ = QPointF(redondear(Jugador->X) + CursorX() - kFiguraPantallaX,
@@ -385,30 +405,24 @@ void Tform9::DXDrawClick() {
     anillo->Dibujar(p, redondear(anillo->X + DXSpriteEngine->EngineX), redondear(anillo->Y + DXSpriteEngine->EngineY));
   }
 
-  // The angle is taken from where the pointer is now, not where the last frame saw it.
-  DistanciaX = std::abs(CursorX() - 512);
-  DistanciaY = std::abs(CursorY() - 384);
-  if (DistanciaY != 0) AnguloClic = std::abs(redondear(std::atan(double(DistanciaX) / DistanciaY) * 57));
-  auto rumbo = [&](bool& vertical) {
-    if (AnguloClic < 20) {
-      vertical = true;
-    } else if (AnguloClic > 70) {
-      if (DestinoX > PosJugadorX) AndaDerecha = true;
-      if (DestinoX < PosJugadorX) AndaIzquierda = true;
-    } else {
-      vertical = true;
-      if (DestinoX > PosJugadorX) AndaDerecha = true;
-      if (DestinoX < PosJugadorX) AndaIzquierda = true;
+  // A press on the door the figure walks to (a double click's, on it) leaves that walk as it is.
+  auto sobreLaElegida = [this](platform::ImageSprite* const* puertas, const bool* elegidas, int cuantas) {
+    for (int k = 1; k <= cuantas; ++k) {
+      const platform::ImageSprite* s = puertas[k];
+      if (elegidas[k] && s && QRectF(s->X, s->Y, s->Width, s->Height).contains(clicEnMundo_)) return true;
     }
+    return false;
   };
-  if (DestinoY > PosJugadorY) rumbo(AndaAbajo);
-  if (DestinoY < PosJugadorY) rumbo(AndaArriba);
-  // A click level with the figure sends it sideways, as one a pixel above or below does.
-  if (DestinoY == PosJugadorY) {
-    if (DestinoX > PosJugadorX) AndaDerecha = true;
-    if (DestinoX < PosJugadorX) AndaIzquierda = true;
-  }
-
+  if ((EntrandoArriba && sobreLaElegida(PuertasArriba, PuertaArribaElegida, 6)) ||
+      (EntrandoMedia && sobreLaElegida(PuertasMedia, PuertaMediaElegida, 3)))
+    return;
+  DestinoX = CursorX() - 512 + PosJugadorX;
+  DestinoY = CursorY() - 384 + PosJugadorY;
+  DejarLaPuerta();
+  // In a doorway the figure walks straight out first.
+  DestinoTrasLaPuerta = Jugador->Z() == kZFiguraEnPuerta;
+  if (DestinoTrasLaPuerta) return;
+  AndarAlDestino();
   if (AndaArriba) {
     Jugador->setImage(Imagen(QStringLiteral("manup01")));
     Jugador->Mover(10);
@@ -425,6 +439,54 @@ void Tform9::DXDrawClick() {
     Jugador->setImage(Imagen(QStringLiteral("manizq01")));
     Jugador->Mover(10);
   }
+}
+
+void Tform9::AndarAlDestino() {
+  AndaArriba = AndaAbajo = AndaDerecha = AndaIzquierda = false;
+  DistanciaX = std::abs(DestinoX - PosJugadorX);
+  DistanciaY = std::abs(DestinoY - PosJugadorY);
+  if (DistanciaY != 0) AnguloClic = std::abs(redondear(std::atan(double(DistanciaX) / DistanciaY) * 57));
+  auto rumbo = [&](bool& vertical) {
+    if (AnguloClic < 20) {
+      vertical = true;
+    } else if (AnguloClic > 70) {
+      if (DestinoX > PosJugadorX) AndaDerecha = true;
+      if (DestinoX < PosJugadorX) AndaIzquierda = true;
+    } else {
+      vertical = true;
+      if (DestinoX > PosJugadorX) AndaDerecha = true;
+      if (DestinoX < PosJugadorX) AndaIzquierda = true;
+    }
+  };
+  if (DestinoY > PosJugadorY) rumbo(AndaAbajo);
+  if (DestinoY < PosJugadorY) rumbo(AndaArriba);
+  // A target level with the figure sends it sideways, as one a pixel above or below does.
+  if (DestinoY == PosJugadorY) {
+    if (DestinoX > PosJugadorX) AndaDerecha = true;
+    if (DestinoX < PosJugadorX) AndaIzquierda = true;
+  }
+}
+
+void Tform9::DejarLaPuerta() {
+  if (!EntrandoArriba && !EntrandoMedia) return;
+  // Stepping into the chosen door: the route is down to its last leg, and the door has the
+  // figure under the wall above it.
+  const bool enSuPuerta = Jugador->Z() == kZFiguraEnPuerta && RutaPuerta.size() <= 1;
+  if (enSuPuerta) {
+    SaliendoArriba = EntrandoArriba;
+    SaliendoMedia = EntrandoMedia;
+  } else {
+    for (bool& e : PuertaArribaElegida) e = false;
+    for (bool& e : PuertaMediaElegida) e = false;
+    // Still walking out of the door it came back through, on the route's first leg.
+    if (Jugador->Z() == kZFiguraEnPuerta) {
+      const bool arriba = redondear(Jugador->Y) <= kMuroMedioArriba;
+      SaliendoArriba = arriba;
+      SaliendoMedia = !arriba;
+    }
+  }
+  EntrandoArriba = EntrandoMedia = false;
+  RutaPuerta.clear();
 }
 
 void Tform9::DXDrawDblClick() {
@@ -454,6 +516,7 @@ void Tform9::DXDrawDblClick() {
   for (bool& e : PuertaArribaElegida) e = false;
   for (bool& e : PuertaMediaElegida) e = false;
   EntrandoArriba = EntrandoMedia = SaliendoArriba = SaliendoMedia = false;
+  DestinoTrasLaPuerta = false;
   if (media) {
     PuertaMediaElegida[media] = true;
     EntrandoMedia = true;
@@ -540,9 +603,5 @@ void Tform9::SeguirRutaPuerta() {
     DestinoY = e.hasta + kLlegadaY;
   else
     DestinoX = e.hasta + kLlegadaX;
-  if (!yaVa)
-    Jugador->setImage(Imagen(QLatin1String(AndaArriba    ? "manup01"
-                                           : AndaAbajo   ? "mandown01"
-                                           : AndaDerecha ? "mander01"
-                                                         : "manizq01")));
+  if (!yaVa) Jugador->setImage(Imagen(PrimeraImagen(e.rumbo)));
 }

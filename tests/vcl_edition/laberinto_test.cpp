@@ -861,8 +861,9 @@ INSTANTIATE_TEST_SUITE_P(Laberinto, Sitios,
                          NombrePorValor());
 
 // From every floor spot the pupil's clicks leave the figure on (up the passage from the hall,
-// along the middle corridor, at the foot, low, high and at the head of each passage through
-// the middle wall, on the top corridor), the first double click on any door on the screen
+// in the hall away from that passage, along the middle corridor, at the foot, low, high and at
+// the head of each passage through the middle wall, on top of the middle wall beside one, on
+// the top corridor), the first double click on any door on the screen
 // takes the figure through it: the section behind it opens. Back in the maze the figure
 // walks out of the door and the maze rests, its timer asleep and its surface what a full
 // repaint draws. Each door starts again from the maze's start, the spot reached by the same
@@ -957,7 +958,12 @@ INSTANTIATE_TEST_SUITE_P(
         SitioPorClics{"paso_izquierdo_abajo", AlPaso(-309, 110), -329, -248, -620, -549},
         SitioPorClics{"paso_izquierdo_arriba", AlPaso(-309, 170), -329, -248, -662, -621},
         SitioPorClics{"cabeza_del_paso_izquierdo", AlPaso(-309, 280), -329, -248, -766, -663},
-        SitioPorClics{"pasillo_alto", AlPaso(489, 400), 469, 550, -830, -767}),
+        SitioPorClics{"pasillo_alto", AlPaso(489, 400), 469, 550, -830, -767},
+        // Down into the hall, along it away from its passage's column, and up against the lower
+        // wall, where the middle doors' feet show at the screen's top.
+        SitioPorClics{"sala_a_la_derecha", {{0, 100}, {150, 0}, {0, -60}}, 150, 226, -130, -100},
+        // Out of the left passage sideways above its side walls, onto the middle wall's centre.
+        SitioPorClics{"sobre_el_muro_medio", {{0, -250}, {-309, 0}, {0, -230}, {150, 0}}, -200, -100, -766, -663}),
     NombrePorValor());
 
 // Two doors double-clicked one after the other, 0.15 s apart, before the figure reaches the
@@ -1035,6 +1041,150 @@ TEST_F(Laberinto, LaPuertaElegidaAlSalirDeOtraLlevaLaFiguraPorElla) {
   EXPECT_FALSE(Form1->isVisible());
   EXPECT_TRUE(laberinto::BajoLaPuerta(PosJugadorX, form9->PuertasArriba[3])) << "went in at " << PosJugadorX;
 }
+
+// The wall a move from `a` to `b` went through: one whose place held the figure at `a`, the
+// move going the way that wall stops; empty when none. Walls are met before the step, and
+// only a walk through a door (`porPuerta`, straight up or down) goes past them. Inside the
+// top wall, and inside the middle wall's centre piece below the tops of the passages' side
+// walls, where the doorways are, no move goes sideways (a walk up stopped at a wall's foot
+// overshoots it by a step).
+std::string MuroCruzado(QPointF a, QPointF b, bool porPuerta) {
+  using laberinto::Direccion;
+  const int ax = laberinto::redondear(a.x()), ay = laberinto::redondear(a.y());
+  const bool deLado = b.x() != a.x();
+  if (deLado && ay < laberinto::kPieMuroAlto - 8) return "inside the top wall";
+  if (deLado && laberinto::kMuroMedioCentro.contiene(ax, ax) && ay > laberinto::kLadosDeLosPasos.desde &&
+      ay < laberinto::kMuroMedioAbajo - 8)
+    return "inside the middle wall";
+  for (const laberinto::Muro& m : laberinto::kMuros) {
+    if (!m.lugar.contiene(a.x(), a.y(), ax, ay)) continue;
+    const bool hacia = m.para == Direccion::Arriba    ? b.y() < a.y()
+                       : m.para == Direccion::Abajo   ? b.y() > a.y()
+                       : m.para == Direccion::Derecha ? b.x() > a.x()
+                                                      : b.x() < a.x();
+    if (hacia && !(porPuerta && b.x() == a.x())) return m.nombre;
+  }
+  return {};
+}
+
+// The pupil changes course while the figure walks to a double-clicked door: on its way there,
+// while it steps into the door, or, through it and back, while it walks out. A floor click
+// gives the door up: the door closes, no section opens, and the figure walks to the clicked
+// spot, out of the doorway first when it is in one, and rests there with the timer asleep.
+// A double click on a door takes the figure through that door, and one on the door it is
+// stepping into changes nothing: it never backs out. No move goes through a wall.
+struct Desvio {
+  const char* nombre;
+  std::vector<QPoint> clics;  // to where the figure stands, from the end of the opening walk
+  bool arriba;                // the door double-clicked there
+  int k;
+  bool volver;                // through it and back: the course changes as the figure walks out
+  bool (*cuando)();           // the moment the course changes
+  QPoint clic;                // a floor click then, from the screen's centre,
+  bool arriba2;               // or, k2 > 0, a double click on this door
+  int k2;
+  int xDesde, xHasta, yDesde, yHasta;  // where the floor click leaves the figure's corner
+};
+void PrintTo(const Desvio& d, std::ostream* os) { *os << d.nombre; }
+
+class Desvios : public Laberinto, public ::testing::WithParamInterface<Desvio> {
+ protected:
+  // The next frame, the figure's move in it checked: through no wall, and, once it steps
+  // into the door it walks to (unless a floor click gives the door up), never back out.
+  void frame() {
+    const QPointF antes(form9->Jugador->X, form9->Jugador->Y);
+    entrando_ = entrando_ || ((EntrandoArriba || EntrandoMedia) && form9->Jugador->Z() == kZFiguraEnPuerta &&
+                              form9->RutaPuerta.size() <= 1);
+    frames(1);
+    const QPointF ahora(form9->Jugador->X, form9->Jugador->Y);
+    const std::string muro = MuroCruzado(antes, ahora, form9->Jugador->Z() == kZFiguraEnPuerta);
+    EXPECT_EQ(muro, "") << "from " << antes.x() << ", " << antes.y() << " to " << ahora.x() << ", " << ahora.y();
+    EXPECT_FALSE(entrando_ && ahora.y() > antes.y())
+        << "backs out of the door from " << antes.y() << " to " << ahora.y();
+  }
+  bool entrando_ = false;
+  bool algunaSeccion() {
+    for (bool arriba : {false, true})
+      for (int k = 1; k <= (arriba ? 6 : 3); ++k)
+        if (VentanaTrasLaPuerta(arriba, k)->isVisible()) return true;
+    return false;
+  }
+};
+
+TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
+  const Desvio& d = GetParam();
+  crearTodo();
+  mostrar();
+  ASSERT_NO_FATAL_FAILURE(llegarConClics(d.clics));
+  const platform::ImageSprite* puerta = PuertaDelLaberinto(d.arriba, d.k);
+  ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(puerta));
+  if (d.volver) {
+    platform::FormBase* ventana = VentanaTrasLaPuerta(d.arriba, d.k);
+    for (int f = 0; f < 600 && !ventana->isVisible(); ++f) frames(1);
+    ASSERT_TRUE(ventana->isVisible()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
+    Programa().volverAInicio(ventana);
+    ASSERT_TRUE(form9->isVisible());
+  }
+  for (int f = 0; f < 600 && !d.cuando() && !algunaSeccion() && !::testing::Test::HasFailure(); ++f) frame();
+  ASSERT_TRUE(d.cuando()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
+  if (d.k2 > 0) {
+    ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(PuertaDelLaberinto(d.arriba2, d.k2)));
+  } else {
+    const QPoint en(512 + d.clic.x(), 384 + d.clic.y());
+    QTest::mouseMove(form9->DXDraw, en);
+    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
+    entrando_ = false;
+  }
+  std::optional<QPoint> entrada;
+  for (int f = 0; f < 600 && !algunaSeccion() && !form9->DXTimer->dormido() && !::testing::Test::HasFailure(); ++f) {
+    frame();
+    if (!entrada && (EntrandoArriba || EntrandoMedia) && form9->Jugador->Z() == kZFiguraEnPuerta &&
+        form9->RutaPuerta.size() <= 1)
+      entrada = QPoint(PosJugadorX, PosJugadorY);
+  }
+  if (d.k2 > 0) {
+    EXPECT_TRUE(VentanaTrasLaPuerta(d.arriba2, d.k2)->isVisible()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
+    ASSERT_TRUE(entrada.has_value());
+    EXPECT_TRUE(laberinto::BajoLaPuerta(entrada->x(), PuertaDelLaberinto(d.arriba2, d.k2))) << "taken in at " << entrada->x();
+    return;
+  }
+  EXPECT_FALSE(algunaSeccion()) << "a section opened";
+  EXPECT_TRUE(form9->isVisible());
+  EXPECT_TRUE(form9->DXTimer->dormido()) << "the maze never rests";
+  EXPECT_TRUE(PosJugadorX >= d.xDesde && PosJugadorX <= d.xHasta && PosJugadorY >= d.yDesde && PosJugadorY <= d.yHasta)
+      << "stands at " << PosJugadorX << ", " << PosJugadorY;
+  EXPECT_FALSE(EntrandoArriba || EntrandoMedia || SaliendoArriba || SaliendoMedia);
+  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(PuertaArribaElegida[k]) << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(PuertaMediaElegida[k]) << k;
+  EXPECT_TRUE(form9->RutaPuerta.empty());
+  EXPECT_EQ(Tform9::NombreImagen(puerta).toLower(), QStringLiteral("puertab"));  // its own picture
+  EXPECT_TRUE(comoEntera());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laberinto, Desvios,
+    ::testing::Values(
+        // Up the hall's passage to the questionnaire, a click up-left onto the middle corridor.
+        Desvio{"cuestionario_y_un_clic_al_pasillo_medio", {}, false, 3, false, [] { return PosJugadorY <= -330; },
+               {-150, -200}, false, 0, -135, -110, -481, -465},
+        // Up the right passage to the itineraries, a click up-right onto the top corridor.
+        Desvio{"itinerarios_y_un_clic_al_pasillo_alto", AlPaso(489, 50), true, 4, false, [] { return PosJugadorY <= -600; },
+               {150, -200}, false, 0, 640, 720, -830, -815},
+        // Stepping into the questionnaire's door, a click back down the corridor.
+        Desvio{"cuestionario_y_un_clic_al_entrar", kAlPasilloMedio, false, 3, false,
+               [] { return EntrandoMedia && form9->Jugador->Z() == kZFiguraEnPuerta && PosJugadorY <= -520; },
+               {-200, 60}, false, 0, -100, 200, -481, -417},
+        // Back from the degrees, a click along the top corridor while the figure walks out.
+        Desvio{"volver_de_grados_y_un_clic_al_pasillo_alto", AlPaso(-309, 400), true, 1, true,
+               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {250, 150}, false, 0, -400, -150, -830, -766},
+        // Stepping into the itineraries' door, a second double click on it.
+        Desvio{"itinerarios_y_otra_vez", AlPaso(489, 400), true, 4, false,
+               [] { return EntrandoArriba && form9->Jugador->Z() == kZFiguraEnPuerta && PosJugadorY <= -900; }, {},
+               true, 4, 0, 0, 0, 0},
+        // Back from the degrees, the higher level's door while the figure walks out.
+        Desvio{"volver_de_grados_y_fp_superior", AlPaso(-309, 400), true, 1, true,
+               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {}, true, 3, 0, 0, 0, 0}),
+    NombrePorValor());
 
 // A floor click level with the figure, on the screen's centre row, walks it sideways.
 TEST_F(Laberinto, ElClicALaAlturaDeLaFiguraLaLlevaDeLado) {
