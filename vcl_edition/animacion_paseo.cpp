@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "data/entradas.h"
@@ -423,22 +424,17 @@ void Tform9::DXDrawClick() {
   DestinoTrasLaPuerta = Jugador->Z() == kZFiguraEnPuerta;
   if (DestinoTrasLaPuerta) return;
   AndarAlDestino();
-  if (AndaArriba) {
-    Jugador->setImage(Imagen(QStringLiteral("manup01")));
-    Jugador->Mover(10);
-  }
-  if (AndaAbajo) {
-    Jugador->setImage(Imagen(QStringLiteral("mandown01")));
-    Jugador->Mover(10);
-  }
-  if (AndaDerecha) {
-    Jugador->setImage(Imagen(QStringLiteral("mander01")));
-    Jugador->Mover(10);
-  }
-  if (AndaIzquierda) {
-    Jugador->setImage(Imagen(QStringLiteral("manizq01")));
-    Jugador->Mover(10);
-  }
+  // Each direction the click gives, in this order and as it stands after the step before:
+  // its first picture, and a first step.
+  const std::pair<const bool*, Direccion> direcciones[] = {{&AndaArriba, Direccion::Arriba},
+                                                           {&AndaAbajo, Direccion::Abajo},
+                                                           {&AndaDerecha, Direccion::Derecha},
+                                                           {&AndaIzquierda, Direccion::Izquierda}};
+  for (const auto& [anda, d] : direcciones)
+    if (*anda) {
+      Jugador->setImage(Imagen(PrimeraImagen(d)));
+      Jugador->Mover(10);
+    }
 }
 
 void Tform9::AndarAlDestino() {
