@@ -104,6 +104,37 @@ QString TextoFalloCopia(const FalloEscritura& fallo) {
   }
 }
 
+QString TextoFalloPaso(PasoCopia paso, const QString& ruta, int numero) {
+  QString que;
+  switch (paso) {
+    case PasoCopia::Colocar: que = QStringLiteral("No se ha podido poner en su sitio "); break;
+    case PasoCopia::Reponer: que = QStringLiteral("No se ha podido volver a poner en su sitio "); break;
+    case PasoCopia::Quitar: que = QStringLiteral("No se ha podido quitar "); break;
+    case PasoCopia::Anotar: que = QStringLiteral("No se ha podido escribir el registro "); break;
+  }
+  // The cause is the system's own answer to that step, never guessed from the folder.
+  QString porque;
+  switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: porque = QStringLiteral("no hay espacio en el disco"); break;
+    case EACCES:
+    case EPERM:
+    case EROFS: porque = QStringLiteral("no hay permiso para escribir"); break;
+    case ENOENT:
+    case ENOTDIR: porque = QStringLiteral("no se encuentra el fichero o su carpeta"); break;
+    case EIO: porque = QStringLiteral("el disco ha dado un fallo de lectura o escritura"); break;
+    case EBUSY:
+    case ETXTBSY: porque = QStringLiteral("el fichero está en uso"); break;
+    case EISDIR:
+    case ENOTEMPTY:
+    case EEXIST: porque = QStringLiteral("hay una carpeta con ese nombre"); break;
+    case ENAMETOOLONG: porque = QStringLiteral("el nombre es demasiado largo"); break;
+    default: porque = QStringLiteral("el sistema ha dado el fallo número %1").arg(numero); break;
+  }
+  return que + nativa(ruta) + QStringLiteral(": ") + porque;
+}
+
 bool CrearCarpeta(const QString& carpeta, QStringList& creados) {
   const QString limpia = QDir::cleanPath(QDir(carpeta).absolutePath());
   QFileInfo fi(limpia);
@@ -288,7 +319,7 @@ void sincronizarCarpeta(const QString& carpeta) {
 }
 
 // Writes the record whole or not at all: a temporary file beside it, synced, renamed over
-// it, the folder synced.
+// it, the folder synced. On failure errno is the failed step's own.
 bool escribirRegistro(const QString& ruta, const Registro& r) {
   QJsonArray carpetasCopias, copias, carpetas;
   QHash<QString, int> indice;
@@ -308,24 +339,33 @@ bool escribirRegistro(const QString& ruta, const Registro& r) {
                                 {QStringLiteral("en"), carpetasCopias}, {QStringLiteral("copias"), copias}})
           .toJson(QJsonDocument::Compact);
   const QString carpeta = QFileInfo(ruta).absolutePath();
-  if (!QDir().mkpath(carpeta)) return false;
+  errno = 0;
+  if (!QDir().mkpath(carpeta)) {
+    if (errno == 0) errno = ENOTDIR;
+    return false;
+  }
   const QString temporal = ruta + QStringLiteral(".nuevo");
   const QByteArray t = QFile::encodeName(temporal);
-  // Made afresh: whatever an earlier stop left under that name is never written through.
+  // Made afresh: whatever an earlier stop left under that name (a file, a link) is never
+  // written through.
   ::unlink(t.constData());
   const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
+  int numero = 0;
   qsizetype hecho = 0;
   while (hecho < datos.size()) {
     const ssize_t n = ::write(fd, datos.constData() + hecho, std::size_t(datos.size() - hecho));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      numero = n < 0 ? errno : EIO;
+      break;
+    }
     hecho += n;
   }
-  const bool ok = hecho == datos.size() && ::fsync(fd) == 0;
-  const int numero = errno;
+  if (numero == 0 && ::fsync(fd) != 0) numero = errno;
   ::close(fd);
-  if (!ok || !renombrar(temporal, ruta)) {
+  if (numero == 0 && !renombrar(temporal, ruta)) numero = errno;
+  if (numero != 0) {
     ::unlink(t.constData());
     errno = numero;
     return false;
@@ -364,16 +404,18 @@ Lectura leerDatos(const QString& ruta, QByteArray& datos) {
   return Lectura::Leida;
 }
 
-// The first link at or below the record's own folder on the way to anything it names;
-// empty when there is none.
-QString enlaceEn(const Registro& r) {
+// The first link at or below the record's own folder on the way to anything of the copy's
+// own it names; empty when there is none. The files it puts in the system's folders are
+// reached where those folders are, links and all.
+QString enlaceEn(const Registro& r, const AlcanceRegistro& alcance) {
   QString e = enlaceDesde(r.base, r.base);
   for (const QString& c : r.carpetas)
     if (e.isEmpty()) e = enlaceDesde(r.base, c);
   QSet<QString> vistas;
   for (const Anotada& a : r.copias) {
     if (!e.isEmpty()) break;
-    if (!vistas.contains(a.carpeta)) e = enlaceDesde(r.base, a.carpeta);
+    if (vistas.contains(a.carpeta) || alcance(r.base, a.destino(), false) == Alcance::Sistema) continue;
+    e = enlaceDesde(r.base, a.carpeta);
     vistas.insert(a.carpeta);
   }
   return e;
@@ -398,7 +440,8 @@ bool leerRegistro(const QByteArray& datos, const AlcanceRegistro& alcance, Regis
   r.base = o.value(QStringLiteral("base")).toString();
   if (!absoluta(r.base)) return false;
   for (const QJsonValue& v : o.value(QStringLiteral("creadas")).toArray()) {
-    if (!v.isString() || !absoluta(v.toString()) || !alcance(r.base, v.toString(), true)) return false;
+    if (!v.isString() || !absoluta(v.toString()) || alcance(r.base, v.toString(), true) != Alcance::Propio)
+      return false;
     r.carpetas.append(v.toString());
   }
   const QJsonArray en = o.value(QStringLiteral("en")).toArray();
@@ -424,11 +467,11 @@ bool leerRegistro(const QByteArray& datos, const AlcanceRegistro& alcance, Regis
         a.nombre == QLatin1String(".") || a.nombre == QLatin1String("..") || !hexFinal().match(a.nuevo).hasMatch() ||
         !hexFinal().match(a.anterior).hasMatch() || (habia != 0 && habia != 1) || !inoBien || a.estado < 0 ||
         a.estado > 4 || (r.fase == QLatin1String("volviendo") && a.estado == 0) ||
-        !alcance(r.base, a.destino(), false))
+        alcance(r.base, a.destino(), false) == Alcance::Ajeno)
       return false;
     r.copias.append(a);
   }
-  return enlaceEn(r).isEmpty();
+  return enlaceEn(r, alcance).isEmpty();
 }
 
 // The record of a copy. Of the folders it made, only those its alcance allows are named:
@@ -439,7 +482,7 @@ Registro registroDe(const InformeCopia& informe, const QString& fase) {
   r.fase = fase;
   r.base = informe.base;
   for (const QString& c : informe.creados)
-    if (informe.alcance && informe.alcance(r.base, c, true)) r.carpetas.append(c);
+    if (informe.alcance && informe.alcance(r.base, c, true) == Alcance::Propio) r.carpetas.append(c);
   for (const auto& [temporal, destino] : informe.preparadas) {
     const QString apartado = informe.nombres.value(destino).second;
     r.copias.append({QFileInfo(destino).absolutePath(), QFileInfo(destino).fileName(),
@@ -459,18 +502,18 @@ bool AnotarPlan(const InformeCopia& plan, const QString& registro, InformeCopia&
   const Registro r = registroDe(plan, QStringLiteral("copiando"));
   // Whatever the record names must be readable again.
   for (const Anotada& a : r.copias) {
-    if (a.nuevo.isEmpty() || a.anterior.isEmpty() || !plan.alcance(r.base, a.destino(), false)) {
+    if (a.nuevo.isEmpty() || a.anterior.isEmpty() || plan.alcance(r.base, a.destino(), false) == Alcance::Ajeno) {
       informe.error = QStringLiteral("No se puede anotar ") + nativa(a.destino());
       return false;
     }
   }
-  const QString enlace = enlaceEn(r);
+  const QString enlace = enlaceEn(r, plan.alcance);
   if (!enlace.isEmpty()) {
     informe.error = QStringLiteral("No se copia a través de un enlace a otro sitio: ") + nativa(enlace);
     return false;
   }
   if (!escribirRegistro(registro, r)) {
-    informe.error = TextoFalloCopia({CausaDeError(errno, registro), registro});
+    informe.error = TextoFalloPaso(PasoCopia::Anotar, registro, errno);
     return false;
   }
   informe.registro = registro;
@@ -499,10 +542,10 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
     QuitarRegistro(registro);
     return Recuperacion::Ilegible;
   }
-  // The first step that failed, for the user: the target it was for.
+  // The first step that failed, for the user: the step, its file and the system's cause.
   QString primerFallo;
-  const auto hecho = [&](bool ok, const QString& ruta) {
-    if (!ok && primerFallo.isEmpty()) primerFallo = TextoFalloCopia({CausaDeError(errno, ruta), ruta});
+  const auto hecho = [&](bool ok, PasoCopia paso, const QString& ruta) {
+    if (!ok && primerFallo.isEmpty()) primerFallo = TextoFalloPaso(paso, ruta, errno);
     return ok;
   };
   const auto fallida = [&] {
@@ -513,7 +556,7 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
   Recuperacion resultado = Recuperacion::Anterior;
   if (r.fase == QLatin1String("copiando")) {
     // No target was touched yet.
-    for (const Anotada& a : r.copias) bien = hecho(borrar(a.temporal()), a.destino()) && bien;
+    for (const Anotada& a : r.copias) bien = hecho(borrar(a.temporal()), PasoCopia::Quitar, a.temporal()) && bien;
     resultado = Recuperacion::SinCambios;
   } else {
     if (r.fase == QLatin1String("colocando")) {
@@ -536,11 +579,11 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
             a.estado = a.habia && !existe(a.destino()) && !existe(a.apartado()) ? 4 : 3;
         }
         r.fase = QStringLiteral("volviendo");
-        if (!hecho(escribirRegistro(registro, r), registro)) return fallida();
+        if (!hecho(escribirRegistro(registro, r), PasoCopia::Anotar, registro)) return fallida();
       }
     }
     if (r.fase == QLatin1String("colocadas")) {
-      for (const Anotada& a : r.copias) bien = hecho(borrar(a.apartado()), a.destino()) && bien;
+      for (const Anotada& a : r.copias) bien = hecho(borrar(a.apartado()), PasoCopia::Quitar, a.apartado()) && bien;
       resultado = Recuperacion::Nueva;
     } else {
       bool perdidas = false, anteriores = false;
@@ -548,16 +591,16 @@ Recuperacion RecuperarColocacion(const QString& registro, const AlcanceRegistro&
         const Anotada& a = *it;
         anteriores = anteriores || a.habia;
         if (a.estado == 1) {
-          if (existe(a.apartado())) bien = hecho(renombrar(a.apartado(), a.destino()), a.destino()) && bien;
+          if (existe(a.apartado())) bien = hecho(renombrar(a.apartado(), a.destino()), PasoCopia::Reponer, a.destino()) && bien;
         } else if (a.estado == 2) {
           // Only the copy itself, should something else have taken its place since.
-          if (inodo(a.destino()) == a.ino) bien = hecho(borrar(a.destino()), a.destino()) && bien;
+          if (inodo(a.destino()) == a.ino) bien = hecho(borrar(a.destino()), PasoCopia::Quitar, a.destino()) && bien;
         } else if (a.estado == 3) {
           if (existe(a.apartado()) && !existe(a.destino()))
-            bien = hecho(renombrar(a.apartado(), a.destino()), a.destino()) && bien;
-          bien = hecho(borrar(a.temporal()), a.destino()) && bien;
+            bien = hecho(renombrar(a.apartado(), a.destino()), PasoCopia::Reponer, a.destino()) && bien;
+          bien = hecho(borrar(a.temporal()), PasoCopia::Quitar, a.temporal()) && bien;
         } else {
-          bien = hecho(borrar(a.temporal()), a.destino()) && bien;
+          bien = hecho(borrar(a.temporal()), PasoCopia::Quitar, a.temporal()) && bien;
           perdidas = true;
         }
       }
@@ -592,25 +635,27 @@ bool ColocarCopias(InformeCopia& informe) {
     }
     enCurso = registroDe(informe, QStringLiteral("colocando"));
     if (!escribirRegistro(informe.registro, enCurso)) {
-      informe.error = TextoFalloCopia({CausaDeError(errno, informe.registro), informe.registro});
+      informe.error = TextoFalloPaso(PasoCopia::Anotar, informe.registro, errno);
       return false;
     }
   }
   int i = 0;
+  int numero = 0;  // the failed rename's own error
   for (; i < informe.preparadas.size(); ++i) {
     if (informe.alColocar) informe.alColocar(i);
     const auto& [temporal, destino] = informe.preparadas.at(i);
     const QFileInfo fd(destino);
     Colocada c{destino, QString()};
-    errno = 0;
     if (fd.exists() || fd.isSymLink()) {
       c.apartado = anotada ? informe.nombres.value(destino).second : TemporalJunto(destino, "anterior");
-      if (!renombrar(destino, c.apartado)) break;
+      if (!renombrar(destino, c.apartado)) {
+        numero = errno;
+        break;
+      }
     }
     if (!renombrar(temporal, destino)) {
-      const int numero = errno;
+      numero = errno;
       if (!c.apartado.isEmpty()) renombrar(c.apartado, destino);
-      errno = numero;
       break;
     }
     hechas.append(c);
@@ -634,8 +679,8 @@ bool ColocarCopias(InformeCopia& informe) {
     QuitarRegistro(informe.registro);
     return true;
   }
-  const QString fallido = informe.preparadas.at(i).second;
-  informe.error = TextoFalloCopia({CausaDeError(errno, fallido), fallido});
+  // The file was copied whole: what failed is putting it in its place.
+  informe.error = TextoFalloPaso(PasoCopia::Colocar, informe.preparadas.at(i).second, numero);
   if (anotada) {
     // Undone as a start after an interruption would undo it, from the record.
     QString causa;

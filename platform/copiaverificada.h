@@ -19,10 +19,18 @@
 
 namespace platform {
 
-// What a journal may name, told by whoever keeps one: a target file, or a folder the copy
-// made (carpeta true), as an absolute clean path, and the folder the record names as the
-// copy's own (InformeCopia::base). A record naming anything else is never acted on.
-using AlcanceRegistro = std::function<bool(const QString& base, const QString& ruta, bool carpeta)>;
+// Where a path a journal names lies, told by whoever keeps one.
+enum class Alcance {
+  Ajeno,    // not the copy's: a record naming it is never acted on
+  Propio,   // the copy's own files and folders, within its folder: never reached through a
+            // link at or below that folder
+  Sistema,  // a file the copy puts in a folder the system names for it (a desktop entry):
+            // reached where that folder is, through whatever links the user's home has
+};
+// What a journal may name: a target file, or a folder the copy made (carpeta true), as an
+// absolute clean path, and the folder the record names as the copy's own
+// (InformeCopia::base).
+using AlcanceRegistro = std::function<Alcance(const QString& base, const QString& ruta, bool carpeta)>;
 
 struct InformeCopia {
   // Empty while everything went well; otherwise what failed, for the user.
@@ -59,6 +67,17 @@ struct InformeCopia {
 // The user's sentence for a file that could not be written: what happened and the file.
 QString TextoFalloCopia(const FalloEscritura& fallo);
 
+// The steps of a copy after its files are written.
+enum class PasoCopia {
+  Colocar,  // a copy put in its target's place, or the old file moved aside for it
+  Reponer,  // an old file moved back into its place
+  Quitar,   // a copy, or an old file set aside, removed
+  Anotar,   // the journal written
+};
+// The user's sentence for a step that failed on ruta with the system error numero: the
+// step, the file and the cause.
+QString TextoFalloPaso(PasoCopia paso, const QString& ruta, int numero);
+
 // Copies one file to a temporary file beside dst, keeping the source's permissions, and
 // checks it; dst itself is replaced only by ColocarCopias. False, with informe.error, on
 // failure.
@@ -94,9 +113,10 @@ bool CrearCarpeta(const QString& carpeta, InformeCopia& informe);
 // RecuperarColocacion puts things right from the record alone, touching no file it does
 // not name: copies not yet placed go, and the old files come back, or, when every copy is
 // seen in its target's place, the set-aside old files go. Nothing the record names may be
-// reached through a link at or below the copy's own folder. False, with informe.error,
-// when the record cannot be written or the plan names what its alcance does not allow or
-// what lies behind such a link.
+// reached through a link at or below the copy's own folder, but the files alcance places in
+// the system's folders (Alcance::Sistema), which are reached where those folders are. False,
+// with informe.error, when the record cannot be written or the plan names what its alcance
+// does not allow or what lies behind such a link.
 bool AnotarPlan(const InformeCopia& plan, const QString& registro, InformeCopia& informe);
 
 enum class Recuperacion {

@@ -110,17 +110,20 @@ QString RegistroDeInstalacion() {
   return datos + QStringLiteral("/ConfiguraSendara/instalacion-en-curso");
 }
 
-bool EnLaInstalacion(const QString& carpeta, const QString& ruta, bool esCarpeta) {
-  if (carpeta.isEmpty()) return false;
+platform::Alcance EnLaInstalacion(const QString& carpeta, const QString& ruta, bool esCarpeta) {
+  using platform::Alcance;
+  if (carpeta.isEmpty()) return Alcance::Ajeno;
   const QDir base(carpeta);
   const QString datos = base.filePath(CarpetaDatos);
-  if (esCarpeta) return ruta == base.path() || dentroDe(ruta, datos);
+  if (esCarpeta) return ruta == base.path() || dentroDe(ruta, datos) ? Alcance::Propio : Alcance::Ajeno;
   if (ruta.startsWith(datos + QLatin1Char('/')) || ruta == base.filePath(ProgramaEdicion) ||
       ruta == base.filePath(ModuloSonido))
-    return true;
+    return Alcance::Propio;
+  // The desktop entries go where the desktop's and the menu's folders are, also when those
+  // lie in the installation folder (an installation into the home) behind a link.
   for (const QString& c : CarpetasAccesos())
-    if (ruta == QDir(c).filePath(NombreAcceso + QStringLiteral(".desktop"))) return true;
-  return false;
+    if (ruta == QDir(c).filePath(NombreAcceso + QStringLiteral(".desktop"))) return Alcance::Sistema;
+  return Alcance::Ajeno;
 }
 
 namespace {

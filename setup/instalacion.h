@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/copiaverificada.h"
+
 // Names of what is installed, beside the setup tool and in the install folder.
 extern const QString CarpetaDatos;      // "sendara21_22"
 extern const QString FicheroAjustes;    // the school's settings inside the data folder
@@ -64,7 +66,8 @@ struct ResultadoInstalacion {
 // (40 before the data copy, 80 after it, 100 at the end). The whole installation is
 // journaled (RegistroDeInstalacion): before anything is written, the names of every copy
 // and of every old file it will set aside. It is made in the folder itself (a link to it,
-// or above it, is followed first) and never through a link inside it, which is refused.
+// or above it, is followed first) and never through a link inside it, which is refused;
+// the desktop entries go where the desktop's and the menu's folders are, links and all.
 // An earlier installation stopped halfway is put right first; while that cannot be
 // finished, or something other than a file stands where the journal goes, nothing is
 // installed, the journal stays and the message says why. A placement that fails and
@@ -80,18 +83,19 @@ ResultadoInstalacion Instalar(const QString& exeFolder, const QString& carpeta, 
 // switched off).
 QString RegistroDeInstalacion();
 // What the journal of an installation into carpeta may name (a file, or a folder it made
-// when esCarpeta): the program, its sound module and the data folder with everything in
-// it; carpeta and the data folder's folders as made; the desktop entries in the shortcut
-// folders (CarpetasAccesos). Paths absolute and clean.
-bool EnLaInstalacion(const QString& carpeta, const QString& ruta, bool esCarpeta);
+// when esCarpeta): as its own, the program, its sound module and the data folder with
+// everything in it, and carpeta and the data folder's folders as made; as the system's, the
+// desktop entries in the shortcut folders (CarpetasAccesos), wherever those folders lead.
+// Paths absolute and clean.
+platform::Alcance EnLaInstalacion(const QString& carpeta, const QString& ruta, bool esCarpeta);
 // Puts right an installation stopped from outside, from its journal alone: the old
 // version, every file set aside put back (or, after a first installation, nothing of it
 // left), or the new one when every copy is seen in its target's place. A file whose old
 // version was set aside and is gone is left as it is, and the message says the
 // installation is not whole. No other file is touched: neither the school's settings nor
 // the pupils' files, nor files that only look like the copies; a journal naming anything
-// outside the installation (EnLaInstalacion), or reached through a link at or below the
-// installation folder, is not acted on at all. Something other than a file where the
+// outside the installation (EnLaInstalacion), or any of the installation's own files
+// reached through a link at or below the installation folder, is not acted on at all. Something other than a file where the
 // journal goes is not opened, waited on or touched; the message names it. What happened,
 // for the user; empty when no installation was interrupted.
 QString RecuperarInstalacion();

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
@@ -69,7 +70,8 @@ class Instalacion : public CasaTemporal {
   QString destino() const { return documentos() + QStringLiteral("/ProgramaSendara21_22"); }
   // Where an installation into destino() writes.
   QStringList carpetas() const { return {destino(), escritorio(), aplicaciones()}; }
-  void matarAlColocar(int muerte, const QStringList& creados = {});
+  // An installation into carpeta (destino() when empty) killed while placing.
+  void matarAlColocar(int muerte, const QStringList& creados = {}, const QString& carpeta = {});
   QMap<QString, QByteArray> instaladaYOtraEnElMedio();
   QMap<QString, QByteArray> laNuevaSinParar(const QMap<QString, QByteArray>& antes, int& colocadas);
   void volverA(const QMap<QString, QByteArray>& foto);
@@ -327,9 +329,9 @@ TEST_F(Instalacion, UnaReinstalacionPasadoElLimiteDeTamanoNoDejaRestos) {
 
 // The installation killed from outside (SIGKILL in a process of its own) just before its
 // muerte-th copy goes in place.
-void Instalacion::matarAlColocar(int muerte, const QStringList& creados) {
+void Instalacion::matarAlColocar(int muerte, const QStringList& creados, const QString& carpeta) {
   const FinDelHijo fin = EnProcesoHijo([&] {
-    Instalar(medio(), destino(), creados, CarpetasAccesos(), {}, [muerte](int i) {
+    Instalar(medio(), carpeta.isEmpty() ? destino() : carpeta, creados, CarpetasAccesos(), {}, [muerte](int i) {
       if (i == muerte) ::kill(::getpid(), SIGKILL);
     });
     return 0;
@@ -411,7 +413,9 @@ TEST_F(Instalacion, UnaReinstalacionInterrumpidaQuedaEnUnaVersionEntera) {
 // place, the new version stands. When only the new version's hidden copies were deleted
 // (also after a kill between the last copy's two renames, its old file set aside and its
 // new copy not yet in place), every old file is still there: the old version is whole again
-// and said so, never the new one while a target is missing.
+// and said so, never the new one while a target is missing. After that same kill with every
+// hidden file beside the menu entry deleted, its old file set aside is gone with them: every
+// other old file comes back, and the start says the installation is not whole.
 TEST_F(Instalacion, UnaReinstalacionInterrumpidaSinSusCopiasOcultasNoBorraNada) {
   const QMap<QString, QByteArray> antes = instaladaYOtraEnElMedio();
   int colocadas = 0;
@@ -434,7 +438,9 @@ TEST_F(Instalacion, UnaReinstalacionInterrumpidaSinSusCopiasOcultasNoBorraNada) 
                {colocadas - 1, {destino()}, false},
                {colocadas, {destino()}, false},
                {colocadas / 2, carpetas(), true},
-               {kEntreLosRenombresDelUltimo, carpetas(), true}};
+               {kEntreLosRenombresDelUltimo, carpetas(), true},
+               {kEntreLosRenombresDelUltimo, {aplicaciones()}, false}};
+  const QString entradaDelMenu = aplicaciones() + QStringLiteral("/SendaraWindows21_22.desktop");
   for (const auto& [muerte, limpiadas, soloNuevas] : casos) {
     SCOPED_TRACE(testing::Message() << muerte << " " << limpiadas.size() << (soloNuevas ? " new ones" : ""));
     volverA(antes);
@@ -446,7 +452,7 @@ TEST_F(Instalacion, UnaReinstalacionInterrumpidaSinSusCopiasOcultasNoBorraNada) 
         return 0;
       });
       ASSERT_EQ(fin.senal, SIGKILL);
-      ASSERT_FALSE(QFileInfo::exists(aplicaciones() + QStringLiteral("/SendaraWindows21_22.desktop")));
+      ASSERT_FALSE(QFileInfo::exists(entradaDelMenu));
     } else {
       matarAlColocar(muerte);
     }
@@ -461,6 +467,13 @@ TEST_F(Instalacion, UnaReinstalacionInterrumpidaSinSusCopiasOcultasNoBorraNada) 
     if (soloNuevas) {
       EXPECT_EQ(despues, sinNuevasOcultas);
       EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+    } else if (muerte == kEntreLosRenombresDelUltimo) {
+      // The menu entry's old file went with the hidden files; every other old file is back.
+      QMap<QString, QByteArray> sinLaEntrada = antes;
+      sinLaEntrada.remove(entradaDelMenu);
+      EXPECT_EQ(despues, sinLaEntrada);
+      EXPECT_TRUE(dicho.contains(QStringLiteral("Sendara no está instalado entero: vuelve a instalarlo"))) << dicho.toStdString();
+      EXPECT_FALSE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa"))) << dicho.toStdString();
     } else if (muerte < colocadas) {
       EXPECT_EQ(despues.keys(), visibles.keys());
       for (auto f = visibles.cbegin(); f != visibles.cend(); ++f)
@@ -511,7 +524,10 @@ TEST_F(Instalacion, UnArregloQueNoTerminaSigueHastaTerminar) {
   const QString datos = destino() + QStringLiteral("/sendara21_22");
   const QByteArray datos8 = QFile::encodeName(datos);
   const QString dichos = raiz() + QStringLiteral("/dichos");
-  const QString porque = QStringLiteral("No hay permiso para escribir ") + datos + QLatin1Char('/');
+  // The step that failed on a file of the data folder, and the system's cause.
+  const QRegularExpression porque(QStringLiteral("No se ha podido (poner en su sitio|volver a poner en su sitio|quitar) ") +
+                                  QRegularExpression::escape(datos + QLatin1Char('/')) +
+                                  QStringLiteral("[^\r]+: no hay permiso para escribir(\r|$)"));
   for (const bool matada : {true, false}) {
     SCOPED_TRACE(matada ? "killed, then read-only" : "read-only while placing");
     volverA(antes);
@@ -540,7 +556,8 @@ TEST_F(Instalacion, UnArregloQueNoTerminaSigueHastaTerminar) {
     ASSERT_EQ(d.size(), 4);
     if (!matada) {
       EXPECT_TRUE(d[0].startsWith(QStringLiteral("No he podido instalar"))) << d[0].toStdString();
-      EXPECT_TRUE(d[0].contains(QStringLiteral("No se ha podido terminar de deshacer lo cambiado:\r") + porque))
+      EXPECT_TRUE(d[0].contains(QRegularExpression(QStringLiteral("No se ha podido terminar de deshacer lo cambiado:\r") +
+                                                   porque.pattern())))
           << d[0].toStdString();
       EXPECT_FALSE(d[0].contains(QStringLiteral("No se ha cambiado nada"))) << d[0].toStdString();
     }
@@ -646,6 +663,142 @@ TEST_F(Instalacion, LaInstalacionNoPasaPorEnlacesDentroDeSuCarpeta) {
   EXPECT_EQ(fotoDe({mios}), suyos);
   EXPECT_FALSE(QFileInfo::exists(carpeta + QStringLiteral("/SendaraWindows21_22")));
   EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+}
+
+// An installation into the home folder itself ("~"), its desktop or its .local a link to
+// another folder, as some homes have them: the desktop entries go where those folders are,
+// through the link. It installs, installs again and installs a changed version; a reinstall
+// killed while it puts a desktop entry in place, behind the link, is put right at the next
+// start.
+TEST_F(Instalacion, EnLaCasaConElEscritorioOLocalEnlazados) {
+  const QString otroSitio = raiz() + QStringLiteral("/OtroSitio");
+  const struct {
+    const char* enlazada;
+    QString entradaCortada;  // the folder of the desktop entry killed while placed
+  } casos[] = {{"/Escritorio", escritorio()}, {"/.local", aplicaciones()}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.enlazada);
+    const QString enlace = casa() + QLatin1String(c.enlazada);
+    for (const QString& f : {QStringLiteral("/SendaraWindows21_22"), QStringLiteral("/libsendara_sonido.so"),
+                             QStringLiteral("/Escritorio"), QStringLiteral("/.local")})
+      if (!QFile::remove(casa() + f)) QDir(casa() + f).removeRecursively();
+    QDir(casa() + QStringLiteral("/sendara21_22")).removeRecursively();
+    QDir(otroSitio).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(otroSitio + QLatin1String(c.enlazada)));
+    ASSERT_TRUE(QFile::link(otroSitio + QLatin1String(c.enlazada), enlace));
+
+    const QString carpeta = CarpetaAbsoluta(QStringLiteral("~"), documentos());
+    ASSERT_EQ(carpeta, casa());
+    for (const char* vez : {"first", "again", "changed"}) {
+      SCOPED_TRACE(vez);
+      if (QByteArray(vez) == "changed")
+        escribir(medio() + QStringLiteral("/sendara21_22/ln"), "https://calvestor.example/" + QByteArray(c.enlazada) + "\n");
+      const ResultadoInstalacion r = instalar(carpeta);
+      ASSERT_TRUE(r.ok()) << r.error.toStdString();
+      comprobarInstalada(carpeta);
+      EXPECT_TRUE(QFileInfo(enlace).isSymLink());
+      EXPECT_TRUE(QFileInfo(otroSitio + QLatin1String(c.enlazada)).isDir());
+      EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+    }
+    const auto foto = [&] { return fotoDe({casa(), otroSitio}); };
+    const QMap<QString, QByteArray> antes = foto();
+    escribir(medio() + QStringLiteral("/sendara21_22/ln"), "https://calvestor.example/otra\n");
+    // The entry's old file set aside behind the link, its new copy not yet in place.
+    const FinDelHijo fin = EnProcesoHijo([&] {
+      CortarAlRenombrar(c.entradaCortada, 2);
+      Instalar(medio(), carpeta, {}, CarpetasAccesos());
+      return 0;
+    });
+    ASSERT_EQ(fin.senal, SIGKILL);
+    ASSERT_FALSE(QFileInfo::exists(c.entradaCortada + QStringLiteral("/SendaraWindows21_22.desktop")));
+    const QString dicho = RecuperarInstalacion();
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+    EXPECT_EQ(foto(), antes);
+    EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+  }
+}
+
+// A placement that fails on the disk (a rename answered with an input/output error) names
+// the step, its file and the system's own cause: the file was copied and could not be put
+// in its place. When writing the journal fails too while undoing, that is said with its
+// own cause, the journal stays, and the next start puts the old version back.
+TEST_F(Instalacion, UnFalloAlColocarDiceSuPasoYSuCausa) {
+  const QMap<QString, QByteArray> antes = instaladaYOtraEnElMedio();
+  const QString ln = destino() + QStringLiteral("/sendara21_22/ln");
+  const QString disco = QStringLiteral(": el disco ha dado un fallo de lectura o escritura");
+  const QString colocar = QStringLiteral("No he podido instalar\rNo se ha podido poner la nueva versión en su sitio.\r"
+                                         "No se ha podido poner en su sitio ") + ln + disco + QLatin1Char('\r');
+  for (const bool registroTambien : {false, true}) {
+    SCOPED_TRACE(registroTambien ? "then the journal" : "the placement");
+    volverA(antes);
+    FallarAlRenombrar(ln, EIO, 1);
+    if (registroTambien) FallarAlRenombrar(RegistroDeInstalacion(), EIO, -1, true);
+    const ResultadoInstalacion r = Instalar(medio(), destino(), {}, CarpetasAccesos());
+    DejarDeFallar();
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.error.startsWith(colocar)) << r.error.toStdString();
+    for (const char* falso : {"No se ha podido copiar", "No existe la carpeta"})
+      EXPECT_FALSE(r.error.contains(QString::fromUtf8(falso))) << r.error.toStdString();
+    if (!registroTambien) {
+      EXPECT_TRUE(r.error.endsWith(QStringLiteral("No se ha cambiado nada: lo que había instalado sigue como estaba y "
+                                                  "no se ha creado ningún acceso directo nuevo.")))
+          << r.error.toStdString();
+      EXPECT_EQ(fotoDe(carpetas()), antes);
+      EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+      continue;
+    }
+    EXPECT_TRUE(r.error.contains(QStringLiteral("\rNo se ha podido terminar de deshacer lo cambiado:\r"
+                                                "No se ha podido escribir el registro ") +
+                                 RegistroDeInstalacion() + disco + QLatin1Char('\r')))
+        << r.error.toStdString();
+    EXPECT_FALSE(r.error.contains(QStringLiteral("No se ha cambiado nada"))) << r.error.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(RegistroDeInstalacion()));
+    const QString dicho = RecuperarInstalacion();
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+    EXPECT_EQ(fotoDe(carpetas()), antes);
+  }
+}
+
+// What a power cut can leave beside the journal, its temporary file (a file, a link to a
+// pupil's file or to nothing), stops neither an installation nor the repair of one, and
+// nothing is written behind the link.
+TEST_F(Instalacion, UnRegistroTemporalQueQuedoNoEstorba) {
+  ASSERT_TRUE(instalar(destino()).ok());
+  const QString temporal = RegistroDeInstalacion() + QStringLiteral(".nuevo");
+  const QString suyo = documentos() + QStringLiteral("/apuntes.odt");
+  const QString nada = raiz() + QStringLiteral("/no-existe");
+  escribir(suyo, "apuntes de la alumna");
+  const struct {
+    const char* que;
+    std::function<bool()> poner;
+  } casos[] = {
+      {"a file", [&] { return QFile(temporal).open(QIODevice::WriteOnly) ; }},
+      {"a link to a pupil's file", [&] { return QFile::link(suyo, temporal); }},
+      {"a link to nothing", [&] { return QFile::link(nada, temporal); }},
+  };
+  const auto queda = [](const QString& r) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(r).constData(), &st) == 0;
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    escribir(medio() + QStringLiteral("/sendara21_22/ln"), QByteArray("https://calvestor.example/") + c.que + "\n");
+    ASSERT_TRUE(c.poner());
+    const ResultadoInstalacion r = instalar(destino());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_FALSE(queda(temporal));
+    const QMap<QString, QByteArray> antes = fotoDe(carpetas());
+    escribir(medio() + QStringLiteral("/sendara21_22/ln"), "https://calvestor.example/otra\n");
+    matarAlColocar(40);
+    ASSERT_TRUE(c.poner());
+    const QString dicho = RecuperarInstalacion();
+    EXPECT_TRUE(dicho.contains(QStringLiteral("Se ha vuelto a dejar completa la versión que había antes"))) << dicho.toStdString();
+    EXPECT_EQ(fotoDe(carpetas()), antes);
+    EXPECT_FALSE(queda(temporal));
+    EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
+    EXPECT_EQ(leer(suyo), QByteArray("apuntes de la alumna"));
+    EXPECT_FALSE(queda(nada));
+  }
 }
 
 namespace {
@@ -844,16 +997,37 @@ TEST(SenalDeTamano, LaHerramientaLaIgnora) {
   herramienta.waitForFinished();
 }
 
+// A folder that cannot be written, not even by root (mounted again read-only in a process
+// of its own; plain permissions where the system gives no such mount to another user), is
+// never said to be installed: the message says what failed, and nothing is left.
 TEST_F(Instalacion, CarpetaDeSoloLecturaNoSeDaPorInstalada) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const QString carpeta = documentos() + QStringLiteral("/solo lectura");
-  QDir().mkpath(carpeta);
-  QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
-  const ResultadoInstalacion r = Instalar(medio(), carpeta, {}, CarpetasAccesos());
+  ASSERT_TRUE(QDir().mkpath(carpeta));
+  const QByteArray carpeta8 = QFile::encodeName(carpeta);
+  const QString dicho = raiz() + QStringLiteral("/dicho");
+  const FinDelHijo fin = EnProcesoHijo([&] {
+    if (!SoloLecturaEnEsteProceso(carpeta8.constData())) {
+      if (::geteuid() == 0) return 77;
+      QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const ResultadoInstalacion r = Instalar(medio(), carpeta, {}, CarpetasAccesos());
+    QFile f(dicho);
+    if (!f.open(QIODevice::WriteOnly)) return 2;
+    f.write(r.error.toUtf8());
+    return r.ok() ? 1 : 0;
+  });
   QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_FALSE(r.ok());
+  if (fin.salio && fin.codigo == 77) GTEST_SKIP() << "no mount namespace for a read-only folder here";
+  ASSERT_TRUE(fin.salio) << "signal " << fin.senal;
+  EXPECT_EQ(fin.codigo, 0) << "1: reported as installed";
+  const QString error = QString::fromUtf8(leer(dicho));
+  EXPECT_TRUE(error.startsWith(QStringLiteral("No he podido instalar\rNo se ha podido copiar la carpeta de datos.\r"
+                                              "No se ha podido crear la carpeta ") + carpeta + QStringLiteral("/sendara21_22\r")))
+      << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("No se ha cambiado nada"))) << error.toStdString();
   EXPECT_TRUE(ficheros(carpeta).isEmpty());
   EXPECT_FALSE(QFileInfo::exists(escritorio() + QStringLiteral("/SendaraWindows21_22.desktop")));
+  EXPECT_FALSE(QFileInfo::exists(RegistroDeInstalacion()));
 }
 
 TEST_F(Instalacion, OrigenYDestinoQueNoSirven) {
