@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/settingsstore.h"
+#include "support/proceso_hijo.h"
+#include "support/solo_lectura.h"
 
 using platform::SettingsStore;
 
@@ -40,6 +42,9 @@ TEST(Ajustes, UnNombreConComillasYBarrasVuelveIgual) {
   }
 }
 
+// A save that cannot be written says so: into a folder that cannot exist, and over a
+// read-only file, which stays as it was. Root writes over one anyway, so the save runs in
+// a process of its own where the file's folder is mounted read-only.
 TEST(Ajustes, UnaEscrituraImposibleSeDice) {
   QTemporaryDir dir;
   QFile bloqueo(dir.filePath("fichero"));
@@ -47,16 +52,30 @@ TEST(Ajustes, UnaEscrituraImposibleSeDice) {
   bloqueo.close();
   SettingsStore s(dir.filePath("fichero/ajustes.ini"));  // its folder cannot exist
   EXPECT_FALSE(s.guardar());
+  const QByteArray contenido = "[Sendara]\nIdioma=2\n";
   QFile f(dir.filePath("solo-lectura.ini"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("[Sendara]\nIdioma=2\n");
+  f.write(contenido);
   f.close();
   f.setPermissions(QFileDevice::ReadOwner);
   SettingsStore r(f.fileName());
   ASSERT_TRUE(r.leer());
   EXPECT_EQ(r.idioma, 2);
-  if (QFileInfo(f.fileName()).isWritable()) GTEST_SKIP() << "running as a user that writes anything";
-  EXPECT_FALSE(r.guardar());
+  r.idioma = 3;  // a save with something to write
+  const QByteArray carpeta = QFile::encodeName(dir.path());
+  const QByteArray fichero = QFile::encodeName(f.fileName());
+  const FinDelHijo fin = EnProcesoHijo([&] {
+    if (!SinEscrituraEnEsteProceso(carpeta.constData(), fichero.constData())) return 77;
+    platform::FalloEscritura fallo;
+    return (r.guardar(&fallo) ? 1 : 0) | (fallo.causa == platform::CausaFallo::SinPermiso ? 0 : 2);
+  });
+  ASSERT_TRUE(fin.salio) << "signal " << fin.senal;
+  if (fin.codigo == 77) GTEST_SKIP() << "root writes anything here, and no mount namespace makes a folder read-only";
+  EXPECT_EQ(fin.codigo, 0) << "1: said it was saved, 2: not told as no permission";
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), contenido);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({QStringLiteral("fichero"), QStringLiteral("solo-lectura.ini")}));
 }
 
 // A school's own file: Latin-1 or UTF-8, comments, another program's group before ours,

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <sys/resource.h>
 
 #include "data/enlace.h"
@@ -35,6 +36,7 @@
 #include "support/disco_lleno.h"
 #include "support/herramientas.h"
 #include "support/proceso_hijo.h"
+#include "support/solo_lectura.h"
 #include "support/entorno_falso.h"
 #include "support/raton.h"
 #include "support/ventanas.h"
@@ -554,19 +556,29 @@ TEST_F(ResultadosCompletos, GuardarPasadoElLimiteDeTamanoLoDiceYSigue) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ana.TXT")});
 }
 
+// Saving into a folder that cannot be written says so with the file, the help does not say
+// it was saved, and nothing is written there. Root writes anything, so the save runs in a
+// process of its own where the folder is mounted read-only.
 TEST_F(ResultadosCompletos, GuardarEnUnaCarpetaDeSoloLecturaLoDice) {
   QTemporaryDir dir;
   const QString carpeta = dir.filePath(QStringLiteral("solo"));
-  QDir().mkpath(carpeta);
+  ASSERT_TRUE(QDir().mkpath(carpeta));
   QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  if (QFileInfo(carpeta).isWritable()) GTEST_SKIP() << "permissions are not enforced here";
   falsos.rutaGuardar = carpeta + QStringLiteral("/Ana.TXT");
-  Form2->grabar->click();
-  ASSERT_EQ(falsos.mensajes.size(), 1);
-  EXPECT_EQ(falsos.mensajes[0], QStringLiteral("t739 ") + *falsos.rutaGuardar);  // no permission, and the file
-  EXPECT_NE(LineasAyuda[1].str(), QStringLiteral("t22"));  // no "saved" help
-  EXPECT_TRUE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  const QByteArray carpeta8 = QFile::encodeName(carpeta);
+  const FinDelHijo fin = EnProcesoHijo([&] {
+    if (!SinEscrituraEnEsteProceso(carpeta8.constData(), carpeta8.constData())) return 77;
+    Form2->grabar->click();
+    // No permission, and the file.
+    const bool dicho = falsos.mensajes == QStringList{QStringLiteral("t739 ") + *falsos.rutaGuardar};
+    if (!dicho) std::fprintf(stderr, "said: [%s]\n", qPrintable(falsos.mensajes.join(QStringLiteral("] ["))));
+    return (dicho ? 0 : 1) | (LineasAyuda[1].str() != QStringLiteral("t22") ? 0 : 2);
+  });
   QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  ASSERT_TRUE(fin.salio) << "signal " << fin.senal;
+  if (fin.codigo == 77) GTEST_SKIP() << "root writes anything here, and no mount namespace makes a folder read-only";
+  EXPECT_EQ(fin.codigo, 0) << "1: not the no-permission message with the file, 2: the saved help";
+  EXPECT_TRUE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(Itinerarios, SalirCierraElSubmenuYLaAyuda) {

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTest>
 
 #include "data/enlace.h"
@@ -20,6 +19,7 @@
 #include "platform/label.h"
 #include "platform/listbox.h"
 #include "platform/picturebox.h"
+#include "platform/settingsstore.h"
 #include "support/servicios_falsos.h"
 #include "platform/stringgrid.h"
 #include "platform/timer.h"
@@ -246,9 +246,11 @@ TEST_F(Menu, TextosYAjusteDeFuente) {
 // Settings panel
 // ---------------------------------------------------------------------------
 
+// The language in the settings file as it is on disk now (-1 without a file): read afresh
+// each time, so a rewrite of the same size within one tick of the file's time is seen.
 int IdiomaGuardado() {
-  QSettings s(RutaAjustes(), QSettings::IniFormat);
-  return s.value(QStringLiteral("Sendara/Idioma"), -1).toInt();
+  platform::SettingsStore s(RutaAjustes());
+  return s.leer() ? s.idioma : -1;
 }
 
 TEST_F(Menu, LosAjustesMuestranElIdiomaEnUsoYGuardanElElegido) {
