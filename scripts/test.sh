@@ -23,7 +23,7 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Every tool the tests use was installed above: a test that finds one missing fails instead
 # of skipping (tests/support/herramientas.h). Skips that follow from the machine itself
-# (root writes anything, no mount namespace) stay skips, listed after the run with their
+# (no mount namespace for a folder even root cannot write) stay skips, listed after the run with their
 # reasons; CTest lists their entries as skipped, not passed.
 export SENDARA_HERRAMIENTAS_OBLIGATORIAS=${SENDARA_HERRAMIENTAS_OBLIGATORIAS:-1}
 cd "$build"

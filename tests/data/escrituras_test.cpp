@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@
 #include "support/datos_prueba.h"
 #include "support/disco_lleno.h"
 #include "support/entorno_falso.h"
+#include "support/proceso_hijo.h"
+#include "support/solo_lectura.h"
 
 namespace {
 
@@ -125,6 +128,7 @@ TEST_F(Escrituras, UnFalloGuardaElFicheroAnteriorYLoDiceEnElIdioma) {
       {"read-only folder", "solo", true, "t739",
        [](const QString& c) { QFile::setPermissions(c, QFile::ReadOwner | QFile::ExeOwner); }},
   };
+  bool sinEspacioDeNombres = false;
   for (const Escritor& w : escritores()) {
     for (const Fallo& f : fallos) {
       SCOPED_TRACE(std::string(w.nombre) + ", " + f.nombre);
@@ -136,16 +140,29 @@ TEST_F(Escrituras, UnFalloGuardaElFicheroAnteriorYLoDiceEnElIdioma) {
         escribir(ruta, w.anterior);
       }
       if (f.preparar) f.preparar(carpeta);
-      const bool soloLectura = QString::fromLatin1(f.nombre) == QLatin1String("read-only folder");
-      if (soloLectura && ::access(QFile::encodeName(carpeta).constData(), W_OK) == 0) continue;  // root
-      QString dicho;
-      {
+      const QString esperado = QString::fromLatin1(f.caption) + QLatin1Char(' ') + QDir::toNativeSeparators(ruta);
+      if (QString::fromLatin1(f.nombre) == QLatin1String("read-only folder")) {
+        // Root writes anything: the write runs in a process of its own where the folder is
+        // mounted read-only.
+        const QByteArray carpeta8 = QFile::encodeName(carpeta);
+        const FinDelHijo fin = EnProcesoHijo([&] {
+          if (!SinEscrituraEnEsteProceso(carpeta8.constData(), carpeta8.constData())) return 77;
+          const QString dicho = w.escribir(*this, ruta);
+          if (dicho != esperado) std::fprintf(stderr, "said: %s\n", qPrintable(dicho));
+          return dicho == esperado ? 0 : 1;
+        });
+        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(fin.salio) << "signal " << fin.senal;
+        if (fin.codigo == 77) {
+          sinEspacioDeNombres = true;
+          continue;
+        }
+        EXPECT_EQ(fin.codigo, 0) << "not the no-permission message with the file";
+      } else {
         std::optional<DiscoLleno> lleno;
         if (QString::fromLatin1(f.nombre) == QLatin1String("full disk")) lleno.emplace(64);
-        dicho = w.escribir(*this, ruta);
+        EXPECT_EQ(w.escribir(*this, ruta), esperado);
       }
-      if (soloLectura) QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      EXPECT_EQ(dicho, QString::fromLatin1(f.caption) + QLatin1Char(' ') + QDir::toNativeSeparators(ruta));
       if (f.hayAnterior) {
         EXPECT_EQ(LeerBytes(ruta), w.anterior);
         EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ana.TXT")});
@@ -155,4 +172,5 @@ TEST_F(Escrituras, UnFalloGuardaElFicheroAnteriorYLoDiceEnElIdioma) {
       ReiniciarImpresion();
     }
   }
+  if (sinEspacioDeNombres) GTEST_SKIP() << "root writes anything here, and no mount namespace makes a folder read-only";
 }

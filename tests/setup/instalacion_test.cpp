@@ -240,20 +240,35 @@ TEST_F(Instalacion, UnaReinstalacionFallidaDejaLaInstalacionComoEstaba) {
        [this] { QFile::setPermissions(escritorio(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); },
        QStringLiteral("No hay permiso para escribir ") + escritorio() + QStringLiteral("/SendaraWindows21_22.desktop")},
   };
+  const QByteArray escritorio8 = QFile::encodeName(escritorio());
+  const QString dicho = raiz() + QStringLiteral("/dicho");
+  bool sinEspacioDeNombres = false;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     if (c.estropear) c.estropear();
-    if (c.limite == 0 && QFileInfo(escritorio()).isWritable() && ::access(QFile::encodeName(escritorio()).constData(), W_OK) == 0) {
-      if (c.arreglar) c.arreglar();
-      continue;  // root writes into read-only folders
-    }
     ResultadoInstalacion r;
-    {
-      std::optional<DiscoLleno> lleno;
-      if (c.limite) lleno.emplace(c.limite);
+    if (c.limite) {
+      DiscoLleno lleno(c.limite);
       r = Instalar(medio(), destino(), {}, CarpetasAccesos());
+    } else {
+      // Root writes anything: the installation runs in a process of its own where the
+      // desktop is mounted read-only.
+      const FinDelHijo fin = EnProcesoHijo([&] {
+        if (!SinEscrituraEnEsteProceso(escritorio8.constData(), escritorio8.constData())) return 77;
+        QFile f(dicho);
+        if (!f.open(QIODevice::WriteOnly)) return 1;
+        f.write(Instalar(medio(), destino(), {}, CarpetasAccesos()).error.toUtf8());
+        return 0;
+      });
+      if (c.arreglar) c.arreglar();
+      ASSERT_TRUE(fin.salio) << "signal " << fin.senal;
+      if (fin.codigo == 77) {
+        sinEspacioDeNombres = true;
+        continue;
+      }
+      ASSERT_EQ(fin.codigo, 0);
+      r.error = QString::fromUtf8(leer(dicho));
     }
-    if (c.arreglar) c.arreglar();
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(c.dice)) << r.error.toStdString();
     EXPECT_FALSE(r.error.contains(QStringLiteral("error"), Qt::CaseInsensitive)) << r.error.toStdString();
@@ -263,6 +278,7 @@ TEST_F(Instalacion, UnaReinstalacionFallidaDejaLaInstalacionComoEstaba) {
   ASSERT_TRUE(instalar(destino()).ok());
   EXPECT_EQ(leer(destino() + QStringLiteral("/SendaraWindows21_22")), QByteArray(mayorDato + 4096, 'n'));
   EXPECT_TRUE(QFileInfo(destino() + QStringLiteral("/SendaraWindows21_22")).isExecutable());
+  if (sinEspacioDeNombres) GTEST_SKIP() << "root writes anything here, and no mount namespace makes a folder read-only";
 }
 
 // A reinstall that writes past the process's file-size limit, in a process of its own as
@@ -997,19 +1013,17 @@ TEST(SenalDeTamano, LaHerramientaLaIgnora) {
   herramienta.waitForFinished();
 }
 
-// A folder that cannot be written, not even by root (mounted again read-only in a process
-// of its own; plain permissions where the system gives no such mount to another user), is
-// never said to be installed: the message says what failed, and nothing is left.
+// A folder that cannot be written is never said to be installed: the message says what
+// failed, and nothing is left. Root writes anything, so the installation runs in a process
+// of its own where the folder is mounted read-only.
 TEST_F(Instalacion, CarpetaDeSoloLecturaNoSeDaPorInstalada) {
   const QString carpeta = documentos() + QStringLiteral("/solo lectura");
   ASSERT_TRUE(QDir().mkpath(carpeta));
   const QByteArray carpeta8 = QFile::encodeName(carpeta);
   const QString dicho = raiz() + QStringLiteral("/dicho");
+  QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
   const FinDelHijo fin = EnProcesoHijo([&] {
-    if (!SoloLecturaEnEsteProceso(carpeta8.constData())) {
-      if (::geteuid() == 0) return 77;
-      QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
-    }
+    if (!SinEscrituraEnEsteProceso(carpeta8.constData(), carpeta8.constData())) return 77;
     const ResultadoInstalacion r = Instalar(medio(), carpeta, {}, CarpetasAccesos());
     QFile f(dicho);
     if (!f.open(QIODevice::WriteOnly)) return 2;
@@ -1017,8 +1031,8 @@ TEST_F(Instalacion, CarpetaDeSoloLecturaNoSeDaPorInstalada) {
     return r.ok() ? 1 : 0;
   });
   QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  if (fin.salio && fin.codigo == 77) GTEST_SKIP() << "no mount namespace for a read-only folder here";
   ASSERT_TRUE(fin.salio) << "signal " << fin.senal;
+  if (fin.codigo == 77) GTEST_SKIP() << "root writes anything here, and no mount namespace makes a folder read-only";
   EXPECT_EQ(fin.codigo, 0) << "1: reported as installed";
   const QString error = QString::fromUtf8(leer(dicho));
   EXPECT_TRUE(error.startsWith(QStringLiteral("No he podido instalar\rNo se ha podido copiar la carpeta de datos.\r"

@@ -5,7 +5,7 @@
 // there (SENDARA_HERRAMIENTAS_OBLIGATORIAS=1, set by scripts/test.sh) a missing tool fails
 // the test instead: a check that never ran is not a pass.
 //
-// Skips that follow from the machine itself (root writes anything, no mount namespace)
+// Skips that follow from the machine itself (no mount namespace for a read-only folder)
 // stay plain GTEST_SKIP.
 
 #include <gtest/gtest.h>
