@@ -404,6 +404,7 @@ void Tform9::DXDrawClick() {
   if (DXDraw->CanDraw()) {
     QPainter p(&DXDraw->Surface());
     anillo->Dibujar(p, redondear(anillo->X + DXSpriteEngine->EngineX), redondear(anillo->Y + DXSpriteEngine->EngineY));
+    anillo->Vivir();
   }
 
   // A press on the door the figure walks to (a double click's, on it) leaves that walk as it is.

@@ -640,6 +640,65 @@ TEST_F(Laberinto, ElAnilloViveTreintaYDosDibujosYLaFiguraLlegaAlDestino) {
   EXPECT_EQ(figura(), QStringLiteral("mander01"));
 }
 
+// The rings still alive, and whether one of them is off the screen.
+int AnillosVivos(bool* algunoFuera = nullptr) {
+  int vivos = 0;
+  const auto* e = form9->DXSpriteEngine;
+  for (const platform::Sprite* s : e->sprites()) {
+    if (!dynamic_cast<const TSeleccionSprite*>(s) || s->muerto()) continue;
+    ++vivos;
+    const QRect enPantalla = s->Contorno().translated(int(s->X + e->EngineX), int(s->Y + e->EngineY));
+    if (algunoFuera && !enPantalla.intersects(QRect(0, 0, 1024, 768))) *algunoFuera = true;
+  }
+  return vivos;
+}
+
+// Two quick clicks far apart, 0.1 s between them: the figure turns back and the camera
+// carries the first click's ring off the screen before it has played. Every ring ends when
+// its time is up, on the screen or not: once the figure stands the maze rests, its timer
+// asleep, its surface what a full repaint draws.
+struct DosClics {
+  const char* nombre;
+  double x, y;               // where the figure stands
+  QPoint primero, segundo;   // on the screen
+};
+void PrintTo(const DosClics& c, std::ostream* os) { *os << c.nombre; }
+
+class DosClicsLejos : public Laberinto, public ::testing::WithParamInterface<DosClics> {};
+
+TEST_P(DosClicsLejos, CadaAnilloTerminaSeVeaONo) {
+  const DosClics& c = GetParam();
+  crearLaberinto();
+  mostrar();
+  colocar(c.x, c.y);
+  frames(1);
+  for (const QPoint& en : {c.primero, c.segundo}) {
+    QTest::mouseMove(form9->DXDraw, en);
+    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
+    frames(3);
+  }
+  bool fuera = false;
+  for (int f = 0; f < 300 && Andando(); ++f) {
+    AnillosVivos(&fuera);
+    frames(1);
+  }
+  ASSERT_FALSE(Andando());
+  EXPECT_TRUE(fuera) << "no ring went off the screen";
+  for (int f = 0; f < 90 && !form9->DXTimer->dormido(); ++f) frames(1);
+  EXPECT_TRUE(form9->DXTimer->dormido()) << "the maze never rests";
+  EXPECT_EQ(AnillosVivos(), 0);
+  EXPECT_FALSE(AnilloVivo);
+  EXPECT_TRUE(comoEntera());
+}
+
+INSTANTIATE_TEST_SUITE_P(Laberinto, DosClicsLejos,
+                         ::testing::Values(
+                             // Along the top corridor: its left edge, then its right side.
+                             DosClics{"izquierda_y_derecha", 100, -794, {0, 384}, {1000, 384}},
+                             // In the hall's passage: the screen's top, then its bottom.
+                             DosClics{"arriba_y_abajo", 28, -300, {512, 0}, {512, 640}}),
+                         NombrePorValor());
+
 // --- Doors --------------------------------------------------------------------------------
 
 struct Puerta {
@@ -1070,9 +1129,10 @@ std::string MuroCruzado(QPointF a, QPointF b, bool porPuerta) {
 // The pupil changes course while the figure walks to a double-clicked door: on its way there,
 // while it steps into the door, or, through it and back, while it walks out. A floor click
 // gives the door up: the door closes, no section opens, and the figure walks to the clicked
-// spot, out of the doorway first when it is in one, and rests there with the timer asleep.
-// A double click on a door takes the figure through that door, and one on the door it is
-// stepping into changes nothing: it never backs out. No move goes through a wall.
+// spot, out of the doorway first when it is in one, and rests there with the timer asleep
+// soon after (the click's ring ends on time, even where the camera carries it off the screen
+// unplayed). A double click on a door takes the figure through that door, and one on the door
+// it is stepping into changes nothing: it never backs out. No move goes through a wall.
 struct Desvio {
   const char* nombre;
   std::vector<QPoint> clics;  // to where the figure stands, from the end of the opening walk
@@ -1136,8 +1196,10 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
     entrando_ = false;
   }
   std::optional<QPoint> entrada;
+  int quieta = 0;  // frames since the figure stopped
   for (int f = 0; f < 600 && !algunaSeccion() && !form9->DXTimer->dormido() && !::testing::Test::HasFailure(); ++f) {
     frame();
+    quieta = Andando() ? 0 : quieta + 1;
     if (!entrada && (EntrandoArriba || EntrandoMedia) && form9->Jugador->Z() == kZFiguraEnPuerta &&
         form9->RutaPuerta.size() <= 1)
       entrada = QPoint(PosJugadorX, PosJugadorY);
@@ -1151,6 +1213,8 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
   EXPECT_FALSE(algunaSeccion()) << "a section opened";
   EXPECT_TRUE(form9->isVisible());
   EXPECT_TRUE(form9->DXTimer->dormido()) << "the maze never rests";
+  EXPECT_LE(quieta, 60) << "frames the maze stayed awake with the figure standing";
+  EXPECT_FALSE(AnilloVivo);
   EXPECT_TRUE(PosJugadorX >= d.xDesde && PosJugadorX <= d.xHasta && PosJugadorY >= d.yDesde && PosJugadorY <= d.yHasta)
       << "stands at " << PosJugadorX << ", " << PosJugadorY;
   EXPECT_FALSE(EntrandoArriba || EntrandoMedia || SaliendoArriba || SaliendoMedia);
@@ -1183,7 +1247,15 @@ INSTANTIATE_TEST_SUITE_P(
                true, 4, 0, 0, 0, 0},
         // Back from the degrees, the higher level's door while the figure walks out.
         Desvio{"volver_de_grados_y_fp_superior", AlPaso(-309, 400), true, 1, true,
-               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {}, true, 3, 0, 0, 0, 0}),
+               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {}, true, 3, 0, 0, 0, 0},
+        // Stepping into the degrees' door, a click on the black band at the screen's top: the
+        // figure walks back out and the camera carries the ring off the screen unplayed.
+        Desvio{"grados_y_un_clic_en_la_banda_al_entrar", AlPaso(-309, 400), true, 1, false,
+               [] { return EntrandoArriba && form9->Jugador->Z() == kZFiguraEnPuerta && PosJugadorY <= -900; },
+               {0, -379}, false, 0, -460, -400, -830, -766},
+        // Back from the degrees, a click on the band while the figure walks out.
+        Desvio{"volver_de_grados_y_un_clic_en_la_banda", AlPaso(-309, 400), true, 1, true,
+               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {0, -379}, false, 0, -460, -400, -830, -766}),
     NombrePorValor());
 
 // A floor click level with the figure, on the screen's centre row, walks it sideways.
