@@ -1101,15 +1101,31 @@ TEST_F(Laberinto, LaPuertaElegidaAlSalirDeOtraLlevaLaFiguraPorElla) {
   EXPECT_TRUE(laberinto::BajoLaPuerta(PosJugadorX, form9->PuertasArriba[3])) << "went in at " << PosJugadorX;
 }
 
+// Whether the figure's corner at `a` stands in a doorway: under a door, in the stretch the
+// door takes it in from, and between the depth at which the door takes it through and the
+// line where a walk back out of the door ends. The move that finds the figure through has
+// its step still to take, so it stands up to two steps deeper.
+bool EnUnUmbral(QPointF a) {
+  const int ax = laberinto::redondear(a.x()), ay = laberinto::redondear(a.y());
+  const double paso = PasoMovimiento * CuentaMovimiento;
+  for (bool arriba : {false, true})
+    for (int k = 1; k <= (arriba ? 6 : 3); ++k) {
+      const platform::ImageSprite* p = PuertaDelLaberinto(arriba, k);
+      if (laberinto::BajoLaPuerta(ax, p) && ay >= p->Y - 150 - 2 * paso && ay < p->Y + 100) return true;
+    }
+  return false;
+}
+
 // The wall a move from `a` to `b` went through: one whose place held the figure at `a`, the
 // move going the way that wall stops; empty when none. Walls are met before the step, and
-// only a walk through a door (`porPuerta`, straight up or down) goes past them. Inside the
-// top wall, and inside the middle wall's centre piece below the tops of the passages' side
-// walls, where the doorways are, no move goes sideways (a walk up stopped at a wall's foot
-// overshoots it by a step).
+// only a walk through a door (`porPuerta`, straight up or down within a doorway) goes past
+// them. Inside the top wall, and inside the middle wall's centre piece below the tops of the
+// passages' side walls, where the doorways are, no move goes sideways (a walk up stopped at a
+// wall's foot overshoots it by a step).
 std::string MuroCruzado(QPointF a, QPointF b, bool porPuerta) {
   using laberinto::Direccion;
   const int ax = laberinto::redondear(a.x()), ay = laberinto::redondear(a.y());
+  const bool porElUmbral = porPuerta && b.x() == a.x() && EnUnUmbral(a);
   const bool deLado = b.x() != a.x();
   if (deLado && ay < laberinto::kPieMuroAlto - 8) return "inside the top wall";
   if (deLado && laberinto::kMuroMedioCentro.contiene(ax, ax) && ay > laberinto::kLadosDeLosPasos.desde &&
@@ -1121,7 +1137,7 @@ std::string MuroCruzado(QPointF a, QPointF b, bool porPuerta) {
                        : m.para == Direccion::Abajo   ? b.y() > a.y()
                        : m.para == Direccion::Derecha ? b.x() > a.x()
                                                       : b.x() < a.x();
-    if (hacia && !(porPuerta && b.x() == a.x())) return m.nombre;
+    if (hacia && !porElUmbral) return m.nombre;
   }
   return {};
 }
@@ -1140,9 +1156,9 @@ struct Desvio {
   int k;
   bool volver;                // through it and back: the course changes as the figure walks out
   bool (*cuando)();           // the moment the course changes
-  QPoint clic;                // a floor click then, from the screen's centre,
-  bool arriba2;               // or, k2 > 0, a double click on this door
-  int k2;
+  QPoint clic;                // a floor click then, from the screen's centre; with k2 > 0,
+  bool arriba2;               // after a double click on this door, while the figure still
+  int k2;                     // walks out of the doorway on its way there
   int xDesde, xHasta, yDesde, yHasta;  // where the floor click leaves the figure's corner
 };
 void PrintTo(const Desvio& d, std::ostream* os) { *os << d.nombre; }
@@ -1187,9 +1203,13 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
   }
   for (int f = 0; f < 600 && !d.cuando() && !algunaSeccion() && !::testing::Test::HasFailure(); ++f) frame();
   ASSERT_TRUE(d.cuando()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
-  if (d.k2 > 0) {
-    ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(PuertaDelLaberinto(d.arriba2, d.k2)));
-  } else {
+  const bool clicAlSuelo = !d.clic.isNull();
+  if (d.k2 > 0) ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(PuertaDelLaberinto(d.arriba2, d.k2)));
+  if (clicAlSuelo) {
+    if (d.k2 > 0)
+      ASSERT_TRUE(form9->Jugador->Z() == kZFiguraEnPuerta && form9->RutaPuerta.size() > 1)
+          << "not walking out of the doorway on the way to the other door; stands at " << PosJugadorX << ", "
+          << PosJugadorY;
     const QPoint en(512 + d.clic.x(), 384 + d.clic.y());
     QTest::mouseMove(form9->DXDraw, en);
     QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
@@ -1204,7 +1224,7 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
         form9->RutaPuerta.size() <= 1)
       entrada = QPoint(PosJugadorX, PosJugadorY);
   }
-  if (d.k2 > 0) {
+  if (!clicAlSuelo) {
     EXPECT_TRUE(VentanaTrasLaPuerta(d.arriba2, d.k2)->isVisible()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
     ASSERT_TRUE(entrada.has_value());
     EXPECT_TRUE(laberinto::BajoLaPuerta(entrada->x(), PuertaDelLaberinto(d.arriba2, d.k2))) << "taken in at " << entrada->x();
@@ -1222,6 +1242,7 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
   for (int k = 1; k <= 3; ++k) EXPECT_FALSE(PuertaMediaElegida[k]) << k;
   EXPECT_TRUE(form9->RutaPuerta.empty());
   EXPECT_EQ(Tform9::NombreImagen(puerta).toLower(), QStringLiteral("puertab"));  // its own picture
+  if (d.k2 > 0) EXPECT_EQ(Tform9::NombreImagen(PuertaDelLaberinto(d.arriba2, d.k2)).toLower(), QStringLiteral("puertab"));
   EXPECT_TRUE(comoEntera());
 }
 
@@ -1248,6 +1269,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Back from the degrees, the higher level's door while the figure walks out.
         Desvio{"volver_de_grados_y_fp_superior", AlPaso(-309, 400), true, 1, true,
                [] { return SaliendoArriba && PosJugadorY >= -1000; }, {}, true, 3, 0, 0, 0, 0},
+        // Back from the degrees, the higher level's door while the figure walks out, and before
+        // it is out a click along the top corridor: it walks on out of its door, not sideways.
+        Desvio{"volver_de_grados_fp_superior_y_un_clic_al_pasillo_alto", AlPaso(-309, 400), true, 1, true,
+               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {250, 150}, true, 3, -400, -150, -830, -766},
         // Stepping into the degrees' door, a click on the black band at the screen's top: the
         // figure walks back out and the camera carries the ring off the screen unplayed.
         Desvio{"grados_y_un_clic_en_la_banda_al_entrar", AlPaso(-309, 400), true, 1, false,
