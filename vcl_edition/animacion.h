@@ -108,8 +108,9 @@ class TPlayerSprite : public platform::ImageSprite {
   Tform9* laberinto_;
 };
 
-// The target ring left where the pupil clicked. Its rings move on with the frames, drawn or
-// not: a ring the camera has carried off the screen ends on time all the same.
+// The target ring left where the pupil clicked. Its pictures (circ1 to circ6) move on with
+// the frames, drawn or not: a ring the camera has carried off the screen ends on time all
+// the same.
 class TSeleccionSprite : public platform::ImageSprite {
  public:
   TSeleccionSprite(platform::SpriteEngine* e, Tform9* maze) : ImageSprite(e), laberinto_(maze) {}

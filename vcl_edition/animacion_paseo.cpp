@@ -401,6 +401,7 @@ void Tform9::DXDrawClick() {
   anillo->X = Jugador->X + CursorX() - 490;
   anillo->Y = Jugador->Y + CursorY() - 340;
   anillo->setZ(2);
+  // Drawn at once: the click's moment is the ring's first frame.
   if (DXDraw->CanDraw()) {
     QPainter p(&DXDraw->Surface());
     anillo->Dibujar(p, redondear(anillo->X + DXSpriteEngine->EngineX), redondear(anillo->Y + DXSpriteEngine->EngineY));
