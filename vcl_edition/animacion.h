@@ -108,13 +108,17 @@ class TPlayerSprite : public platform::ImageSprite {
   Tform9* laberinto_;
 };
 
-// The target ring left where the pupil clicked.
+// The target ring left where the pupil clicked. Its pictures (circ1 to circ6) move on with
+// the frames, drawn or not: a ring the camera has carried off the screen ends on time all
+// the same.
 class TSeleccionSprite : public platform::ImageSprite {
  public:
-  // Its drawing moves its rings on, so it is drawn every frame.
-  TSeleccionSprite(platform::SpriteEngine* e, Tform9* maze) : ImageSprite(e), laberinto_(maze) { RedibujarSiempre = true; }
+  TSeleccionSprite(platform::SpriteEngine* e, Tform9* maze) : ImageSprite(e), laberinto_(maze) {}
   void DoDraw(QPainter& p, int x, int y) override { Dibujar(p, x, y); }
   void Dibujar(QPainter& p, int x, int y);
+  // One frame of its life, once the frame is drawn: its picture by ContadorAnillo, the
+  // counter on by 5, and at 170 its end (AnilloVivo false).
+  void Vivir();
 
  private:
   Tform9* laberinto_;

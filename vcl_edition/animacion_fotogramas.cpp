@@ -182,6 +182,9 @@ void Tform9::DXTimerTimer() {
   DistanciaX = std::abs(CursorX() - 512);
   DistanciaY = std::abs(CursorY() - 384);
   const QRegion cambiado = pintarFotograma();
+  // The rings move on with the frame, on the screen or off it.
+  for (platform::Sprite* s : DXSpriteEngine->sprites())
+    if (auto* anillo = dynamic_cast<TSeleccionSprite*>(s); anillo && !anillo->muerto()) anillo->Vivir();
   if (Introduccion) {
     DXDraw->Flip(cambiado);
     AndaArriba = true;

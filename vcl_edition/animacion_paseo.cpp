@@ -401,9 +401,11 @@ void Tform9::DXDrawClick() {
   anillo->X = Jugador->X + CursorX() - 490;
   anillo->Y = Jugador->Y + CursorY() - 340;
   anillo->setZ(2);
+  // Drawn at once: the click's moment is the ring's first frame.
   if (DXDraw->CanDraw()) {
     QPainter p(&DXDraw->Surface());
     anillo->Dibujar(p, redondear(anillo->X + DXSpriteEngine->EngineX), redondear(anillo->Y + DXSpriteEngine->EngineY));
+    anillo->Vivir();
   }
 
   // A press on the door the figure walks to (a double click's, on it) leaves that walk as it is.

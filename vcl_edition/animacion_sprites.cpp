@@ -158,8 +158,9 @@ void Tform9::crearSprites() {
   }
 }
 
-void TSeleccionSprite::Dibujar(QPainter& p, int x, int y) {
-  ImageSprite::DoDraw(p, x, y);
+void TSeleccionSprite::Dibujar(QPainter& p, int x, int y) { ImageSprite::DoDraw(p, x, y); }
+
+void TSeleccionSprite::Vivir() {
   static const char* const anillos[] = {"circ1", "circ2", "circ3", "circ4", "circ5", "circ6"};
   if (ContadorAnillo >= 110 && ContadorAnillo <= 160 && ContadorAnillo % 10 == 0)
     setImage(laberinto_->Imagen(QLatin1String(anillos[(ContadorAnillo - 110) / 10])));

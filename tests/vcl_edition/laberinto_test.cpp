@@ -640,6 +640,65 @@ TEST_F(Laberinto, ElAnilloViveTreintaYDosDibujosYLaFiguraLlegaAlDestino) {
   EXPECT_EQ(figura(), QStringLiteral("mander01"));
 }
 
+// The rings still alive, and whether one of them is off the screen.
+int AnillosVivos(bool* algunoFuera = nullptr) {
+  int vivos = 0;
+  const auto* e = form9->DXSpriteEngine;
+  for (const platform::Sprite* s : e->sprites()) {
+    if (!dynamic_cast<const TSeleccionSprite*>(s) || s->muerto()) continue;
+    ++vivos;
+    const QRect enPantalla = s->Contorno().translated(int(s->X + e->EngineX), int(s->Y + e->EngineY));
+    if (algunoFuera && !enPantalla.intersects(QRect(0, 0, 1024, 768))) *algunoFuera = true;
+  }
+  return vivos;
+}
+
+// Two quick clicks far apart, 0.1 s between them: the figure turns back and the camera
+// carries the first click's ring off the screen before it has played. Every ring ends when
+// its time is up, on the screen or not: once the figure stands the maze rests, its timer
+// asleep, its surface what a full repaint draws.
+struct DosClics {
+  const char* nombre;
+  double x, y;               // where the figure stands
+  QPoint primero, segundo;   // on the screen
+};
+void PrintTo(const DosClics& c, std::ostream* os) { *os << c.nombre; }
+
+class DosClicsLejos : public Laberinto, public ::testing::WithParamInterface<DosClics> {};
+
+TEST_P(DosClicsLejos, CadaAnilloTerminaSeVeaONo) {
+  const DosClics& c = GetParam();
+  crearLaberinto();
+  mostrar();
+  colocar(c.x, c.y);
+  frames(1);
+  for (const QPoint& en : {c.primero, c.segundo}) {
+    QTest::mouseMove(form9->DXDraw, en);
+    QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
+    frames(3);
+  }
+  bool fuera = false;
+  for (int f = 0; f < 300 && Andando(); ++f) {
+    AnillosVivos(&fuera);
+    frames(1);
+  }
+  ASSERT_FALSE(Andando());
+  EXPECT_TRUE(fuera) << "no ring went off the screen";
+  for (int f = 0; f < 90 && !form9->DXTimer->dormido(); ++f) frames(1);
+  EXPECT_TRUE(form9->DXTimer->dormido()) << "the maze never rests";
+  EXPECT_EQ(AnillosVivos(), 0);
+  EXPECT_FALSE(AnilloVivo);
+  EXPECT_TRUE(comoEntera());
+}
+
+INSTANTIATE_TEST_SUITE_P(Laberinto, DosClicsLejos,
+                         ::testing::Values(
+                             // Along the top corridor: its left edge, then its right side.
+                             DosClics{"izquierda_y_derecha", 100, -794, {0, 384}, {1000, 384}},
+                             // In the hall's passage: the screen's top, then its bottom.
+                             DosClics{"arriba_y_abajo", 28, -300, {512, 0}, {512, 640}}),
+                         NombrePorValor());
+
 // --- Doors --------------------------------------------------------------------------------
 
 struct Puerta {
@@ -1042,15 +1101,31 @@ TEST_F(Laberinto, LaPuertaElegidaAlSalirDeOtraLlevaLaFiguraPorElla) {
   EXPECT_TRUE(laberinto::BajoLaPuerta(PosJugadorX, form9->PuertasArriba[3])) << "went in at " << PosJugadorX;
 }
 
+// Whether the figure's corner at `a` stands in a doorway: under a door, in the stretch the
+// door takes it in from, and between the depth at which the door takes it through and the
+// line where a walk back out of the door ends. The move that finds the figure through has
+// its step still to take, so it stands up to two steps deeper.
+bool EnUnUmbral(QPointF a) {
+  const int ax = laberinto::redondear(a.x()), ay = laberinto::redondear(a.y());
+  const double paso = PasoMovimiento * CuentaMovimiento;
+  for (bool arriba : {false, true})
+    for (int k = 1; k <= (arriba ? 6 : 3); ++k) {
+      const platform::ImageSprite* p = PuertaDelLaberinto(arriba, k);
+      if (laberinto::BajoLaPuerta(ax, p) && ay >= p->Y - 150 - 2 * paso && ay < p->Y + 100) return true;
+    }
+  return false;
+}
+
 // The wall a move from `a` to `b` went through: one whose place held the figure at `a`, the
 // move going the way that wall stops; empty when none. Walls are met before the step, and
-// only a walk through a door (`porPuerta`, straight up or down) goes past them. Inside the
-// top wall, and inside the middle wall's centre piece below the tops of the passages' side
-// walls, where the doorways are, no move goes sideways (a walk up stopped at a wall's foot
-// overshoots it by a step).
+// only a walk through a door (`porPuerta`, straight up or down within a doorway) goes past
+// them. Inside the top wall, and inside the middle wall's centre piece below the tops of the
+// passages' side walls, where the doorways are, no move goes sideways (a walk up stopped at a
+// wall's foot overshoots it by a step).
 std::string MuroCruzado(QPointF a, QPointF b, bool porPuerta) {
   using laberinto::Direccion;
   const int ax = laberinto::redondear(a.x()), ay = laberinto::redondear(a.y());
+  const bool porElUmbral = porPuerta && b.x() == a.x() && EnUnUmbral(a);
   const bool deLado = b.x() != a.x();
   if (deLado && ay < laberinto::kPieMuroAlto - 8) return "inside the top wall";
   if (deLado && laberinto::kMuroMedioCentro.contiene(ax, ax) && ay > laberinto::kLadosDeLosPasos.desde &&
@@ -1062,7 +1137,7 @@ std::string MuroCruzado(QPointF a, QPointF b, bool porPuerta) {
                        : m.para == Direccion::Abajo   ? b.y() > a.y()
                        : m.para == Direccion::Derecha ? b.x() > a.x()
                                                       : b.x() < a.x();
-    if (hacia && !(porPuerta && b.x() == a.x())) return m.nombre;
+    if (hacia && !porElUmbral) return m.nombre;
   }
   return {};
 }
@@ -1070,9 +1145,10 @@ std::string MuroCruzado(QPointF a, QPointF b, bool porPuerta) {
 // The pupil changes course while the figure walks to a double-clicked door: on its way there,
 // while it steps into the door, or, through it and back, while it walks out. A floor click
 // gives the door up: the door closes, no section opens, and the figure walks to the clicked
-// spot, out of the doorway first when it is in one, and rests there with the timer asleep.
-// A double click on a door takes the figure through that door, and one on the door it is
-// stepping into changes nothing: it never backs out. No move goes through a wall.
+// spot, out of the doorway first when it is in one, and rests there with the timer asleep
+// soon after (the click's ring ends on time, even where the camera carries it off the screen
+// unplayed). A double click on a door takes the figure through that door, and one on the door
+// it is stepping into changes nothing: it never backs out. No move goes through a wall.
 struct Desvio {
   const char* nombre;
   std::vector<QPoint> clics;  // to where the figure stands, from the end of the opening walk
@@ -1080,9 +1156,9 @@ struct Desvio {
   int k;
   bool volver;                // through it and back: the course changes as the figure walks out
   bool (*cuando)();           // the moment the course changes
-  QPoint clic;                // a floor click then, from the screen's centre,
-  bool arriba2;               // or, k2 > 0, a double click on this door
-  int k2;
+  QPoint clic;                // a floor click then, from the screen's centre; with k2 > 0,
+  bool arriba2;               // after a double click on this door, while the figure still
+  int k2;                     // walks out of the doorway on its way there
   int xDesde, xHasta, yDesde, yHasta;  // where the floor click leaves the figure's corner
 };
 void PrintTo(const Desvio& d, std::ostream* os) { *os << d.nombre; }
@@ -1127,22 +1203,28 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
   }
   for (int f = 0; f < 600 && !d.cuando() && !algunaSeccion() && !::testing::Test::HasFailure(); ++f) frame();
   ASSERT_TRUE(d.cuando()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
-  if (d.k2 > 0) {
-    ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(PuertaDelLaberinto(d.arriba2, d.k2)));
-  } else {
+  const bool clicAlSuelo = !d.clic.isNull();
+  if (d.k2 > 0) ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(PuertaDelLaberinto(d.arriba2, d.k2)));
+  if (clicAlSuelo) {
+    if (d.k2 > 0)
+      ASSERT_TRUE(form9->Jugador->Z() == kZFiguraEnPuerta && form9->RutaPuerta.size() > 1)
+          << "not walking out of the doorway on the way to the other door; stands at " << PosJugadorX << ", "
+          << PosJugadorY;
     const QPoint en(512 + d.clic.x(), 384 + d.clic.y());
     QTest::mouseMove(form9->DXDraw, en);
     QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
     entrando_ = false;
   }
   std::optional<QPoint> entrada;
+  int quieta = 0;  // frames since the figure stopped
   for (int f = 0; f < 600 && !algunaSeccion() && !form9->DXTimer->dormido() && !::testing::Test::HasFailure(); ++f) {
     frame();
+    quieta = Andando() ? 0 : quieta + 1;
     if (!entrada && (EntrandoArriba || EntrandoMedia) && form9->Jugador->Z() == kZFiguraEnPuerta &&
         form9->RutaPuerta.size() <= 1)
       entrada = QPoint(PosJugadorX, PosJugadorY);
   }
-  if (d.k2 > 0) {
+  if (!clicAlSuelo) {
     EXPECT_TRUE(VentanaTrasLaPuerta(d.arriba2, d.k2)->isVisible()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
     ASSERT_TRUE(entrada.has_value());
     EXPECT_TRUE(laberinto::BajoLaPuerta(entrada->x(), PuertaDelLaberinto(d.arriba2, d.k2))) << "taken in at " << entrada->x();
@@ -1151,6 +1233,8 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
   EXPECT_FALSE(algunaSeccion()) << "a section opened";
   EXPECT_TRUE(form9->isVisible());
   EXPECT_TRUE(form9->DXTimer->dormido()) << "the maze never rests";
+  EXPECT_LE(quieta, 60) << "frames the maze stayed awake with the figure standing";
+  EXPECT_FALSE(AnilloVivo);
   EXPECT_TRUE(PosJugadorX >= d.xDesde && PosJugadorX <= d.xHasta && PosJugadorY >= d.yDesde && PosJugadorY <= d.yHasta)
       << "stands at " << PosJugadorX << ", " << PosJugadorY;
   EXPECT_FALSE(EntrandoArriba || EntrandoMedia || SaliendoArriba || SaliendoMedia);
@@ -1158,6 +1242,7 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
   for (int k = 1; k <= 3; ++k) EXPECT_FALSE(PuertaMediaElegida[k]) << k;
   EXPECT_TRUE(form9->RutaPuerta.empty());
   EXPECT_EQ(Tform9::NombreImagen(puerta).toLower(), QStringLiteral("puertab"));  // its own picture
+  if (d.k2 > 0) EXPECT_EQ(Tform9::NombreImagen(PuertaDelLaberinto(d.arriba2, d.k2)).toLower(), QStringLiteral("puertab"));
   EXPECT_TRUE(comoEntera());
 }
 
@@ -1183,7 +1268,19 @@ INSTANTIATE_TEST_SUITE_P(
                true, 4, 0, 0, 0, 0},
         // Back from the degrees, the higher level's door while the figure walks out.
         Desvio{"volver_de_grados_y_fp_superior", AlPaso(-309, 400), true, 1, true,
-               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {}, true, 3, 0, 0, 0, 0}),
+               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {}, true, 3, 0, 0, 0, 0},
+        // Back from the degrees, the higher level's door while the figure walks out, and before
+        // it is out a click along the top corridor: it walks on out of its door, not sideways.
+        Desvio{"volver_de_grados_fp_superior_y_un_clic_al_pasillo_alto", AlPaso(-309, 400), true, 1, true,
+               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {250, 150}, true, 3, -400, -150, -830, -766},
+        // Stepping into the degrees' door, a click on the black band at the screen's top: the
+        // figure walks back out and the camera carries the ring off the screen unplayed.
+        Desvio{"grados_y_un_clic_en_la_banda_al_entrar", AlPaso(-309, 400), true, 1, false,
+               [] { return EntrandoArriba && form9->Jugador->Z() == kZFiguraEnPuerta && PosJugadorY <= -900; },
+               {0, -379}, false, 0, -460, -400, -830, -766},
+        // Back from the degrees, a click on the band while the figure walks out.
+        Desvio{"volver_de_grados_y_un_clic_en_la_banda", AlPaso(-309, 400), true, 1, true,
+               [] { return SaliendoArriba && PosJugadorY >= -1000; }, {0, -379}, false, 0, -460, -400, -830, -766}),
     NombrePorValor());
 
 // A floor click level with the figure, on the screen's centre row, walks it sideways.
