@@ -659,8 +659,8 @@ int AnillosVivos(bool* algunoFuera = nullptr) {
 // asleep, its surface what a full repaint draws.
 struct DosClics {
   const char* nombre;
-  double x, y;               // where the figure stands
-  QPoint primero, segundo;   // on the screen
+  std::vector<QPoint> hasta;  // the floor clicks that take the figure there, from the start
+  QPoint primero, segundo;    // on the screen
 };
 void PrintTo(const DosClics& c, std::ostream* os) { *os << c.nombre; }
 
@@ -670,8 +670,7 @@ TEST_P(DosClicsLejos, CadaAnilloTerminaSeVeaONo) {
   const DosClics& c = GetParam();
   crearLaberinto();
   mostrar();
-  colocar(c.x, c.y);
-  frames(1);
+  ASSERT_NO_FATAL_FAILURE(llegarConClics(c.hasta));
   for (const QPoint& en : {c.primero, c.segundo}) {
     QTest::mouseMove(form9->DXDraw, en);
     QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
@@ -693,10 +692,11 @@ TEST_P(DosClicsLejos, CadaAnilloTerminaSeVeaONo) {
 
 INSTANTIATE_TEST_SUITE_P(Laberinto, DosClicsLejos,
                          ::testing::Values(
-                             // Along the top corridor: its left edge, then its right side.
-                             DosClics{"izquierda_y_derecha", 100, -794, {0, 384}, {1000, 384}},
+                             // Along the top corridor (up the left passage to it): its left
+                             // edge, then its right side.
+                             DosClics{"izquierda_y_derecha", {{0, -250}, {-309, 0}, {0, -400}}, {0, 384}, {1000, 384}},
                              // In the hall's passage: the screen's top, then its bottom.
-                             DosClics{"arriba_y_abajo", 28, -300, {512, 0}, {512, 640}}),
+                             DosClics{"arriba_y_abajo", {{0, -150}}, {512, 0}, {512, 640}}),
                          NombrePorValor());
 
 // --- Doors --------------------------------------------------------------------------------
