@@ -113,26 +113,25 @@ QString TextoFalloPaso(PasoCopia paso, const QString& ruta, int numero) {
     case PasoCopia::Anotar: que = QStringLiteral("No se ha podido escribir el registro "); break;
   }
   // The cause is the system's own answer to that step, never guessed from the folder.
-  QString porque;
-  switch (numero) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: porque = QStringLiteral("no hay espacio en el disco"); break;
-    case EACCES:
-    case EPERM:
-    case EROFS: porque = QStringLiteral("no hay permiso para escribir"); break;
-    case ENOENT:
-    case ENOTDIR: porque = QStringLiteral("no se encuentra el fichero o su carpeta"); break;
-    case EIO: porque = QStringLiteral("el disco ha dado un fallo de lectura o escritura"); break;
-    case EBUSY:
-    case ETXTBSY: porque = QStringLiteral("el fichero está en uso"); break;
-    case EISDIR:
-    case ENOTEMPTY:
-    case EEXIST: porque = QStringLiteral("hay una carpeta con ese nombre"); break;
-    case ENAMETOOLONG: porque = QStringLiteral("el nombre es demasiado largo"); break;
-    default: porque = QStringLiteral("el sistema ha dado el fallo número %1").arg(numero); break;
-  }
-  return que + nativa(ruta) + QStringLiteral(": ") + porque;
+  const auto porque = [numero]() -> QString {
+    switch (CausaDelNumero(numero)) {
+      case CausaFallo::DiscoLleno: return QStringLiteral("no hay espacio en el disco");
+      case CausaFallo::SinPermiso: return QStringLiteral("no hay permiso para escribir");
+      case CausaFallo::SinCarpeta: return QStringLiteral("no se encuentra el fichero o su carpeta");
+      default: break;
+    }
+    switch (numero) {
+      case EIO: return QStringLiteral("el disco ha dado un fallo de lectura o escritura");
+      case EBUSY:
+      case ETXTBSY: return QStringLiteral("el fichero está en uso");
+      case EISDIR:
+      case ENOTEMPTY:
+      case EEXIST: return QStringLiteral("hay una carpeta con ese nombre");
+      case ENAMETOOLONG: return QStringLiteral("el nombre es demasiado largo");
+      default: return QStringLiteral("el sistema ha dado el fallo número %1").arg(numero);
+    }
+  };
+  return que + nativa(ruta) + QStringLiteral(": ") + porque();
 }
 
 bool CrearCarpeta(const QString& carpeta, QStringList& creados) {

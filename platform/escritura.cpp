@@ -14,7 +14,7 @@
 
 namespace platform {
 
-CausaFallo CausaDeError(int numero, const QString& ruta) {
+CausaFallo CausaDelNumero(int numero) {
   switch (numero) {
     case ENOSPC:
     case EDQUOT:
@@ -28,8 +28,12 @@ CausaFallo CausaDeError(int numero, const QString& ruta) {
     case ENOTDIR:
       return CausaFallo::SinCarpeta;
     default:
-      break;
+      return CausaFallo::Otra;
   }
+}
+
+CausaFallo CausaDeError(int numero, const QString& ruta) {
+  if (const CausaFallo c = CausaDelNumero(numero); c != CausaFallo::Otra) return c;
   const QFileInfo fichero(ruta);
   const QString carpeta = fichero.absolutePath();
   if (!QFileInfo(carpeta).isDir()) return CausaFallo::SinCarpeta;

@@ -23,8 +23,11 @@ struct FalloEscritura {
   bool ok() const { return causa == CausaFallo::Ninguna; }
 };
 
-// The cause behind a system error number (errno) met while writing ruta; when the
-// number says nothing clear, the cause is read from the file's folder.
+// The cause a system error number (errno) names; Otra when it names none of them.
+CausaFallo CausaDelNumero(int numero);
+
+// The cause behind a system error number met while writing ruta; when the number says
+// nothing clear, the cause is read from the file's folder.
 CausaFallo CausaDeError(int numero, const QString& ruta);
 
 // The cause of a file cut short while it was written by code that does not report its
