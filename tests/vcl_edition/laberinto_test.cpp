@@ -1204,12 +1204,15 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
   for (int f = 0; f < 600 && !d.cuando() && !algunaSeccion() && !::testing::Test::HasFailure(); ++f) frame();
   ASSERT_TRUE(d.cuando()) << "stands at " << PosJugadorX << ", " << PosJugadorY;
   const bool clicAlSuelo = !d.clic.isNull();
-  if (d.k2 > 0) ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(PuertaDelLaberinto(d.arriba2, d.k2)));
+  if (d.k2 > 0) {
+    ASSERT_NO_FATAL_FAILURE(dobleClicEnPuerta(PuertaDelLaberinto(d.arriba2, d.k2)));
+  }
   if (clicAlSuelo) {
-    if (d.k2 > 0)
+    if (d.k2 > 0) {
       ASSERT_TRUE(form9->Jugador->Z() == kZFiguraEnPuerta && form9->RutaPuerta.size() > 1)
           << "not walking out of the doorway on the way to the other door; stands at " << PosJugadorX << ", "
           << PosJugadorY;
+    }
     const QPoint en(512 + d.clic.x(), 384 + d.clic.y());
     QTest::mouseMove(form9->DXDraw, en);
     QTest::mouseClick(form9->DXDraw, Qt::LeftButton, {}, en);
@@ -1242,7 +1245,9 @@ TEST_P(Desvios, UnClicDejaLaPuertaYUnDobleClicLlevaPorLaSuya) {
   for (int k = 1; k <= 3; ++k) EXPECT_FALSE(PuertaMediaElegida[k]) << k;
   EXPECT_TRUE(form9->RutaPuerta.empty());
   EXPECT_EQ(Tform9::NombreImagen(puerta).toLower(), QStringLiteral("puertab"));  // its own picture
-  if (d.k2 > 0) EXPECT_EQ(Tform9::NombreImagen(PuertaDelLaberinto(d.arriba2, d.k2)).toLower(), QStringLiteral("puertab"));
+  if (d.k2 > 0) {
+    EXPECT_EQ(Tform9::NombreImagen(PuertaDelLaberinto(d.arriba2, d.k2)).toLower(), QStringLiteral("puertab"));
+  }
   EXPECT_TRUE(comoEntera());
 }
 
